@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QColor>
+#include <QLabel>
+#include <QTimer>
+
+// The transient message at the bottom of a page: black text on the given background, no action. It
+// follows its page's width and goes by itself after a few seconds.
+class SnackBar : public QLabel {
+    Q_OBJECT
+public:
+    static constexpr int displayMs = 4000;
+
+    static SnackBar* showOn(QWidget* page, const QString& text, const QColor& background);
+    SnackBar(QWidget* page, const QString& text, const QColor& background);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void place();
+    QTimer m_timer;
+};
