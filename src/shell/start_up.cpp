@@ -1,0 +1,78 @@
+#include "start_up.h"
+
+#include "core/session.h"
+#include "platform/firebase_layer.h"
+#include "platform/ip_echo.h"
+#include "platform/local_notifications.h"
+#include "platform/push_messaging.h"
+#include "platform/video_engine.h"
+
+#include <QDebug>
+
+StartUp::StartUp(Services services, DeviceInfo::Platform platform)
+    : m_services(services)
+    , m_platform(platform)
+{
+}
+
+QCoro::Task<> StartUp::run()
+{
+    // Linux and macOS take the Windows branch everywhere.
+    const bool desktop = m_platform == DeviceInfo::Platform::Windows;
+    if (desktop)
+        m_services.video.registerPlayerBackend();
+    co_await initialiseFirebase();
+    if (!desktop)
+        co_await setUpPush();
+    co_await lookUpIpAddress();
+    if (!m_services.video.initialise())
+        qWarning().noquote() << "The video engine could not be initialised; recorded lectures will not play.";
+}
+
+QCoro::Task<> StartUp::initialiseFirebase()
+{
+    switch (m_platform) {
+    case DeviceInfo::Platform::iOS:
+        co_await m_services.firebase.initializeApp(FirebaseOptions::fromBuildSettings());
+        break;
+    case DeviceInfo::Platform::Windows:
+        qInfo().noquote() << "FirebaseOptions";
+        co_await m_services.firebase.initializeApp(FirebaseOptions::fromBuildSettings());
+        break;
+    case DeviceInfo::Platform::Android:
+        co_await m_services.firebase.initializeApp(std::nullopt);
+        break;
+    }
+}
+
+QCoro::Task<> StartUp::setUpPush()
+{
+    FirebaseLayer& firebase = m_services.firebase;
+    m_services.push.onBackgroundMessage(
+        [&firebase](PushMessage message) { return firebaseMessagingBackgroundHandler(firebase, message); });
+    if (m_platform == DeviceInfo::Platform::Android)
+        co_await m_services.localNotifications.createNotificationChannel(AndroidNotificationChannel::highImportance());
+    co_await m_services.push.setForegroundNotificationPresentationOptions(true, true, true);
+    const std::optional<QString> token = co_await m_services.push.getToken();
+    session().fcmToken = token.value_or(QStringLiteral("null"));
+    // The token itself never reaches the log.
+    qInfo().noquote() << "fcmToken: ";
+}
+
+QCoro::Task<> StartUp::lookUpIpAddress()
+{
+    qInfo().noquote() << "object";
+    const std::optional<QString> address = co_await m_services.ipEcho.lookUp();
+    if (!address) {
+        qInfo().noquote() << "Not able to find the Ip Address.";
+        co_return;
+    }
+    qInfo().noquote() << *address;
+    session().deviceIp = *address;
+}
+
+QCoro::Task<> StartUp::firebaseMessagingBackgroundHandler(FirebaseLayer& firebase, PushMessage message)
+{
+    co_await firebase.initializeApp(std::nullopt);
+    qInfo().noquote() << "A bg message just showed up :  " + message.messageId;
+}

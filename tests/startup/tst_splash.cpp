@@ -1,0 +1,231 @@
+#include "log_capture.h"
+#include "test_app.h"
+
+#include "app/holder_table.h"
+#include "core/session.h"
+#include "shell/home_screen_provider.h"
+#include "shell/notifications_list_provider.h"
+#include "shell/session_ender.h"
+#include "shell/splash_home_page.h"
+
+#include <QCoroTask>
+#include <QElapsedTimer>
+#include <QtTest>
+
+using namespace std::chrono_literals;
+
+namespace {
+const SplashTimings shortTimings{300ms, 2ms, 300ms};
+
+// A splash at the bottom of the test's navigator, as the root window places it.
+struct SplashRun {
+    explicit SplashRun(TestApp& app)
+    {
+        HolderTable::registerAll(app.registry);
+        app.service.setResponse("/api/index", HttpResponse::json(R"({"banners": []})"));
+        app.service.setResponse("/api/notifications", HttpResponse::json("[]"));
+        clock.start();
+        page = new SplashHomePage(shortTimings);
+        app.navigator.push(page);
+        app.navigator.resize(800, 600);
+        app.navigator.show();
+    }
+    SplashHomePage* page;
+    QElapsedTimer clock;
+};
+
+void saveSession(Preferences& prefs, MemoryCredentialStore& credentials, const QVariant& loginUser)
+{
+    prefs.setValue("LoginUser", loginUser);
+    prefs.setValue("customers_id", 42);
+    prefs.setValue("user_email", "asha@example.com");
+    prefs.setValue("user_name", "Asha");
+    prefs.setValue("mobile", "9876543210");
+    prefs.sync();
+    credentials.entries.insert("api_token", "tok-SECRET-777");
+}
+} // namespace
+
+class TstSplash : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { session().reset(); }
+
+    void nothingSavedOpensLoginAfterTwoSeconds_data()
+    {
+        QTest::addColumn<QString>("deviceType");
+        QTest::addColumn<QString>("loginPage");
+        QTest::newRow("desktop") << "" << "NewLoginScreen";
+        QTest::newRow("phone") << "Android" << "LoginScreen";
+    }
+    void nothingSavedOpensLoginAfterTwoSeconds()
+    {
+        QFETCH(QString, deviceType);
+        QFETCH(QString, loginPage);
+        qputenv("QUORVIA_DEVICE_TYPE", deviceType.toLatin1());
+        TestApp app;
+        LogCapture log;
+        SplashRun run(app);
+        QCOMPARE(session().deviceType, deviceType.isEmpty() ? QStringLiteral("Windows") : deviceType);
+        QVERIFY(log.lines().contains("Device type: " + session().deviceType));
+        QTRY_COMPARE(app.navigator.requests().size(), 1);
+        QVERIFY2(run.clock.elapsed() >= 290, qPrintable(QString::number(run.clock.elapsed())));
+        QCOMPARE(app.navigator.requests().first().page, loginPage);
+        QVERIFY(!log.contains("SSSSSSS1"));
+        QVERIFY(app.service.requests().isEmpty());
+        qunsetenv("QUORVIA_DEVICE_TYPE");
+    }
+
+    void savedSessionRestoresAndOpensHome()
+    {
+        TestApp app;
+        saveSession(app.preferences, app.credentials, true);
+        session().examCategoryId = 0;
+        LogCapture log;
+        SplashRun run(app);
+
+        QTRY_COMPARE(app.service.requests().size(), 2);
+        QVERIFY2(run.clock.elapsed() < 250, qPrintable(QString::number(run.clock.elapsed())));
+        QCOMPARE(app.service.requests().at(0).path, QStringLiteral("/api/index"));
+        QCOMPARE(app.service.requests().at(1).path, QStringLiteral("/api/notifications"));
+        QCOMPARE(app.service.requests().at(0).field("api_token"), QStringLiteral("tok-SECRET-777"));
+        QCOMPARE(session().customersId, 42);
+        QCOMPARE(session().studentId, 42);
+        QCOMPARE(session().userEmail, QStringLiteral("asha@example.com"));
+        QCOMPARE(session().userName, QStringLiteral("Asha"));
+        QCOMPARE(session().userMobile, QStringLiteral("9876543210"));
+        QCOMPARE(session().apiToken, QStringLiteral("tok-SECRET-777"));
+        QCOMPARE(session().examCategoryId, 1);
+        QVERIFY(app.navigator.requests().isEmpty());
+
+        QTRY_COMPARE(app.navigator.requests().size(), 1);
+        QVERIFY2(run.clock.elapsed() >= 290, qPrintable(QString::number(run.clock.elapsed())));
+        QCOMPARE(app.navigator.requests().first().page, QStringLiteral("LayoutScreen"));
+        QVERIFY(run.page->splash()->isLogin());
+        const int restored = log.indexOf("SSSSSSS1");
+        QVERIFY(restored >= 0);
+        QVERIFY(log.indexOf("customers_id: 42", restored) > restored);
+        QVERIFY(log.indexOf("GetDatatrue", restored) > restored);
+        QVERIFY(!log.contains("tok-SECRET-777"));
+    }
+
+    void loginUserFalseOpensLoginAtOnce()
+    {
+        TestApp app;
+        saveSession(app.preferences, app.credentials, false);
+        LogCapture log;
+        SplashRun run(app);
+        QTRY_COMPARE(app.navigator.requests().size(), 1);
+        QVERIFY2(run.clock.elapsed() < 250, qPrintable(QString::number(run.clock.elapsed())));
+        QCOMPARE(app.navigator.requests().first().page, QStringLiteral("NewLoginScreen"));
+        QVERIFY(log.lines().contains("GetDatafalse"));
+        QVERIFY(app.service.requests().isEmpty());
+    }
+
+    // Missing or mistyped entries read as their defaults instead of failing the restore.
+    void restoreDefaults_data()
+    {
+        QTest::addColumn<QVariantMap>("entries");
+        QTest::addColumn<bool>("withToken");
+        QTest::addColumn<int>("id");
+        QTest::addColumn<bool>("login");
+        QTest::newRow("only LoginUser") << QVariantMap{{"LoginUser", true}} << false << 0 << true;
+        QTest::newRow("mistyped id") << QVariantMap{{"LoginUser", true}, {"customers_id", "abc"}} << true << 0 << true;
+        QTest::newRow("mistyped flag") << QVariantMap{{"LoginUser", "yes"}, {"customers_id", 9}} << true << 9 << false;
+    }
+    void restoreDefaults()
+    {
+        QFETCH(QVariantMap, entries);
+        QFETCH(bool, withToken);
+        QFETCH(int, id);
+        QFETCH(bool, login);
+        TestApp app;
+        for (auto it = entries.cbegin(); it != entries.cend(); ++it)
+            app.preferences.setValue(it.key(), it.value());
+        app.preferences.sync();
+        if (withToken)
+            app.credentials.entries.insert("api_token", "t");
+        session().userName = "previous";
+        SplashRun run(app);
+        QTRY_COMPARE(app.navigator.requests().size(), 1);
+        QCOMPARE(session().customersId, id);
+        QCOMPARE(session().studentId, id);
+        QCOMPARE(session().userName, QString());
+        QCOMPARE(session().apiToken, withToken ? QStringLiteral("t") : QString());
+        QCOMPARE(run.page->splash()->isLogin(), login);
+    }
+
+    // Back from the first page leads to the splash, which shows the logo at its place and opens nothing.
+    void backToSplashOpensNothing()
+    {
+        TestApp app;
+        SplashRun run(app);
+        app.navigator.registerPage("NewLoginScreen", [](const QVariantMap&) { return new Page; });
+        QTRY_COMPARE(app.navigator.depth(), 2);
+        QVERIFY(app.navigator.back());
+        QCOMPARE(app.navigator.top(), run.page);
+        QTRY_COMPARE(run.page->splash()->logoOffset(), QPointF(0, 0.6));
+        QTest::qWait(400);
+        QCOMPARE(app.navigator.requests().size(), 1);
+        QVERIFY(!app.navigator.back());
+    }
+
+    void logoSlides()
+    {
+        TestApp app;
+        SplashRun run(app);
+        QCOMPARE(run.page->splash()->duration(), 2000ms);
+        QVERIFY(run.page->splash()->logoOffset().y() < 0);
+        QTRY_COMPARE_WITH_TIMEOUT(run.page->splash()->logoOffset(), QPointF(0, 0.6), 4000);
+    }
+
+    // Logout ends the session for real and the back action cannot return to a signed-in page.
+    void logoutEndsTheSession()
+    {
+        TestApp app;
+        saveSession(app.preferences, app.credentials, true);
+        app.credentials.entries.insert("pass", "pw-SECRET");
+        app.preferences.setValue("speed_score", 4);
+        SplashRun run(app);
+        app.navigator.registerPage("LayoutScreen", [](const QVariantMap&) { return new Page; });
+        app.navigator.registerPage("NewLoginScreen", [](const QVariantMap&) { return new Page; });
+        QTRY_COMPARE(app.navigator.depth(), 2);
+        QTRY_VERIFY(!app.registry.get<HomeScreenProvider>().isLoading());
+        app.registry.get<HomeScreenProvider>().model.banners = QList<shell::Banners>{shell::Banners{}};
+
+        QCoro::waitFor(SessionEnder::endSession(false));
+
+        QVERIFY(app.credentials.entries.isEmpty());
+        app.preferences.sync();
+        QVERIFY(!app.preferences.contains("LoginUser"));
+        QVERIFY(!app.preferences.contains("speed_score"));
+        QCOMPARE(session().apiToken, QString());
+        QCOMPARE(session().customersId, 0);
+        QCOMPARE(session().studentId, 0);
+        QCOMPARE(session().userEmail, QString());
+        QCOMPARE(session().userName, QString());
+        QCOMPARE(session().userMobile, QString());
+        QCOMPARE(session().examCategoryId, 1);
+        QVERIFY(!app.registry.get<HomeScreenProvider>().model.banners.has_value());
+        QCOMPARE(app.navigator.depth(), 2);
+        QCOMPARE(app.navigator.requests().last().page, QStringLiteral("NewLoginScreen"));
+        QVERIFY(app.navigator.back());
+        QCOMPARE(app.navigator.top(), run.page);
+        QTest::qWait(50);
+        QCOMPARE(app.navigator.depth(), 1);
+    }
+
+    void phoneLogoutClearsTheCategory()
+    {
+        qputenv("QUORVIA_DEVICE_TYPE", "Android");
+        TestApp app;
+        SplashRun run(app);
+        QCoro::waitFor(SessionEnder::endSession(true));
+        QCOMPARE(session().examCategoryId, 0);
+        QCOMPARE(app.navigator.requests().last().page, QStringLiteral("LoginScreen"));
+        qunsetenv("QUORVIA_DEVICE_TYPE");
+    }
+};
+
+QTEST_MAIN(TstSplash)
+#include "tst_splash.moc"

@@ -1,0 +1,193 @@
+#include "log_capture.h"
+#include "test_app.h"
+
+#include "app/holder_table.h"
+#include "build_settings.h"
+#include "core/session.h"
+#include "platform/firebase_layer.h"
+#include "platform/ip_echo.h"
+#include "platform/local_notifications.h"
+#include "platform/push_messaging.h"
+#include "platform/video_engine.h"
+#include "shell/home_screen_provider.h"
+#include "shell/my_app.h"
+#include "shell/notifications_list_provider.h"
+#include "shell/splash_home_page.h"
+#include "shell/start_up.h"
+
+#include <QCoroTask>
+#include <QElapsedTimer>
+#include <QNetworkAccessManager>
+#include <QTcpServer>
+#include <QtTest>
+
+using namespace std::chrono_literals;
+
+namespace {
+struct Platform {
+    FirebaseLayer firebase;
+    PushMessaging push;
+    LocalNotifications notifications;
+    QNetworkAccessManager network;
+    VideoEngine video;
+};
+
+// The lines the start-up itself writes, in order, among everything the platform layers add.
+QStringList startUpLines(const LogCapture& log)
+{
+    static const QStringList known = {"FirebaseOptions", "fcmToken: ", "object", "Not able to find the Ip Address."};
+    QStringList lines;
+    for (const QString& line : log.lines())
+        if (known.contains(line) || line.startsWith(QLatin1String("203.0.113.")))
+            lines << line;
+    return lines;
+}
+} // namespace
+
+class TstStartUp : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { session().reset(); }
+
+    void desktopOrder()
+    {
+        TestApp app;
+        app.service.setResponse("/ip", HttpResponse::text("203.0.113.9\n"));
+        Platform p;
+        IpEcho echo(&p.network, QUrl(app.service.baseUrl().toString() + "/ip"));
+        LogCapture log;
+        QCoro::waitFor(StartUp({p.firebase, p.push, p.notifications, echo, p.video}, DeviceInfo::Platform::Windows).run());
+
+        QCOMPARE(startUpLines(log), (QStringList{"FirebaseOptions", "object", "203.0.113.9"}));
+        QCOMPARE(log.lines().value(0), QStringLiteral("FirebaseOptions"));
+        QVERIFY(p.video.isBackendRegistered());
+        QVERIFY(p.firebase.isInitialized());
+        QVERIFY(p.firebase.options().has_value());
+        QVERIFY(!p.push.hasBackgroundHandler());
+        QVERIFY(p.notifications.channels().isEmpty());
+        QVERIFY(p.video.isInitialised());
+        QCOMPARE(session().deviceIp, QStringLiteral("203.0.113.9"));
+        QCOMPARE(session().fcmToken, QString::fromUtf8(buildsettings::deviceToken));
+    }
+
+    void phoneOrder_data()
+    {
+        QTest::addColumn<DeviceInfo::Platform>("platform");
+        QTest::addColumn<bool>("withOptions");
+        QTest::addColumn<int>("channels");
+        QTest::newRow("Android") << DeviceInfo::Platform::Android << false << 1;
+        QTest::newRow("iOS") << DeviceInfo::Platform::iOS << true << 0;
+    }
+    void phoneOrder()
+    {
+        QFETCH(DeviceInfo::Platform, platform);
+        QFETCH(bool, withOptions);
+        QFETCH(int, channels);
+        TestApp app;
+        app.service.setResponse("/ip", HttpResponse::text("203.0.113.5"));
+        Platform p;
+        p.push.setTokenForDevice(QStringLiteral("SECRET-PUSH-TOKEN-123"));
+        IpEcho echo(&p.network, QUrl(app.service.baseUrl().toString() + "/ip"));
+        LogCapture log;
+        QCoro::waitFor(StartUp({p.firebase, p.push, p.notifications, echo, p.video}, platform).run());
+
+        QCOMPARE(startUpLines(log), (QStringList{"fcmToken: ", "object", "203.0.113.5"}));
+        QCOMPARE(p.firebase.options().has_value(), withOptions);
+        QVERIFY(p.push.hasBackgroundHandler());
+        QVERIFY(p.push.alert() && p.push.badge() && p.push.sound());
+        QCOMPARE(p.notifications.channels().size(), channels);
+        if (channels)
+            QCOMPARE(p.notifications.channels().first().id, QStringLiteral("high_importance_channel"));
+        QCOMPARE(session().fcmToken, QStringLiteral("SECRET-PUSH-TOKEN-123"));
+        QVERIFY(!log.contains("SECRET-PUSH-TOKEN-123"));
+        QVERIFY(!p.video.isBackendRegistered());
+    }
+
+    void missingPushTokenIsNull()
+    {
+        TestApp app;
+        Platform p;
+        IpEcho echo(&p.network, QUrl(app.service.baseUrl().toString() + "/ip"));
+        QCoro::waitFor(
+            StartUp({p.firebase, p.push, p.notifications, echo, p.video}, DeviceInfo::Platform::Android).run());
+        QCOMPARE(session().fcmToken, QStringLiteral("null"));
+    }
+
+    void backgroundHandler()
+    {
+        Platform p;
+        LogCapture log;
+        QCoro::waitFor(StartUp::firebaseMessagingBackgroundHandler(p.firebase, PushMessage{"m-17"}));
+        QVERIFY(p.firebase.isInitialized());
+        QVERIFY(!p.firebase.options().has_value());
+        QVERIFY(log.lines().contains("A bg message just showed up :  m-17"));
+    }
+
+    // Every failure of the IP look-up is logged and ignored, and none holds the start-up for long.
+    void ipLookUpFailures_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("non-200") << "404";
+        QTest::newRow("refused") << "refused";
+        QTest::newRow("silent") << "silent";
+    }
+    void ipLookUpFailures()
+    {
+        QFETCH(QString, kind);
+        TestApp app;
+        QUrl address(app.service.baseUrl().toString() + "/ip");
+        if (kind == "404") {
+            app.service.setResponse("/ip", HttpResponse::text("203.0.113.1", 404));
+        } else if (kind == "silent") {
+            HttpResponse silent;
+            silent.silent = true;
+            app.service.setResponse("/ip", silent);
+        } else {
+            QTcpServer closed;
+            QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
+            address.setPort(closed.serverPort());
+        }
+        Platform p;
+        IpEcho echo(&p.network, address, 300ms);
+        LogCapture log;
+        QElapsedTimer clock;
+        clock.start();
+        QCoro::waitFor(StartUp({p.firebase, p.push, p.notifications, echo, p.video}, DeviceInfo::Platform::Windows).run());
+        QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(startUpLines(log), (QStringList{"FirebaseOptions", "object", "Not able to find the Ip Address."}));
+        QCOMPARE(session().deviceIp, QString());
+        QVERIFY(p.video.isInitialised());
+    }
+
+    void holderTable()
+    {
+        TestApp app;
+        HolderTable::registerAll(app.registry);
+        QCOMPARE(app.registry.registeredNames(),
+                 (QStringList{"HomeScreenProvider", "NotificationsListProvider"}));
+        QVERIFY(app.registry.createdNames().isEmpty());
+        HomeScreenProvider& first = app.registry.get<HomeScreenProvider>();
+        QCOMPARE(&app.registry.get<HomeScreenProvider>(), &first);
+        QCOMPARE(app.registry.createdNames(), QStringList{"HomeScreenProvider"});
+    }
+
+    // The window shows the splash at the bottom of the stack, inset by an eighth of its width.
+    void rootWindow()
+    {
+        TestApp app;
+        HolderTable::registerAll(app.registry);
+        MyApp window(app.registry);
+        QCOMPARE(window.windowTitle(), QStringLiteral("Quorvia Student"));
+        QCOMPARE(window.navigator()->depth(), 1);
+        QCOMPARE(app.registry.service<Navigator>(), window.navigator());
+        window.resize(800, 600);
+        window.show();
+        QTRY_COMPARE(window.homePage()->layout()->contentsMargins().left(), window.homePage()->width() / 8);
+        window.resize(1600, 900);
+        QTRY_COMPARE(window.homePage()->layout()->contentsMargins().top(), window.homePage()->width() / 8);
+        QCOMPARE(window.homePage()->width() / 8, 200);
+    }
+};
+
+QTEST_MAIN(TstStartUp)
+#include "tst_startup.moc"

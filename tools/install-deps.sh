@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the client needs (and, with --tests, what the tests need) when any is
+# missing. Sourced or run by run.sh and test.sh.
+set -euo pipefail
+
+build_packages=(g++ cmake ninja-build pkgconf qt6-base-dev qt6-svg-dev qcoro-qt6-dev qtkeychain-qt6-dev
+                libsecret-1-0 libvlc-dev libvlc-bin vlc-plugin-base fonts-dejavu-core)
+test_packages=(xvfb xauth dbus dbus-daemon gnome-keyring)
+
+wanted=("${build_packages[@]}")
+if [ "${1:-}" = "--tests" ]; then
+    wanted+=("${test_packages[@]}")
+fi
+
+missing=()
+for package in "${wanted[@]}"; do
+    status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
+    [ "$status" = "install ok installed" ] || missing+=("$package")
+done
+
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
