@@ -1,0 +1,32 @@
+#include "client_app.h"
+
+#include "holder_table.h"
+
+#include "build_settings.h"
+#include "platform/device_info.h"
+#include "shell/start_up.h"
+
+ClientApp::ClientApp()
+    : m_ipEcho(&m_network, QUrl(QString::fromUtf8(buildsettings::ipEchoUrl)))
+{
+    HolderRegistry::setCurrent(&m_registry);
+    m_registry.provide<WebService>(&m_web);
+    m_registry.provide<Preferences>(&m_preferences);
+    m_registry.provide<CredentialStore>(&m_credentials);
+    m_registry.provide<LinkOpener>(&m_links);
+    m_registry.provide<VideoEngine>(&m_video);
+}
+
+ClientApp::~ClientApp()
+{
+    // The window's pages look holders up while they close, so it goes before the registry.
+    m_window.reset();
+}
+
+QCoro::Task<> ClientApp::start()
+{
+    co_await StartUp({m_firebase, m_push, m_localNotifications, m_ipEcho, m_video}, DeviceInfo::platform()).run();
+    HolderTable::registerAll(m_registry);
+    m_window = std::make_unique<MyApp>(m_registry);
+    m_window->show();
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/holder_registry.h"
+#include "core/preferences.h"
+#include "core/web_service.h"
+#include "platform/firebase_layer.h"
+#include "platform/ip_echo.h"
+#include "platform/keychain_credential_store.h"
+#include "platform/link_opener.h"
+#include "platform/local_notifications.h"
+#include "platform/push_messaging.h"
+#include "platform/video_engine.h"
+#include "shell/my_app.h"
+
+#include <QCoroTask>
+#include <QNetworkAccessManager>
+
+#include <memory>
+
+// The client's services and its start-up: the platform steps in order, then the holders and the root
+// window. The entry point and the start-up benchmark run the same sequence.
+class ClientApp {
+public:
+    ClientApp();
+    ~ClientApp();
+
+    QCoro::Task<> start();
+    MyApp* window() const { return m_window.get(); }
+    HolderRegistry& registry() { return m_registry; }
+
+private:
+    FirebaseLayer m_firebase;
+    PushMessaging m_push;
+    LocalNotifications m_localNotifications;
+    QNetworkAccessManager m_network;
+    IpEcho m_ipEcho;
+    VideoEngine m_video;
+    WebService m_web;
+    Preferences m_preferences;
+    KeychainCredentialStore m_credentials;
+    LinkOpener m_links;
+    HolderRegistry m_registry;
+    std::unique_ptr<MyApp> m_window;
+};
