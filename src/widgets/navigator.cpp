@@ -1,0 +1,146 @@
+#include "navigator.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace {
+
+// The keys and buttons that mean "go back" on a desktop: Escape, Alt+Left, a device's back key and the
+// mouse's back button (on release, so one click is one step back).
+bool isBackAction(const QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        if (key->isAutoRepeat())
+            return false;
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        return (key->key() == Qt::Key_Escape && modifiers == Qt::NoModifier) ||
+               (key->key() == Qt::Key_Left && modifiers == Qt::AltModifier) || key->key() == Qt::Key_Back;
+    }
+    case QEvent::MouseButtonRelease:
+        return static_cast<const QMouseEvent*>(event)->button() == Qt::BackButton;
+    default:
+        return false;
+    }
+}
+
+// Takes the top widget off the stack; it goes once the current event has been handled, since the
+// tap or key that popped it may still be on its way through it.
+void removeTopWidget(QStackedWidget* stack) {
+    QWidget* leaving = stack->widget(stack->count() - 1);
+    stack->removeWidget(leaving);
+    leaving->hide();
+    leaving->deleteLater();
+}
+
+} // namespace
+
+Navigator::Navigator(QWidget* parent)
+    : QStackedWidget(parent) {
+    if (qApp)
+        qApp->installEventFilter(this);
+}
+
+Navigator::~Navigator() {
+    if (qApp)
+        qApp->removeEventFilter(this);
+}
+
+void Navigator::registerPage(const QString& name, Factory factory) {
+    m_factories.insert(name, std::move(factory));
+}
+
+bool Navigator::hasPage(const QString& name) const {
+    return m_factories.contains(name);
+}
+
+Page* Navigator::open(const QString& name, const QVariantMap& args) {
+    m_requests.append(Request{name, args});
+    emit pageOpened(name);
+    const auto factory = m_factories.constFind(name);
+    if (factory == m_factories.constEnd() || !*factory)
+        return nullptr;
+    Page* page = (*factory)(args);
+    if (page)
+        push(page);
+    return page;
+}
+
+void Navigator::push(Page* page) {
+    if (!page || indexOf(page) >= 0)
+        return;
+    addWidget(page);
+    setCurrentWidget(page);
+    updateLive();
+    emit topChanged(page);
+}
+
+bool Navigator::pop() {
+    if (depth() <= 1)
+        return false;
+    removeTopWidget(this);
+    setCurrentIndex(count() - 1);
+    updateLive();
+    emit topChanged(top());
+    return true;
+}
+
+bool Navigator::back() {
+    if (depth() <= 1)
+        return false;
+    QPointer<Page> asked = top();
+    if (!asked || !asked->handleBackRequest())
+        return false;
+    // The page may have left by itself while it was asking (a confirmation that popped it).
+    if (!asked || asked != top())
+        return false;
+    return pop();
+}
+
+void Navigator::resetToBottom() {
+    if (depth() <= 1)
+        return;
+    while (count() > 1)
+        removeTopWidget(this);
+    setCurrentIndex(0);
+    updateLive();
+    emit topChanged(top());
+}
+
+Page* Navigator::top() const {
+    return count() > 0 ? qobject_cast<Page*>(widget(count() - 1)) : nullptr;
+}
+
+QList<Page*> Navigator::pages() const {
+    QList<Page*> result;
+    for (int i = 0; i < count(); ++i) {
+        if (auto* page = qobject_cast<Page*>(widget(i)))
+            result.append(page);
+    }
+    return result;
+}
+
+bool Navigator::eventFilter(QObject* watched, QEvent* event) {
+    if (!isBackAction(event) || !watched->isWidgetType())
+        return QStackedWidget::eventFilter(watched, event);
+    // An open popup (a completer, a menu) keeps its Escape, and other windows keep their keys.
+    const auto* target = static_cast<QWidget*>(watched);
+    if (QApplication::activePopupWidget() || target->window() != window())
+        return QStackedWidget::eventFilter(watched, event);
+    // Consumed even when the page refuses: an ignored key climbs to the parent widgets and would ask the
+    // page again for the same press.
+    back();
+    return true;
+}
+
+void Navigator::updateLive() {
+    Page* current = top();
+    if (m_live == current)
+        return;
+    if (m_live)
+        m_live->setLive(false);
+    m_live = current;
+    if (current)
+        current->setLive(true);
+}
