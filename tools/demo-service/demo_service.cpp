@@ -1,0 +1,115 @@
+#include "demo_service.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QMimeDatabase>
+#include <QStringList>
+#include <QUrl>
+
+namespace {
+const QString mediaPrefix = QStringLiteral("/media/");
+}
+
+DemoService::DemoService(const QString& dataDir, QObject* parent)
+    : QObject(parent)
+    , m_server(this)
+    , m_dataDir(dataDir) {
+    m_server.setHandler(
+        [this](const HttpRequest& request, HttpServer::Respond respond) { handle(request, respond); });
+    addSampleRoutes();
+}
+
+bool DemoService::listen(quint16 port) {
+    // Loopback only: the sample service is for the developer's own machine.
+    return m_server.listen(QHostAddress::LocalHost, port);
+}
+
+void DemoService::addRoute(const QByteArray& method, const QString& path, Route route) {
+    m_routes.push_back({method, path, false, std::move(route)});
+}
+
+void DemoService::addPrefixRoute(const QByteArray& method, const QString& prefix, Route route) {
+    m_routes.push_back({method, prefix, true, std::move(route)});
+}
+
+HttpResponse DemoService::notFound() {
+    return HttpResponse::json(R"({"message":"not found"})", 404);
+}
+
+void DemoService::addSampleRoutes() {
+    addRoute("POST", "/api/index", [this](const HttpRequest&) { return dataFile("index.json"); });
+    addRoute("POST", "/api/notifications", [this](const HttpRequest& r) { return notifications(r); });
+    addRoute("GET", "/ip", [](const HttpRequest&) { return HttpResponse::text("127.0.0.1"); });
+    addPrefixRoute("GET", mediaPrefix, [this](const HttpRequest& r) { return media(r); });
+}
+
+void DemoService::handle(const HttpRequest& request, const HttpServer::Respond& respond) const {
+    const Entry* entry = find(request);
+    HttpResponse response = entry ? entry->route(request) : notFound();
+    logRequest(request, response.status);
+    respond(std::move(response));
+}
+
+const DemoService::Entry* DemoService::find(const HttpRequest& request) const {
+    for (const Entry& entry : m_routes) {
+        if (entry.method != request.method)
+            continue;
+        if (entry.prefix ? request.path.startsWith(entry.path) : request.path == entry.path)
+            return &entry;
+    }
+    return nullptr;
+}
+
+HttpResponse DemoService::dataFile(const QString& name) const {
+    QFile file(m_dataDir.filePath(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return notFound();
+    return HttpResponse::json(file.readAll());
+}
+
+HttpResponse DemoService::notifications(const HttpRequest& request) const {
+    // Only the first page holds records; the client never asks for another.
+    if (request.field("page") != QLatin1String("1"))
+        return HttpResponse::json("[]");
+    return dataFile("notifications.json");
+}
+
+HttpResponse DemoService::media(const HttpRequest& request) const {
+    const QString path = mediaFile(request.path.mid(mediaPrefix.size()));
+    if (path.isEmpty())
+        return notFound();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return notFound();
+    HttpResponse response;
+    response.body = file.readAll();
+    response.contentType =
+        QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension).name().toLatin1();
+    return response;
+}
+
+// The file under data/media that relative names, or empty when it names none or points outside the
+// folder (a ".." segment, an absolute path, or a symbolic link that leads elsewhere).
+QString DemoService::mediaFile(const QString& relative) const {
+    if (relative.isEmpty() || relative.contains(QChar(0)) || relative.contains(QLatin1Char('\\')) ||
+        QDir::isAbsolutePath(relative) || relative.split(QLatin1Char('/')).contains(QLatin1String("..")))
+        return {};
+    const QString root = QFileInfo(m_dataDir.filePath("media")).canonicalFilePath();
+    if (root.isEmpty())
+        return {};
+    const QString canonical = QFileInfo(root + QLatin1Char('/') + relative).canonicalFilePath();
+    if (!canonical.startsWith(root + QLatin1Char('/')) || !QFileInfo(canonical).isFile())
+        return {};
+    return canonical;
+}
+
+// One line per request; field values stay out, because they carry passwords and tokens. Path and names
+// are logged percent-encoded, so a control character in a request cannot break or forge a log line.
+void DemoService::logRequest(const HttpRequest& request, int status) {
+    QStringList names;
+    for (const auto& field : request.fields())
+        names << QString::fromLatin1(QUrl::toPercentEncoding(field.first));
+    qInfo().noquote() << QUrl::toPercentEncoding(QString::fromLatin1(request.method))
+                      << QUrl::toPercentEncoding(request.path, "/") << "fields: [" + names.join(", ") + "] ->"
+                      << status;
+}
