@@ -1,0 +1,362 @@
+#include "secret_files.h"
+#include "support/fake_service.h"
+#include "support/log_capture.h"
+
+#include "build_settings.h"
+#include "platform/device_info.h"
+#include "platform/firebase_layer.h"
+#include "platform/ip_echo.h"
+#include "platform/keychain_credential_store.h"
+#include "platform/link_opener.h"
+#include "platform/local_notifications.h"
+#include "platform/push_messaging.h"
+#include "platform/video_engine.h"
+
+#include <QCoroTimer>
+#include <QElapsedTimer>
+#include <QNetworkAccessManager>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// Puts an environment variable back as it was (set or unset) when the test ends.
+auto restoreEnvironment(const char* name) {
+    const bool wasSet = qEnvironmentVariableIsSet(name);
+    const QByteArray value = qgetenv(name);
+    return qScopeGuard([=] {
+        if (wasSet)
+            qputenv(name, value);
+        else
+            qunsetenv(name);
+    });
+}
+
+} // namespace
+
+class TestPlatform : public QObject {
+    Q_OBJECT
+private slots:
+    void deviceType_data();
+    void deviceType();
+
+    void linkOpener_data();
+    void linkOpener();
+    void linkOpenerSystemRefusal();
+
+    void ipEcho_data();
+    void ipEcho();
+    void ipEchoRefusedPort();
+    void ipEchoDroppedConnection();
+    void ipEchoSilentServerTimesOut();
+
+    void androidChannelProperties();
+    void androidChannelKeptOncePerId();
+
+    void pushTokenAndBackgroundDelivery();
+    void firebaseNeverLogsTheApiKey();
+
+    void videoEngineInitialisesOnce();
+
+    void credentialsWithoutSecretService();
+};
+
+void TestPlatform::deviceType_data() {
+    QTest::addColumn<QByteArray>("value"); // a null value leaves the variable unset
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("unset") << QByteArray() << "Windows";
+    QTest::newRow("empty") << QByteArray("") << "Windows";
+    QTest::newRow("Android") << QByteArray("Android") << "Android";
+    QTest::newRow("android") << QByteArray("android") << "Android";
+    QTest::newRow("iOS") << QByteArray("iOS") << "iOS";
+    QTest::newRow("ios") << QByteArray("ios") << "iOS";
+    QTest::newRow("Linux") << QByteArray("Linux") << "Windows";
+    QTest::newRow("macOS") << QByteArray("macOS") << "Windows";
+    QTest::newRow("Windows") << QByteArray("Windows") << "Windows";
+}
+
+void TestPlatform::deviceType() {
+    QFETCH(QByteArray, value);
+    QFETCH(QString, expected);
+    const auto restore = restoreEnvironment("QUORVIA_DEVICE_TYPE");
+    if (value.isNull())
+        qunsetenv("QUORVIA_DEVICE_TYPE");
+    else
+        qputenv("QUORVIA_DEVICE_TYPE", value);
+
+    QCOMPARE(DeviceInfo::platformName(DeviceInfo::platform()), expected);
+    QCOMPARE(DeviceInfo::isPhone(), expected != QLatin1String("Windows"));
+}
+
+void TestPlatform::linkOpener_data() {
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<bool>("allowed");
+
+    QTest::newRow("http") << "http://example.com/page" << true;
+    QTest::newRow("https") << "https://example.com/course?id=3" << true;
+    QTest::newRow("upper-case scheme") << "HTTPS://example.com/" << true;
+    QTest::newRow("tel") << "tel:+910000000000" << true;
+    QTest::newRow("mailto") << "mailto:support@example.com" << true;
+    QTest::newRow("chat link") << "https://api.whatsapp.com/send?phone=%2B910000000000" << true;
+    QTest::newRow("short chat link") << "https://wa.me/910000000000" << true;
+    QTest::newRow("chat scheme") << "whatsapp://send?phone=%2B910000000000" << true;
+    QTest::newRow("file") << "file:///etc/passwd" << false;
+    QTest::newRow("javascript") << "javascript:alert(1)" << false;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("ftp") << "ftp://x" << false;
+    QTest::newRow("intent") << "intent://x" << false;
+    QTest::newRow("relative") << "/courses/3" << false;
+    QTest::newRow("http without host") << "http:///etc/passwd" << false;
+    QTest::newRow("bare tel") << "tel:" << false;
+    QTest::newRow("not a url") << "https://exa mple.com/%zz" << false;
+}
+
+void TestPlatform::linkOpener() {
+    QFETCH(QString, link);
+    QFETCH(bool, allowed);
+    QList<QUrl> opened;
+    LinkOpener opener(nullptr, [&](const QUrl& url) {
+        opened << url;
+        return true;
+    });
+    QSignalSpy launched(&opener, &LinkOpener::launched);
+    QSignalSpy refused(&opener, &LinkOpener::refused);
+    LogCapture log;
+
+    QCOMPARE(opener.launchURL(link), allowed);
+
+    const bool logged = log.lines().contains(QStringLiteral("Could not launch ") + link);
+    if (allowed) {
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(launched.size(), 1);
+        QCOMPARE(refused.size(), 0);
+        QVERIFY(!logged);
+        // The chat link's encoded '+' must reach the system as it was written, or the number loses it.
+        if (link.contains(QLatin1String("%2B")))
+            QVERIFY(opened.first().toEncoded().contains("%2B"));
+    } else {
+        QVERIFY(opened.isEmpty());
+        QCOMPARE(launched.size(), 0);
+        QCOMPARE(refused.size(), 1);
+        QCOMPARE(refused.first().first().toString(), link);
+        QVERIFY2(logged, qPrintable(log.joined()));
+    }
+}
+
+void TestPlatform::linkOpenerSystemRefusal() {
+    int calls = 0;
+    LinkOpener opener(nullptr, [&](const QUrl&) {
+        ++calls;
+        return false;
+    });
+    QSignalSpy launched(&opener, &LinkOpener::launched);
+    QSignalSpy refused(&opener, &LinkOpener::refused);
+    LogCapture log;
+    const QString link = QStringLiteral("mailto:support@example.com");
+
+    QVERIFY(!opener.launchURL(link));
+
+    QCOMPARE(calls, 1);
+    QCOMPARE(launched.size(), 0);
+    QCOMPARE(refused.size(), 1);
+    QVERIFY(log.lines().contains(QStringLiteral("Could not launch ") + link));
+}
+
+void TestPlatform::ipEcho_data() {
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("expected"); // empty: no address
+
+    QTest::newRow("200 with newline") << 200 << QByteArray("203.0.113.7\n") << "203.0.113.7";
+    QTest::newRow("200 ipv6") << 200 << QByteArray("  2001:db8::1 ") << "2001:db8::1";
+    QTest::newRow("404") << 404 << QByteArray("203.0.113.7") << "";
+    QTest::newRow("500") << 500 << QByteArray("203.0.113.7") << "";
+    QTest::newRow("204") << 204 << QByteArray() << "";
+    QTest::newRow("200 empty") << 200 << QByteArray() << "";
+    QTest::newRow("200 blank") << 200 << QByteArray(" \r\n") << "";
+}
+
+void TestPlatform::ipEcho() {
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, expected);
+    FakeService service;
+    service.setResponse(QStringLiteral("/ip"), HttpResponse::text(body, status));
+    QNetworkAccessManager network;
+    IpEcho echo(&network, service.baseUrl().resolved(QUrl(QStringLiteral("/ip"))));
+
+    const std::optional<QString> address = QCoro::waitFor(echo.lookUp());
+
+    QCOMPARE(address.value_or(QString()), expected);
+    QCOMPARE(address.has_value(), !expected.isEmpty());
+    QCOMPARE(service.requests().size(), 1);
+    QCOMPARE(service.requests().first().method, QStringLiteral("GET"));
+}
+
+void TestPlatform::ipEchoRefusedPort() {
+    QTcpServer probe;
+    QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+    const quint16 port = probe.serverPort();
+    probe.close();
+    QNetworkAccessManager network;
+    IpEcho echo(&network, QUrl(QStringLiteral("http://127.0.0.1:%1/ip").arg(port)));
+
+    QCOMPARE(QCoro::waitFor(echo.lookUp()), std::nullopt);
+}
+
+void TestPlatform::ipEchoDroppedConnection() {
+    FakeService service;
+    HttpResponse dropped;
+    dropped.drop = true;
+    service.setResponse(QStringLiteral("/ip"), dropped);
+    QNetworkAccessManager network;
+    IpEcho echo(&network, service.baseUrl().resolved(QUrl(QStringLiteral("/ip"))));
+
+    QCOMPARE(QCoro::waitFor(echo.lookUp()), std::nullopt);
+}
+
+void TestPlatform::ipEchoSilentServerTimesOut() {
+    FakeService service;
+    HttpResponse silent;
+    silent.silent = true;
+    service.setResponse(QStringLiteral("/ip"), silent);
+    QNetworkAccessManager network;
+    IpEcho echo(&network, service.baseUrl().resolved(QUrl(QStringLiteral("/ip"))), 300ms);
+    QElapsedTimer clock;
+    clock.start();
+    // Waited for with a bound of its own, so a missing time-out fails here instead of hanging the test.
+    auto outcome = std::make_shared<std::optional<std::optional<QString>>>();
+    auto lookUp = echo.lookUp().then([outcome](std::optional<QString> address) { *outcome = address; });
+
+    QTRY_VERIFY_WITH_TIMEOUT(outcome->has_value(), 3000);
+    QCOMPARE(**outcome, std::nullopt);
+    QVERIFY2(clock.elapsed() >= 250 && clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(IpEcho::defaultTimeout, 5000ms);
+}
+
+void TestPlatform::androidChannelProperties() {
+    const AndroidNotificationChannel channel = AndroidNotificationChannel::highImportance();
+    QCOMPARE(channel.id, QStringLiteral("high_importance_channel"));
+    QCOMPARE(channel.name, QStringLiteral("High Importance Notifications"));
+    QVERIFY(!channel.description);
+    QVERIFY(!channel.groupId);
+    QVERIFY(channel.showBadge);
+    QCOMPARE(channel.importance, 4);
+    QVERIFY(channel.playSound);
+    QVERIFY(channel.enableVibration);
+    QVERIFY(!channel.enableLights);
+}
+
+void TestPlatform::androidChannelKeptOncePerId() {
+    LocalNotifications notifications;
+    QCoro::waitFor(notifications.createNotificationChannel(AndroidNotificationChannel::highImportance()));
+    AndroidNotificationChannel renamed = AndroidNotificationChannel::highImportance();
+    renamed.name = QStringLiteral("Renamed");
+    renamed.importance = 2;
+    QCoro::waitFor(notifications.createNotificationChannel(renamed));
+
+    QCOMPARE(notifications.channels().size(), 1);
+    QCOMPARE(notifications.channels().first().name, QStringLiteral("High Importance Notifications"));
+    QCOMPARE(notifications.channels().first().importance, 4);
+
+    AndroidNotificationChannel other = AndroidNotificationChannel::highImportance();
+    other.id = QStringLiteral("other_channel");
+    QCoro::waitFor(notifications.createNotificationChannel(other));
+    QCOMPARE(notifications.channels().size(), 2);
+}
+
+void TestPlatform::pushTokenAndBackgroundDelivery() {
+    PushMessaging push;
+    LogCapture log;
+    QCOMPARE(QCoro::waitFor(push.getToken()), std::nullopt);
+    QCoro::waitFor(push.deliverInBackground(PushMessage{QStringLiteral("ignored")})); // no handler: nothing
+
+    QStringList received;
+    push.onBackgroundMessage([&received](PushMessage message) -> QCoro::Task<> {
+        QTimer later;
+        later.setSingleShot(true);
+        later.start(10ms);
+        co_await later;
+        received << message.messageId;
+    });
+    QVERIFY(push.hasBackgroundHandler());
+    QCoro::waitFor(push.deliverInBackground(PushMessage{QStringLiteral("msg-1")}));
+    // Delivery waits for the handler to finish, including its own awaits.
+    QCOMPARE(received, QStringList{QStringLiteral("msg-1")});
+
+    QCoro::waitFor(push.setForegroundNotificationPresentationOptions(true, true, true));
+    QVERIFY(push.alert() && push.badge() && push.sound());
+
+    const QString token = QStringLiteral("device-secret-token-42");
+    push.setTokenForDevice(token);
+    QCOMPARE(QCoro::waitFor(push.getToken()), std::optional<QString>(token));
+    QVERIFY(!log.joined().contains(token));
+}
+
+void TestPlatform::firebaseNeverLogsTheApiKey() {
+    LogCapture log;
+    FirebaseLayer withOptions;
+    const FirebaseOptions options = FirebaseOptions::fromBuildSettings();
+    QCOMPARE(options.apiKey, QString::fromUtf8(buildsettings::firebaseApiKey));
+    QCOMPARE(options.appId, QString::fromUtf8(buildsettings::firebaseAppId));
+    QCOMPARE(options.messagingSenderId, QString::fromUtf8(buildsettings::firebaseSenderId));
+    QCOMPARE(options.projectId, QString::fromUtf8(buildsettings::firebaseProjectId));
+
+    QCoro::waitFor(withOptions.initializeApp(options));
+    QVERIFY(withOptions.isInitialized());
+    QCOMPARE(withOptions.options()->projectId, options.projectId);
+    QVERIFY(log.contains(options.projectId));
+    QVERIFY(!log.joined().contains(options.apiKey));
+
+    FirebaseLayer byDefault;
+    QCoro::waitFor(byDefault.initializeApp(std::nullopt));
+    QVERIFY(byDefault.isInitialized());
+    QVERIFY(!byDefault.options());
+    QVERIFY(log.contains(QStringLiteral("default configuration")));
+}
+
+void TestPlatform::videoEngineInitialisesOnce() {
+    const QStringList args = VideoEngine::arguments();
+    QVERIFY(args.contains(QStringLiteral("--quiet")));
+    QVERIFY(args.contains(QStringLiteral("--no-video-title-show")));
+    QCOMPARE(args.contains(QStringLiteral("--no-audio")), qEnvironmentVariableIsSet("QUORVIA_TEST"));
+    QVERIFY(qEnvironmentVariableIsSet("QUORVIA_TEST")); // ctest sets it for every test
+
+    VideoEngine engine;
+    QVERIFY(!engine.isInitialised());
+    QVERIFY(engine.initialise());
+    libvlc_instance_t* const first = engine.instance();
+    QVERIFY(first);
+    QVERIFY(engine.initialise());
+    QCOMPARE(engine.instance(), first);
+}
+
+void TestPlatform::credentialsWithoutSecretService() {
+    // No session bus can be reached: the store must refuse rather than fall back to a plain file.
+    const auto restore = restoreEnvironment("DBUS_SESSION_BUS_ADDRESS");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");
+    LogCapture log;
+    KeychainCredentialStore store(QStringLiteral("Quorvia Student Tests"));
+    const QString secret = QStringLiteral("no-bus-secret-7f3a9c");
+    QElapsedTimer clock;
+    clock.start();
+
+    QCOMPARE(QCoro::waitFor(store.write(QStringLiteral("pass"), secret)), false);
+    QCOMPARE(QCoro::waitFor(store.read(QStringLiteral("pass"))), std::nullopt);
+
+    qInfo("without a secret service write and read took %lld ms", clock.elapsed());
+    QVERIFY2(log.contains(QStringLiteral("\"pass\"")), qPrintable(log.joined()));
+    QVERIFY(!log.joined().contains(secret));
+    QCOMPARE(filesHoldingSecret(userFolders(), secret), QStringList());
+}
+
+QTEST_GUILESS_MAIN(TestPlatform)
+#include "tst_platform.moc"
