@@ -9,6 +9,7 @@
 #include <chrono>
 
 class QNetworkAccessManager;
+class QNetworkReply;
 
 // Which family a request belongs to; each writes its own log lines.
 enum class LogFamily {
@@ -26,6 +27,8 @@ public:
     static constexpr std::chrono::milliseconds defaultTimeout{30000};
 
     explicit WebService(QObject* parent = nullptr, std::chrono::milliseconds timeout = defaultTimeout);
+    // Requests still in flight end with a transport failure.
+    ~WebService() override;
 
     QCoro::Task<WebReply> postForm(QString endpoint, FormFields fields, LogFamily family = LogFamily::Loader);
     QCoro::Task<WebReply> postUrlEncoded(QString endpoint, FormFields fields,
@@ -40,6 +43,9 @@ public:
     static QString decodeCharset(const QByteArray& body, const QString& contentType);
 
 private:
+    QCoro::Task<WebReply> exchange(QNetworkReply* reply, LogFamily family, bool namedCharset);
+
     QNetworkAccessManager* m_network;
+    bool m_closing = false;
     std::chrono::milliseconds m_timeout;
 };

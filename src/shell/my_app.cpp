@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QLocale>
 #include <QPalette>
+#include <QStyle>
 #include <QStyleFactory>
 
 QColor MyApp::brandColour()

@@ -28,7 +28,7 @@ public:
 
     explicit FakeService(QObject* parent = nullptr);
 
-    QUrl baseUrl() const;      // http://127.0.0.1:port
+    QUrl baseUrl() const;       // http://127.0.0.1:port
     QString apiBaseUrl() const; // baseUrl + "/api"
 
     // The answer for every request to path (for example "/api/index") from now on.
@@ -44,6 +44,8 @@ signals:
     void requestReceived(const FakeService::Request& request);
 
 private:
+    HttpResponse answerFor(const QString& path);
+
     HttpServer m_server;
     QHash<QString, HttpResponse> m_standing;
     QHash<QString, QQueue<HttpResponse>> m_queued;

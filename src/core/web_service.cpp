@@ -1,0 +1,179 @@
+#include "web_service.h"
+
+#include "log_redaction.h"
+#include "session.h"
+
+#include <QCoroNetworkReply>
+#include <QHttpMultiPart>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QUrl>
+
+#include <memory>
+
+namespace {
+
+void log(const QString& line) {
+    qInfo().noquote() << line;
+}
+
+void logRequest(const QUrl& url, const FormFields& fields, LogFamily family) {
+    log(url.toString());
+    const QString map = LogRedaction::fields(fields);
+    log(family == LogFamily::Loader ? QStringLiteral("requestBody: ") + map : map);
+}
+
+void logReply(const WebReply& reply, LogFamily family) {
+    if (!reply.arrived()) {
+        log(QStringLiteral("API Error: ") + reply.failure());
+        return;
+    }
+    switch (family) {
+    case LogFamily::Loader:
+        log(QStringLiteral("requestBodyData: ") + LogRedaction::text(reply.text));
+        break;
+    case LogFamily::Account:
+        log(LogRedaction::text(reply.text));
+        break;
+    case LogFamily::Google:
+        log(*reply.status == 200 ? QStringLiteral("API Response: ") + LogRedaction::text(reply.text)
+                                 : QStringLiteral("API Error: ") + QString::number(*reply.status));
+        break;
+    }
+}
+
+WebReply transportFailure(const QString& reason) {
+    WebReply reply;
+    reply.transportError = reason;
+    return reply;
+}
+
+QNetworkRequest postRequest(const QUrl& url, std::chrono::milliseconds timeout) {
+    QNetworkRequest request(url);
+    request.setTransferTimeout(static_cast<int>(timeout.count()));
+    return request;
+}
+
+QHttpPart textPart(const QString& name, const QString& value) {
+    QHttpPart part;
+    part.setRawHeader("Content-Disposition", "form-data; name=\"" + name.toUtf8() + '"');
+    part.setBody(value.toUtf8());
+    return part;
+}
+
+// The parameter `name` of a content type such as `text/plain; charset="utf-8"`, lower-cased.
+QString contentTypeParameter(const QString& contentType, const QString& name) {
+    const QStringList parts = contentType.split(QLatin1Char(';'));
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        const QString part = parts.at(i).trimmed();
+        const qsizetype eq = part.indexOf(QLatin1Char('='));
+        if (eq > 0 && part.left(eq).trimmed().compare(name, Qt::CaseInsensitive) == 0) {
+            QString value = part.mid(eq + 1).trimmed();
+            if (value.size() >= 2 && value.startsWith(QLatin1Char('"')) && value.endsWith(QLatin1Char('"')))
+                value = value.mid(1, value.size() - 2);
+            return value.toLower();
+        }
+    }
+    return {};
+}
+
+QString decodeAscii(const QByteArray& body) {
+    QString text;
+    text.reserve(body.size());
+    for (const char byte : body)
+        text += static_cast<unsigned char>(byte) < 0x80 ? QChar(QLatin1Char(byte))
+                                                        : QChar(QChar::ReplacementCharacter);
+    return text;
+}
+
+} // namespace
+
+WebService::WebService(QObject* parent, std::chrono::milliseconds timeout)
+    : QObject(parent)
+    , m_network(new QNetworkAccessManager(this))
+    , m_timeout(timeout) {}
+
+WebService::~WebService() {
+    // Aborting resumes every waiting exchange now, while this object is still whole; a reply deleted
+    // with the access manager would leave its exchange waiting for ever.
+    m_closing = true;
+    const auto replies = m_network->findChildren<QNetworkReply*>();
+    for (QNetworkReply* reply : replies)
+        reply->abort();
+}
+
+QCoro::Task<WebReply> WebService::postForm(QString endpoint, FormFields fields, LogFamily family) {
+    const QUrl url(session().apiBaseUrl + endpoint);
+    logRequest(url, fields, family);
+    if (m_closing)
+        co_return transportFailure(QStringLiteral("the web service is shut down"));
+    auto multipart = std::make_unique<QHttpMultiPart>(QHttpMultiPart::FormDataType);
+    for (const auto& [name, value] : fields)
+        multipart->append(textPart(name, value));
+    QNetworkReply* reply = m_network->post(postRequest(url, m_timeout), multipart.get());
+    multipart.release()->setParent(reply);
+    co_return co_await exchange(reply, family, false);
+}
+
+QCoro::Task<WebReply> WebService::postUrlEncoded(QString endpoint, FormFields fields, LogFamily family) {
+    const QUrl url(session().apiBaseUrl + endpoint);
+    logRequest(url, fields, family);
+    if (m_closing)
+        co_return transportFailure(QStringLiteral("the web service is shut down"));
+    QNetworkRequest request = postRequest(url, m_timeout);
+    request.setHeader(QNetworkRequest::ContentTypeHeader,
+                      QByteArrayLiteral("application/x-www-form-urlencoded"));
+    co_return co_await exchange(m_network->post(request, urlEncode(fields)), family, true);
+}
+
+QCoro::Task<WebReply> WebService::exchange(QNetworkReply* reply, LogFamily family, bool namedCharset) {
+    const QPointer<WebService> self(this);
+    const QPointer<QNetworkReply> guard(reply);
+    co_await reply;
+    if (!self || !guard)
+        co_return transportFailure(QStringLiteral("the web service is shut down"));
+
+    WebReply result;
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (status.isValid()) {
+        result.status = status.toInt();
+        result.body = reply->readAll();
+        result.contentType = QString::fromLatin1(reply->rawHeader("Content-Type"));
+        result.text =
+            namedCharset ? decodeCharset(result.body, result.contentType) : QString::fromUtf8(result.body);
+    } else {
+        result.transportError = reply->errorString();
+    }
+    reply->deleteLater();
+    logReply(result, family);
+    co_return result;
+}
+
+QByteArray WebService::urlEncode(const FormFields& fields) {
+    QByteArray body;
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (i)
+            body += '&';
+        body +=
+            QUrl::toPercentEncoding(fields.at(i).first) + '=' + QUrl::toPercentEncoding(fields.at(i).second);
+    }
+    return body;
+}
+
+QString WebService::decodeCharset(const QByteArray& body, const QString& contentType) {
+    const QString charset = contentTypeParameter(contentType, QStringLiteral("charset"));
+    if (charset == QLatin1String("utf-8"))
+        return QString::fromUtf8(body);
+    if (charset == QLatin1String("us-ascii"))
+        return decodeAscii(body);
+    if (charset.isEmpty()) {
+        // A JSON reply without a charset is UTF-8 by the JSON standard; reading it as ISO-8859-1 would
+        // garble every non-ASCII letter.
+        const QString mime = contentType.section(QLatin1Char(';'), 0, 0).trimmed().toLower();
+        if (mime == QLatin1String("application/json") || mime.endsWith(QLatin1String("+json")))
+            return QString::fromUtf8(body);
+    }
+    return QString::fromLatin1(body);
+}

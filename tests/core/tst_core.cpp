@@ -1,0 +1,363 @@
+#include "core/decode_error.h"
+#include "core/holder_registry.h"
+#include "core/json_record.h"
+#include "core/log_redaction.h"
+#include "core/preferences.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+struct Tag {
+    std::optional<int> id;
+    std::optional<QString> label;
+
+    static constexpr auto fields() {
+        return std::tuple{json::field("id", &Tag::id), json::field("label", &Tag::label)};
+    }
+    QUORVIA_JSON_RECORD(Tag)
+};
+
+// The table order is not alphabetical, so a writer that sorts keys shows.
+struct Sample {
+    std::optional<QString> title;
+    std::optional<int> count;
+    std::optional<QList<Tag>> tags;
+    std::optional<bool> active;
+    std::optional<Tag> tag;
+    std::optional<double> price;
+
+    static constexpr auto fields() {
+        return std::tuple{json::field("title", &Sample::title), json::field("count", &Sample::count),
+                          json::field("tags", &Sample::tags),   json::field("active", &Sample::active),
+                          json::field("tag", &Sample::tag),     json::field("price", &Sample::price)};
+    }
+    QUORVIA_JSON_RECORD(Sample)
+};
+
+Sample parse(const QByteArray& text) {
+    return Sample::fromJson(QJsonDocument::fromJson(text).object());
+}
+
+QVariant asVariant(const auto& optional) {
+    return optional ? QVariant::fromValue(*optional) : QVariant();
+}
+
+// Holders that write their name into a journal when they are destroyed.
+class ProbeHolder : public QObject {
+public:
+    ProbeHolder(QString name, QStringList* journal)
+        : m_name(std::move(name))
+        , m_journal(journal) {}
+    ~ProbeHolder() override { *m_journal << m_name; }
+
+private:
+    QString m_name;
+    QStringList* m_journal;
+};
+
+} // namespace
+
+class AlphaHolder : public ProbeHolder {
+    Q_OBJECT
+public:
+    using ProbeHolder::ProbeHolder;
+};
+class BetaHolder : public ProbeHolder {
+    Q_OBJECT
+public:
+    using ProbeHolder::ProbeHolder;
+};
+class GammaHolder : public ProbeHolder {
+    Q_OBJECT
+public:
+    using ProbeHolder::ProbeHolder;
+};
+
+class TstCore : public QObject {
+    Q_OBJECT
+
+private slots:
+    void redactFields_data() {
+        QTest::addColumn<FormFields>("fields");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("no fields") << FormFields{} << "{}";
+        QTest::newRow("plain and secret, order kept")
+            << FormFields{{"email", "a@b.c"}, {"password", "pw1"}, {"device_ip", ""}, {"api_token", "tok"}}
+            << "{email: a@b.c, password: , device_ip: , api_token: }";
+        QTest::newRow("every secret")
+            << FormFields{{"otp", "1234"}, {"access_token", "acc"}, {"device_token", "dev"}}
+            << "{otp: , access_token: , device_token: }";
+        QTest::newRow("names are exact")
+            << FormFields{{"otp_sent", "yes"}, {"Password", "shown"}} << "{otp_sent: yes, Password: shown}";
+    }
+    void redactFields() {
+        QFETCH(FormFields, fields);
+        QFETCH(QString, line);
+        QCOMPARE(LogRedaction::fields(fields), line);
+    }
+
+    void redactText_data() {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("object") << R"({"success":true,"api_token":"tok","message":"ok"})"
+                                << R"({"api_token":"","message":"ok","success":true})";
+        QTest::newRow("nested record in a list")
+            << R"({"user_data":[{"id":4,"password":"pw","profile":{"otp":1234}}]})"
+            << R"({"user_data":[{"id":4,"password":"","profile":{"otp":""}}]})";
+        QTest::newRow("secret holding an object or a list")
+            << R"({"access_token":{"value":"acc"},"device_token":["dev"]})"
+            << R"({"access_token":"","device_token":""})";
+        QTest::newRow("bare array") << R"([{"otp":"99"},{"name":"x"}])"
+                                    << R"([{"otp":""},{"name":"x"}])";
+        QTest::newRow("not JSON, JSON-like pairs")
+            << "error near \"password\" : \"p\\\"w\", \"otp\":1234, \"api_token\": null, \"name\":\"x\""
+            << R"(error near "password" : "", "otp":"", "api_token": "", "name":"x")";
+        QTest::newRow("not JSON, cut off") << "{\"device_token\":\"dev-12"
+                                           << R"({"device_token":"")";
+        QTest::newRow("not JSON, form pairs") << "api_token=tok&name=x otp=12 access_token=a%2Bb"
+                                              << "api_token=&name=x otp= access_token=";
+        QTest::newRow("not JSON, similar names kept") << "my_otp=1 otp_hint=2"
+                                                      << "my_otp=1 otp_hint=2";
+        QTest::newRow("JSON scalar text") << R"("password=pw")"
+                                          << "\"password=";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+    void redactText() {
+        QFETCH(QString, body);
+        QFETCH(QString, logged);
+        QCOMPARE(LogRedaction::text(body), logged);
+    }
+
+    void holdersAreCreatedOnFirstLookup() {
+        QStringList journal;
+        int alphaMade = 0;
+        HolderRegistry registry;
+        registry.add<AlphaHolder>([&] {
+            ++alphaMade;
+            return std::make_unique<AlphaHolder>(QStringLiteral("Alpha"), &journal);
+        });
+        registry.add<BetaHolder>(
+            [&] { return std::make_unique<BetaHolder>(QStringLiteral("Beta"), &journal); });
+
+        QCOMPARE(alphaMade, 0);
+        QVERIFY(!registry.isCreated<AlphaHolder>());
+        AlphaHolder* first = &registry.get<AlphaHolder>();
+        AlphaHolder* second = &registry.get<AlphaHolder>();
+
+        QCOMPARE(first, second);
+        QCOMPARE(alphaMade, 1);
+        QVERIFY(registry.isCreated<AlphaHolder>());
+        QVERIFY(!registry.isCreated<BetaHolder>());
+        QCOMPARE(registry.createdNames(), QStringList{"AlphaHolder"});
+    }
+
+    void registrationOrderIsKept() {
+        QStringList journal;
+        auto registry = std::make_unique<HolderRegistry>();
+        registry->add<GammaHolder>(
+            [&] { return std::make_unique<GammaHolder>(QStringLiteral("Gamma"), &journal); });
+        registry->add<AlphaHolder>(
+            [&] { return std::make_unique<AlphaHolder>(QStringLiteral("Alpha"), &journal); });
+        registry->add<BetaHolder>(
+            [&] { return std::make_unique<BetaHolder>(QStringLiteral("Beta"), &journal); });
+
+        registry->get<BetaHolder>();
+        registry->get<GammaHolder>();
+        QStringList visited;
+        registry->forEachCreated([&](QObject* holder) { visited << holder->metaObject()->className(); });
+
+        QCOMPARE(registry->registeredNames(), (QStringList{"GammaHolder", "AlphaHolder", "BetaHolder"}));
+        QCOMPARE(registry->createdNames(), (QStringList{"GammaHolder", "BetaHolder"}));
+        QCOMPARE(visited, (QStringList{"GammaHolder", "BetaHolder"}));
+        registry.reset();
+        QCOMPARE(journal, (QStringList{"Beta", "Gamma"}));
+    }
+
+    void registryProvidesServicesAndBecomesCurrent() {
+        int service = 5;
+        auto registry = std::make_unique<HolderRegistry>();
+        registry->provide<int>(&service);
+        HolderRegistry::setCurrent(registry.get());
+
+        QCOMPARE(holders().service<int>(), &service);
+        QCOMPARE(holders().service<double>(), nullptr);
+        registry.reset();
+        QCOMPARE(HolderRegistry::current(), nullptr);
+    }
+
+    void mistypedPreferencesReadAsMissing_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QVariant>("asBool");
+        QTest::addColumn<QVariant>("asInt");
+        QTest::newRow("yes") << "yes" << QVariant() << QVariant();
+        QTest::newRow("abc") << "abc" << QVariant() << QVariant();
+        QTest::newRow("true") << "true" << QVariant(true) << QVariant();
+        QTest::newRow("false") << "false" << QVariant(false) << QVariant();
+        QTest::newRow("42") << "42" << QVariant() << QVariant(42);
+        QTest::newRow("-3") << "-3" << QVariant() << QVariant(-3);
+        QTest::newRow("1.5") << "1.5" << QVariant() << QVariant();
+    }
+    void mistypedPreferencesReadAsMissing() {
+        QFETCH(QString, stored);
+        QFETCH(QVariant, asBool);
+        QFETCH(QVariant, asInt);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("prefs.ini"));
+        {
+            Preferences writer(path);
+            writer.setValue(QStringLiteral("entry"), stored);
+            writer.sync();
+        }
+        // A new store reads the file back as text, as the next start of the client does.
+        const Preferences reader(path);
+        QCOMPARE(asVariant(reader.boolValue(QStringLiteral("entry"))), asBool);
+        QCOMPARE(asVariant(reader.intValue(QStringLiteral("entry"))), asInt);
+        QCOMPARE(reader.textValue(QStringLiteral("entry")), std::optional<QString>(stored));
+        QVERIFY(!reader.contains(QStringLiteral("missing")));
+        QVERIFY(!reader.boolValue(QStringLiteral("missing")));
+        QVERIFY(!reader.intValue(QStringLiteral("missing")));
+        QVERIFY(!reader.textValue(QStringLiteral("missing")));
+    }
+
+    void preferencesRoundTripAndClear() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("prefs.ini"));
+        const QString name = QStringLiteral("José ₹ = a;b, \"c\"");
+        {
+            Preferences writer(path);
+            writer.setValue(QStringLiteral("LoginUser"), true);
+            writer.setValue(QStringLiteral("speed_score"), 7);
+            writer.setValue(QStringLiteral("name"), name);
+            writer.sync();
+        }
+        Preferences reader(path);
+        QCOMPARE(reader.boolValue(QStringLiteral("LoginUser")), std::optional<bool>(true));
+        QCOMPARE(reader.intValue(QStringLiteral("speed_score")), std::optional<int>(7));
+        QCOMPARE(reader.textValue(QStringLiteral("name")), std::optional<QString>(name));
+
+        reader.clear();
+
+        QFile file(path);
+        QVERIFY(!file.exists() || file.size() == 0);
+        QVERIFY(!Preferences(path).contains(QStringLiteral("LoginUser")));
+    }
+
+    void recordReadsEveryType() {
+        const Sample s = parse(R"({"title":"Mock 1","count":3,"active":false,"price":9.5,"unknown":[1],)"
+                               R"("tag":{"id":2,"label":"b"},"tags":[{"id":1,"label":"a"},{"id":null}]})");
+
+        QCOMPARE(s.title, std::optional<QString>("Mock 1"));
+        QCOMPARE(s.count, std::optional<int>(3));
+        QCOMPARE(s.active, std::optional<bool>(false));
+        QCOMPARE(s.price, std::optional<double>(9.5));
+        QVERIFY(s.tag);
+        QCOMPARE(s.tag->label, std::optional<QString>("b"));
+        QVERIFY(s.tags);
+        QCOMPARE(s.tags->size(), 2);
+        QCOMPARE(s.tags->at(0).id, std::optional<int>(1));
+        QVERIFY(!s.tags->at(1).id);
+        QVERIFY(!s.tags->at(1).label);
+    }
+
+    void recordNullOrMissingIsAbsent_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("missing") << QByteArray("{}");
+        QTest::newRow("null") << QByteArray(
+            R"({"title":null,"count":null,"tags":null,"active":null,"tag":null,"price":null})");
+    }
+    void recordNullOrMissingIsAbsent() {
+        QFETCH(QByteArray, text);
+        const Sample s = parse(text);
+        QVERIFY(!s.title && !s.count && !s.tags && !s.active && !s.tag && !s.price);
+    }
+
+    void recordEmptyListIsPresent() {
+        const Sample s = parse(R"({"tags":[]})");
+        QVERIFY(s.tags);
+        QVERIFY(s.tags->isEmpty());
+    }
+
+    void recordIntegerForms_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("count");
+        QTest::newRow("plain") << QByteArray(R"({"count":7})") << 7;
+        QTest::newRow("negative") << QByteArray(R"({"count":-2})") << -2;
+        QTest::newRow("written as 1.0") << QByteArray(R"({"count":1.0})") << 1;
+        QTest::newRow("exponent") << QByteArray(R"({"count":1e3})") << 1000;
+    }
+    void recordIntegerForms() {
+        QFETCH(QByteArray, text);
+        QFETCH(int, count);
+        QCOMPARE(parse(text).count, std::optional<int>(count));
+    }
+
+    void recordWrongTypeNamesTheKey_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("fraction for an integer") << QByteArray(R"({"count":1.5})") << "count";
+        QTest::newRow("text for an integer") << QByteArray(R"({"count":"1"})") << "count";
+        QTest::newRow("integer out of range") << QByteArray(R"({"count":3000000000})") << "count";
+        QTest::newRow("number for a boolean") << QByteArray(R"({"active":0})") << "active";
+        QTest::newRow("text for a boolean") << QByteArray(R"({"active":"true"})") << "active";
+        QTest::newRow("number for a text") << QByteArray(R"({"title":5})") << "title";
+        QTest::newRow("text for a number") << QByteArray(R"({"price":"9.5"})") << "price";
+        QTest::newRow("list for a record") << QByteArray(R"({"tag":[]})") << "tag";
+        QTest::newRow("wrong type inside a record") << QByteArray(R"({"tag":{"id":"2"}})") << "id";
+        QTest::newRow("object for a list") << QByteArray(R"({"tags":{}})") << "tags";
+        QTest::newRow("scalar in a list of records") << QByteArray(R"({"tags":[{"id":1},5]})") << "tags";
+        QTest::newRow("wrong type in a listed record")
+            << QByteArray(R"({"tags":[{"label":true}]})") << "label";
+    }
+    void recordWrongTypeNamesTheKey() {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, key);
+        try {
+            parse(text);
+            QFAIL("no DecodeError");
+        } catch (const DecodeError& error) {
+            QCOMPARE(error.key(), key);
+        }
+    }
+
+    void recordListFromJson() {
+        const QJsonValue array = QJsonDocument::fromJson(R"([{"id":1},{"id":2,"label":"b"}])").array();
+        const QList<Tag> tags = json::listFromJson<Tag>(array);
+        QCOMPARE(tags.size(), 2);
+        QCOMPARE(tags.at(1).label, std::optional<QString>("b"));
+        QVERIFY_THROWS_EXCEPTION(DecodeError, json::listFromJson<Tag>(QJsonValue(QJsonObject())));
+        QVERIFY_THROWS_EXCEPTION(DecodeError, json::fromJsonValue<Tag>(QJsonValue(QJsonArray())));
+    }
+
+    void recordToJson_data() {
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<QByteArray>("output");
+        QTest::newRow("all absent: composites left out, other keys null")
+            << QByteArray("{}") << QByteArray(R"({"title":null,"count":null,"active":null,"price":null})");
+        QTest::newRow("all present, table order")
+            << QByteArray(R"({"price":9.5,"tag":{"label":"b","id":2},"active":true,"tags":[{"id":1},{}],)"
+                          R"("count":3,"title":"José"})")
+            << QByteArray(
+                   R"({"title":"José","count":3,"tags":[{"id":1,"label":null},{"id":null,"label":null}],)"
+                   R"("active":true,"tag":{"id":2,"label":"b"},"price":9.5})");
+        QTest::newRow("empty list is written")
+            << QByteArray(R"({"tags":[]})")
+            << QByteArray(R"({"title":null,"count":null,"tags":[],"active":null,"price":null})");
+    }
+    void recordToJson() {
+        QFETCH(QByteArray, input);
+        QFETCH(QByteArray, output);
+        const QByteArray written = parse(input).toJson();
+        QCOMPARE(written, output);
+        QCOMPARE(parse(written).toJson(), output);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstCore)
+#include "tst_core.moc"
