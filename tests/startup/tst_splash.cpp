@@ -1,5 +1,5 @@
-#include "log_capture.h"
-#include "test_app.h"
+#include "support/log_capture.h"
+#include "support/test_app.h"
 
 #include "app/holder_table.h"
 #include "core/session.h"
@@ -191,7 +191,7 @@ private slots:
         app.navigator.registerPage("NewLoginScreen", [](const QVariantMap&) { return new Page; });
         QTRY_COMPARE(app.navigator.depth(), 2);
         QTRY_VERIFY(!app.registry.get<HomeScreenProvider>().isLoading());
-        app.registry.get<HomeScreenProvider>().model.banners = QList<shell::Banners>{shell::Banners{}};
+        QVERIFY(app.registry.get<HomeScreenProvider>().model().banners.has_value());
 
         QCoro::waitFor(SessionEnder::endSession(false));
 
@@ -206,7 +206,7 @@ private slots:
         QCOMPARE(session().userName, QString());
         QCOMPARE(session().userMobile, QString());
         QCOMPARE(session().examCategoryId, 1);
-        QVERIFY(!app.registry.get<HomeScreenProvider>().model.banners.has_value());
+        QVERIFY(!app.registry.get<HomeScreenProvider>().model().banners.has_value());
         QCOMPARE(app.navigator.depth(), 2);
         QCOMPARE(app.navigator.requests().last().page, QStringLiteral("NewLoginScreen"));
         QVERIFY(app.navigator.back());

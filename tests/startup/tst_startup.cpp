@@ -1,5 +1,5 @@
-#include "log_capture.h"
-#include "test_app.h"
+#include "support/log_capture.h"
+#include "support/test_app.h"
 
 #include "app/holder_table.h"
 #include "build_settings.h"
@@ -17,6 +17,7 @@
 
 #include <QCoroTask>
 #include <QElapsedTimer>
+#include <QLayout>
 #include <QNetworkAccessManager>
 #include <QTcpServer>
 #include <QtTest>

@@ -1,0 +1,104 @@
+// Renders the client's pages offscreen against the demo service and writes one PNG per page and screen
+// set, for review: quorvia-shots [output folder].
+#include "demo_service.h"
+#include "support/test_app.h"
+
+#include "app/holder_table.h"
+#include "core/session.h"
+#include "shell/my_app.h"
+#include "shell/notification_screen.h"
+#include "shell/notifications_list_provider.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+void waitUntil(const std::function<bool()>& done, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < timeoutMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+void wait(int ms)
+{
+    waitUntil([] { return false; }, ms);
+}
+
+void save(QWidget& widget, const QDir& out, const QString& name)
+{
+    const QString path = out.filePath(name + QStringLiteral(".png"));
+    if (!widget.grab().save(path))
+        qFatal("could not write %s", qPrintable(path));
+    qInfo().noquote() << "wrote" << path;
+}
+
+struct Look {
+    QString name;
+    QString deviceType; // empty: the desktop
+    QSize size;
+};
+
+void shootSplash(TestApp& app, const Look& look, const QDir& out)
+{
+    MyApp window(app.registry);
+    window.resize(look.size);
+    window.show();
+    wait(2300); // the logo's slide ends after 2 s
+    save(window, out, QStringLiteral("splash-") + look.name);
+}
+
+void shootNotifications(TestApp& app, const Look& look, const QDir& out)
+{
+    auto& holder = app.registry.get<NotificationsListProvider>();
+    QCoro::Task<> loading = holder.loadNotificationsList();
+    auto* page = new NotificationScreen;
+    app.navigator.push(page);
+    app.navigator.resize(look.size);
+    app.navigator.show();
+    save(app.navigator, out, QStringLiteral("notifications-loading-") + look.name);
+    waitUntil([&] { return !holder.isLoading(); }, 5000);
+    wait(300);
+    save(app.navigator, out, QStringLiteral("notifications-") + look.name);
+    app.messenger.show(QString::fromLatin1(Messenger::loadFailedText));
+    wait(100);
+    save(app.navigator, out, QStringLiteral("snack-bar-") + look.name);
+    app.navigator.pop();
+}
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+    QApplication qapp(argc, argv);
+    MyApp::applyTheme(qapp);
+    const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("shots"));
+    QDir().mkpath(out.path());
+
+    DemoService demo(QStringLiteral(QUORVIA_DEMO_DATA_DIR));
+    if (!demo.listen(0))
+        qFatal("the demo service could not listen");
+
+    const QList<Look> looks = {{QStringLiteral("desktop-wide"), QString(), QSize(1400, 900)},
+                               {QStringLiteral("desktop-narrow"), QString(), QSize(900, 700)},
+                               {QStringLiteral("phone"), QStringLiteral("Android"), QSize(412, 860)}};
+    for (const Look& look : looks) {
+        qputenv("QUORVIA_DEVICE_TYPE", look.deviceType.toLatin1());
+        TestApp app;
+        const QString origin = QStringLiteral("http://127.0.0.1:%1").arg(demo.port());
+        session().apiBaseUrl = origin + QStringLiteral("/api");
+        session().mediaBaseUrl = origin + QStringLiteral("/media");
+        HolderTable::registerAll(app.registry);
+        shootSplash(app, look, out);
+        // The root window made its own navigator current; the pages below go on the fixture's.
+        app.registry.provide<Navigator>(&app.navigator);
+        app.registry.provide<Messenger>(&app.messenger);
+        shootNotifications(app, look, out);
+    }
+    return 0;
+}
