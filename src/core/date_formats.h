@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QTime>
+
+#include <optional>
+
+// The date patterns the pages show, in one place, always in English whatever the system locale.
+class DateFormats {
+public:
+    // An ISO 8601 date-time as the service sends it ("2024-03-05T14:30:00Z", "+05:30" offsets,
+    // fractions of any length, a blank instead of the "T", or a date alone), in local time. Without a
+    // zone the text is local time already. Anything else gives nothing.
+    static std::optional<QDateTime> parseIso(const QString& text);
+
+    // "MMM dd, yyyy hh:mm a" in local time: "Mar 05, 2024 02:30 PM".
+    static QString notificationDate(const QDateTime& dateTime);
+    // The ISO text written as notificationDate; empty when the text is not a date-time.
+    static QString notificationDate(const QString& isoText);
+
+    // "yMMMd": "Mar 5, 2024".
+    static QString lectureDate(const QDate& date);
+
+    // A time of day read as "HH:mm:ss" (also "HH:mm").
+    static std::optional<QTime> parseTimeOfDay(const QString& text);
+    // "h:mm a": "6:30 PM".
+    static QString timeOfDay(const QTime& time);
+    // "18:30:00" written as "6:30 PM"; empty when the text is not a time of day.
+    static QString timeOfDay(const QString& text);
+};

@@ -1,0 +1,40 @@
+#include "busy_spinner.h"
+
+#include <QPainter>
+
+namespace {
+constexpr int stepDegrees = 12;
+constexpr int frameMs = 33;
+constexpr int strokeWidth = 4;
+} // namespace
+
+BusySpinner::BusySpinner(QWidget* parent)
+    : QWidget(parent) {
+    setFixedSize(sizeHint());
+    m_timer.setInterval(frameMs);
+    connect(&m_timer, &QTimer::timeout, this, [this] {
+        m_angle = (m_angle + stepDegrees) % 360;
+        update();
+    });
+}
+
+void BusySpinner::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPen pen(QColor::fromRgba(0xff233668), strokeWidth);
+    pen.setCapStyle(Qt::RoundCap);
+    painter.setPen(pen);
+    const QRectF circle = QRectF(rect()).adjusted(strokeWidth, strokeWidth, -strokeWidth, -strokeWidth);
+    // Qt counts angles in sixteenths of a degree, anticlockwise; a 270° arc turning clockwise.
+    painter.drawArc(circle, -m_angle * 16, 270 * 16);
+}
+
+void BusySpinner::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    m_timer.start();
+}
+
+void BusySpinner::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    m_timer.stop();
+}

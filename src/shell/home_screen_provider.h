@@ -1,0 +1,36 @@
+#pragma once
+
+#include "records.h"
+
+#include "core/holder.h"
+#include "core/load_generation.h"
+#include "core/student_data_owner.h"
+
+#include <QCoroTask>
+
+// Loads the dashboard record of "/index" and keeps the latest copy for the desktop dashboard and the
+// phone home page.
+class HomeScreenProvider : public Holder, public StudentDataOwner {
+    Q_OBJECT
+public:
+    explicit HomeScreenProvider(QObject* parent = nullptr);
+
+    // The record of the last load that completed; every field absent before the first.
+    const shell::HomeModel& model() const { return m_model; }
+    // True from the start of a load until the latest load has ended.
+    bool isLoading() const { return m_isLoading; }
+
+    // Sets the loading flag and sends the request before it returns; callers need not wait for it.
+    // A failed load keeps the previous record and shows the load-failed message.
+    QCoro::Task<> loadHomeScreenDetails();
+
+    // The record belongs to the student: the end of a session empties it and forgets loads in flight.
+    void dropStudentData() override;
+
+private:
+    void finishWithFailure(const QString& reason);
+
+    shell::HomeModel m_model;
+    bool m_isLoading = false;
+    LoadGeneration m_loads;
+};

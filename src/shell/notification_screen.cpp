@@ -1,0 +1,139 @@
+#include "notification_screen.h"
+
+#include "busy_spinner.h"
+#include "notification_list_model.h"
+#include "notification_row_delegate.h"
+#include "notifications_list_provider.h"
+
+#include "core/holder_registry.h"
+#include "core/session.h"
+#include "widgets/holder_watch.h"
+#include "widgets/icons.h"
+#include "widgets/navigator.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListView>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QColor nearBlack() {
+    return QColor::fromRgba(0xDD000000);
+}
+QColor pageBackground() {
+    return QColor::fromRgba(0xFFFCFAFA);
+}
+
+void fillBackground(QWidget* widget, QPalette::ColorRole role, const QColor& color) {
+    QPalette palette = widget->palette();
+    palette.setColor(role, color);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+} // namespace
+
+NotificationScreen::NotificationScreen(QWidget* parent)
+    : Page(parent)
+    , m_desktop(session().isDesktop())
+    , m_holder(&holders().get<NotificationsListProvider>())
+    , m_model(new NotificationListModel(this)) {
+    fillBackground(this, QPalette::Window, pageBackground());
+
+    m_body = new QStackedWidget(this);
+    auto* spinnerPane = new QWidget(m_body);
+    auto* spinnerLayout = new QVBoxLayout(spinnerPane);
+    m_spinner = new BusySpinner(spinnerPane);
+    spinnerLayout->addWidget(m_spinner, 0, Qt::AlignCenter);
+    m_body->addWidget(spinnerPane);
+    m_body->addWidget(buildList());
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(buildAppBar());
+    layout->addWidget(m_body, 1);
+
+    new HolderWatch(m_holder, this, [this] { refresh(); });
+    refresh();
+}
+
+bool NotificationScreen::showsSpinner() const {
+    return m_body->currentWidget() == m_spinner->parentWidget();
+}
+
+QWidget* NotificationScreen::buildAppBar() {
+    auto* bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("appBar"));
+    bar->setFixedHeight(56);
+    // White with a faint line below, where the page's own near-white begins.
+    bar->setAttribute(Qt::WA_StyledBackground);
+    bar->setStyleSheet(
+        QStringLiteral("#appBar { background: white; border-bottom: 1px solid rgba(0, 0, 0, 24); }"
+                       "#backButton { border: none; border-radius: 24px; padding: 4px; }"
+                       "#backButton:hover { background: rgba(0, 0, 0, 16); }"));
+
+    m_back = new QToolButton(bar);
+    m_back->setObjectName(QStringLiteral("backButton"));
+    m_back->setAutoRaise(true);
+    m_back->setIconSize({40, 40});
+    m_back->setIcon(Icons::icon(QStringLiteral("arrow_back"), 40, nearBlack()));
+    m_back->setCursor(Qt::PointingHandCursor);
+    m_back->setFocusPolicy(Qt::NoFocus);
+    connect(m_back, &QToolButton::clicked, this, [] {
+        if (Navigator* navigator = holders().service<Navigator>())
+            navigator->pop();
+    });
+
+    auto* title = new QLabel(QStringLiteral("Notifications"), bar);
+    title->setObjectName(QStringLiteral("title"));
+    QFont font = title->font();
+    font.setPixelSize(20);
+    font.setWeight(QFont::Medium);
+    title->setFont(font);
+    QPalette palette = title->palette();
+    palette.setColor(QPalette::WindowText, nearBlack());
+    title->setPalette(palette);
+
+    auto* layout = new QHBoxLayout(bar);
+    layout->setContentsMargins(8, 0, 16, 0);
+    layout->setSpacing(16);
+    layout->addWidget(m_back);
+    layout->addWidget(title, 1);
+    return bar;
+}
+
+QWidget* NotificationScreen::buildList() {
+    auto* pane = new QWidget(m_body);
+    m_list = new QListView(pane);
+    m_list->setObjectName(QStringLiteral("notificationList"));
+    m_list->setModel(m_model);
+    m_list->setItemDelegate(new NotificationRowDelegate(
+        m_desktop ? NotificationRowDelegate::Look::Desktop : NotificationRowDelegate::Look::Phone, m_list));
+    // One height for every row lets the view lay out any number of rows without asking each one.
+    m_list->setUniformItemSizes(true);
+    m_list->setSelectionMode(QAbstractItemView::NoSelection);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->setFocusPolicy(Qt::NoFocus);
+    m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_list->setFrameShape(QFrame::NoFrame);
+    m_list->setMouseTracking(false);
+    fillBackground(m_list->viewport(), QPalette::Base, pageBackground());
+
+    auto* layout = new QVBoxLayout(pane);
+    const int inset = m_desktop ? desktopInset : 0;
+    layout->setContentsMargins(inset, 0, inset, 0);
+    layout->addWidget(m_list);
+    return pane;
+}
+
+void NotificationScreen::refresh() {
+    if (!m_holder)
+        return;
+    m_model->setRows(m_holder->notifications());
+    m_body->setCurrentIndex(m_holder->isLoading() ? 0 : 1);
+}

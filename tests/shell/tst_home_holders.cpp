@@ -1,0 +1,383 @@
+#include "support/log_capture.h"
+#include "support/test_app.h"
+
+#include "shell/home_screen_provider.h"
+#include "shell/notifications_list_provider.h"
+
+#include <QCoroTask>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QtTest>
+
+#include <memory>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+const QString apiToken = QStringLiteral("tok-SECRET-777");
+const QString deviceToken = QStringLiteral("FCMSECRET0TOKEN");
+
+const QByteArray goodIndex = R"({"access": 1, "banners": [{"id": 1, "banner_image": "a.jpg"}, {"id": 2}],)"
+                             R"("notifications": [{"message": "Mock 4 is out"}]})";
+const QByteArray goodList = R"([{"id": 1, "message": "one"}, {"id": 2, "message": "two"},)"
+                            R"({"id": 3, "message": "three"}])";
+
+// A client with both holders and a signed-in student whose tokens must never reach the log.
+struct HolderRun {
+    explicit HolderRun(std::chrono::milliseconds timeout = WebService::defaultTimeout)
+        : app(timeout) {
+        app.registry.add<HomeScreenProvider>();
+        app.registry.add<NotificationsListProvider>();
+        session().examCategoryId = 1;
+        session().customersId = 42;
+        session().deviceType = QStringLiteral("Windows");
+        session().deviceIp = QStringLiteral("203.0.113.9");
+        session().fcmToken = deviceToken;
+        session().apiToken = apiToken;
+    }
+    HomeScreenProvider& home() { return app.registry.get<HomeScreenProvider>(); }
+    NotificationsListProvider& list() { return app.registry.get<NotificationsListProvider>(); }
+
+    TestApp app;
+    QSignalSpy shown{&app.messenger, &Messenger::shown};
+};
+
+QStringList messages(const NotificationsListProvider& holder) {
+    QStringList texts;
+    for (const auto& row : holder.notifications())
+        texts << row.message.value_or(QStringLiteral("<none>"));
+    return texts;
+}
+
+// An address on loopback where nothing listens.
+QString refusingBaseUrl() {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return QStringLiteral("http://127.0.0.1:%1/api").arg(port);
+}
+
+// Makes every request to path from now on fail in the named way (a dropped connection is retried once by
+// the network layer, so a one-shot answer would not do).
+void breakFrom(HolderRun& run, const QString& path, const QString& failure, const QByteArray& wrongShape) {
+    HttpResponse response = HttpResponse::json(wrongShape, 500);
+    if (failure == QLatin1String("refused"))
+        session().apiBaseUrl = refusingBaseUrl();
+    else if (failure == QLatin1String("dropped"))
+        response.drop = true;
+    else if (failure == QLatin1String("time-out"))
+        response.silent = true;
+    else if (failure == QLatin1String("html"))
+        response = HttpResponse::text("<html><body><h1>502 Bad Gateway</h1></body></html>", 502);
+    run.app.service.setResponse(path, response);
+}
+
+void addFailureRows(const QByteArray& wrongShape, const QByteArray& wrongType, const QByteArray& badElement) {
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QByteArray>("body");
+    QTest::newRow("refused") << "refused" << QByteArray();
+    QTest::newRow("dropped connection") << "dropped" << QByteArray();
+    QTest::newRow("time-out") << "time-out" << QByteArray();
+    QTest::newRow("html error page") << "html" << QByteArray();
+    QTest::newRow("wrong shape") << "json" << wrongShape;
+    QTest::newRow("wrong type") << "json" << wrongType;
+    QTest::newRow("element not an object") << "json" << badElement;
+}
+
+} // namespace
+
+class TstHomeHolders : public QObject {
+    Q_OBJECT
+private slots:
+    void indexSendsTheSessionFieldsInOrder() {
+        HolderRun run;
+        LogCapture log;
+        run.app.service.setResponse("/api/index", HttpResponse::json(goodIndex));
+        QCoro::waitFor(run.home().loadHomeScreenDetails());
+
+        const auto requests = run.app.service.requestsTo("/api/index");
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(requests.first().method, QStringLiteral("POST"));
+        QVERIFY(requests.first().contentType.startsWith("multipart/form-data"));
+        const QList<QPair<QString, QString>> expected{
+            {"exam_category_id", "1"},    {"student_id", "42"},          {"device_type", "Windows"},
+            {"device_ip", "203.0.113.9"}, {"device_token", deviceToken}, {"api_token", apiToken}};
+        QCOMPARE(requests.first().fields, expected);
+        QCOMPARE(run.home().model().access, 1);
+        QCOMPARE(run.home().model().banners->size(), 2);
+        QVERIFY(!run.home().isLoading());
+        QVERIFY(log.contains(R"(NewCCCCCCk: [{"message":"Mock 4 is out"}])"));
+    }
+
+    void notificationsLogLineSaysNullWithoutTheKey() {
+        HolderRun run;
+        LogCapture log;
+        run.app.service.setResponse("/api/index", HttpResponse::json(R"({"banners": []})"));
+        QCoro::waitFor(run.home().loadHomeScreenDetails());
+        QVERIFY(log.lines().contains("NewCCCCCCk: null"));
+    }
+
+    void loadingIsAnnouncedBeforeTheCallReturns() {
+        HolderRun run;
+        run.app.service.setResponse("/api/index", HttpResponse::json(goodIndex));
+        run.app.service.setResponse("/api/notifications", HttpResponse::json(goodList));
+        QSignalSpy homeChanged(&run.home(), &Holder::changed);
+        QSignalSpy listChanged(&run.list(), &Holder::changed);
+
+        QCoro::Task<> homeLoad = run.home().loadHomeScreenDetails();
+        QCoro::Task<> listLoad = run.list().loadNotificationsList();
+        QVERIFY(run.home().isLoading());
+        QVERIFY(run.list().isLoading());
+        QCOMPARE(homeChanged.count(), 1);
+        QVERIFY(listChanged.count() >= 1);
+
+        QCoro::waitFor(std::move(homeLoad));
+        QCoro::waitFor(std::move(listLoad));
+        QVERIFY(!run.home().isLoading());
+        QVERIFY(!run.list().isLoading());
+        QCOMPARE(homeChanged.count(), 2);
+    }
+
+    void eachLoadReplacesTheWholeRecord() {
+        HolderRun run;
+        run.app.service.enqueueResponse("/api/index", HttpResponse::json(goodIndex));
+        run.app.service.enqueueResponse("/api/index",
+                                        HttpResponse::json(R"({"courses": [], "today": "Tue"})", 500));
+        QCoro::waitFor(run.home().loadHomeScreenDetails());
+        QCoro::waitFor(run.home().loadHomeScreenDetails());
+        const shell::HomeModel& model = run.home().model();
+        QVERIFY(!model.banners.has_value());
+        QVERIFY(!model.access.has_value());
+        QVERIFY(!model.notifications.has_value());
+        QVERIFY(model.courses.has_value());
+        QCOMPARE(model.today, QStringLiteral("Tue"));
+    }
+
+    void indexFailureKeepsTheRecord_data() {
+        addFailureRows(R"([{"access": 2}])", R"({"access": "1"})", R"({"banners": [{"id": 1}, 7]})");
+    }
+    void indexFailureKeepsTheRecord() {
+        QFETCH(QString, failure);
+        QFETCH(QByteArray, body);
+        HolderRun run(500ms);
+        LogCapture log;
+        run.app.service.setResponse("/api/index", HttpResponse::json(goodIndex));
+        QCoro::waitFor(run.home().loadHomeScreenDetails());
+        const QByteArray before = run.home().model().toJson();
+
+        breakFrom(run, "/api/index", failure, body);
+        QCoro::waitFor(run.home().loadHomeScreenDetails());
+        QVERIFY(!run.home().isLoading());
+        QCOMPARE(run.home().model().toJson(), before);
+        QVERIFY(log.indexOf("API Error: ") >= 0);
+        QCOMPARE(run.shown.count(), 1);
+        QCOMPARE(run.shown.first().first().toString(), QString::fromLatin1(Messenger::loadFailedText));
+        QVERIFY(!log.contains(apiToken));
+        QVERIFY(!log.contains(deviceToken));
+    }
+
+    void notificationsFailureRestoresTheList_data() {
+        addFailureRows(R"({"notifications": []})", R"([{"id": 1}, {"id": 2, "is_deleted": 0}])",
+                       R"([{"id": 1}, "two"])");
+    }
+    void notificationsFailureRestoresTheList() {
+        QFETCH(QString, failure);
+        QFETCH(QByteArray, body);
+        HolderRun run(500ms);
+        LogCapture log;
+        run.app.service.setResponse("/api/notifications", HttpResponse::json(goodList));
+        QCoro::waitFor(run.list().loadNotificationsList());
+
+        breakFrom(run, "/api/notifications", failure, body);
+        QCoro::waitFor(run.list().loadNotificationsList());
+        QVERIFY(!run.list().isLoading());
+        // Nothing half-read is kept: the list of the last good load comes back whole.
+        QCOMPARE(messages(run.list()), QStringList({"one", "two", "three"}));
+        QCOMPARE(run.list().notificationCount(), 3);
+        QVERIFY(log.indexOf("API Error: ") >= 0);
+        QCOMPARE(run.shown.count(), 1);
+        QCOMPARE(run.shown.first().first().toString(), QString::fromLatin1(Messenger::loadFailedText));
+    }
+
+    void notificationsAskForTheFirstPageOnly() {
+        HolderRun run;
+        LogCapture log;
+        run.app.service.setResponse("/api/notifications", HttpResponse::json(goodList));
+        QCoro::waitFor(run.list().loadNotificationsList());
+        const auto requests = run.app.service.requestsTo("/api/notifications");
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(requests.first().fields, (QList<QPair<QString, QString>>{{"page", "1"}}));
+        QCOMPARE(messages(run.list()), QStringList({"one", "two", "three"}));
+        QCOMPARE(run.list().notificationCount(), 3);
+        QVERIFY(log.lines().contains("notifications: 3"));
+
+        run.app.service.setResponse("/api/notifications", HttpResponse::json("[]"));
+        QCoro::waitFor(run.list().loadNotificationsList());
+        QVERIFY(run.list().notifications().isEmpty());
+        QCOMPARE(run.list().notificationCount(), 0);
+        QCOMPARE(run.shown.count(), 0);
+    }
+
+    void notificationsAreEmptiedWhileLoading() {
+        HolderRun run;
+        run.app.service.setResponse("/api/notifications", HttpResponse::json(goodList));
+        QCoro::waitFor(run.list().loadNotificationsList());
+
+        HttpResponse slow = HttpResponse::json(R"([{"message": "new"}])");
+        slow.delayMs = 100;
+        run.app.service.setResponse("/api/notifications", slow);
+        QCoro::Task<> load = run.list().loadNotificationsList();
+        QVERIFY(run.list().notifications().isEmpty());
+        QVERIFY(run.list().isLoading());
+        QCOMPARE(run.list().notificationCount(), 3);
+        QCoro::waitFor(std::move(load));
+        QCOMPARE(messages(run.list()), QStringList({"new"}));
+        QCOMPARE(run.list().notificationCount(), 1);
+
+        run.list().clearData();
+        QVERIFY(run.list().notifications().isEmpty());
+        QCOMPARE(run.list().notificationCount(), 1);
+    }
+
+    void failedNewestLoadRestoresTheListBeforeBoth() {
+        HolderRun run;
+        run.app.service.setResponse("/api/notifications", HttpResponse::json(goodList));
+        QCoro::waitFor(run.list().loadNotificationsList());
+
+        HttpResponse older = HttpResponse::json(R"([{"message": "older"}])");
+        older.delayMs = 300;
+        run.app.service.enqueueResponse("/api/notifications", older);
+        run.app.service.enqueueResponse("/api/notifications", HttpResponse::text("<html></html>", 500));
+        QCoro::Task<> first = run.list().loadNotificationsList();
+        QTRY_COMPARE(run.app.service.requests().size(), 2);
+        QCoro::waitFor(run.list().loadNotificationsList());
+        QCoro::waitFor(std::move(first));
+        QCOMPARE(messages(run.list()), QStringList({"one", "two", "three"}));
+        QCOMPARE(run.list().notificationCount(), 3);
+        QVERIFY(!run.list().isLoading());
+        QCOMPARE(run.shown.count(), 1);
+    }
+
+    // Two bell taps, or a sign-in while the splash still loads: the reply of the latest load wins,
+    // whichever arrives first, and an older reply never doubles the rows or shows a message.
+    void overlappingLoadsKeepTheLatest_data() {
+        QTest::addColumn<int>("firstDelay");
+        QTest::addColumn<int>("secondDelay");
+        QTest::addColumn<bool>("firstBroken");
+        QTest::newRow("older reply arrives last") << 400 << 0 << false;
+        QTest::newRow("older broken reply arrives last") << 400 << 0 << true;
+        QTest::newRow("older reply arrives first") << 150 << 600 << false;
+    }
+    void overlappingLoadsKeepTheLatest() {
+        QFETCH(int, firstDelay);
+        QFETCH(int, secondDelay);
+        QFETCH(bool, firstBroken);
+        HolderRun run;
+        auto reply = [](const QByteArray& body, int delay, bool broken) {
+            HttpResponse response =
+                broken ? HttpResponse::text("<html>oops</html>", 500) : HttpResponse::json(body);
+            response.delayMs = delay;
+            return response;
+        };
+        run.app.service.enqueueResponse("/api/index", reply(R"({"access": 1})", firstDelay, firstBroken));
+        run.app.service.enqueueResponse("/api/index", reply(R"({"access": 2})", secondDelay, false));
+        run.app.service.enqueueResponse(
+            "/api/notifications", reply(R"([{"message": "a"}, {"message": "b"}])", firstDelay, firstBroken));
+        run.app.service.enqueueResponse("/api/notifications",
+                                        reply(R"([{"message": "c"}])", secondDelay, false));
+
+        // The second load starts once the first request is on the service, so the queue order holds.
+        QCoro::Task<> home1 = run.home().loadHomeScreenDetails();
+        QCoro::Task<> list1 = run.list().loadNotificationsList();
+        QTRY_COMPARE(run.app.service.requests().size(), 2);
+        QCoro::Task<> home2 = run.home().loadHomeScreenDetails();
+        QCoro::Task<> list2 = run.list().loadNotificationsList();
+
+        if (firstDelay < secondDelay) {
+            QTRY_VERIFY(home1.isReady() && list1.isReady());
+            QVERIFY(run.home().isLoading());
+            QVERIFY(run.list().isLoading());
+            QVERIFY(!run.home().model().access.has_value());
+            QVERIFY(run.list().notifications().isEmpty());
+        }
+        QCoro::waitFor(std::move(home2));
+        QCoro::waitFor(std::move(list2));
+        QCoro::waitFor(std::move(home1));
+        QCoro::waitFor(std::move(list1));
+        QCOMPARE(run.app.service.requests().size(), 4);
+        QCOMPARE(run.home().model().access, 2);
+        QVERIFY(!run.home().isLoading());
+        QCOMPARE(messages(run.list()), QStringList({"c"}));
+        QCOMPARE(run.list().notificationCount(), 1);
+        QVERIFY(!run.list().isLoading());
+        QCOMPARE(run.shown.count(), 0);
+    }
+
+    void secretsNeverReachTheLog() {
+        HolderRun run;
+        LogCapture log;
+        run.app.service.setResponse("/api/index",
+                                    HttpResponse::json(R"({"api_token": ")" + apiToken.toUtf8() +
+                                                       R"(", "notifications": [{"device_token": ")" +
+                                                       deviceToken.toUtf8() + R"(", "message": "m"}]})"));
+        QCoro::waitFor(run.home().loadHomeScreenDetails());
+        QCOMPARE(run.home().model().notifications->size(), 1);
+        QVERIFY(log.indexOf("NewCCCCCCk: ") >= 0);
+        QVERIFY(log.indexOf("requestBody: ") >= 0);
+        QVERIFY2(!log.contains(apiToken), qPrintable(log.joined()));
+        QVERIFY2(!log.contains(deviceToken), qPrintable(log.joined()));
+    }
+
+    void endOfSessionDropsTheRecord() {
+        HolderRun run;
+        run.app.service.setResponse("/api/index", HttpResponse::json(goodIndex));
+        run.app.service.setResponse("/api/notifications", HttpResponse::json(goodList));
+        QCoro::waitFor(run.home().loadHomeScreenDetails());
+        QCoro::waitFor(run.list().loadNotificationsList());
+
+        HttpResponse late = HttpResponse::json(goodIndex);
+        late.delayMs = 200;
+        run.app.service.setResponse("/api/index", late);
+        QCoro::Task<> inFlight = run.home().loadHomeScreenDetails();
+        QSignalSpy changed(&run.home(), &Holder::changed);
+        StudentDataOwner& owner = run.home();
+        owner.dropStudentData();
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(run.home().model().toJson(), shell::HomeModel{}.toJson());
+        QVERIFY(!run.home().isLoading());
+
+        // The previous student's reply does not come back after the session ended.
+        QCoro::waitFor(std::move(inFlight));
+        QCOMPARE(run.home().model().toJson(), shell::HomeModel{}.toJson());
+        QVERIFY(dynamic_cast<StudentDataOwner*>(static_cast<QObject*>(&run.list())) == nullptr);
+        QCOMPARE(run.list().notificationCount(), 3);
+    }
+
+    // A page's registry can go while its loads wait (a test's, or the application's at exit).
+    void loadOutlivingItsHolderDoesNotCrash() {
+        HolderRun run;
+        HttpResponse late = HttpResponse::json(goodIndex);
+        late.delayMs = 100;
+        run.app.service.setResponse("/api/index", late);
+        run.app.service.setResponse("/api/notifications", late);
+        auto registry = std::make_unique<HolderRegistry>();
+        registry->provide<WebService>(&run.app.web);
+        registry->provide<Messenger>(&run.app.messenger);
+        registry->add<HomeScreenProvider>();
+        registry->add<NotificationsListProvider>();
+        HolderRegistry::setCurrent(registry.get());
+        QCoro::Task<> home = registry->get<HomeScreenProvider>().loadHomeScreenDetails();
+        QCoro::Task<> list = registry->get<NotificationsListProvider>().loadNotificationsList();
+        registry.reset();
+        HolderRegistry::setCurrent(&run.app.registry);
+        QCoro::waitFor(std::move(home));
+        QCoro::waitFor(std::move(list));
+        QCOMPARE(run.app.service.requests().size(), 2);
+        QCOMPARE(run.shown.count(), 0);
+    }
+};
+
+QTEST_MAIN(TstHomeHolders)
+#include "tst_home_holders.moc"

@@ -1,0 +1,230 @@
+#include "support/test_app.h"
+
+#include "core/date_formats.h"
+#include "shell/busy_spinner.h"
+#include "shell/notification_list_model.h"
+#include "shell/notification_row_delegate.h"
+#include "shell/notification_screen.h"
+#include "shell/notifications_list_provider.h"
+
+#include <QCoroTask>
+#include <QListView>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+
+const QByteArray threeRows = R"([)"
+                             R"({"id": 1, "message": "Mock 4 is out", "created_at": "2024-03-05T09:00:00Z"},)"
+                             R"({"id": 2, "message": "No date here"},)"
+                             R"({"id": 3, "message": null, "created_at": "2024-03-05 14:30:00"}])";
+
+QByteArray manyRows(int count) {
+    QByteArray body = "[";
+    for (int i = 0; i < count; ++i) {
+        if (i)
+            body += ',';
+        body += R"({"id": )" + QByteArray::number(i) + R"(, "message": "Notice )" + QByteArray::number(i) +
+                R"(", "created_at": "2024-03-05T09:00:00.000000Z"})";
+    }
+    return body + "]";
+}
+
+// A client whose navigator holds a bottom page, ready to show the notification page above it.
+struct ScreenRun {
+    explicit ScreenRun(const QString& deviceType = QStringLiteral("Windows")) {
+        app.registry.add<NotificationsListProvider>();
+        session().deviceType = deviceType;
+        app.navigator.push(new Page);
+        app.navigator.resize(900, 700);
+    }
+    NotificationsListProvider& holder() { return app.registry.get<NotificationsListProvider>(); }
+    void load(const QByteArray& body) {
+        app.service.setResponse("/api/notifications", HttpResponse::json(body));
+        QCoro::waitFor(holder().loadNotificationsList());
+    }
+    NotificationScreen* open() {
+        auto* page = new NotificationScreen;
+        app.navigator.push(page);
+        app.navigator.show();
+        return page;
+    }
+    QStringList column(NotificationScreen* page, int role) {
+        QStringList texts;
+        const QAbstractItemModel* model = page->listView()->model();
+        for (int row = 0; row < model->rowCount(); ++row)
+            texts << model->index(row, 0).data(role).toString();
+        return texts;
+    }
+
+    TestApp app;
+};
+
+} // namespace
+
+class TstNotificationScreen : public QObject {
+    Q_OBJECT
+private slots:
+    void datePatterns_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("utc") << "2024-03-05T09:00:00Z"
+                             << "Mar 05, 2024 02:30 PM";
+        QTest::newRow("offset") << "2024-03-05T14:30:00+05:30"
+                                << "Mar 05, 2024 02:30 PM";
+        QTest::newRow("negative offset, day before") << "2024-03-04T23:30:00-05:00"
+                                                     << "Mar 05, 2024 10:00 AM";
+        QTest::newRow("microseconds") << "2024-03-05T09:00:00.000000Z"
+                                      << "Mar 05, 2024 02:30 PM";
+        QTest::newRow("one fraction digit") << "2024-03-05T09:00:59.9Z"
+                                            << "Mar 05, 2024 02:30 PM";
+        QTest::newRow("space, no zone: local") << "2024-03-05 14:30:00"
+                                               << "Mar 05, 2024 02:30 PM";
+        QTest::newRow("after midnight") << "2024-03-05T00:05:00+05:30"
+                                        << "Mar 05, 2024 12:05 AM";
+        QTest::newRow("date alone") << "2024-03-05"
+                                    << "Mar 05, 2024 12:00 AM";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("words") << "yesterday"
+                               << "";
+        QTest::newRow("no such day") << "2024-02-30T10:00:00Z"
+                                     << "";
+        QTest::newRow("hour 24") << "2024-03-05T24:00:00Z"
+                                 << "";
+        QTest::newRow("offset out of range") << "2024-03-05T10:00:00+25:00"
+                                             << "";
+        QTest::newRow("day first") << "05/03/2024 14:30"
+                                   << "";
+    }
+    void datePatterns() {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QCOMPARE(DateFormats::notificationDate(text), shown);
+        QCOMPARE(DateFormats::parseIso(text).has_value(), !shown.isEmpty());
+    }
+
+    void lectureAndTimePatterns() {
+        QCOMPARE(DateFormats::lectureDate(QDate(2024, 3, 5)), QStringLiteral("Mar 5, 2024"));
+        QCOMPARE(DateFormats::lectureDate(DateFormats::parseIso("2024-11-25")->date()),
+                 QStringLiteral("Nov 25, 2024"));
+        QCOMPARE(DateFormats::timeOfDay(QStringLiteral("18:30:00")), QStringLiteral("6:30 PM"));
+        QCOMPARE(DateFormats::timeOfDay(QStringLiteral("00:15:00")), QStringLiteral("12:15 AM"));
+        QCOMPARE(DateFormats::timeOfDay(QStringLiteral("09:05")), QStringLiteral("9:05 AM"));
+        QCOMPARE(DateFormats::timeOfDay(QStringLiteral("25:00:00")), QString());
+        QCOMPARE(DateFormats::timeOfDay(QStringLiteral("")), QString());
+    }
+
+    void rowsShowMessagesAndDates() {
+        ScreenRun run;
+        run.load(threeRows);
+        NotificationScreen* page = run.open();
+        QVERIFY(!page->showsSpinner());
+        QCOMPARE(run.column(page, Qt::DisplayRole), QStringList({"Mock 4 is out", "No date here", "null"}));
+        QCOMPARE(run.column(page, NotificationListModel::DateRole),
+                 QStringList({"Mar 05, 2024 02:30 PM", "", "Mar 05, 2024 02:30 PM"}));
+        QVERIFY(!page->grab().isNull()); // a row without a date paints too
+    }
+
+    void cardsArePaintedOnThePageBackground() {
+        ScreenRun run;
+        run.load(threeRows);
+        NotificationScreen* page = run.open();
+        QTRY_VERIFY(page->isVisible());
+        const QImage shot = page->grab().toImage();
+        const QRect list = page->listView()->geometry();
+        const QPoint listTop = page->listView()->mapTo(page, QPoint(0, 0));
+        const int cardTop = listTop.y() + NotificationRowDelegate::cardMargin;
+        // Inside the first card, past the bell and the text: white. In the inset beside it: the page.
+        const QPoint insideCard(listTop.x() + list.width() - 30, cardTop + 4);
+        QCOMPARE(shot.pixelColor(insideCard * shot.devicePixelRatio()).rgb(), QColor(Qt::white).rgb());
+        const QPoint inInset(listTop.x() - 20, cardTop + 20);
+        QCOMPARE(shot.pixelColor(inInset * shot.devicePixelRatio()).rgb(),
+                 QColor::fromRgba(0xFFFCFAFA).rgb());
+    }
+
+    void spinnerWhileLoading() {
+        ScreenRun run;
+        run.load(threeRows);
+        HttpResponse slow = HttpResponse::json(R"([{"message": "fresh"}])");
+        slow.delayMs = 200;
+        run.app.service.setResponse("/api/notifications", slow);
+        // A bell tap: the load starts and the page is pushed at once.
+        QCoro::Task<> load = run.holder().loadNotificationsList();
+        NotificationScreen* page = run.open();
+        QVERIFY(page->showsSpinner());
+        QTRY_VERIFY(page->spinner()->isSpinning());
+        QTRY_VERIFY(!page->showsSpinner());
+        QCOMPARE(run.column(page, Qt::DisplayRole), QStringList({"fresh"}));
+        QVERIFY(!page->spinner()->isSpinning());
+
+        // A load started while the page is open clears it and brings the spinner back.
+        run.app.service.setResponse("/api/notifications", HttpResponse::json("[]"));
+        QCoro::Task<> again = run.holder().loadNotificationsList();
+        QTRY_VERIFY(page->showsSpinner());
+        QTRY_VERIFY(!page->showsSpinner());
+        QCOMPARE(page->listView()->model()->rowCount(), 0);
+    }
+
+    void looksFollowTheDeviceType_data() {
+        QTest::addColumn<QString>("deviceType");
+        QTest::addColumn<int>("inset");
+        QTest::addColumn<int>("titleWeight");
+        QTest::addColumn<QString>("bell");
+        QTest::newRow("desktop") << "Windows" << 50 << int(QFont::Medium) << "notifications_none";
+        QTest::newRow("phone") << "Android" << 0 << int(QFont::Bold) << "notifications";
+    }
+    void looksFollowTheDeviceType() {
+        QFETCH(QString, deviceType);
+        QFETCH(int, inset);
+        QFETCH(int, titleWeight);
+        QFETCH(QString, bell);
+        ScreenRun run(deviceType);
+        run.load(threeRows);
+        NotificationScreen* page = run.open();
+        QTRY_VERIFY(page->listView()->isVisible());
+        const QRect list = page->listView()->geometry();
+        const int paneWidth = page->listView()->parentWidget()->width();
+        QCOMPARE(list.left(), inset);
+        QCOMPARE(paneWidth - list.right() - 1, inset);
+
+        auto* delegate = qobject_cast<NotificationRowDelegate*>(page->listView()->itemDelegate());
+        QVERIFY(delegate);
+        QCOMPARE(int(delegate->titleFont().weight()), titleWeight);
+        QCOMPARE(delegate->titleFont().pixelSize(), 16);
+        QCOMPARE(delegate->subtitleFont().pixelSize(), 14);
+        QCOMPARE(delegate->bellIconName(), bell);
+        QVERIFY(!page->grab().isNull());
+    }
+
+    void backArrowPopsThePage() {
+        ScreenRun run;
+        run.load("[]");
+        NotificationScreen* page = run.open();
+        QCOMPARE(run.app.navigator.depth(), 2);
+        QCOMPARE(page->backButton()->iconSize(), QSize(40, 40));
+        QTest::mouseClick(page->backButton(), Qt::LeftButton);
+        QTRY_COMPARE(run.app.navigator.depth(), 1);
+    }
+
+    void tenThousandRowsArePaintedNotBuilt() {
+        ScreenRun run;
+        run.load(manyRows(10000));
+        QCOMPARE(run.holder().notificationCount(), 10000);
+        NotificationScreen* page = run.open();
+        QListView* list = page->listView();
+        QCOMPARE(list->model()->rowCount(), 10000);
+        QVERIFY(list->uniformItemSizes());
+        QVERIFY(!page->grab().isNull());
+        list->scrollToBottom();
+        QVERIFY(!page->grab().isNull());
+        // No widget per row: the viewport holds none, and the page as many as with three rows.
+        QVERIFY(list->viewport()->findChildren<QWidget*>().isEmpty());
+        QVERIFY(list->indexWidget(list->model()->index(9999, 0)) == nullptr);
+        QVERIFY(page->findChildren<QWidget*>().size() < 30);
+        QCOMPARE(list->model()->index(9999, 0).data().toString(), QStringLiteral("Notice 9999"));
+    }
+};
+
+QTEST_MAIN(TstNotificationScreen)
+#include "tst_notification_screen.moc"
