@@ -25,7 +25,8 @@ ClientApp::~ClientApp()
 
 QCoro::Task<> ClientApp::start()
 {
-    co_await StartUp({m_firebase, m_push, m_localNotifications, m_ipEcho, m_video}, DeviceInfo::platform()).run();
+    co_await StartUp({m_firebase, m_push, m_localNotifications, m_ipEcho, m_video}, DeviceInfo::platform())
+        .run();
     HolderTable::registerAll(m_registry);
     m_window = std::make_unique<MyApp>(m_registry);
     m_window->show();

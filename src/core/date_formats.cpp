@@ -5,18 +5,21 @@
 
 namespace {
 
-const QLocale& english() {
+const QLocale& english()
+{
     static const QLocale locale(QLocale::English, QLocale::UnitedStates);
     return locale;
 }
 
 // Milliseconds from a fraction of any length: ".5" is 500 ms, ".123456" is 123 ms.
-int fractionToMs(const QString& digits) {
+int fractionToMs(const QString& digits)
+{
     return digits.isEmpty() ? 0 : (digits + QStringLiteral("00")).left(3).toInt();
 }
 
 // Seconds ahead of UTC for "Z", "+05:30", "-0800" or "+05"; nothing when out of range.
-std::optional<int> zoneOffset(const QString& zone) {
+std::optional<int> zoneOffset(const QString& zone)
+{
     if (zone.compare(QLatin1String("Z"), Qt::CaseInsensitive) == 0)
         return 0;
     static const QRegularExpression pattern(QStringLiteral("^([+-])(\\d{2})(?::?(\\d{2}))?$"));
@@ -33,7 +36,8 @@ std::optional<int> zoneOffset(const QString& zone) {
 
 } // namespace
 
-std::optional<QDateTime> DateFormats::parseIso(const QString& text) {
+std::optional<QDateTime> DateFormats::parseIso(const QString& text)
+{
     static const QRegularExpression pattern(QStringLiteral(
         "^(\\d{4})-(\\d{2})-(\\d{2})"
         "(?:[Tt ](\\d{2}):(\\d{2})(?::(\\d{2})(?:[.,](\\d+))?)?\\s*([Zz]|[+-]\\d{2}(?::?\\d{2})?)?)?$"));
@@ -56,20 +60,24 @@ std::optional<QDateTime> DateFormats::parseIso(const QString& text) {
     return QDateTime(date, time, Qt::UTC).addSecs(-*offset).toLocalTime();
 }
 
-QString DateFormats::notificationDate(const QDateTime& dateTime) {
+QString DateFormats::notificationDate(const QDateTime& dateTime)
+{
     return english().toString(dateTime.toLocalTime(), QStringLiteral("MMM dd, yyyy hh:mm AP"));
 }
 
-QString DateFormats::notificationDate(const QString& isoText) {
+QString DateFormats::notificationDate(const QString& isoText)
+{
     const std::optional<QDateTime> parsed = parseIso(isoText);
     return parsed ? notificationDate(*parsed) : QString();
 }
 
-QString DateFormats::lectureDate(const QDate& date) {
+QString DateFormats::lectureDate(const QDate& date)
+{
     return english().toString(date, QStringLiteral("MMM d, yyyy"));
 }
 
-std::optional<QTime> DateFormats::parseTimeOfDay(const QString& text) {
+std::optional<QTime> DateFormats::parseTimeOfDay(const QString& text)
+{
     const QString trimmed = text.trimmed();
     for (const char* format : {"HH:mm:ss", "HH:mm"}) {
         const QTime time = QTime::fromString(trimmed, QLatin1String(format));
@@ -79,11 +87,13 @@ std::optional<QTime> DateFormats::parseTimeOfDay(const QString& text) {
     return std::nullopt;
 }
 
-QString DateFormats::timeOfDay(const QTime& time) {
+QString DateFormats::timeOfDay(const QTime& time)
+{
     return english().toString(time, QStringLiteral("h:mm AP"));
 }
 
-QString DateFormats::timeOfDay(const QString& text) {
+QString DateFormats::timeOfDay(const QString& text)
+{
     const std::optional<QTime> time = parseTimeOfDay(text);
     return time ? timeOfDay(*time) : QString();
 }

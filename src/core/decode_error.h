@@ -7,11 +7,11 @@
 class DecodeError : public std::runtime_error {
 public:
     explicit DecodeError(const QString& reason, const QString& key = {})
-        : std::runtime_error((key.isEmpty() ? reason : reason + QLatin1String(" at \"") + key + QLatin1Char('"'))
-                                 .toStdString())
+        : std::runtime_error(
+              (key.isEmpty() ? reason : reason + QLatin1String(" at \"") + key + QLatin1Char('"'))
+                  .toStdString())
         , m_key(key)
-    {
-    }
+    {}
     const QString& key() const { return m_key; }
     QString reason() const { return QString::fromStdString(what()); }
 

@@ -8,8 +8,7 @@ class Holder : public QObject {
 public:
     explicit Holder(QObject* parent = nullptr)
         : QObject(parent)
-    {
-    }
+    {}
 
 signals:
     void changed();

@@ -8,8 +8,7 @@ HolderRegistry* currentRegistry = nullptr;
 
 HolderRegistry::HolderRegistry(QObject* parent)
     : QObject(parent)
-{
-}
+{}
 
 HolderRegistry::~HolderRegistry()
 {

@@ -19,13 +19,11 @@ public:
     ~HolderRegistry() override;
 
     // Registers a holder type; registration order is kept. Nothing is created here.
-    template<class T>
-    void add()
+    template<class T> void add()
     {
         add<T>([] { return std::make_unique<T>(); });
     }
-    template<class T>
-    void add(std::function<std::unique_ptr<T>()> factory)
+    template<class T> void add(std::function<std::unique_ptr<T>()> factory)
     {
         Entry entry;
         entry.name = QString::fromLatin1(T::staticMetaObject.className());
@@ -34,25 +32,12 @@ public:
     }
 
     // The holder of type T, created on the first call; the same instance after.
-    template<class T>
-    T& get()
-    {
-        return *static_cast<T*>(lookup(std::type_index(typeid(T))));
-    }
-    template<class T>
-    bool isCreated() const
-    {
-        return created(std::type_index(typeid(T)));
-    }
+    template<class T> T& get() { return *static_cast<T*>(lookup(std::type_index(typeid(T)))); }
+    template<class T> bool isCreated() const { return created(std::type_index(typeid(T))); }
 
     // Services are not owned; they are provided before the first holder needs them.
-    template<class T>
-    void provide(T* service)
-    {
-        m_services[std::type_index(typeid(T))] = service;
-    }
-    template<class T>
-    T* service() const
+    template<class T> void provide(T* service) { m_services[std::type_index(typeid(T))] = service; }
+    template<class T> T* service() const
     {
         const auto it = m_services.find(std::type_index(typeid(T)));
         return it == m_services.end() ? nullptr : static_cast<T*>(it->second);

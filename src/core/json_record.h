@@ -22,8 +22,7 @@
 // its field's throws DecodeError naming the key; a missing key or a JSON null leaves the field absent.
 namespace json {
 
-template<class Record, class Member>
-struct Field {
+template<class Record, class Member> struct Field {
     const char* key;
     Member Record::*member;
 };
@@ -35,23 +34,22 @@ constexpr Field<Record, Member> field(const char* key, Member Record::*member)
 }
 
 template<class T>
-concept Record = requires { T::fields(); };
+concept Record = requires
+{
+    T::fields();
+};
 
-template<class T>
-struct IsList : std::false_type {};
-template<class T>
-struct IsList<QList<T>> : std::true_type {};
+template<class T> struct IsList : std::false_type {};
+template<class T> struct IsList<QList<T>> : std::true_type {};
 
-template<Record R>
-R fromJson(const QJsonObject& object);
+template<Record R> R fromJson(const QJsonObject& object);
 
 inline bool isJsonInteger(const QJsonValue& v)
 {
     return v.isDouble() && QCborValue::fromJsonValue(v).isInteger();
 }
 
-template<class T>
-T readValue(const QJsonValue& v, const char* key)
+template<class T> T readValue(const QJsonValue& v, const char* key)
 {
     auto fail = [key](const char* expected) {
         return DecodeError(QStringLiteral("expected %1").arg(QLatin1String(expected)), QLatin1String(key));
@@ -100,8 +98,7 @@ T readValue(const QJsonValue& v, const char* key)
 }
 
 // Reads a record from one JSON object; unknown keys are ignored.
-template<Record R>
-R fromJson(const QJsonObject& object)
+template<Record R> R fromJson(const QJsonObject& object)
 {
     R record;
     std::apply(
@@ -121,8 +118,7 @@ R fromJson(const QJsonObject& object)
 }
 
 // Reads a record from any JSON value, which must be an object.
-template<Record R>
-R fromJsonValue(const QJsonValue& value, const char* what = "record")
+template<Record R> R fromJsonValue(const QJsonValue& value, const char* what = "record")
 {
     if (!value.isObject())
         throw DecodeError(QStringLiteral("expected an object"), QLatin1String(what));
@@ -130,14 +126,12 @@ R fromJsonValue(const QJsonValue& value, const char* what = "record")
 }
 
 // Reads a bare JSON array of records.
-template<Record R>
-QList<R> listFromJson(const QJsonValue& value, const char* what = "list")
+template<Record R> QList<R> listFromJson(const QJsonValue& value, const char* what = "list")
 {
     return readValue<QList<R>>(value, what);
 }
 
-template<class T>
-void writeValue(QByteArray& out, const T& value);
+template<class T> void writeValue(QByteArray& out, const T& value);
 
 inline void writeScalar(QByteArray& out, const QJsonValue& v)
 {
@@ -145,8 +139,7 @@ inline void writeScalar(QByteArray& out, const QJsonValue& v)
     out += wrapped.mid(1, wrapped.size() - 2);
 }
 
-template<Record R>
-void writeRecord(QByteArray& out, const R& record)
+template<Record R> void writeRecord(QByteArray& out, const R& record)
 {
     out += '{';
     bool first = true;
@@ -177,8 +170,7 @@ void writeRecord(QByteArray& out, const R& record)
     out += '}';
 }
 
-template<class T>
-void writeValue(QByteArray& out, const T& value)
+template<class T> void writeValue(QByteArray& out, const T& value)
 {
     if constexpr (Record<T>) {
         writeRecord(out, value);
@@ -198,8 +190,7 @@ void writeValue(QByteArray& out, const T& value)
 }
 
 // The record as compact JSON text with its keys in table order.
-template<Record R>
-QByteArray toJson(const R& record)
+template<Record R> QByteArray toJson(const R& record)
 {
     QByteArray out;
     writeRecord(out, record);
@@ -210,5 +201,11 @@ QByteArray toJson(const R& record)
 
 // Gives a record its fromJson/toJson from its field table.
 #define QUORVIA_JSON_RECORD(Type)                                                                            \
-    static Type fromJson(const QJsonObject& object) { return json::fromJson<Type>(object); }                 \
-    QByteArray toJson() const { return json::toJson(*this); }
+    static Type fromJson(const QJsonObject& object)                                                          \
+    {                                                                                                        \
+        return json::fromJson<Type>(object);                                                                 \
+    }                                                                                                        \
+    QByteArray toJson() const                                                                                \
+    {                                                                                                        \
+        return json::toJson(*this);                                                                          \
+    }

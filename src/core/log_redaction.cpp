@@ -7,7 +7,8 @@
 
 namespace {
 
-QString secretAlternatives() {
+QString secretAlternatives()
+{
     QStringList escaped;
     for (const QString& key : LogRedaction::secretKeys())
         escaped << QRegularExpression::escape(key);
@@ -16,7 +17,8 @@ QString secretAlternatives() {
 
 // `"key": value` where the value is a text (also one cut off by the end of the body), a number or a
 // literal; the value becomes an empty text.
-const QRegularExpression& jsonPairPattern() {
+const QRegularExpression& jsonPairPattern()
+{
     static const QRegularExpression pattern(
         QStringLiteral(R"re(("(?:%1)"\s*:\s*)(?:"(?:[^"\\]|\\.)*"?|-?[0-9][0-9.eE+-]*|true|false|null))re")
             .arg(secretAlternatives()));
@@ -24,7 +26,8 @@ const QRegularExpression& jsonPairPattern() {
 }
 
 // `key=value` as in a form body or a query, up to the next `&` or blank.
-const QRegularExpression& formPairPattern() {
+const QRegularExpression& formPairPattern()
+{
     static const QRegularExpression pattern(
         QStringLiteral(R"re((?<![A-Za-z0-9_])((?:%1)=)[^&\s]*)re").arg(secretAlternatives()));
     return pattern;
@@ -32,18 +35,21 @@ const QRegularExpression& formPairPattern() {
 
 } // namespace
 
-const QStringList& LogRedaction::secretKeys() {
+const QStringList& LogRedaction::secretKeys()
+{
     static const QStringList keys{QStringLiteral("password"), QStringLiteral("api_token"),
                                   QStringLiteral("device_token"), QStringLiteral("access_token"),
                                   QStringLiteral("otp")};
     return keys;
 }
 
-bool LogRedaction::isSecret(const QString& key) {
+bool LogRedaction::isSecret(const QString& key)
+{
     return secretKeys().contains(key);
 }
 
-QString LogRedaction::fields(const FormFields& fields) {
+QString LogRedaction::fields(const FormFields& fields)
+{
     QStringList parts;
     parts.reserve(fields.size());
     for (const auto& [name, value] : fields)
@@ -51,7 +57,8 @@ QString LogRedaction::fields(const FormFields& fields) {
     return QLatin1Char('{') + parts.join(QLatin1String(", ")) + QLatin1Char('}');
 }
 
-QJsonValue LogRedaction::json(const QJsonValue& value) {
+QJsonValue LogRedaction::json(const QJsonValue& value)
+{
     if (value.isArray()) {
         QJsonArray array;
         for (const QJsonValue& element : value.toArray())
@@ -66,7 +73,8 @@ QJsonValue LogRedaction::json(const QJsonValue& value) {
     return object;
 }
 
-QString LogRedaction::text(const QString& body) {
+QString LogRedaction::text(const QString& body)
+{
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(body.toUtf8(), &error);
     if (error.error == QJsonParseError::NoError && document.isObject())

@@ -2,11 +2,10 @@
 
 Preferences::Preferences(const QString& iniPath)
     : m_settings(iniPath.isEmpty()
-                     ? std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Quorvia"),
-                                                   QStringLiteral("Student"))
+                     ? std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                                   QStringLiteral("Quorvia"), QStringLiteral("Student"))
                      : std::make_unique<QSettings>(iniPath, QSettings::IniFormat))
-{
-}
+{}
 
 bool Preferences::contains(const QString& key) const
 {

@@ -5,8 +5,7 @@
 SessionStore::SessionStore(Preferences& preferences, CredentialStore& credentials)
     : m_preferences(preferences)
     , m_credentials(credentials)
-{
-}
+{}
 
 QCoro::Task<std::optional<SessionRecord>> SessionStore::restore()
 {

@@ -9,7 +9,8 @@
 namespace {
 
 // QJsonDocument reads only objects and arrays; a bare scalar is read as the one element of an array.
-std::optional<QJsonValue> parseJson(const QByteArray& data) {
+std::optional<QJsonValue> parseJson(const QByteArray& data)
+{
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(data, &error);
     if (error.error == QJsonParseError::NoError)
@@ -22,7 +23,8 @@ std::optional<QJsonValue> parseJson(const QByteArray& data) {
 
 } // namespace
 
-QJsonValue WebReply::json() const {
+QJsonValue WebReply::json() const
+{
     if (!arrived())
         throw DecodeError(QStringLiteral("no reply: ") + failure());
     // The text is the body in the charset the exchange read it with.
@@ -32,7 +34,8 @@ QJsonValue WebReply::json() const {
     return *value;
 }
 
-QString WebReply::failure() const {
+QString WebReply::failure() const
+{
     if (!transportError.isEmpty() || !status)
         return transportError.isEmpty() ? QStringLiteral("no reply") : transportError;
     return QStringLiteral("HTTP status %1").arg(*status);

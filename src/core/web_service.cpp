@@ -15,17 +15,20 @@
 
 namespace {
 
-void log(const QString& line) {
+void log(const QString& line)
+{
     qInfo().noquote() << line;
 }
 
-void logRequest(const QUrl& url, const FormFields& fields, LogFamily family) {
+void logRequest(const QUrl& url, const FormFields& fields, LogFamily family)
+{
     log(url.toString());
     const QString map = LogRedaction::fields(fields);
     log(family == LogFamily::Loader ? QStringLiteral("requestBody: ") + map : map);
 }
 
-void logReply(const WebReply& reply, LogFamily family) {
+void logReply(const WebReply& reply, LogFamily family)
+{
     if (!reply.arrived()) {
         log(QStringLiteral("API Error: ") + reply.failure());
         return;
@@ -44,19 +47,22 @@ void logReply(const WebReply& reply, LogFamily family) {
     }
 }
 
-WebReply transportFailure(const QString& reason) {
+WebReply transportFailure(const QString& reason)
+{
     WebReply reply;
     reply.transportError = reason;
     return reply;
 }
 
-QNetworkRequest postRequest(const QUrl& url, std::chrono::milliseconds timeout) {
+QNetworkRequest postRequest(const QUrl& url, std::chrono::milliseconds timeout)
+{
     QNetworkRequest request(url);
     request.setTransferTimeout(static_cast<int>(timeout.count()));
     return request;
 }
 
-QHttpPart textPart(const QString& name, const QString& value) {
+QHttpPart textPart(const QString& name, const QString& value)
+{
     QHttpPart part;
     part.setRawHeader("Content-Disposition", "form-data; name=\"" + name.toUtf8() + '"');
     part.setBody(value.toUtf8());
@@ -64,7 +70,8 @@ QHttpPart textPart(const QString& name, const QString& value) {
 }
 
 // The parameter `name` of a content type such as `text/plain; charset="utf-8"`, lower-cased.
-QString contentTypeParameter(const QString& contentType, const QString& name) {
+QString contentTypeParameter(const QString& contentType, const QString& name)
+{
     const QStringList parts = contentType.split(QLatin1Char(';'));
     for (qsizetype i = 1; i < parts.size(); ++i) {
         const QString part = parts.at(i).trimmed();
@@ -79,7 +86,8 @@ QString contentTypeParameter(const QString& contentType, const QString& name) {
     return {};
 }
 
-QString decodeAscii(const QByteArray& body) {
+QString decodeAscii(const QByteArray& body)
+{
     QString text;
     text.reserve(body.size());
     for (const char byte : body)
@@ -93,9 +101,11 @@ QString decodeAscii(const QByteArray& body) {
 WebService::WebService(QObject* parent, std::chrono::milliseconds timeout)
     : QObject(parent)
     , m_network(new QNetworkAccessManager(this))
-    , m_timeout(timeout) {}
+    , m_timeout(timeout)
+{}
 
-WebService::~WebService() {
+WebService::~WebService()
+{
     // Aborting resumes every waiting exchange now, while this object is still whole; a reply deleted
     // with the access manager would leave its exchange waiting for ever.
     m_closing = true;
@@ -104,7 +114,8 @@ WebService::~WebService() {
         reply->abort();
 }
 
-QCoro::Task<WebReply> WebService::postForm(QString endpoint, FormFields fields, LogFamily family) {
+QCoro::Task<WebReply> WebService::postForm(QString endpoint, FormFields fields, LogFamily family)
+{
     const QUrl url(session().apiBaseUrl + endpoint);
     logRequest(url, fields, family);
     if (m_closing)
@@ -117,7 +128,8 @@ QCoro::Task<WebReply> WebService::postForm(QString endpoint, FormFields fields, 
     co_return co_await exchange(reply, family, false);
 }
 
-QCoro::Task<WebReply> WebService::postUrlEncoded(QString endpoint, FormFields fields, LogFamily family) {
+QCoro::Task<WebReply> WebService::postUrlEncoded(QString endpoint, FormFields fields, LogFamily family)
+{
     const QUrl url(session().apiBaseUrl + endpoint);
     logRequest(url, fields, family);
     if (m_closing)
@@ -128,7 +140,8 @@ QCoro::Task<WebReply> WebService::postUrlEncoded(QString endpoint, FormFields fi
     co_return co_await exchange(m_network->post(request, urlEncode(fields)), family, true);
 }
 
-QCoro::Task<WebReply> WebService::exchange(QNetworkReply* reply, LogFamily family, bool namedCharset) {
+QCoro::Task<WebReply> WebService::exchange(QNetworkReply* reply, LogFamily family, bool namedCharset)
+{
     const QPointer<WebService> self(this);
     const QPointer<QNetworkReply> guard(reply);
     co_await reply;
@@ -151,7 +164,8 @@ QCoro::Task<WebReply> WebService::exchange(QNetworkReply* reply, LogFamily famil
     co_return result;
 }
 
-QByteArray WebService::urlEncode(const FormFields& fields) {
+QByteArray WebService::urlEncode(const FormFields& fields)
+{
     QByteArray body;
     for (qsizetype i = 0; i < fields.size(); ++i) {
         if (i)
@@ -162,7 +176,8 @@ QByteArray WebService::urlEncode(const FormFields& fields) {
     return body;
 }
 
-QString WebService::decodeCharset(const QByteArray& body, const QString& contentType) {
+QString WebService::decodeCharset(const QByteArray& body, const QString& contentType)
+{
     const QString charset = contentTypeParameter(contentType, QStringLiteral("charset"));
     if (charset == QLatin1String("utf-8"))
         return QString::fromUtf8(body);

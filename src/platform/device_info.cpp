@@ -2,7 +2,8 @@
 
 #include <QDebug>
 
-DeviceInfo::Platform DeviceInfo::platform() {
+DeviceInfo::Platform DeviceInfo::platform()
+{
     // Only a phone is chosen by the variable; every desktop, Linux and macOS included, runs the Windows set.
     const QString requested = qEnvironmentVariable("QUORVIA_DEVICE_TYPE").trimmed();
     if (requested.compare(QLatin1String("Android"), Qt::CaseInsensitive) == 0)
@@ -12,7 +13,8 @@ DeviceInfo::Platform DeviceInfo::platform() {
     return Platform::Windows;
 }
 
-QString DeviceInfo::platformName(Platform platform) {
+QString DeviceInfo::platformName(Platform platform)
+{
     switch (platform) {
     case Platform::Android:
         return QStringLiteral("Android");
@@ -24,7 +26,8 @@ QString DeviceInfo::platformName(Platform platform) {
     return QStringLiteral("Windows");
 }
 
-QCoro::Task<> DeviceInfo::queryDeviceInfo() {
+QCoro::Task<> DeviceInfo::queryDeviceInfo()
+{
     // A phone asks its platform for the device record here; nothing of it is used, so this machine only
     // notes that the query happened.
     qInfo().noquote() << "device info queried";

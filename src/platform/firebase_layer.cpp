@@ -4,7 +4,8 @@
 
 #include <QDebug>
 
-FirebaseOptions FirebaseOptions::fromBuildSettings() {
+FirebaseOptions FirebaseOptions::fromBuildSettings()
+{
     return FirebaseOptions{
         QString::fromUtf8(buildsettings::firebaseApiKey),
         QString::fromUtf8(buildsettings::firebaseAppId),
@@ -13,7 +14,8 @@ FirebaseOptions FirebaseOptions::fromBuildSettings() {
     };
 }
 
-QCoro::Task<> FirebaseLayer::initializeApp(std::optional<FirebaseOptions> options) {
+QCoro::Task<> FirebaseLayer::initializeApp(std::optional<FirebaseOptions> options)
+{
     // The API key is a credential of the project: only the project id is named in the log.
     if (options)
         qInfo().noquote() << "Firebase initialised with the app's options for project" << options->projectId;

@@ -8,7 +8,8 @@
 
 namespace {
 
-std::optional<QString> addressFrom(QNetworkReply& reply) {
+std::optional<QString> addressFrom(QNetworkReply& reply)
+{
     // A reply arrived only when the status attribute is set; error() is also set for 4xx and 5xx.
     const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid() || status.toInt() != 200)
@@ -24,9 +25,11 @@ std::optional<QString> addressFrom(QNetworkReply& reply) {
 IpEcho::IpEcho(QNetworkAccessManager* network, QUrl address, std::chrono::milliseconds timeout)
     : m_network(network)
     , m_address(std::move(address))
-    , m_timeout(timeout) {}
+    , m_timeout(timeout)
+{}
 
-QCoro::Task<std::optional<QString>> IpEcho::lookUp() {
+QCoro::Task<std::optional<QString>> IpEcho::lookUp()
+{
     if (!m_network || !m_address.isValid())
         co_return std::nullopt;
     QNetworkRequest request(m_address);

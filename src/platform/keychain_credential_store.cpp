@@ -10,13 +10,15 @@
 namespace {
 
 // Runs one job to its end. The job is owned here (no auto-delete) so its result can still be read.
-QCoro::Task<> run(QKeychain::Job& job) {
+QCoro::Task<> run(QKeychain::Job& job)
+{
     job.setAutoDelete(false);
     job.start();
     co_await qCoro(&job, &QKeychain::Job::finished);
 }
 
-void logFailure(const char* action, const QKeychain::Job& job) {
+void logFailure(const char* action, const QKeychain::Job& job)
+{
     // Only the entry's name and the store's reason go to the log, never the value.
     qWarning().noquote() << QStringLiteral("Credential store: could not %1 \"%2\": %3")
                                 .arg(QLatin1String(action), job.key(), job.errorString());
@@ -25,9 +27,11 @@ void logFailure(const char* action, const QKeychain::Job& job) {
 } // namespace
 
 KeychainCredentialStore::KeychainCredentialStore(QString service)
-    : m_service(std::move(service)) {}
+    : m_service(std::move(service))
+{}
 
-QCoro::Task<std::optional<QString>> KeychainCredentialStore::read(const QString& key) {
+QCoro::Task<std::optional<QString>> KeychainCredentialStore::read(const QString& key)
+{
     auto job = std::make_unique<QKeychain::ReadPasswordJob>(m_service);
     job->setKey(key);
     co_await run(*job);
@@ -38,7 +42,8 @@ QCoro::Task<std::optional<QString>> KeychainCredentialStore::read(const QString&
     co_return job->textData();
 }
 
-QCoro::Task<bool> KeychainCredentialStore::write(const QString& key, const QString& value) {
+QCoro::Task<bool> KeychainCredentialStore::write(const QString& key, const QString& value)
+{
     auto job = std::make_unique<QKeychain::WritePasswordJob>(m_service);
     job->setKey(key);
     job->setTextData(value);
@@ -50,7 +55,8 @@ QCoro::Task<bool> KeychainCredentialStore::write(const QString& key, const QStri
     co_return true;
 }
 
-QCoro::Task<bool> KeychainCredentialStore::remove(const QString& key) {
+QCoro::Task<bool> KeychainCredentialStore::remove(const QString& key)
+{
     auto job = std::make_unique<QKeychain::DeletePasswordJob>(m_service);
     job->setKey(key);
     co_await run(*job);

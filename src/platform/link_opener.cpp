@@ -5,9 +5,11 @@
 
 LinkOpener::LinkOpener(QObject* parent, SystemOpen systemOpen)
     : QObject(parent)
-    , m_systemOpen(std::move(systemOpen)) {}
+    , m_systemOpen(std::move(systemOpen))
+{}
 
-bool LinkOpener::isAllowed(const QUrl& url) {
+bool LinkOpener::isAllowed(const QUrl& url)
+{
     if (!url.isValid() || url.isRelative())
         return false;
     const QString scheme = url.scheme().toLower();
@@ -20,7 +22,8 @@ bool LinkOpener::isAllowed(const QUrl& url) {
     return false;
 }
 
-bool LinkOpener::launchURL(const QString& link) {
+bool LinkOpener::launchURL(const QString& link)
+{
     const QUrl url(link, QUrl::StrictMode);
     bool opened = false;
     if (isAllowed(url)) {

@@ -4,7 +4,8 @@
 
 #include <algorithm>
 
-AndroidNotificationChannel AndroidNotificationChannel::highImportance() {
+AndroidNotificationChannel AndroidNotificationChannel::highImportance()
+{
     AndroidNotificationChannel channel;
     channel.id = QStringLiteral("high_importance_channel");
     channel.name = QStringLiteral("High Importance Notifications");
@@ -16,7 +17,8 @@ AndroidNotificationChannel AndroidNotificationChannel::highImportance() {
     return channel;
 }
 
-QCoro::Task<> LocalNotifications::createNotificationChannel(AndroidNotificationChannel channel) {
+QCoro::Task<> LocalNotifications::createNotificationChannel(AndroidNotificationChannel channel)
+{
     // Like the platform, an existing channel of the same id is kept as it is.
     const bool exists = std::any_of(m_channels.cbegin(), m_channels.cend(),
                                     [&](const AndroidNotificationChannel& c) { return c.id == channel.id; });

@@ -2,13 +2,14 @@
 
 #include <QDebug>
 
-void PushMessaging::onBackgroundMessage(BackgroundHandler handler) {
+void PushMessaging::onBackgroundMessage(BackgroundHandler handler)
+{
     m_backgroundHandler = std::move(handler);
     qInfo().noquote() << "Push messaging: background message handler registered";
 }
 
-QCoro::Task<> PushMessaging::setForegroundNotificationPresentationOptions(bool alert, bool badge,
-                                                                          bool sound) {
+QCoro::Task<> PushMessaging::setForegroundNotificationPresentationOptions(bool alert, bool badge, bool sound)
+{
     m_alert = alert;
     m_badge = badge;
     m_sound = sound;
@@ -17,13 +18,15 @@ QCoro::Task<> PushMessaging::setForegroundNotificationPresentationOptions(bool a
     co_return;
 }
 
-QCoro::Task<std::optional<QString>> PushMessaging::getToken() {
+QCoro::Task<std::optional<QString>> PushMessaging::getToken()
+{
     // The token is a secret of the device: the log says only whether there is one.
     qInfo().noquote() << "Push messaging: registration token" << (m_token ? "available" : "not available");
     co_return m_token;
 }
 
-QCoro::Task<> PushMessaging::deliverInBackground(PushMessage message) {
+QCoro::Task<> PushMessaging::deliverInBackground(PushMessage message)
+{
     if (!m_backgroundHandler)
         co_return;
     // A copy keeps the handler alive even if a new one is registered while this one runs.

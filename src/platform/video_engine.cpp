@@ -6,12 +6,14 @@
 
 #include <vector>
 
-VideoEngine::~VideoEngine() {
+VideoEngine::~VideoEngine()
+{
     if (m_instance)
         libvlc_release(m_instance);
 }
 
-QStringList VideoEngine::arguments() {
+QStringList VideoEngine::arguments()
+{
     QStringList args{QStringLiteral("--quiet"), QStringLiteral("--no-video-title-show")};
     // Test machines have no sound card; without this libVLC fills the log with audio errors.
     if (qEnvironmentVariableIsSet("QUORVIA_TEST"))
@@ -19,7 +21,8 @@ QStringList VideoEngine::arguments() {
     return args;
 }
 
-bool VideoEngine::initialise() {
+bool VideoEngine::initialise()
+{
     if (m_tried)
         return m_instance != nullptr;
     m_tried = true;

@@ -9,7 +9,8 @@ constexpr int strokeWidth = 4;
 } // namespace
 
 BusySpinner::BusySpinner(QWidget* parent)
-    : QWidget(parent) {
+    : QWidget(parent)
+{
     setFixedSize(sizeHint());
     m_timer.setInterval(frameMs);
     connect(&m_timer, &QTimer::timeout, this, [this] {
@@ -18,7 +19,8 @@ BusySpinner::BusySpinner(QWidget* parent)
     });
 }
 
-void BusySpinner::paintEvent(QPaintEvent*) {
+void BusySpinner::paintEvent(QPaintEvent*)
+{
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     QPen pen(QColor::fromRgba(0xff233668), strokeWidth);
@@ -29,12 +31,14 @@ void BusySpinner::paintEvent(QPaintEvent*) {
     painter.drawArc(circle, -m_angle * 16, 270 * 16);
 }
 
-void BusySpinner::showEvent(QShowEvent* event) {
+void BusySpinner::showEvent(QShowEvent* event)
+{
     QWidget::showEvent(event);
     m_timer.start();
 }
 
-void BusySpinner::hideEvent(QHideEvent* event) {
+void BusySpinner::hideEvent(QHideEvent* event)
+{
     QWidget::hideEvent(event);
     m_timer.stop();
 }

@@ -39,8 +39,9 @@ ConstentSplashScreen::ConstentSplashScreen(std::chrono::milliseconds duration, S
 
 QPointF ConstentSplashScreen::logoOffset() const
 {
-    return m_controller.state() == QAbstractAnimation::Stopped && !m_started ? m_controller.startValue().toPointF()
-                                                                              : m_controller.currentValue().toPointF();
+    return m_controller.state() == QAbstractAnimation::Stopped && !m_started
+               ? m_controller.startValue().toPointF()
+               : m_controller.currentValue().toPointF();
 }
 
 QCoro::Task<QString> ConstentSplashScreen::getDeviceType()
@@ -81,7 +82,8 @@ QCoro::Task<> ConstentSplashScreen::getUserName()
     s.userEmail = record->userEmail;
     s.userName = record->userName;
     qInfo().noquote() << "customers_id: " + QString::number(s.customersId);
-    qInfo().noquote() << QStringLiteral("GetData") + (m_isLogin ? QStringLiteral("true") : QStringLiteral("false"));
+    qInfo().noquote() << QStringLiteral("GetData") +
+                             (m_isLogin ? QStringLiteral("true") : QStringLiteral("false"));
     after(m_timings.restoreDelay, m_isLogin ? &ConstentSplashScreen::openHome : &ConstentSplashScreen::nav);
 }
 
@@ -124,10 +126,12 @@ void ConstentSplashScreen::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const int available = qMax(1, width() - 2 * logoSideSpace);
-    const QSizeF logoSize = QSizeF(m_logo.size()).scaled(QSizeF(qMin(available, m_logo.width()), m_logo.height()),
-                                                         Qt::KeepAspectRatio);
+    const QSizeF logoSize =
+        QSizeF(m_logo.size())
+            .scaled(QSizeF(qMin(available, m_logo.width()), m_logo.height()), Qt::KeepAspectRatio);
     const QPointF offset = logoOffset();
     const QPointF centred((width() - logoSize.width()) / 2, (height() - logoSize.height()) / 2);
-    const QPointF topLeft(centred.x() + offset.x() * logoSize.width(), centred.y() + offset.y() * logoSize.height());
+    const QPointF topLeft(centred.x() + offset.x() * logoSize.width(),
+                          centred.y() + offset.y() * logoSize.height());
     painter.drawPixmap(QRectF(topLeft, logoSize), m_logo, QRectF(m_logo.rect()));
 }

@@ -14,7 +14,8 @@
 
 namespace {
 
-FormFields indexFields() {
+FormFields indexFields()
+{
     const Session& s = session();
     return {{QStringLiteral("exam_category_id"), QString::number(s.examCategoryId)},
             {QStringLiteral("student_id"), QString::number(s.customersId)},
@@ -25,7 +26,8 @@ FormFields indexFields() {
 }
 
 // The reply's "notifications" value as compact JSON text, "null" when the key is missing.
-QString notificationsText(const QJsonObject& reply) {
+QString notificationsText(const QJsonObject& reply)
+{
     const QJsonValue value = reply.value(QLatin1String("notifications"));
     if (value.isUndefined())
         return QStringLiteral("null");
@@ -37,9 +39,11 @@ QString notificationsText(const QJsonObject& reply) {
 } // namespace
 
 HomeScreenProvider::HomeScreenProvider(QObject* parent)
-    : Holder(parent) {}
+    : Holder(parent)
+{}
 
-QCoro::Task<> HomeScreenProvider::loadHomeScreenDetails() {
+QCoro::Task<> HomeScreenProvider::loadHomeScreenDetails()
+{
     const int generation = m_loads.next();
     m_isLoading = true;
     notify();
@@ -70,14 +74,16 @@ QCoro::Task<> HomeScreenProvider::loadHomeScreenDetails() {
     notify();
 }
 
-void HomeScreenProvider::dropStudentData() {
+void HomeScreenProvider::dropStudentData()
+{
     m_loads.next();
     m_model = shell::HomeModel{};
     m_isLoading = false;
     notify();
 }
 
-void HomeScreenProvider::finishWithFailure(const QString& reason) {
+void HomeScreenProvider::finishWithFailure(const QString& reason)
+{
     reportLoadFailure(reason);
     m_isLoading = false;
     notify();

@@ -5,7 +5,8 @@
 
 #include <QtDebug>
 
-void reportLoadFailure(const QString& reason) {
+void reportLoadFailure(const QString& reason)
+{
     qInfo().noquote() << "API Error: " + reason;
     if (HolderRegistry* registry = HolderRegistry::current())
         if (Messenger* messenger = registry->service<Messenger>())

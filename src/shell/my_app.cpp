@@ -36,8 +36,7 @@ void MyApp::applyTheme(QApplication& app)
 
 MyApp::MyApp(HolderRegistry& registry, QWidget* parent)
     : MyApp(registry, SplashTimings{}, parent)
-{
-}
+{}
 
 MyApp::MyApp(HolderRegistry& registry, const SplashTimings& timings, QWidget* parent)
     : QMainWindow(parent)

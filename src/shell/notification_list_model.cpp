@@ -3,19 +3,23 @@
 #include "core/date_formats.h"
 
 NotificationListModel::NotificationListModel(QObject* parent)
-    : QAbstractListModel(parent) {}
+    : QAbstractListModel(parent)
+{}
 
-void NotificationListModel::setRows(const QList<shell::NotificationsModel>& rows) {
+void NotificationListModel::setRows(const QList<shell::NotificationsModel>& rows)
+{
     beginResetModel();
     m_rows = rows;
     endResetModel();
 }
 
-int NotificationListModel::rowCount(const QModelIndex& parent) const {
+int NotificationListModel::rowCount(const QModelIndex& parent) const
+{
     return parent.isValid() ? 0 : int(m_rows.size());
 }
 
-QVariant NotificationListModel::data(const QModelIndex& index, int role) const {
+QVariant NotificationListModel::data(const QModelIndex& index, int role) const
+{
     if (!index.isValid() || index.row() < 0 || index.row() >= m_rows.size())
         return {};
     const shell::NotificationsModel& row = m_rows.at(index.row());
@@ -31,15 +35,18 @@ QVariant NotificationListModel::data(const QModelIndex& index, int role) const {
     }
 }
 
-Qt::ItemFlags NotificationListModel::flags(const QModelIndex& index) const {
+Qt::ItemFlags NotificationListModel::flags(const QModelIndex& index) const
+{
     // Rows are read only: nothing to select or open.
     return index.isValid() ? Qt::ItemIsEnabled : Qt::NoItemFlags;
 }
 
-QString NotificationListModel::titleOf(const shell::NotificationsModel& row) {
+QString NotificationListModel::titleOf(const shell::NotificationsModel& row)
+{
     return row.message.value_or(QStringLiteral("null"));
 }
 
-QString NotificationListModel::dateOf(const shell::NotificationsModel& row) {
+QString NotificationListModel::dateOf(const shell::NotificationsModel& row)
+{
     return row.createdAt ? DateFormats::notificationDate(*row.createdAt) : QString();
 }

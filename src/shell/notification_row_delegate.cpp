@@ -16,10 +16,12 @@ constexpr int calendarGap = 5;
 constexpr int tilePadding = 16;
 constexpr int titleStart = tilePadding + 40 + 16; // padding, leading area, gap before the title
 
-QColor titleColor() {
+QColor titleColor()
+{
     return QColor::fromRgba(0xDD000000);
 }
-QColor greyColor() {
+QColor greyColor()
+{
     return QColor::fromRgba(0xFF9E9E9E);
 }
 
@@ -27,7 +29,8 @@ QColor greyColor() {
 
 NotificationRowDelegate::NotificationRowDelegate(Look look, QObject* parent)
     : QStyledItemDelegate(parent)
-    , m_look(look) {
+    , m_look(look)
+{
     m_titleFont.setPixelSize(titlePixelSize);
     m_titleFont.setWeight(look == Look::Desktop ? QFont::Medium : QFont::Bold);
     m_subtitleFont.setPixelSize(subtitlePixelSize);
@@ -36,21 +39,25 @@ NotificationRowDelegate::NotificationRowDelegate(Look look, QObject* parent)
         m_calendar = Icons::pixmap(QStringLiteral("calendar_today"), calendarSize, greyColor());
 }
 
-QString NotificationRowDelegate::bellIconName() const {
+QString NotificationRowDelegate::bellIconName() const
+{
     return m_look == Look::Desktop ? QStringLiteral("notifications_none") : QStringLiteral("notifications");
 }
 
-QColor NotificationRowDelegate::bellColor() const {
+QColor NotificationRowDelegate::bellColor() const
+{
     // The phone bell takes the default icon colour, black at 54 %.
     return m_look == Look::Desktop ? greyColor() : QColor::fromRgba(0x8A000000);
 }
 
-QSize NotificationRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
+QSize NotificationRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const
+{
     return {option.rect.width(), cardHeight + 2 * cardMargin};
 }
 
 void NotificationRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
-                                    const QModelIndex& index) const {
+                                    const QModelIndex& index) const
+{
     const QRect card = option.rect.adjusted(cardMargin, cardMargin, -cardMargin, -cardMargin);
     if (card.width() <= 0 || card.height() <= 0)
         return;
@@ -67,7 +74,8 @@ void NotificationRowDelegate::paint(QPainter* painter, const QStyleOptionViewIte
     painter->restore();
 }
 
-void NotificationRowDelegate::paintCard(QPainter* painter, const QRectF& card) const {
+void NotificationRowDelegate::paintCard(QPainter* painter, const QRectF& card) const
+{
     painter->setPen(Qt::NoPen);
     // A soft shadow below the card: two faint layers, the wider one lower.
     painter->setBrush(QColor(0, 0, 0, 14));
@@ -79,7 +87,8 @@ void NotificationRowDelegate::paintCard(QPainter* painter, const QRectF& card) c
 }
 
 void NotificationRowDelegate::paintTexts(QPainter* painter, const QRect& textArea, const QString& title,
-                                         const QString& date) const {
+                                         const QString& date) const
+{
     if (textArea.width() <= 0)
         return;
     const QFontMetrics titleMetrics(m_titleFont);

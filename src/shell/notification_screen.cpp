@@ -20,14 +20,17 @@
 
 namespace {
 
-QColor nearBlack() {
+QColor nearBlack()
+{
     return QColor::fromRgba(0xDD000000);
 }
-QColor pageBackground() {
+QColor pageBackground()
+{
     return QColor::fromRgba(0xFFFCFAFA);
 }
 
-void fillBackground(QWidget* widget, QPalette::ColorRole role, const QColor& color) {
+void fillBackground(QWidget* widget, QPalette::ColorRole role, const QColor& color)
+{
     QPalette palette = widget->palette();
     palette.setColor(role, color);
     widget->setPalette(palette);
@@ -40,7 +43,8 @@ NotificationScreen::NotificationScreen(QWidget* parent)
     : Page(parent)
     , m_desktop(session().isDesktop())
     , m_holder(&holders().get<NotificationsListProvider>())
-    , m_model(new NotificationListModel(this)) {
+    , m_model(new NotificationListModel(this))
+{
     fillBackground(this, QPalette::Window, pageBackground());
 
     m_body = new QStackedWidget(this);
@@ -61,11 +65,13 @@ NotificationScreen::NotificationScreen(QWidget* parent)
     refresh();
 }
 
-bool NotificationScreen::showsSpinner() const {
+bool NotificationScreen::showsSpinner() const
+{
     return m_body->currentWidget() == m_spinner->parentWidget();
 }
 
-QWidget* NotificationScreen::buildAppBar() {
+QWidget* NotificationScreen::buildAppBar()
+{
     auto* bar = new QWidget(this);
     bar->setObjectName(QStringLiteral("appBar"));
     bar->setFixedHeight(56);
@@ -106,7 +112,8 @@ QWidget* NotificationScreen::buildAppBar() {
     return bar;
 }
 
-QWidget* NotificationScreen::buildList() {
+QWidget* NotificationScreen::buildList()
+{
     auto* pane = new QWidget(m_body);
     m_list = new QListView(pane);
     m_list->setObjectName(QStringLiteral("notificationList"));
@@ -131,7 +138,8 @@ QWidget* NotificationScreen::buildList() {
     return pane;
 }
 
-void NotificationScreen::refresh() {
+void NotificationScreen::refresh()
+{
     if (!m_holder)
         return;
     m_model->setRows(m_holder->notifications());

@@ -12,14 +12,17 @@
 #include <utility>
 
 NotificationsListProvider::NotificationsListProvider(QObject* parent)
-    : Holder(parent) {}
+    : Holder(parent)
+{}
 
-void NotificationsListProvider::clearData() {
+void NotificationsListProvider::clearData()
+{
     m_notifications.clear();
     notify();
 }
 
-QCoro::Task<> NotificationsListProvider::loadNotificationsList() {
+QCoro::Task<> NotificationsListProvider::loadNotificationsList()
+{
     const int generation = m_loads.next();
     // Overlapping loads all fall back to the list shown before the first of them started.
     if (!m_isLoading)
@@ -57,7 +60,8 @@ QCoro::Task<> NotificationsListProvider::loadNotificationsList() {
     notify();
 }
 
-void NotificationsListProvider::finishWithFailure(const QString& reason) {
+void NotificationsListProvider::finishWithFailure(const QString& reason)
+{
     reportLoadFailure(reason);
     m_notifications = std::exchange(m_beforeLoad, {});
     m_isLoading = false;

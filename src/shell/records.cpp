@@ -3,10 +3,12 @@
 // The readers and writers are instantiated here once, so the pages that include the records do not
 // each compile the whole dashboard table.
 #define SHELL_RECORD_IO(Type)                                                                                \
-    Type Type::fromJson(const QJsonObject& object) {                                                         \
+    Type Type::fromJson(const QJsonObject& object)                                                           \
+    {                                                                                                        \
         return json::fromJson<Type>(object);                                                                 \
     }                                                                                                        \
-    QByteArray Type::toJson() const {                                                                        \
+    QByteArray Type::toJson() const                                                                          \
+    {                                                                                                        \
         return json::toJson(*this);                                                                          \
     }
 
@@ -26,11 +28,13 @@ SHELL_RECORD_IO(HomeModel)
 SHELL_RECORD_IO(NotificationsModel)
 
 template<int ListNumber>
-PracticeTest<ListNumber> PracticeTest<ListNumber>::fromJson(const QJsonObject& object) {
+PracticeTest<ListNumber> PracticeTest<ListNumber>::fromJson(const QJsonObject& object)
+{
     return json::fromJson<PracticeTest>(object);
 }
 
-template<int ListNumber> QByteArray PracticeTest<ListNumber>::toJson() const {
+template<int ListNumber> QByteArray PracticeTest<ListNumber>::toJson() const
+{
     return json::toJson(*this);
 }
 

@@ -26,7 +26,8 @@ struct Testimonials {
     std::optional<QString> createdAt;
     std::optional<QString> updatedAt;
 
-    static constexpr auto fields() {
+    static constexpr auto fields()
+    {
         return std::tuple{json::field("id", &Testimonials::id),
                           json::field("is_deleted", &Testimonials::isDeleted),
                           json::field("name", &Testimonials::name),
@@ -51,7 +52,8 @@ struct Banners {
     std::optional<QString> createdAt;
     std::optional<QString> updatedAt;
 
-    static constexpr auto fields() {
+    static constexpr auto fields()
+    {
         return std::tuple{json::field("id", &Banners::id),
                           json::field("is_deleted", &Banners::isDeleted),
                           json::field("banner_image", &Banners::bannerImage),
@@ -69,7 +71,8 @@ struct Topic {
     std::optional<int> id;
     std::optional<QString> topicName;
 
-    static constexpr auto fields() {
+    static constexpr auto fields()
+    {
         return std::tuple{json::field("id", &Topic::id), json::field("topic_name", &Topic::topicName)};
     }
     static Topic fromJson(const QJsonObject& object);
@@ -81,7 +84,8 @@ struct Faculty {
     std::optional<QString> facultyName;
     std::optional<QString> email;
 
-    static constexpr auto fields() {
+    static constexpr auto fields()
+    {
         return std::tuple{json::field("id", &Faculty::id), json::field("faculty_name", &Faculty::facultyName),
                           json::field("email", &Faculty::email)};
     }
@@ -108,7 +112,8 @@ struct Lectures {
     std::optional<QString> createdAt;
     std::optional<QString> updatedAt;
 
-    static constexpr auto fields() {
+    static constexpr auto fields()
+    {
         return std::tuple{json::field("id", &Lectures::id),
                           json::field("topic", &Lectures::topic),
                           json::field("faculty", &Lectures::faculty),
@@ -135,7 +140,8 @@ struct Category {
     std::optional<QString> categoryName;
     std::optional<QString> blogCategoryImage;
 
-    static constexpr auto fields() {
+    static constexpr auto fields()
+    {
         return std::tuple{json::field("id", &Category::id),
                           json::field("category_name", &Category::categoryName),
                           json::field("blog_category_image", &Category::blogCategoryImage)};
@@ -159,7 +165,8 @@ struct Blogs {
     std::optional<QString> createdAt;
     std::optional<QString> updatedAt;
 
-    static constexpr auto fields() {
+    static constexpr auto fields()
+    {
         return std::tuple{json::field("id", &Blogs::id),
                           json::field("category", &Blogs::category),
                           json::field("is_deleted", &Blogs::isDeleted),
@@ -198,7 +205,8 @@ template<int ListNumber> struct PracticeTest {
     std::optional<QString> createdAt;
     std::optional<QString> updatedAt;
 
-    static constexpr auto fields() {
+    static constexpr auto fields()
+    {
         return std::tuple{json::field("id", &PracticeTest::id),
                           json::field("is_deleted", &PracticeTest::isDeleted),
                           json::field("mock_title", &PracticeTest::mockTitle),
@@ -235,7 +243,8 @@ struct Notifications {
     std::optional<QString> createdAt; // the time of the notification
     std::optional<QString> updatedAt;
 
-    static constexpr auto fields() {
+    static constexpr auto fields()
+    {
         return std::tuple{json::field("id", &Notifications::id),
                           json::field("is_deleted", &Notifications::isDeleted),
                           json::field("message", &Notifications::message),
@@ -269,7 +278,8 @@ struct Courses {
     std::optional<QString> createdAt;
     std::optional<QString> updatedAt;
 
-    static constexpr auto fields() {
+    static constexpr auto fields()
+    {
         return std::tuple{json::field("id", &Courses::id),
                           json::field("is_deleted", &Courses::isDeleted),
                           json::field("course_name", &Courses::courseName),
@@ -319,7 +329,8 @@ struct HomeModel {
     std::optional<QList<Purchase>> purchase;
     std::optional<QList<Notifications>> notifications;
 
-    static constexpr auto fields() {
+    static constexpr auto fields()
+    {
         return std::tuple{json::field("testimonials", &HomeModel::testimonials),
                           json::field("today", &HomeModel::today),
                           json::field("access", &HomeModel::access),
@@ -346,7 +357,8 @@ struct NotificationsModel {
     std::optional<QString> createdAt;
     std::optional<QString> updatedAt;
 
-    static constexpr auto fields() {
+    static constexpr auto fields()
+    {
         return std::tuple{json::field("id", &NotificationsModel::id),
                           json::field("is_deleted", &NotificationsModel::isDeleted),
                           json::field("message", &NotificationsModel::message),

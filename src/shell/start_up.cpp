@@ -12,8 +12,7 @@
 StartUp::StartUp(Services services, DeviceInfo::Platform platform)
     : m_services(services)
     , m_platform(platform)
-{
-}
+{}
 
 QCoro::Task<> StartUp::run()
 {
@@ -51,7 +50,8 @@ QCoro::Task<> StartUp::setUpPush()
     m_services.push.onBackgroundMessage(
         [&firebase](PushMessage message) { return firebaseMessagingBackgroundHandler(firebase, message); });
     if (m_platform == DeviceInfo::Platform::Android)
-        co_await m_services.localNotifications.createNotificationChannel(AndroidNotificationChannel::highImportance());
+        co_await m_services.localNotifications.createNotificationChannel(
+            AndroidNotificationChannel::highImportance());
     co_await m_services.push.setForegroundNotificationPresentationOptions(true, true, true);
     const std::optional<QString> token = co_await m_services.push.getToken();
     session().fcmToken = token.value_or(QStringLiteral("null"));

@@ -14,7 +14,8 @@ constexpr int pressedDarkness = 125;
 
 ElevatedButtonWidget::ElevatedButtonWidget(const QString& label, std::function<void()> onTap, QWidget* parent)
     : QAbstractButton(parent)
-    , m_onTap(std::move(onTap)) {
+    , m_onTap(std::move(onTap))
+{
     setText(label);
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -24,12 +25,14 @@ ElevatedButtonWidget::ElevatedButtonWidget(const QString& label, std::function<v
     });
 }
 
-QSize ElevatedButtonWidget::sizeHint() const {
+QSize ElevatedButtonWidget::sizeHint() const
+{
     const QFontMetrics metrics(font());
     return {metrics.horizontalAdvance(text()) + 2 * horizontalSpace, metrics.height() + 2 * verticalSpace};
 }
 
-void ElevatedButtonWidget::paintEvent(QPaintEvent*) {
+void ElevatedButtonWidget::paintEvent(QPaintEvent*)
+{
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);

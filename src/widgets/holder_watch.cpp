@@ -6,13 +6,15 @@
 
 HolderWatch::HolderWatch(Holder* holder, QWidget* page, std::function<void()> refresh)
     : QObject(page)
-    , m_refresh(std::move(refresh)) {
+    , m_refresh(std::move(refresh))
+{
     Q_ASSERT(page);
     if (holder)
         connect(holder, &Holder::changed, this, &HolderWatch::schedule);
 }
 
-void HolderWatch::schedule() {
+void HolderWatch::schedule()
+{
     if (m_pending)
         return;
     m_pending = true;
@@ -20,7 +22,8 @@ void HolderWatch::schedule() {
     QMetaObject::invokeMethod(this, &HolderWatch::run, Qt::QueuedConnection);
 }
 
-void HolderWatch::run() {
+void HolderWatch::run()
+{
     m_pending = false;
     if (m_refresh)
         m_refresh();

@@ -5,7 +5,8 @@
 #include <QPixmapCache>
 #include <QSvgRenderer>
 
-QPixmap Icons::pixmap(const QString& name, int size, const QColor& color) {
+QPixmap Icons::pixmap(const QString& name, int size, const QColor& color)
+{
     if (size <= 0)
         return {};
     const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
@@ -36,7 +37,8 @@ QPixmap Icons::pixmap(const QString& name, int size, const QColor& color) {
     return result;
 }
 
-QIcon Icons::icon(const QString& name, int size, const QColor& color) {
+QIcon Icons::icon(const QString& name, int size, const QColor& color)
+{
     QIcon result;
     const QPixmap picture = pixmap(name, size, color);
     if (!picture.isNull())

@@ -12,7 +12,8 @@
 namespace {
 
 // Integers print without a fraction ("42", not "42.0"); other numbers in their shortest exact form.
-QString numberText(const QJsonValue& value) {
+QString numberText(const QJsonValue& value)
+{
     const QVariant variant = value.toVariant();
     if (variant.typeId() == QMetaType::LongLong)
         return QString::number(variant.toLongLong());
@@ -27,9 +28,11 @@ QString numberText(const QJsonValue& value) {
 
 Messenger::Messenger(Navigator* navigator, QObject* parent)
     : QObject(parent)
-    , m_navigator(navigator) {}
+    , m_navigator(navigator)
+{}
 
-void Messenger::show(const QString& text, const QColor& background) {
+void Messenger::show(const QString& text, const QColor& background)
+{
     emit shown(text, background);
     if (!m_navigator)
         return;
@@ -37,11 +40,13 @@ void Messenger::show(const QString& text, const QColor& background) {
         SnackBar::showOn(page, text, background);
 }
 
-void Messenger::showFromReply(const QJsonObject& reply, const QString& key, const QColor& background) {
+void Messenger::showFromReply(const QJsonObject& reply, const QString& key, const QColor& background)
+{
     show(replyText(reply, key), background);
 }
 
-QString Messenger::replyText(const QJsonObject& reply, const QString& key) {
+QString Messenger::replyText(const QJsonObject& reply, const QString& key)
+{
     const QJsonValue value = reply.value(key);
     switch (value.type()) {
     case QJsonValue::String:

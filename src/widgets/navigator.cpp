@@ -8,7 +8,8 @@ namespace {
 
 // The keys and buttons that mean "go back" on a desktop: Escape, Alt+Left, a device's back key and the
 // mouse's back button (on release, so one click is one step back).
-bool isBackAction(const QEvent* event) {
+bool isBackAction(const QEvent* event)
+{
     switch (event->type()) {
     case QEvent::KeyPress: {
         const auto* key = static_cast<const QKeyEvent*>(event);
@@ -27,7 +28,8 @@ bool isBackAction(const QEvent* event) {
 
 // Takes the top widget off the stack; it goes once the current event has been handled, since the
 // tap or key that popped it may still be on its way through it.
-void removeTopWidget(QStackedWidget* stack) {
+void removeTopWidget(QStackedWidget* stack)
+{
     QWidget* leaving = stack->widget(stack->count() - 1);
     stack->removeWidget(leaving);
     leaving->hide();
@@ -37,25 +39,30 @@ void removeTopWidget(QStackedWidget* stack) {
 } // namespace
 
 Navigator::Navigator(QWidget* parent)
-    : QStackedWidget(parent) {
+    : QStackedWidget(parent)
+{
     if (qApp)
         qApp->installEventFilter(this);
 }
 
-Navigator::~Navigator() {
+Navigator::~Navigator()
+{
     if (qApp)
         qApp->removeEventFilter(this);
 }
 
-void Navigator::registerPage(const QString& name, Factory factory) {
+void Navigator::registerPage(const QString& name, Factory factory)
+{
     m_factories.insert(name, std::move(factory));
 }
 
-bool Navigator::hasPage(const QString& name) const {
+bool Navigator::hasPage(const QString& name) const
+{
     return m_factories.contains(name);
 }
 
-Page* Navigator::open(const QString& name, const QVariantMap& args) {
+Page* Navigator::open(const QString& name, const QVariantMap& args)
+{
     m_requests.append(Request{name, args});
     emit pageOpened(name);
     const auto factory = m_factories.constFind(name);
@@ -67,7 +74,8 @@ Page* Navigator::open(const QString& name, const QVariantMap& args) {
     return page;
 }
 
-void Navigator::push(Page* page) {
+void Navigator::push(Page* page)
+{
     if (!page || indexOf(page) >= 0)
         return;
     addWidget(page);
@@ -76,7 +84,8 @@ void Navigator::push(Page* page) {
     emit topChanged(page);
 }
 
-bool Navigator::pop() {
+bool Navigator::pop()
+{
     if (depth() <= 1)
         return false;
     removeTopWidget(this);
@@ -86,7 +95,8 @@ bool Navigator::pop() {
     return true;
 }
 
-bool Navigator::back() {
+bool Navigator::back()
+{
     if (depth() <= 1)
         return false;
     QPointer<Page> asked = top();
@@ -98,7 +108,8 @@ bool Navigator::back() {
     return pop();
 }
 
-void Navigator::resetToBottom() {
+void Navigator::resetToBottom()
+{
     if (depth() <= 1)
         return;
     while (count() > 1)
@@ -108,11 +119,13 @@ void Navigator::resetToBottom() {
     emit topChanged(top());
 }
 
-Page* Navigator::top() const {
+Page* Navigator::top() const
+{
     return count() > 0 ? qobject_cast<Page*>(widget(count() - 1)) : nullptr;
 }
 
-QList<Page*> Navigator::pages() const {
+QList<Page*> Navigator::pages() const
+{
     QList<Page*> result;
     for (int i = 0; i < count(); ++i) {
         if (auto* page = qobject_cast<Page*>(widget(i)))
@@ -121,7 +134,8 @@ QList<Page*> Navigator::pages() const {
     return result;
 }
 
-bool Navigator::eventFilter(QObject* watched, QEvent* event) {
+bool Navigator::eventFilter(QObject* watched, QEvent* event)
+{
     if (!isBackAction(event) || !watched->isWidgetType())
         return QStackedWidget::eventFilter(watched, event);
     // An open popup (a completer, a menu) keeps its Escape, and other windows keep their keys.
@@ -134,7 +148,8 @@ bool Navigator::eventFilter(QObject* watched, QEvent* event) {
     return true;
 }
 
-void Navigator::updateLive() {
+void Navigator::updateLive()
+{
     Page* current = top();
     if (m_live == current)
         return;

@@ -10,7 +10,8 @@ constexpr int textPixelSize = 14;
 
 } // namespace
 
-SnackBar* SnackBar::showOn(QWidget* page, const QString& text, const QColor& background) {
+SnackBar* SnackBar::showOn(QWidget* page, const QString& text, const QColor& background)
+{
     if (!page)
         return nullptr;
     // One message at a time: a new one takes the place of the one still showing.
@@ -22,7 +23,8 @@ SnackBar* SnackBar::showOn(QWidget* page, const QString& text, const QColor& bac
 }
 
 SnackBar::SnackBar(QWidget* page, const QString& text, const QColor& background)
-    : QLabel(text, page) {
+    : QLabel(text, page)
+{
     setWordWrap(true);
     setMargin(padding);
     setTextFormat(Qt::PlainText);
@@ -50,7 +52,8 @@ SnackBar::SnackBar(QWidget* page, const QString& text, const QColor& background)
     m_timer.start();
 }
 
-bool SnackBar::eventFilter(QObject* watched, QEvent* event) {
+bool SnackBar::eventFilter(QObject* watched, QEvent* event)
+{
     if (watched == parentWidget()) {
         if (event->type() == QEvent::Resize) {
             place();
@@ -62,7 +65,8 @@ bool SnackBar::eventFilter(QObject* watched, QEvent* event) {
     return QLabel::eventFilter(watched, event);
 }
 
-void SnackBar::place() {
+void SnackBar::place()
+{
     const QWidget* page = parentWidget();
     if (!page)
         return;

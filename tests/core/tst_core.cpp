@@ -17,7 +17,8 @@ struct Tag {
     std::optional<int> id;
     std::optional<QString> label;
 
-    static constexpr auto fields() {
+    static constexpr auto fields()
+    {
         return std::tuple{json::field("id", &Tag::id), json::field("label", &Tag::label)};
     }
     QUORVIA_JSON_RECORD(Tag)
@@ -32,7 +33,8 @@ struct Sample {
     std::optional<Tag> tag;
     std::optional<double> price;
 
-    static constexpr auto fields() {
+    static constexpr auto fields()
+    {
         return std::tuple{json::field("title", &Sample::title), json::field("count", &Sample::count),
                           json::field("tags", &Sample::tags),   json::field("active", &Sample::active),
                           json::field("tag", &Sample::tag),     json::field("price", &Sample::price)};
@@ -40,11 +42,13 @@ struct Sample {
     QUORVIA_JSON_RECORD(Sample)
 };
 
-Sample parse(const QByteArray& text) {
+Sample parse(const QByteArray& text)
+{
     return Sample::fromJson(QJsonDocument::fromJson(text).object());
 }
 
-QVariant asVariant(const auto& optional) {
+QVariant asVariant(const auto& optional)
+{
     return optional ? QVariant::fromValue(*optional) : QVariant();
 }
 
@@ -53,7 +57,8 @@ class ProbeHolder : public QObject {
 public:
     ProbeHolder(QString name, QStringList* journal)
         : m_name(std::move(name))
-        , m_journal(journal) {}
+        , m_journal(journal)
+    {}
     ~ProbeHolder() override { *m_journal << m_name; }
 
 private:
@@ -83,7 +88,8 @@ class TstCore : public QObject {
     Q_OBJECT
 
 private slots:
-    void redactFields_data() {
+    void redactFields_data()
+    {
         QTest::addColumn<FormFields>("fields");
         QTest::addColumn<QString>("line");
         QTest::newRow("no fields") << FormFields{} << "{}";
@@ -96,13 +102,15 @@ private slots:
         QTest::newRow("names are exact")
             << FormFields{{"otp_sent", "yes"}, {"Password", "shown"}} << "{otp_sent: yes, Password: shown}";
     }
-    void redactFields() {
+    void redactFields()
+    {
         QFETCH(FormFields, fields);
         QFETCH(QString, line);
         QCOMPARE(LogRedaction::fields(fields), line);
     }
 
-    void redactText_data() {
+    void redactText_data()
+    {
         QTest::addColumn<QString>("body");
         QTest::addColumn<QString>("logged");
         QTest::newRow("object") << R"({"success":true,"api_token":"tok","message":"ok"})"
@@ -129,13 +137,15 @@ private slots:
         QTest::newRow("empty") << ""
                                << "";
     }
-    void redactText() {
+    void redactText()
+    {
         QFETCH(QString, body);
         QFETCH(QString, logged);
         QCOMPARE(LogRedaction::text(body), logged);
     }
 
-    void holdersAreCreatedOnFirstLookup() {
+    void holdersAreCreatedOnFirstLookup()
+    {
         QStringList journal;
         int alphaMade = 0;
         HolderRegistry registry;
@@ -158,7 +168,8 @@ private slots:
         QCOMPARE(registry.createdNames(), QStringList{"AlphaHolder"});
     }
 
-    void registrationOrderIsKept() {
+    void registrationOrderIsKept()
+    {
         QStringList journal;
         auto registry = std::make_unique<HolderRegistry>();
         registry->add<GammaHolder>(
@@ -180,7 +191,8 @@ private slots:
         QCOMPARE(journal, (QStringList{"Beta", "Gamma"}));
     }
 
-    void registryProvidesServicesAndBecomesCurrent() {
+    void registryProvidesServicesAndBecomesCurrent()
+    {
         int service = 5;
         auto registry = std::make_unique<HolderRegistry>();
         registry->provide<int>(&service);
@@ -192,7 +204,8 @@ private slots:
         QCOMPARE(HolderRegistry::current(), nullptr);
     }
 
-    void mistypedPreferencesReadAsMissing_data() {
+    void mistypedPreferencesReadAsMissing_data()
+    {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QVariant>("asBool");
         QTest::addColumn<QVariant>("asInt");
@@ -204,7 +217,8 @@ private slots:
         QTest::newRow("-3") << "-3" << QVariant() << QVariant(-3);
         QTest::newRow("1.5") << "1.5" << QVariant() << QVariant();
     }
-    void mistypedPreferencesReadAsMissing() {
+    void mistypedPreferencesReadAsMissing()
+    {
         QFETCH(QString, stored);
         QFETCH(QVariant, asBool);
         QFETCH(QVariant, asInt);
@@ -226,7 +240,8 @@ private slots:
         QVERIFY(!reader.textValue(QStringLiteral("missing")));
     }
 
-    void preferencesRoundTripAndClear() {
+    void preferencesRoundTripAndClear()
+    {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("prefs.ini"));
         const QString name = QStringLiteral("José ₹ = a;b, \"c\"");
@@ -249,7 +264,8 @@ private slots:
         QVERIFY(!Preferences(path).contains(QStringLiteral("LoginUser")));
     }
 
-    void recordReadsEveryType() {
+    void recordReadsEveryType()
+    {
         const Sample s = parse(R"({"title":"Mock 1","count":3,"active":false,"price":9.5,"unknown":[1],)"
                                R"("tag":{"id":2,"label":"b"},"tags":[{"id":1,"label":"a"},{"id":null}]})");
 
@@ -266,25 +282,29 @@ private slots:
         QVERIFY(!s.tags->at(1).label);
     }
 
-    void recordNullOrMissingIsAbsent_data() {
+    void recordNullOrMissingIsAbsent_data()
+    {
         QTest::addColumn<QByteArray>("text");
         QTest::newRow("missing") << QByteArray("{}");
         QTest::newRow("null") << QByteArray(
             R"({"title":null,"count":null,"tags":null,"active":null,"tag":null,"price":null})");
     }
-    void recordNullOrMissingIsAbsent() {
+    void recordNullOrMissingIsAbsent()
+    {
         QFETCH(QByteArray, text);
         const Sample s = parse(text);
         QVERIFY(!s.title && !s.count && !s.tags && !s.active && !s.tag && !s.price);
     }
 
-    void recordEmptyListIsPresent() {
+    void recordEmptyListIsPresent()
+    {
         const Sample s = parse(R"({"tags":[]})");
         QVERIFY(s.tags);
         QVERIFY(s.tags->isEmpty());
     }
 
-    void recordIntegerForms_data() {
+    void recordIntegerForms_data()
+    {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<int>("count");
         QTest::newRow("plain") << QByteArray(R"({"count":7})") << 7;
@@ -292,13 +312,15 @@ private slots:
         QTest::newRow("written as 1.0") << QByteArray(R"({"count":1.0})") << 1;
         QTest::newRow("exponent") << QByteArray(R"({"count":1e3})") << 1000;
     }
-    void recordIntegerForms() {
+    void recordIntegerForms()
+    {
         QFETCH(QByteArray, text);
         QFETCH(int, count);
         QCOMPARE(parse(text).count, std::optional<int>(count));
     }
 
-    void recordWrongTypeNamesTheKey_data() {
+    void recordWrongTypeNamesTheKey_data()
+    {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QString>("key");
         QTest::newRow("fraction for an integer") << QByteArray(R"({"count":1.5})") << "count";
@@ -315,7 +337,8 @@ private slots:
         QTest::newRow("wrong type in a listed record")
             << QByteArray(R"({"tags":[{"label":true}]})") << "label";
     }
-    void recordWrongTypeNamesTheKey() {
+    void recordWrongTypeNamesTheKey()
+    {
         QFETCH(QByteArray, text);
         QFETCH(QString, key);
         try {
@@ -326,7 +349,8 @@ private slots:
         }
     }
 
-    void recordListFromJson() {
+    void recordListFromJson()
+    {
         const QJsonValue array = QJsonDocument::fromJson(R"([{"id":1},{"id":2,"label":"b"}])").array();
         const QList<Tag> tags = json::listFromJson<Tag>(array);
         QCOMPARE(tags.size(), 2);
@@ -335,7 +359,8 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(DecodeError, json::fromJsonValue<Tag>(QJsonValue(QJsonArray())));
     }
 
-    void recordToJson_data() {
+    void recordToJson_data()
+    {
         QTest::addColumn<QByteArray>("input");
         QTest::addColumn<QByteArray>("output");
         QTest::newRow("all absent: composites left out, other keys null")
@@ -350,7 +375,8 @@ private slots:
             << QByteArray(R"({"tags":[]})")
             << QByteArray(R"({"title":null,"count":null,"tags":[],"active":null,"price":null})");
     }
-    void recordToJson() {
+    void recordToJson()
+    {
         QFETCH(QByteArray, input);
         QFETCH(QByteArray, output);
         const QByteArray written = parse(input).toJson();

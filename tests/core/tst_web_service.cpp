@@ -21,13 +21,15 @@ namespace {
 enum class Kind { Form, UrlEncoded };
 
 WebReply post(WebService& web, Kind kind, const QString& endpoint, const FormFields& fields,
-              LogFamily family = LogFamily::Loader) {
+              LogFamily family = LogFamily::Loader)
+{
     return QCoro::waitFor(kind == Kind::Form ? web.postForm(endpoint, fields, family)
                                              : web.postUrlEncoded(endpoint, fields, family));
 }
 
 // A port on 127.0.0.1 that nothing listens on.
-quint16 closedPort() {
+quint16 closedPort()
+{
     QTcpServer probe;
     probe.listen(QHostAddress::LocalHost, 0);
     const quint16 port = probe.serverPort();
@@ -56,24 +58,28 @@ class TstWebService : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() {
+    void init()
+    {
         m_service = std::make_unique<FakeService>();
         m_web = std::make_unique<WebService>();
         session().reset();
         session().apiBaseUrl = m_service->apiBaseUrl();
     }
-    void cleanup() {
+    void cleanup()
+    {
         m_web.reset();
         m_service.reset();
         session().reset();
     }
 
-    void fieldsArriveInOrderAndIntact_data() {
+    void fieldsArriveInOrderAndIntact_data()
+    {
         QTest::addColumn<Kind>("kind");
         QTest::newRow("multipart") << Kind::Form;
         QTest::newRow("url-encoded") << Kind::UrlEncoded;
     }
-    void fieldsArriveInOrderAndIntact() {
+    void fieldsArriveInOrderAndIntact()
+    {
         QFETCH(Kind, kind);
         const FormFields fields{
             {QStringLiteral("name"), QStringLiteral("José ₹")},
@@ -104,14 +110,16 @@ private slots:
         }
     }
 
-    void urlEncodePercentEncodesKeysAndValues() {
+    void urlEncodePercentEncodesKeysAndValues()
+    {
         const FormFields fields{{QStringLiteral("a b"), QStringLiteral("1+1")},
                                 {QStringLiteral("x"), QStringLiteral("José&=₹")},
                                 {QStringLiteral("empty"), QString()}};
         QCOMPARE(WebService::urlEncode(fields), QByteArray("a%20b=1%2B1&x=Jos%C3%A9%26%3D%E2%82%B9&empty="));
     }
 
-    void addressIsReadAtCallTime() {
+    void addressIsReadAtCallTime()
+    {
         post(*m_web, Kind::Form, QStringLiteral("/index"), {});
         session().apiBaseUrl = m_service->baseUrl().toString() + QStringLiteral("/v2");
         post(*m_web, Kind::UrlEncoded, QStringLiteral("/blogs/"), {});
@@ -121,7 +129,8 @@ private slots:
         QCOMPARE(m_service->requests().at(1).path, QStringLiteral("/v2/blogs/"));
     }
 
-    void decodeCharset_data() {
+    void decodeCharset_data()
+    {
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QString>("contentType");
         QTest::addColumn<QString>("text");
@@ -145,14 +154,16 @@ private slots:
             << QByteArray("Jos\xe9") << "application/json; charset=iso-8859-1" << QStringLiteral("José");
         QTest::newRow("json named other charset") << utf8 << "application/json; charset=koi8-r" << asLatin1;
     }
-    void decodeCharset() {
+    void decodeCharset()
+    {
         QFETCH(QByteArray, body);
         QFETCH(QString, contentType);
         QFETCH(QString, text);
         QCOMPARE(WebService::decodeCharset(body, contentType), text);
     }
 
-    void replyTextFollowsTheRequestKind_data() {
+    void replyTextFollowsTheRequestKind_data()
+    {
         QTest::addColumn<Kind>("kind");
         QTest::addColumn<QByteArray>("contentType");
         QTest::addColumn<QByteArray>("body");
@@ -170,7 +181,8 @@ private slots:
             << Kind::Form << QByteArray("application/json; charset=iso-8859-1")
             << QByteArray(R"({"name":"José ₹"})") << QStringLiteral("José ₹");
     }
-    void replyTextFollowsTheRequestKind() {
+    void replyTextFollowsTheRequestKind()
+    {
         QFETCH(Kind, kind);
         QFETCH(QByteArray, contentType);
         QFETCH(QByteArray, body);
@@ -185,13 +197,15 @@ private slots:
         QCOMPARE(reply.json().toObject().value(QLatin1String("name")).toString(), name);
     }
 
-    void errorStatusStillDeliversTheBody_data() {
+    void errorStatusStillDeliversTheBody_data()
+    {
         QTest::addColumn<Kind>("kind");
         QTest::addColumn<int>("status");
         QTest::newRow("multipart 500") << Kind::Form << 500;
         QTest::newRow("url-encoded 401") << Kind::UrlEncoded << 401;
     }
-    void errorStatusStillDeliversTheBody() {
+    void errorStatusStillDeliversTheBody()
+    {
         QFETCH(Kind, kind);
         QFETCH(int, status);
         const QByteArray body(R"([{"id":1,"title":"Notice"}])");
@@ -208,14 +222,16 @@ private slots:
         QCOMPARE(reply.failure(), QStringLiteral("HTTP status %1").arg(status));
     }
 
-    void noReplyGivesATransportError_data() {
+    void noReplyGivesATransportError_data()
+    {
         QTest::addColumn<Kind>("kind");
         QTest::addColumn<bool>("refused");
         QTest::newRow("dropped, multipart") << Kind::Form << false;
         QTest::newRow("dropped, url-encoded") << Kind::UrlEncoded << false;
         QTest::newRow("refused port") << Kind::Form << true;
     }
-    void noReplyGivesATransportError() {
+    void noReplyGivesATransportError()
+    {
         QFETCH(Kind, kind);
         QFETCH(bool, refused);
         HttpResponse drop;
@@ -236,12 +252,14 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(DecodeError, reply.json());
     }
 
-    void silentServiceTimesOut_data() {
+    void silentServiceTimesOut_data()
+    {
         QTest::addColumn<bool>("answersLate");
         QTest::newRow("never answers") << false;
         QTest::newRow("answers after the client gave up") << true;
     }
-    void silentServiceTimesOut() {
+    void silentServiceTimesOut()
+    {
         QFETCH(bool, answersLate);
         HttpResponse slow = HttpResponse::json("[]");
         slow.silent = !answersLate;
@@ -267,7 +285,8 @@ private slots:
         QCOMPARE(after.text, QStringLiteral(R"({"ok":true})"));
     }
 
-    void overlappingRequestsAreIndependent() {
+    void overlappingRequestsAreIndependent()
+    {
         HttpResponse slow = HttpResponse::json(R"({"which":"slow"})");
         slow.delayMs = 300;
         m_service->setResponse(QStringLiteral("/api/slow"), slow);
@@ -282,7 +301,8 @@ private slots:
         QCOMPARE(slowReply.text, QStringLiteral(R"({"which":"slow"})"));
     }
 
-    void queuedAnswersComeBeforeTheStandingOne() {
+    void queuedAnswersComeBeforeTheStandingOne()
+    {
         const QString path = QStringLiteral("/api/index");
         m_service->setResponse(path, HttpResponse::json(R"("standing")"));
         m_service->enqueueResponse(path, HttpResponse::json(R"("first")", 500));
@@ -299,7 +319,8 @@ private slots:
                  QStringLiteral("not found"));
     }
 
-    void destroyedServiceEndsItsExchange() {
+    void destroyedServiceEndsItsExchange()
+    {
         HttpResponse silent;
         silent.silent = true;
         m_service->setResponse(QStringLiteral("/api/index"), silent);
@@ -315,7 +336,8 @@ private slots:
         QVERIFY(!reply.transportError.isEmpty());
     }
 
-    void logLinesFollowTheFamily_data() {
+    void logLinesFollowTheFamily_data()
+    {
         QTest::addColumn<Kind>("kind");
         QTest::addColumn<LogFamily>("family");
         QTest::addColumn<int>("status");
@@ -336,7 +358,8 @@ private slots:
         QTest::newRow("google, 500") << Kind::UrlEncoded << LogFamily::Google << 500
                                      << QByteArray(R"({"success":false})") << map << "API Error: 500";
     }
-    void logLinesFollowTheFamily() {
+    void logLinesFollowTheFamily()
+    {
         QFETCH(Kind, kind);
         QFETCH(LogFamily, family);
         QFETCH(int, status);
@@ -357,14 +380,16 @@ private slots:
         QCOMPARE(log.lines().mid(at, 3), (QStringList{url, fieldsLine, replyLine}));
     }
 
-    void transportFailureIsLoggedByEveryFamily_data() {
+    void transportFailureIsLoggedByEveryFamily_data()
+    {
         QTest::addColumn<Kind>("kind");
         QTest::addColumn<LogFamily>("family");
         QTest::newRow("loader") << Kind::Form << LogFamily::Loader;
         QTest::newRow("account") << Kind::Form << LogFamily::Account;
         QTest::newRow("google") << Kind::UrlEncoded << LogFamily::Google;
     }
-    void transportFailureIsLoggedByEveryFamily() {
+    void transportFailureIsLoggedByEveryFamily()
+    {
         QFETCH(Kind, kind);
         QFETCH(LogFamily, family);
         HttpResponse drop;
@@ -380,7 +405,8 @@ private slots:
         QCOMPARE(log.lines().value(at + 2), QStringLiteral("API Error: ") + reply.transportError);
     }
 
-    void secretsNeverReachTheLog_data() {
+    void secretsNeverReachTheLog_data()
+    {
         QTest::addColumn<Kind>("kind");
         QTest::addColumn<LogFamily>("family");
         QTest::addColumn<QByteArray>("body");
@@ -402,7 +428,8 @@ private slots:
         QTest::newRow("google, plain text") << Kind::UrlEncoded << LogFamily::Google << plain;
         QTest::newRow("account, cut-off JSON") << Kind::Form << LogFamily::Account << cutOff;
     }
-    void secretsNeverReachTheLog() {
+    void secretsNeverReachTheLog()
+    {
         QFETCH(Kind, kind);
         QFETCH(LogFamily, family);
         QFETCH(QByteArray, body);

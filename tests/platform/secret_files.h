@@ -8,7 +8,8 @@
 
 // The files under the given folders whose bytes hold the secret as UTF-8 text or in base64, the two forms a
 // plain-text fallback would write.
-inline QStringList filesHoldingSecret(const QStringList& folders, const QString& secret) {
+inline QStringList filesHoldingSecret(const QStringList& folders, const QString& secret)
+{
     const QByteArray plain = secret.toUtf8();
     const QByteArray encoded = plain.toBase64();
     QStringList found;
@@ -28,6 +29,7 @@ inline QStringList filesHoldingSecret(const QStringList& folders, const QString&
     return found;
 }
 
-inline QStringList userFolders() {
+inline QStringList userFolders()
+{
     return {qEnvironmentVariable("HOME"), qEnvironmentVariable("XDG_CONFIG_HOME")};
 }

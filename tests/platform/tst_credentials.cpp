@@ -16,7 +16,8 @@ private:
     KeychainCredentialStore m_store{QStringLiteral("Quorvia Student Tests")};
 };
 
-void TestCredentials::writeReadOverwriteDelete() {
+void TestCredentials::writeReadOverwriteDelete()
+{
     LogCapture log;
     const QString key = QStringLiteral("pass");
     const QString first = QStringLiteral("pässwörd ₹");
@@ -38,7 +39,8 @@ void TestCredentials::writeReadOverwriteDelete() {
     QVERIFY(!log.joined().contains(second));
 }
 
-void TestCredentials::noSecretInPlainFiles() {
+void TestCredentials::noSecretInPlainFiles()
+{
     const QString password = QStringLiteral("plain-file-probe-pässwörd-31c7");
     const QString token = QStringLiteral("plain-file-probe-token-8e2d");
     QVERIFY(QCoro::waitFor(m_store.write(QStringLiteral("pass"), password)));

@@ -28,7 +28,8 @@ using namespace std::chrono_literals;
 namespace {
 
 // Puts an environment variable back as it was (set or unset) when the test ends.
-auto restoreEnvironment(const char* name) {
+auto restoreEnvironment(const char* name)
+{
     const bool wasSet = qEnvironmentVariableIsSet(name);
     const QByteArray value = qgetenv(name);
     return qScopeGuard([=] {
@@ -68,7 +69,8 @@ private slots:
     void credentialsWithoutSecretService();
 };
 
-void TestPlatform::deviceType_data() {
+void TestPlatform::deviceType_data()
+{
     QTest::addColumn<QByteArray>("value"); // a null value leaves the variable unset
     QTest::addColumn<QString>("expected");
 
@@ -83,7 +85,8 @@ void TestPlatform::deviceType_data() {
     QTest::newRow("Windows") << QByteArray("Windows") << "Windows";
 }
 
-void TestPlatform::deviceType() {
+void TestPlatform::deviceType()
+{
     QFETCH(QByteArray, value);
     QFETCH(QString, expected);
     const auto restore = restoreEnvironment("QUORVIA_DEVICE_TYPE");
@@ -96,7 +99,8 @@ void TestPlatform::deviceType() {
     QCOMPARE(DeviceInfo::isPhone(), expected != QLatin1String("Windows"));
 }
 
-void TestPlatform::linkOpener_data() {
+void TestPlatform::linkOpener_data()
+{
     QTest::addColumn<QString>("link");
     QTest::addColumn<bool>("allowed");
 
@@ -119,7 +123,8 @@ void TestPlatform::linkOpener_data() {
     QTest::newRow("not a url") << "https://exa mple.com/%zz" << false;
 }
 
-void TestPlatform::linkOpener() {
+void TestPlatform::linkOpener()
+{
     QFETCH(QString, link);
     QFETCH(bool, allowed);
     QList<QUrl> opened;
@@ -151,7 +156,8 @@ void TestPlatform::linkOpener() {
     }
 }
 
-void TestPlatform::linkOpenerSystemRefusal() {
+void TestPlatform::linkOpenerSystemRefusal()
+{
     int calls = 0;
     LinkOpener opener(nullptr, [&](const QUrl&) {
         ++calls;
@@ -170,7 +176,8 @@ void TestPlatform::linkOpenerSystemRefusal() {
     QVERIFY(log.lines().contains(QStringLiteral("Could not launch ") + link));
 }
 
-void TestPlatform::ipEcho_data() {
+void TestPlatform::ipEcho_data()
+{
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<QString>("expected"); // empty: no address
@@ -184,7 +191,8 @@ void TestPlatform::ipEcho_data() {
     QTest::newRow("200 blank") << 200 << QByteArray(" \r\n") << "";
 }
 
-void TestPlatform::ipEcho() {
+void TestPlatform::ipEcho()
+{
     QFETCH(int, status);
     QFETCH(QByteArray, body);
     QFETCH(QString, expected);
@@ -201,7 +209,8 @@ void TestPlatform::ipEcho() {
     QCOMPARE(service.requests().first().method, QStringLiteral("GET"));
 }
 
-void TestPlatform::ipEchoRefusedPort() {
+void TestPlatform::ipEchoRefusedPort()
+{
     QTcpServer probe;
     QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
     const quint16 port = probe.serverPort();
@@ -212,7 +221,8 @@ void TestPlatform::ipEchoRefusedPort() {
     QCOMPARE(QCoro::waitFor(echo.lookUp()), std::nullopt);
 }
 
-void TestPlatform::ipEchoDroppedConnection() {
+void TestPlatform::ipEchoDroppedConnection()
+{
     FakeService service;
     HttpResponse dropped;
     dropped.drop = true;
@@ -223,7 +233,8 @@ void TestPlatform::ipEchoDroppedConnection() {
     QCOMPARE(QCoro::waitFor(echo.lookUp()), std::nullopt);
 }
 
-void TestPlatform::ipEchoSilentServerTimesOut() {
+void TestPlatform::ipEchoSilentServerTimesOut()
+{
     FakeService service;
     HttpResponse silent;
     silent.silent = true;
@@ -242,7 +253,8 @@ void TestPlatform::ipEchoSilentServerTimesOut() {
     QCOMPARE(IpEcho::defaultTimeout, 5000ms);
 }
 
-void TestPlatform::androidChannelProperties() {
+void TestPlatform::androidChannelProperties()
+{
     const AndroidNotificationChannel channel = AndroidNotificationChannel::highImportance();
     QCOMPARE(channel.id, QStringLiteral("high_importance_channel"));
     QCOMPARE(channel.name, QStringLiteral("High Importance Notifications"));
@@ -255,7 +267,8 @@ void TestPlatform::androidChannelProperties() {
     QVERIFY(!channel.enableLights);
 }
 
-void TestPlatform::androidChannelKeptOncePerId() {
+void TestPlatform::androidChannelKeptOncePerId()
+{
     LocalNotifications notifications;
     QCoro::waitFor(notifications.createNotificationChannel(AndroidNotificationChannel::highImportance()));
     AndroidNotificationChannel renamed = AndroidNotificationChannel::highImportance();
@@ -273,7 +286,8 @@ void TestPlatform::androidChannelKeptOncePerId() {
     QCOMPARE(notifications.channels().size(), 2);
 }
 
-void TestPlatform::pushTokenAndBackgroundDelivery() {
+void TestPlatform::pushTokenAndBackgroundDelivery()
+{
     PushMessaging push;
     LogCapture log;
     QCOMPARE(QCoro::waitFor(push.getToken()), std::nullopt);
@@ -301,7 +315,8 @@ void TestPlatform::pushTokenAndBackgroundDelivery() {
     QVERIFY(!log.joined().contains(token));
 }
 
-void TestPlatform::firebaseNeverLogsTheApiKey() {
+void TestPlatform::firebaseNeverLogsTheApiKey()
+{
     LogCapture log;
     FirebaseLayer withOptions;
     const FirebaseOptions options = FirebaseOptions::fromBuildSettings();
@@ -323,7 +338,8 @@ void TestPlatform::firebaseNeverLogsTheApiKey() {
     QVERIFY(log.contains(QStringLiteral("default configuration")));
 }
 
-void TestPlatform::videoEngineInitialisesOnce() {
+void TestPlatform::videoEngineInitialisesOnce()
+{
     const QStringList args = VideoEngine::arguments();
     QVERIFY(args.contains(QStringLiteral("--quiet")));
     QVERIFY(args.contains(QStringLiteral("--no-video-title-show")));
@@ -339,7 +355,8 @@ void TestPlatform::videoEngineInitialisesOnce() {
     QCOMPARE(engine.instance(), first);
 }
 
-void TestPlatform::credentialsWithoutSecretService() {
+void TestPlatform::credentialsWithoutSecretService()
+{
     // No session bus can be reached: the store must refuse rather than fall back to a plain file.
     const auto restore = restoreEnvironment("DBUS_SESSION_BUS_ADDRESS");
     qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");

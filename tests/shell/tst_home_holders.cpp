@@ -26,7 +26,8 @@ const QByteArray goodList = R"([{"id": 1, "message": "one"}, {"id": 2, "message"
 // A client with both holders and a signed-in student whose tokens must never reach the log.
 struct HolderRun {
     explicit HolderRun(std::chrono::milliseconds timeout = WebService::defaultTimeout)
-        : app(timeout) {
+        : app(timeout)
+    {
         app.registry.add<HomeScreenProvider>();
         app.registry.add<NotificationsListProvider>();
         session().examCategoryId = 1;
@@ -43,7 +44,8 @@ struct HolderRun {
     QSignalSpy shown{&app.messenger, &Messenger::shown};
 };
 
-QStringList messages(const NotificationsListProvider& holder) {
+QStringList messages(const NotificationsListProvider& holder)
+{
     QStringList texts;
     for (const auto& row : holder.notifications())
         texts << row.message.value_or(QStringLiteral("<none>"));
@@ -51,7 +53,8 @@ QStringList messages(const NotificationsListProvider& holder) {
 }
 
 // An address on loopback where nothing listens.
-QString refusingBaseUrl() {
+QString refusingBaseUrl()
+{
     QTcpServer probe;
     probe.listen(QHostAddress::LocalHost, 0);
     const quint16 port = probe.serverPort();
@@ -61,7 +64,8 @@ QString refusingBaseUrl() {
 
 // Makes every request to path from now on fail in the named way (a dropped connection is retried once by
 // the network layer, so a one-shot answer would not do).
-void breakFrom(HolderRun& run, const QString& path, const QString& failure, const QByteArray& wrongShape) {
+void breakFrom(HolderRun& run, const QString& path, const QString& failure, const QByteArray& wrongShape)
+{
     HttpResponse response = HttpResponse::json(wrongShape, 500);
     if (failure == QLatin1String("refused"))
         session().apiBaseUrl = refusingBaseUrl();
@@ -74,7 +78,8 @@ void breakFrom(HolderRun& run, const QString& path, const QString& failure, cons
     run.app.service.setResponse(path, response);
 }
 
-void addFailureRows(const QByteArray& wrongShape, const QByteArray& wrongType, const QByteArray& badElement) {
+void addFailureRows(const QByteArray& wrongShape, const QByteArray& wrongType, const QByteArray& badElement)
+{
     QTest::addColumn<QString>("failure");
     QTest::addColumn<QByteArray>("body");
     QTest::newRow("refused") << "refused" << QByteArray();
@@ -91,7 +96,8 @@ void addFailureRows(const QByteArray& wrongShape, const QByteArray& wrongType, c
 class TstHomeHolders : public QObject {
     Q_OBJECT
 private slots:
-    void indexSendsTheSessionFieldsInOrder() {
+    void indexSendsTheSessionFieldsInOrder()
+    {
         HolderRun run;
         LogCapture log;
         run.app.service.setResponse("/api/index", HttpResponse::json(goodIndex));
@@ -111,7 +117,8 @@ private slots:
         QVERIFY(log.contains(R"(NewCCCCCCk: [{"message":"Mock 4 is out"}])"));
     }
 
-    void notificationsLogLineSaysNullWithoutTheKey() {
+    void notificationsLogLineSaysNullWithoutTheKey()
+    {
         HolderRun run;
         LogCapture log;
         run.app.service.setResponse("/api/index", HttpResponse::json(R"({"banners": []})"));
@@ -119,7 +126,8 @@ private slots:
         QVERIFY(log.lines().contains("NewCCCCCCk: null"));
     }
 
-    void loadingIsAnnouncedBeforeTheCallReturns() {
+    void loadingIsAnnouncedBeforeTheCallReturns()
+    {
         HolderRun run;
         run.app.service.setResponse("/api/index", HttpResponse::json(goodIndex));
         run.app.service.setResponse("/api/notifications", HttpResponse::json(goodList));
@@ -140,7 +148,8 @@ private slots:
         QCOMPARE(homeChanged.count(), 2);
     }
 
-    void eachLoadReplacesTheWholeRecord() {
+    void eachLoadReplacesTheWholeRecord()
+    {
         HolderRun run;
         run.app.service.enqueueResponse("/api/index", HttpResponse::json(goodIndex));
         run.app.service.enqueueResponse("/api/index",
@@ -155,10 +164,12 @@ private slots:
         QCOMPARE(model.today, QStringLiteral("Tue"));
     }
 
-    void indexFailureKeepsTheRecord_data() {
+    void indexFailureKeepsTheRecord_data()
+    {
         addFailureRows(R"([{"access": 2}])", R"({"access": "1"})", R"({"banners": [{"id": 1}, 7]})");
     }
-    void indexFailureKeepsTheRecord() {
+    void indexFailureKeepsTheRecord()
+    {
         QFETCH(QString, failure);
         QFETCH(QByteArray, body);
         HolderRun run(500ms);
@@ -178,11 +189,13 @@ private slots:
         QVERIFY(!log.contains(deviceToken));
     }
 
-    void notificationsFailureRestoresTheList_data() {
+    void notificationsFailureRestoresTheList_data()
+    {
         addFailureRows(R"({"notifications": []})", R"([{"id": 1}, {"id": 2, "is_deleted": 0}])",
                        R"([{"id": 1}, "two"])");
     }
-    void notificationsFailureRestoresTheList() {
+    void notificationsFailureRestoresTheList()
+    {
         QFETCH(QString, failure);
         QFETCH(QByteArray, body);
         HolderRun run(500ms);
@@ -201,7 +214,8 @@ private slots:
         QCOMPARE(run.shown.first().first().toString(), QString::fromLatin1(Messenger::loadFailedText));
     }
 
-    void notificationsAskForTheFirstPageOnly() {
+    void notificationsAskForTheFirstPageOnly()
+    {
         HolderRun run;
         LogCapture log;
         run.app.service.setResponse("/api/notifications", HttpResponse::json(goodList));
@@ -220,7 +234,8 @@ private slots:
         QCOMPARE(run.shown.count(), 0);
     }
 
-    void notificationsAreEmptiedWhileLoading() {
+    void notificationsAreEmptiedWhileLoading()
+    {
         HolderRun run;
         run.app.service.setResponse("/api/notifications", HttpResponse::json(goodList));
         QCoro::waitFor(run.list().loadNotificationsList());
@@ -241,7 +256,8 @@ private slots:
         QCOMPARE(run.list().notificationCount(), 1);
     }
 
-    void failedNewestLoadRestoresTheListBeforeBoth() {
+    void failedNewestLoadRestoresTheListBeforeBoth()
+    {
         HolderRun run;
         run.app.service.setResponse("/api/notifications", HttpResponse::json(goodList));
         QCoro::waitFor(run.list().loadNotificationsList());
@@ -262,7 +278,8 @@ private slots:
 
     // Two bell taps, or a sign-in while the splash still loads: the reply of the latest load wins,
     // whichever arrives first, and an older reply never doubles the rows or shows a message.
-    void overlappingLoadsKeepTheLatest_data() {
+    void overlappingLoadsKeepTheLatest_data()
+    {
         QTest::addColumn<int>("firstDelay");
         QTest::addColumn<int>("secondDelay");
         QTest::addColumn<bool>("firstBroken");
@@ -270,7 +287,8 @@ private slots:
         QTest::newRow("older broken reply arrives last") << 400 << 0 << true;
         QTest::newRow("older reply arrives first") << 150 << 600 << false;
     }
-    void overlappingLoadsKeepTheLatest() {
+    void overlappingLoadsKeepTheLatest()
+    {
         QFETCH(int, firstDelay);
         QFETCH(int, secondDelay);
         QFETCH(bool, firstBroken);
@@ -315,7 +333,8 @@ private slots:
         QCOMPARE(run.shown.count(), 0);
     }
 
-    void secretsNeverReachTheLog() {
+    void secretsNeverReachTheLog()
+    {
         HolderRun run;
         LogCapture log;
         run.app.service.setResponse("/api/index",
@@ -330,7 +349,8 @@ private slots:
         QVERIFY2(!log.contains(deviceToken), qPrintable(log.joined()));
     }
 
-    void endOfSessionDropsTheRecord() {
+    void endOfSessionDropsTheRecord()
+    {
         HolderRun run;
         run.app.service.setResponse("/api/index", HttpResponse::json(goodIndex));
         run.app.service.setResponse("/api/notifications", HttpResponse::json(goodList));
@@ -356,7 +376,8 @@ private slots:
     }
 
     // A page's registry can go while its loads wait (a test's, or the application's at exit).
-    void loadOutlivingItsHolderDoesNotCrash() {
+    void loadOutlivingItsHolderDoesNotCrash()
+    {
         HolderRun run;
         HttpResponse late = HttpResponse::json(goodIndex);
         late.delayMs = 100;

@@ -19,7 +19,8 @@ const QByteArray threeRows = R"([)"
                              R"({"id": 2, "message": "No date here"},)"
                              R"({"id": 3, "message": null, "created_at": "2024-03-05 14:30:00"}])";
 
-QByteArray manyRows(int count) {
+QByteArray manyRows(int count)
+{
     QByteArray body = "[";
     for (int i = 0; i < count; ++i) {
         if (i)
@@ -32,24 +33,28 @@ QByteArray manyRows(int count) {
 
 // A client whose navigator holds a bottom page, ready to show the notification page above it.
 struct ScreenRun {
-    explicit ScreenRun(const QString& deviceType = QStringLiteral("Windows")) {
+    explicit ScreenRun(const QString& deviceType = QStringLiteral("Windows"))
+    {
         app.registry.add<NotificationsListProvider>();
         session().deviceType = deviceType;
         app.navigator.push(new Page);
         app.navigator.resize(900, 700);
     }
     NotificationsListProvider& holder() { return app.registry.get<NotificationsListProvider>(); }
-    void load(const QByteArray& body) {
+    void load(const QByteArray& body)
+    {
         app.service.setResponse("/api/notifications", HttpResponse::json(body));
         QCoro::waitFor(holder().loadNotificationsList());
     }
-    NotificationScreen* open() {
+    NotificationScreen* open()
+    {
         auto* page = new NotificationScreen;
         app.navigator.push(page);
         app.navigator.show();
         return page;
     }
-    QStringList column(NotificationScreen* page, int role) {
+    QStringList column(NotificationScreen* page, int role)
+    {
         QStringList texts;
         const QAbstractItemModel* model = page->listView()->model();
         for (int row = 0; row < model->rowCount(); ++row)
@@ -65,7 +70,8 @@ struct ScreenRun {
 class TstNotificationScreen : public QObject {
     Q_OBJECT
 private slots:
-    void datePatterns_data() {
+    void datePatterns_data()
+    {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("shown");
         QTest::newRow("utc") << "2024-03-05T09:00:00Z"
@@ -97,14 +103,16 @@ private slots:
         QTest::newRow("day first") << "05/03/2024 14:30"
                                    << "";
     }
-    void datePatterns() {
+    void datePatterns()
+    {
         QFETCH(QString, text);
         QFETCH(QString, shown);
         QCOMPARE(DateFormats::notificationDate(text), shown);
         QCOMPARE(DateFormats::parseIso(text).has_value(), !shown.isEmpty());
     }
 
-    void lectureAndTimePatterns() {
+    void lectureAndTimePatterns()
+    {
         QCOMPARE(DateFormats::lectureDate(QDate(2024, 3, 5)), QStringLiteral("Mar 5, 2024"));
         QCOMPARE(DateFormats::lectureDate(DateFormats::parseIso("2024-11-25")->date()),
                  QStringLiteral("Nov 25, 2024"));
@@ -115,7 +123,8 @@ private slots:
         QCOMPARE(DateFormats::timeOfDay(QStringLiteral("")), QString());
     }
 
-    void rowsShowMessagesAndDates() {
+    void rowsShowMessagesAndDates()
+    {
         ScreenRun run;
         run.load(threeRows);
         NotificationScreen* page = run.open();
@@ -126,7 +135,8 @@ private slots:
         QVERIFY(!page->grab().isNull()); // a row without a date paints too
     }
 
-    void cardsArePaintedOnThePageBackground() {
+    void cardsArePaintedOnThePageBackground()
+    {
         ScreenRun run;
         run.load(threeRows);
         NotificationScreen* page = run.open();
@@ -143,7 +153,8 @@ private slots:
                  QColor::fromRgba(0xFFFCFAFA).rgb());
     }
 
-    void spinnerWhileLoading() {
+    void spinnerWhileLoading()
+    {
         ScreenRun run;
         run.load(threeRows);
         HttpResponse slow = HttpResponse::json(R"([{"message": "fresh"}])");
@@ -166,7 +177,8 @@ private slots:
         QCOMPARE(page->listView()->model()->rowCount(), 0);
     }
 
-    void looksFollowTheDeviceType_data() {
+    void looksFollowTheDeviceType_data()
+    {
         QTest::addColumn<QString>("deviceType");
         QTest::addColumn<int>("inset");
         QTest::addColumn<int>("titleWeight");
@@ -174,7 +186,8 @@ private slots:
         QTest::newRow("desktop") << "Windows" << 50 << int(QFont::Medium) << "notifications_none";
         QTest::newRow("phone") << "Android" << 0 << int(QFont::Bold) << "notifications";
     }
-    void looksFollowTheDeviceType() {
+    void looksFollowTheDeviceType()
+    {
         QFETCH(QString, deviceType);
         QFETCH(int, inset);
         QFETCH(int, titleWeight);
@@ -197,7 +210,8 @@ private slots:
         QVERIFY(!page->grab().isNull());
     }
 
-    void backArrowPopsThePage() {
+    void backArrowPopsThePage()
+    {
         ScreenRun run;
         run.load("[]");
         NotificationScreen* page = run.open();
@@ -207,7 +221,8 @@ private slots:
         QTRY_COMPARE(run.app.navigator.depth(), 1);
     }
 
-    void tenThousandRowsArePaintedNotBuilt() {
+    void tenThousandRowsArePaintedNotBuilt()
+    {
         ScreenRun run;
         run.load(manyRows(10000));
         QCOMPARE(run.holder().notificationCount(), 10000);

@@ -10,7 +10,8 @@ using namespace shell;
 
 namespace {
 
-QJsonObject object(const QByteArray& text) {
+QJsonObject object(const QByteArray& text)
+{
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(text, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
@@ -19,7 +20,8 @@ QJsonObject object(const QByteArray& text) {
 }
 
 // The key a reader names when it refuses the object, or "" when it accepts it.
-QString refusedKey(const QJsonObject& reply) {
+QString refusedKey(const QJsonObject& reply)
+{
     try {
         HomeModel::fromJson(reply);
     } catch (const DecodeError& error) {
@@ -33,7 +35,8 @@ QString refusedKey(const QJsonObject& reply) {
 class TstRecords : public QObject {
     Q_OBJECT
 private slots:
-    void emptyBannersLeaveEverythingElseAbsent() {
+    void emptyBannersLeaveEverythingElseAbsent()
+    {
         const HomeModel model = HomeModel::fromJson(object(R"({"banners": []})"));
         QVERIFY(model.banners.has_value());
         QVERIFY(model.banners->isEmpty());
@@ -42,7 +45,8 @@ private slots:
         QCOMPARE(model.toJson(), QByteArray(R"({"today":null,"access":null,"success":null,"banners":[]})"));
     }
 
-    void purchaseAbsentIsNotEmpty_data() {
+    void purchaseAbsentIsNotEmpty_data()
+    {
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<int>("count"); // -1: absent
         QTest::newRow("missing") << QByteArray("{}") << -1;
@@ -50,7 +54,8 @@ private slots:
         QTest::newRow("empty") << QByteArray(R"({"purchase": []})") << 0;
         QTest::newRow("two") << QByteArray(R"({"purchase": [{"id": 4}, {"id": 9}]})") << 2;
     }
-    void purchaseAbsentIsNotEmpty() {
+    void purchaseAbsentIsNotEmpty()
+    {
         QFETCH(QByteArray, reply);
         QFETCH(int, count);
         const HomeModel model = HomeModel::fromJson(object(reply));
@@ -59,12 +64,14 @@ private slots:
             QCOMPARE(int(model.purchase->size()), count);
     }
 
-    void lectureWithoutFacultyKeepsItsOtherFields_data() {
+    void lectureWithoutFacultyKeepsItsOtherFields_data()
+    {
         QTest::addColumn<QByteArray>("faculty");
         QTest::newRow("missing") << QByteArray();
         QTest::newRow("null") << QByteArray(R"("faculty": null,)");
     }
-    void lectureWithoutFacultyKeepsItsOtherFields() {
+    void lectureWithoutFacultyKeepsItsOtherFields()
+    {
         QFETCH(QByteArray, faculty);
         const HomeModel model = HomeModel::fromJson(
             object(R"({"lectures": [{)" + faculty +
@@ -81,7 +88,8 @@ private slots:
         QCOMPARE(lecture.isDeleted, false);
     }
 
-    void wrongTypeFailsNamingTheKey_data() {
+    void wrongTypeFailsNamingTheKey_data()
+    {
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<QString>("key");
         QTest::newRow("access as text") << QByteArray(R"({"access": "1"})") << "access";
@@ -97,19 +105,22 @@ private slots:
         QTest::newRow("faculty as text") << QByteArray(R"({"lectures": [{"faculty": "Mr X"}]})") << "faculty";
         QTest::newRow("id too large for int") << QByteArray(R"({"purchase": [{"id": 99999999999}]})") << "id";
     }
-    void wrongTypeFailsNamingTheKey() {
+    void wrongTypeFailsNamingTheKey()
+    {
         QFETCH(QByteArray, reply);
         QFETCH(QString, key);
         QCOMPARE(refusedKey(object(reply)), key);
     }
 
-    void replyThatIsNoObjectFails_data() {
+    void replyThatIsNoObjectFails_data()
+    {
         QTest::addColumn<QByteArray>("body");
         QTest::newRow("json array") << QByteArray(R"([{"banners": []}])");
         QTest::newRow("html error page") << QByteArray("<html><body><h1>502 Bad Gateway</h1></body></html>");
         QTest::newRow("empty body") << QByteArray();
     }
-    void replyThatIsNoObjectFails() {
+    void replyThatIsNoObjectFails()
+    {
         QFETCH(QByteArray, body);
         WebReply reply;
         reply.status = 200;
@@ -118,7 +129,8 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(DecodeError, json::fromJsonValue<HomeModel>(reply.json(), "index"));
     }
 
-    void arrayOrderIsKept() {
+    void arrayOrderIsKept()
+    {
         const HomeModel model = HomeModel::fromJson(
             object(R"({"banners": [{"id": 3, "banner_image": "c.jpg"}, {"id": 1}, {"id": 2}],)"
                    R"("notifications": [{"message": "b"}, {"message": "a"}]})"));
@@ -130,7 +142,8 @@ private slots:
         QCOMPARE(model.notifications->at(0).message, QStringLiteral("b"));
     }
 
-    void practiceTestListsHaveTheirOwnTypes() {
+    void practiceTestListsHaveTheirOwnTypes()
+    {
         static_assert(!std::is_same_v<PracticeTest1, PracticeTest2>);
         static_assert(
             std::is_same_v<decltype(HomeModel::practiceTest2)::value_type::value_type, PracticeTest2>);
@@ -149,7 +162,8 @@ private slots:
         QCOMPARE(model.practiceTest1->first().mockTitle, QStringLiteral("One"));
     }
 
-    void homeModelWritesKeysInItsOrder() {
+    void homeModelWritesKeysInItsOrder()
+    {
         HomeModel model;
         model.notifications = QList<Notifications>{};
         model.purchase = QList<Purchase>{Purchase{5}};
@@ -170,7 +184,8 @@ private slots:
                        R"("purchase":[{"id":5}],"notifications":[]})"));
     }
 
-    void nestedRecordWrittenOnlyWhenPresent() {
+    void nestedRecordWrittenOnlyWhenPresent()
+    {
         Lectures lecture;
         lecture.id = 1;
         lecture.topic = Topic{2, QStringLiteral("Algebra")};
@@ -187,7 +202,8 @@ private slots:
             R"("category":{"id":3,"category_name":"Tips","blog_category_image":null})"));
     }
 
-    void fullReplyRoundTrips() {
+    void fullReplyRoundTrips()
+    {
         const QByteArray reply =
             R"({)"
             R"("testimonials": [{"id": 1, "is_deleted": false, "name": "Asha", "course": "CAT", "image": "t.jpg",)"
@@ -220,7 +236,8 @@ private slots:
         QCOMPARE(HomeModel::fromJson(object(written)).toJson(), written);
     }
 
-    void notificationsModelWritesItsSixKeys() {
+    void notificationsModelWritesItsSixKeys()
+    {
         const NotificationsModel row = NotificationsModel::fromJson(
             object(R"({"id": 3, "message": "Mock 4 is out", "created_at": "2024-03-05T09:00:00Z", "x": 1})"));
         QCOMPARE(row.toJson(), QByteArray(R"({"id":3,"is_deleted":null,"message":"Mock 4 is out",)"

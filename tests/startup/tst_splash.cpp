@@ -55,8 +55,10 @@ private slots:
     {
         QTest::addColumn<QString>("deviceType");
         QTest::addColumn<QString>("loginPage");
-        QTest::newRow("desktop") << "" << "NewLoginScreen";
-        QTest::newRow("phone") << "Android" << "LoginScreen";
+        QTest::newRow("desktop") << ""
+                                 << "NewLoginScreen";
+        QTest::newRow("phone") << "Android"
+                               << "LoginScreen";
     }
     void nothingSavedOpensLoginAfterTwoSeconds()
     {
@@ -130,8 +132,10 @@ private slots:
         QTest::addColumn<int>("id");
         QTest::addColumn<bool>("login");
         QTest::newRow("only LoginUser") << QVariantMap{{"LoginUser", true}} << false << 0 << true;
-        QTest::newRow("mistyped id") << QVariantMap{{"LoginUser", true}, {"customers_id", "abc"}} << true << 0 << true;
-        QTest::newRow("mistyped flag") << QVariantMap{{"LoginUser", "yes"}, {"customers_id", 9}} << true << 9 << false;
+        QTest::newRow("mistyped id") << QVariantMap{{"LoginUser", true}, {"customers_id", "abc"}} << true << 0
+                                     << true;
+        QTest::newRow("mistyped flag")
+            << QVariantMap{{"LoginUser", "yes"}, {"customers_id", 9}} << true << 9 << false;
     }
     void restoreDefaults()
     {

@@ -36,7 +36,8 @@ struct Platform {
 // The lines the start-up itself writes, in order, among everything the platform layers add.
 QStringList startUpLines(const LogCapture& log)
 {
-    static const QStringList known = {"FirebaseOptions", "fcmToken: ", "object", "Not able to find the Ip Address."};
+    static const QStringList known = {"FirebaseOptions", "fcmToken: ", "object",
+                                      "Not able to find the Ip Address."};
     QStringList lines;
     for (const QString& line : log.lines())
         if (known.contains(line) || line.startsWith(QLatin1String("203.0.113.")))
@@ -57,7 +58,9 @@ private slots:
         Platform p;
         IpEcho echo(&p.network, QUrl(app.service.baseUrl().toString() + "/ip"));
         LogCapture log;
-        QCoro::waitFor(StartUp({p.firebase, p.push, p.notifications, echo, p.video}, DeviceInfo::Platform::Windows).run());
+        QCoro::waitFor(
+            StartUp({p.firebase, p.push, p.notifications, echo, p.video}, DeviceInfo::Platform::Windows)
+                .run());
 
         QCOMPARE(startUpLines(log), (QStringList{"FirebaseOptions", "object", "203.0.113.9"}));
         QCOMPARE(log.lines().value(0), QStringLiteral("FirebaseOptions"));
@@ -110,7 +113,8 @@ private slots:
         Platform p;
         IpEcho echo(&p.network, QUrl(app.service.baseUrl().toString() + "/ip"));
         QCoro::waitFor(
-            StartUp({p.firebase, p.push, p.notifications, echo, p.video}, DeviceInfo::Platform::Android).run());
+            StartUp({p.firebase, p.push, p.notifications, echo, p.video}, DeviceInfo::Platform::Android)
+                .run());
         QCOMPARE(session().fcmToken, QStringLiteral("null"));
     }
 
@@ -153,9 +157,12 @@ private slots:
         LogCapture log;
         QElapsedTimer clock;
         clock.start();
-        QCoro::waitFor(StartUp({p.firebase, p.push, p.notifications, echo, p.video}, DeviceInfo::Platform::Windows).run());
+        QCoro::waitFor(
+            StartUp({p.firebase, p.push, p.notifications, echo, p.video}, DeviceInfo::Platform::Windows)
+                .run());
         QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
-        QCOMPARE(startUpLines(log), (QStringList{"FirebaseOptions", "object", "Not able to find the Ip Address."}));
+        QCOMPARE(startUpLines(log),
+                 (QStringList{"FirebaseOptions", "object", "Not able to find the Ip Address."}));
         QCOMPARE(session().deviceIp, QString());
         QVERIFY(p.video.isInitialised());
     }

@@ -1,13 +1,15 @@
 #include "fake_service.h"
 
-QString FakeService::Request::field(const QString& name) const {
+QString FakeService::Request::field(const QString& name) const
+{
     for (const auto& [key, value] : fields)
         if (key == name)
             return value;
     return {};
 }
 
-QStringList FakeService::Request::fieldNames() const {
+QStringList FakeService::Request::fieldNames() const
+{
     QStringList names;
     for (const auto& field : fields)
         names << field.first;
@@ -15,7 +17,8 @@ QStringList FakeService::Request::fieldNames() const {
 }
 
 FakeService::FakeService(QObject* parent)
-    : QObject(parent) {
+    : QObject(parent)
+{
     if (!m_server.listen(QHostAddress::LocalHost, 0))
         qFatal("the fake web service cannot listen on 127.0.0.1");
     m_server.setHandler([this](const HttpRequest& request, HttpServer::Respond respond) {
@@ -33,23 +36,28 @@ FakeService::FakeService(QObject* parent)
     });
 }
 
-QUrl FakeService::baseUrl() const {
+QUrl FakeService::baseUrl() const
+{
     return m_server.baseUrl();
 }
 
-QString FakeService::apiBaseUrl() const {
+QString FakeService::apiBaseUrl() const
+{
     return baseUrl().toString() + QStringLiteral("/api");
 }
 
-void FakeService::setResponse(const QString& path, HttpResponse response) {
+void FakeService::setResponse(const QString& path, HttpResponse response)
+{
     m_standing.insert(path, std::move(response));
 }
 
-void FakeService::enqueueResponse(const QString& path, HttpResponse response) {
+void FakeService::enqueueResponse(const QString& path, HttpResponse response)
+{
     m_queued[path].enqueue(std::move(response));
 }
 
-QList<FakeService::Request> FakeService::requestsTo(const QString& path) const {
+QList<FakeService::Request> FakeService::requestsTo(const QString& path) const
+{
     QList<Request> matching;
     for (const Request& request : m_requests)
         if (request.path == path)
@@ -57,7 +65,8 @@ QList<FakeService::Request> FakeService::requestsTo(const QString& path) const {
     return matching;
 }
 
-HttpResponse FakeService::answerFor(const QString& path) {
+HttpResponse FakeService::answerFor(const QString& path)
+{
     const auto queued = m_queued.find(path);
     if (queued != m_queued.end() && !queued->isEmpty())
         return queued->dequeue();

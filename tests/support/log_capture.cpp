@@ -16,19 +16,22 @@ struct CaptureRegistry {
     QtMessageHandler previous = nullptr;
 };
 
-CaptureRegistry& registry() {
+CaptureRegistry& registry()
+{
     static CaptureRegistry instance;
     return instance;
 }
 
-QStringList* linesOf(const LogCapture* capture) {
+QStringList* linesOf(const LogCapture* capture)
+{
     for (auto& [owner, lines] : registry().captures)
         if (owner == capture)
             return &lines;
     return nullptr;
 }
 
-void capturingHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+void capturingHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
     QtMessageHandler previous = nullptr;
     {
         QMutexLocker lock(&registry().mutex);
@@ -42,14 +45,16 @@ void capturingHandler(QtMsgType type, const QMessageLogContext& context, const Q
 
 } // namespace
 
-LogCapture::LogCapture() {
+LogCapture::LogCapture()
+{
     QMutexLocker lock(&registry().mutex);
     if (registry().captures.empty())
         registry().previous = qInstallMessageHandler(capturingHandler);
     registry().captures.emplace_back(this, QStringList());
 }
 
-LogCapture::~LogCapture() {
+LogCapture::~LogCapture()
+{
     QMutexLocker lock(&registry().mutex);
     auto& captures = registry().captures;
     std::erase_if(captures, [this](const auto& capture) { return capture.first == this; });
@@ -59,17 +64,20 @@ LogCapture::~LogCapture() {
     }
 }
 
-const QStringList& LogCapture::lines() const {
+const QStringList& LogCapture::lines() const
+{
     QMutexLocker lock(&registry().mutex);
     return *linesOf(this);
 }
 
-void LogCapture::clear() {
+void LogCapture::clear()
+{
     QMutexLocker lock(&registry().mutex);
     linesOf(this)->clear();
 }
 
-bool LogCapture::contains(const QString& text) const {
+bool LogCapture::contains(const QString& text) const
+{
     QMutexLocker lock(&registry().mutex);
     for (const QString& line : *linesOf(this))
         if (line.contains(text))
@@ -77,7 +85,8 @@ bool LogCapture::contains(const QString& text) const {
     return false;
 }
 
-int LogCapture::indexOf(const QString& prefix, int from) const {
+int LogCapture::indexOf(const QString& prefix, int from) const
+{
     QMutexLocker lock(&registry().mutex);
     const QStringList& lines = *linesOf(this);
     for (int i = qMax(0, from); i < lines.size(); ++i)
@@ -86,7 +95,8 @@ int LogCapture::indexOf(const QString& prefix, int from) const {
     return -1;
 }
 
-QString LogCapture::joined() const {
+QString LogCapture::joined() const
+{
     QMutexLocker lock(&registry().mutex);
     return linesOf(this)->join(QLatin1Char('\n'));
 }

@@ -14,7 +14,7 @@ public:
 
     const QStringList& lines() const;
     void clear();
-    bool contains(const QString& text) const;          // any line containing text
+    bool contains(const QString& text) const;               // any line containing text
     int indexOf(const QString& prefix, int from = 0) const; // first line starting with prefix
     QString joined() const;
 };

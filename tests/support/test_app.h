@@ -23,10 +23,11 @@ public:
     explicit TestApp(std::chrono::milliseconds requestTimeout = WebService::defaultTimeout)
         : web(nullptr, requestTimeout)
         , preferences(dir.filePath(QStringLiteral("prefs.ini")))
-        , links(nullptr, [this](const QUrl& url) {
-            openedLinks << url.toString();
-            return true;
-        })
+        , links(nullptr,
+                [this](const QUrl& url) {
+                    openedLinks << url.toString();
+                    return true;
+                })
         , messenger(&navigator)
     {
         session().reset();

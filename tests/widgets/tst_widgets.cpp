@@ -19,15 +19,18 @@ class TestPage : public Page {
 public:
     explicit TestPage(QString name = {}, bool allowsBack = true)
         : m_name(std::move(name))
-        , m_allowsBack(allowsBack) {
+        , m_allowsBack(allowsBack)
+    {
         resize(400, 300);
     }
     QString pageName() const override { return m_name; }
-    bool handleBackRequest() override {
+    bool handleBackRequest() override
+    {
         ++backRequests;
         return m_allowsBack;
     }
-    void setLive(bool live) override {
+    void setLive(bool live) override
+    {
         liveChanges << live;
         Page::setLive(live);
     }
@@ -46,12 +49,14 @@ public:
     using Holder::notify;
 };
 
-void flushDeletes() {
+void flushDeletes()
+{
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // A bottom page and the given pages above it.
-QList<TestPage*> fill(Navigator& navigator, int above) {
+QList<TestPage*> fill(Navigator& navigator, int above)
+{
     QList<TestPage*> pages;
     for (int i = 0; i <= above; ++i) {
         pages << new TestPage(QStringLiteral("P%1").arg(i));
@@ -60,13 +65,15 @@ QList<TestPage*> fill(Navigator& navigator, int above) {
     return pages;
 }
 
-QColor pixelAt(QWidget* widget, QPoint point) {
+QColor pixelAt(QWidget* widget, QPoint point)
+{
     const QImage image = widget->grab().toImage();
     const qreal ratio = image.devicePixelRatio();
     return image.pixelColor(qFloor(point.x() * ratio), qFloor(point.y() * ratio));
 }
 
-SnackBar* onlySnackBar(QWidget* page) {
+SnackBar* onlySnackBar(QWidget* page)
+{
     const auto bars = page->findChildren<SnackBar*>();
     return bars.size() == 1 ? bars.first() : nullptr;
 }
@@ -104,7 +111,8 @@ private slots:
     void icons();
 };
 
-void TstWidgets::navigatorPushPopAndBottom() {
+void TstWidgets::navigatorPushPopAndBottom()
+{
     Navigator navigator;
     QSignalSpy tops(&navigator, &Navigator::topChanged);
     const auto pages = fill(navigator, 2);
@@ -132,7 +140,8 @@ void TstWidgets::navigatorPushPopAndBottom() {
     QCOMPARE(navigator.pages(), QList<Page*>{pages[0]});
 }
 
-void TstWidgets::navigatorPageRefusingBack() {
+void TstWidgets::navigatorPageRefusingBack()
+{
     Navigator navigator;
     fill(navigator, 0);
     auto* guarded = new TestPage(QStringLiteral("ExamQuestion"), false);
@@ -146,7 +155,8 @@ void TstWidgets::navigatorPageRefusingBack() {
     QCOMPARE(navigator.depth(), 1);
 }
 
-void TstWidgets::navigatorSystemBackAction_data() {
+void TstWidgets::navigatorSystemBackAction_data()
+{
     QTest::addColumn<BackAction>("action");
     QTest::addColumn<Target>("target");
     QTest::addColumn<int>("expectedDepth");
@@ -158,7 +168,8 @@ void TstWidgets::navigatorSystemBackAction_data() {
     QTest::newRow("escape while a popup is open") << BackAction::Escape << Target::PageChildUnderPopup << 3;
 }
 
-void TstWidgets::navigatorSystemBackAction() {
+void TstWidgets::navigatorSystemBackAction()
+{
     QFETCH(BackAction, action);
     QFETCH(Target, target);
     QFETCH(int, expectedDepth);
@@ -204,7 +215,8 @@ void TstWidgets::navigatorSystemBackAction() {
     QCOMPARE(pages[2]->backRequests, expectedDepth == 2 ? 1 : 0);
 }
 
-void TstWidgets::navigatorLiveFollowsTopAndReset() {
+void TstWidgets::navigatorLiveFollowsTopAndReset()
+{
     Navigator navigator;
     const auto pages = fill(navigator, 3);
     QCOMPARE(pages[0]->liveChanges, (QList<bool>{true, false}));
@@ -231,7 +243,8 @@ void TstWidgets::navigatorLiveFollowsTopAndReset() {
     QCOMPARE(tops.size(), 1);
 }
 
-void TstWidgets::navigatorOpen() {
+void TstWidgets::navigatorOpen()
+{
     Navigator navigator;
     fill(navigator, 0);
     QSignalSpy opened(&navigator, &Navigator::pageOpened);
@@ -263,7 +276,8 @@ void TstWidgets::navigatorOpen() {
     QCOMPARE(navigator.requests()[1].args, scoreArgs);
 }
 
-void TstWidgets::replyText_data() {
+void TstWidgets::replyText_data()
+{
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<QString>("expected");
     QTest::newRow("missing key") << QByteArray(R"({"success":false})") << "null";
@@ -280,7 +294,8 @@ void TstWidgets::replyText_data() {
     QTest::newRow("array") << QByteArray(R"({"message":[1, "x", null]})") << R"([1,"x",null])";
 }
 
-void TstWidgets::replyText() {
+void TstWidgets::replyText()
+{
     QFETCH(QByteArray, body);
     QFETCH(QString, expected);
     const QJsonObject reply = QJsonDocument::fromJson(body).object();
@@ -294,7 +309,8 @@ void TstWidgets::replyText() {
     QCOMPARE(shown[0][1].value<QColor>(), Messenger::standardBackground());
 }
 
-void TstWidgets::snackBarOnTopPageReplacedAndGone() {
+void TstWidgets::snackBarOnTopPageReplacedAndGone()
+{
     Navigator navigator;
     navigator.resize(480, 320);
     const auto pages = fill(navigator, 1);
@@ -340,13 +356,15 @@ void TstWidgets::snackBarOnTopPageReplacedAndGone() {
     QTRY_VERIFY_WITH_TIMEOUT(guard.isNull(), SnackBar::displayMs + 3000);
 }
 
-void TstWidgets::elevatedButtonTap_data() {
+void TstWidgets::elevatedButtonTap_data()
+{
     QTest::addColumn<bool>("withAction");
     QTest::newRow("with onTap") << true;
     QTest::newRow("without onTap") << false;
 }
 
-void TstWidgets::elevatedButtonTap() {
+void TstWidgets::elevatedButtonTap()
+{
     QFETCH(bool, withAction);
     int taps = 0;
     ElevatedButtonWidget button(QStringLiteral("Start"), withAction ? std::function<void()>([&] { ++taps; })
@@ -364,7 +382,8 @@ void TstWidgets::elevatedButtonTap() {
     QCOMPARE(button.label(), QStringLiteral("Start"));
 }
 
-void TstWidgets::elevatedButtonLook() {
+void TstWidgets::elevatedButtonLook()
+{
     const QString label = QStringLiteral("View More");
     ElevatedButtonWidget withAction(label, [] {});
     ElevatedButtonWidget without(label);
@@ -397,7 +416,8 @@ void TstWidgets::elevatedButtonLook() {
     QVERIFY(whiteFound);
 }
 
-void TstWidgets::holderWatchCoalesces() {
+void TstWidgets::holderWatchCoalesces()
+{
     TestHolder holder;
     QWidget page;
     int refreshes = 0;
@@ -417,7 +437,8 @@ void TstWidgets::holderWatchCoalesces() {
     QTRY_COMPARE(refreshes, 2);
 }
 
-void TstWidgets::holderWatchDiesWithPage() {
+void TstWidgets::holderWatchDiesWithPage()
+{
     TestHolder holder;
     auto page = std::make_unique<QWidget>();
     int refreshes = 0;
@@ -431,7 +452,8 @@ void TstWidgets::holderWatchDiesWithPage() {
     QCOMPARE(refreshes, 0);
 }
 
-void TstWidgets::icons_data() {
+void TstWidgets::icons_data()
+{
     QTest::addColumn<QString>("name");
     QTest::addColumn<QPoint>("filled");
     QTest::addColumn<QPoint>("empty");
@@ -447,7 +469,8 @@ void TstWidgets::icons_data() {
     QTest::newRow("check") << "check" << QPoint(9, 16) << QPoint(9, 10);
 }
 
-void TstWidgets::icons() {
+void TstWidgets::icons()
+{
     QFETCH(QString, name);
     QFETCH(QPoint, filled);
     QFETCH(QPoint, empty);

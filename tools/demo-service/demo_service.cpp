@@ -13,44 +13,52 @@ const QString mediaPrefix = QStringLiteral("/media/");
 DemoService::DemoService(const QString& dataDir, QObject* parent)
     : QObject(parent)
     , m_server(this)
-    , m_dataDir(dataDir) {
+    , m_dataDir(dataDir)
+{
     m_server.setHandler(
         [this](const HttpRequest& request, HttpServer::Respond respond) { handle(request, respond); });
     addSampleRoutes();
 }
 
-bool DemoService::listen(quint16 port) {
+bool DemoService::listen(quint16 port)
+{
     // Loopback only: the sample service is for the developer's own machine.
     return m_server.listen(QHostAddress::LocalHost, port);
 }
 
-void DemoService::addRoute(const QByteArray& method, const QString& path, Route route) {
+void DemoService::addRoute(const QByteArray& method, const QString& path, Route route)
+{
     m_routes.push_back({method, path, false, std::move(route)});
 }
 
-void DemoService::addPrefixRoute(const QByteArray& method, const QString& prefix, Route route) {
+void DemoService::addPrefixRoute(const QByteArray& method, const QString& prefix, Route route)
+{
     m_routes.push_back({method, prefix, true, std::move(route)});
 }
 
-HttpResponse DemoService::notFound() {
+HttpResponse DemoService::notFound()
+{
     return HttpResponse::json(R"({"message":"not found"})", 404);
 }
 
-void DemoService::addSampleRoutes() {
+void DemoService::addSampleRoutes()
+{
     addRoute("POST", "/api/index", [this](const HttpRequest&) { return dataFile("index.json"); });
     addRoute("POST", "/api/notifications", [this](const HttpRequest& r) { return notifications(r); });
     addRoute("GET", "/ip", [](const HttpRequest&) { return HttpResponse::text("127.0.0.1"); });
     addPrefixRoute("GET", mediaPrefix, [this](const HttpRequest& r) { return media(r); });
 }
 
-void DemoService::handle(const HttpRequest& request, const HttpServer::Respond& respond) const {
+void DemoService::handle(const HttpRequest& request, const HttpServer::Respond& respond) const
+{
     const Entry* entry = find(request);
     HttpResponse response = entry ? entry->route(request) : notFound();
     logRequest(request, response.status);
     respond(std::move(response));
 }
 
-const DemoService::Entry* DemoService::find(const HttpRequest& request) const {
+const DemoService::Entry* DemoService::find(const HttpRequest& request) const
+{
     for (const Entry& entry : m_routes) {
         if (entry.method != request.method)
             continue;
@@ -60,21 +68,24 @@ const DemoService::Entry* DemoService::find(const HttpRequest& request) const {
     return nullptr;
 }
 
-HttpResponse DemoService::dataFile(const QString& name) const {
+HttpResponse DemoService::dataFile(const QString& name) const
+{
     QFile file(m_dataDir.filePath(name));
     if (!file.open(QIODevice::ReadOnly))
         return notFound();
     return HttpResponse::json(file.readAll());
 }
 
-HttpResponse DemoService::notifications(const HttpRequest& request) const {
+HttpResponse DemoService::notifications(const HttpRequest& request) const
+{
     // Only the first page holds records; the client never asks for another.
     if (request.field("page") != QLatin1String("1"))
         return HttpResponse::json("[]");
     return dataFile("notifications.json");
 }
 
-HttpResponse DemoService::media(const HttpRequest& request) const {
+HttpResponse DemoService::media(const HttpRequest& request) const
+{
     const QString path = mediaFile(request.path.mid(mediaPrefix.size()));
     if (path.isEmpty())
         return notFound();
@@ -90,7 +101,8 @@ HttpResponse DemoService::media(const HttpRequest& request) const {
 
 // The file under data/media that relative names, or empty when it names none or points outside the
 // folder (a ".." segment, an absolute path, or a symbolic link that leads elsewhere).
-QString DemoService::mediaFile(const QString& relative) const {
+QString DemoService::mediaFile(const QString& relative) const
+{
     if (relative.isEmpty() || relative.contains(QChar(0)) || relative.contains(QLatin1Char('\\')) ||
         QDir::isAbsolutePath(relative) || relative.split(QLatin1Char('/')).contains(QLatin1String("..")))
         return {};
@@ -105,7 +117,8 @@ QString DemoService::mediaFile(const QString& relative) const {
 
 // One line per request; field values stay out, because they carry passwords and tokens. Path and names
 // are logged percent-encoded, so a control character in a request cannot break or forge a log line.
-void DemoService::logRequest(const HttpRequest& request, int status) {
+void DemoService::logRequest(const HttpRequest& request, int status)
+{
     QStringList names;
     for (const auto& field : request.fields())
         names << QString::fromLatin1(QUrl::toPercentEncoding(field.first));

@@ -20,12 +20,14 @@ namespace {
 // A signal handler may only write to a descriptor; the event loop reads the byte and quits.
 int signalPipe[2] = {-1, -1};
 
-void onSignal(int) {
+void onSignal(int)
+{
     const char byte = 1;
     [[maybe_unused]] const auto written = ::write(signalPipe[1], &byte, 1);
 }
 
-void quitOnSignals(QCoreApplication& app) {
+void quitOnSignals(QCoreApplication& app)
+{
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
         return;
     ::fcntl(signalPipe[1], F_SETFL, O_NONBLOCK);
@@ -48,7 +50,8 @@ void quitOnSignals(QCoreApplication& app) {
 void quitOnSignals(QCoreApplication&) {}
 #endif
 
-std::optional<quint16> parsePort(const QString& text) {
+std::optional<quint16> parsePort(const QString& text)
+{
     bool ok = false;
     const uint port = text.toUInt(&ok);
     if (!ok || port > 65535)
@@ -57,7 +60,8 @@ std::optional<quint16> parsePort(const QString& text) {
 }
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName("quorvia-demo-service");
 

@@ -29,7 +29,8 @@ struct Parsed {
 
 // Parameters of a header value such as `form-data; name="a"` or `multipart/form-data; boundary=x`;
 // values may be quoted (with backslash escapes), names are lower-cased.
-QMap<QByteArray, QByteArray> headerParameters(const QByteArray& value) {
+QMap<QByteArray, QByteArray> headerParameters(const QByteArray& value)
+{
     QMap<QByteArray, QByteArray> params;
     qsizetype i = value.indexOf(';');
     while (i >= 0 && i < value.size()) {
@@ -58,7 +59,8 @@ QMap<QByteArray, QByteArray> headerParameters(const QByteArray& value) {
     return params;
 }
 
-QMap<QByteArray, QByteArray> parseHeaderLines(const QList<QByteArray>& lines) {
+QMap<QByteArray, QByteArray> parseHeaderLines(const QList<QByteArray>& lines)
+{
     QMap<QByteArray, QByteArray> headers;
     for (const QByteArray& raw : lines) {
         const QByteArray line = raw.endsWith('\r') ? raw.chopped(1) : raw;
@@ -75,7 +77,8 @@ QMap<QByteArray, QByteArray> parseHeaderLines(const QList<QByteArray>& lines) {
     return headers;
 }
 
-void setTarget(HttpRequest& request, const QByteArray& rawTarget) {
+void setTarget(HttpRequest& request, const QByteArray& rawTarget)
+{
     QByteArray target = rawTarget;
     if (target.startsWith("http://") || target.startsWith("https://")) {
         const QUrl absolute(QString::fromUtf8(target));
@@ -89,7 +92,8 @@ void setTarget(HttpRequest& request, const QByteArray& rawTarget) {
         request.query.setQuery(QString::fromUtf8(target.mid(question + 1)));
 }
 
-Parsed parseRequest(QByteArray& buffer) {
+Parsed parseRequest(QByteArray& buffer)
+{
     Parsed parsed;
     const qsizetype headerEnd = buffer.indexOf("\r\n\r\n");
     if (headerEnd < 0 || headerEnd > maxHeaderBytes) {
@@ -138,7 +142,8 @@ Parsed parseRequest(QByteArray& buffer) {
     return parsed;
 }
 
-bool namesHeader(const QList<QPair<QByteArray, QByteArray>>& headers, const QByteArray& name) {
+bool namesHeader(const QList<QPair<QByteArray, QByteArray>>& headers, const QByteArray& name)
+{
     for (const auto& header : headers)
         if (header.first.compare(name, Qt::CaseInsensitive) == 0)
             return true;
@@ -147,7 +152,8 @@ bool namesHeader(const QList<QPair<QByteArray, QByteArray>>& headers, const QByt
 
 // The status line and headers of an answer. Content-Type and Content-Length come from the response
 // unless its extra headers name them (a partial answer names its own length).
-QByteArray responseHead(const HttpResponse& response, bool keepAlive) {
+QByteArray responseHead(const HttpResponse& response, bool keepAlive)
+{
     QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' +
                       HttpServer::reasonPhrase(response.status) + "\r\n";
     if (!response.contentType.isEmpty() && !namesHeader(response.headers, "content-type"))
@@ -161,7 +167,8 @@ QByteArray responseHead(const HttpResponse& response, bool keepAlive) {
     return head;
 }
 
-QString decodeFormComponent(QByteArray text) {
+QString decodeFormComponent(QByteArray text)
+{
     text.replace('+', ' ');
     return QUrl::fromPercentEncoding(text);
 }
@@ -170,12 +177,14 @@ QString decodeFormComponent(QByteArray text) {
 
 struct HttpServer::Impl : QObject {
     explicit Impl(QObject* parent)
-        : QObject(parent) {}
+        : QObject(parent)
+    {}
 
     QTcpServer server;
     Handler handler;
 
-    void accept() {
+    void accept()
+    {
         while (QTcpSocket* socket = server.nextPendingConnection()) {
             auto connection = std::make_shared<Connection>();
             connection->socket = socket;
@@ -192,7 +201,8 @@ struct HttpServer::Impl : QObject {
         }
     }
 
-    void serveNext(const std::shared_ptr<Connection>& connection) {
+    void serveNext(const std::shared_ptr<Connection>& connection)
+    {
         while (connection->socket && !connection->busy) {
             Parsed parsed = parseRequest(connection->buffer);
             if (parsed.errorStatus) {
@@ -209,7 +219,8 @@ struct HttpServer::Impl : QObject {
         }
     }
 
-    void dispatch(const std::shared_ptr<Connection>& connection, Parsed parsed) {
+    void dispatch(const std::shared_ptr<Connection>& connection, Parsed parsed)
+    {
         auto answered = std::make_shared<bool>(false);
         const QByteArray method = parsed.request.method;
         const bool keepAlive = parsed.keepAlive;
@@ -228,7 +239,8 @@ struct HttpServer::Impl : QObject {
 
     // Answers are always queued, never written from inside the read that brought the request.
     void answerLater(const std::shared_ptr<Connection>& connection, const QByteArray& method, bool keepAlive,
-                     HttpResponse response) {
+                     HttpResponse response)
+    {
         QTcpSocket* socket = connection->socket;
         if (!socket || response.silent)
             return;
@@ -239,7 +251,8 @@ struct HttpServer::Impl : QObject {
     }
 
     void write(const std::shared_ptr<Connection>& connection, const QByteArray& method, bool keepAlive,
-               const HttpResponse& response) {
+               const HttpResponse& response)
+    {
         QTcpSocket* socket = connection->socket;
         if (!socket)
             return;
@@ -261,22 +274,26 @@ struct HttpServer::Impl : QObject {
 
 HttpServer::HttpServer(QObject* parent)
     : QObject(parent)
-    , d(new Impl(this)) {
+    , d(new Impl(this))
+{
     connect(&d->server, &QTcpServer::newConnection, d, [this] { d->accept(); });
 }
 
 // The implementation is a child object; Qt deletes it, with its listening socket and connections.
 HttpServer::~HttpServer() = default;
 
-bool HttpServer::listen(const QHostAddress& address, quint16 port) {
+bool HttpServer::listen(const QHostAddress& address, quint16 port)
+{
     return d->server.listen(address, port);
 }
 
-quint16 HttpServer::port() const {
+quint16 HttpServer::port() const
+{
     return d->server.serverPort();
 }
 
-QUrl HttpServer::baseUrl() const {
+QUrl HttpServer::baseUrl() const
+{
     QUrl url;
     url.setScheme(QStringLiteral("http"));
     url.setHost(d->server.serverAddress().toString());
@@ -284,11 +301,13 @@ QUrl HttpServer::baseUrl() const {
     return url;
 }
 
-void HttpServer::setHandler(Handler handler) {
+void HttpServer::setHandler(Handler handler)
+{
     d->handler = std::move(handler);
 }
 
-QList<QPair<QString, QString>> HttpServer::decodeUrlEncoded(const QByteArray& body) {
+QList<QPair<QString, QString>> HttpServer::decodeUrlEncoded(const QByteArray& body)
+{
     QList<QPair<QString, QString>> fields;
     for (const QByteArray& pair : body.split('&')) {
         if (pair.isEmpty())
@@ -303,7 +322,8 @@ QList<QPair<QString, QString>> HttpServer::decodeUrlEncoded(const QByteArray& bo
 }
 
 QList<QPair<QString, QString>> HttpServer::decodeMultipart(const QByteArray& body,
-                                                           const QByteArray& contentType) {
+                                                           const QByteArray& contentType)
+{
     QList<QPair<QString, QString>> fields;
     const QByteArray boundary = headerParameters(contentType).value("boundary");
     if (boundary.isEmpty())
@@ -339,7 +359,8 @@ QList<QPair<QString, QString>> HttpServer::decodeMultipart(const QByteArray& bod
     return fields;
 }
 
-QByteArray HttpServer::reasonPhrase(int status) {
+QByteArray HttpServer::reasonPhrase(int status)
+{
     switch (status) {
     case 200:
         return "OK";
@@ -390,7 +411,8 @@ QByteArray HttpServer::reasonPhrase(int status) {
     }
 }
 
-QList<QPair<QString, QString>> HttpRequest::fields() const {
+QList<QPair<QString, QString>> HttpRequest::fields() const
+{
     const QByteArray type = header("content-type");
     const QByteArray mime = type.split(';').first().trimmed().toLower();
     if (mime == "multipart/form-data")
@@ -400,21 +422,24 @@ QList<QPair<QString, QString>> HttpRequest::fields() const {
     return {};
 }
 
-QString HttpRequest::field(const QString& name) const {
+QString HttpRequest::field(const QString& name) const
+{
     for (const auto& [key, value] : fields())
         if (key == name)
             return value;
     return {};
 }
 
-HttpResponse HttpResponse::json(const QByteArray& body, int status) {
+HttpResponse HttpResponse::json(const QByteArray& body, int status)
+{
     HttpResponse response;
     response.status = status;
     response.body = body;
     return response;
 }
 
-HttpResponse HttpResponse::text(const QByteArray& body, int status) {
+HttpResponse HttpResponse::text(const QByteArray& body, int status)
+{
     HttpResponse response;
     response.status = status;
     response.body = body;

@@ -17,7 +17,7 @@
 // url-encoded form bodies, and lets the handler answer later, with a delay, or not at all.
 struct HttpRequest {
     QByteArray method;
-    QString path;       // percent-decoded, without the query
+    QString path; // percent-decoded, without the query
     QUrlQuery query;
     QMap<QByteArray, QByteArray> headers; // names in lower case
     QByteArray body;
@@ -57,7 +57,8 @@ public:
     void setHandler(Handler handler);
 
     static QList<QPair<QString, QString>> decodeUrlEncoded(const QByteArray& body);
-    static QList<QPair<QString, QString>> decodeMultipart(const QByteArray& body, const QByteArray& contentType);
+    static QList<QPair<QString, QString>> decodeMultipart(const QByteArray& body,
+                                                          const QByteArray& contentType);
     static QByteArray reasonPhrase(int status);
 
 private:
