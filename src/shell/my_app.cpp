@@ -1,5 +1,6 @@
 #include "my_app.h"
 
+#include "notification_screen.h"
 #include "splash_home_page.h"
 
 #include "core/holder_registry.h"
@@ -47,6 +48,8 @@ MyApp::MyApp(HolderRegistry& registry, const SplashTimings& timings, QWidget* pa
     setCentralWidget(m_navigator);
     registry.provide<Navigator>(m_navigator);
     registry.provide<Messenger>(m_messenger);
+    m_navigator->registerPage(QStringLiteral("NotificationScreen"),
+                              [](const QVariantMap&) { return new NotificationScreen; });
     m_homePage = new SplashHomePage(timings);
     m_navigator->push(m_homePage);
     resize(1280, 800);

@@ -25,7 +25,6 @@ QVariant NotificationListModel::data(const QModelIndex& index, int role) const
     const shell::NotificationsModel& row = m_rows.at(index.row());
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::ToolTipRole:
     case Qt::AccessibleTextRole:
         return titleOf(row);
     case DateRole:

@@ -4,6 +4,7 @@
 
 #include "widgets/icons.h"
 
+#include <QAbstractItemView>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
@@ -14,6 +15,8 @@ constexpr int iconSize = 24;
 constexpr int calendarSize = 14;
 constexpr int calendarGap = 5;
 constexpr int tilePadding = 16;
+constexpr int textPadding = 12; // above the title and below the date
+constexpr int dateGap = 3;
 constexpr int titleStart = tilePadding + 40 + 16; // padding, leading area, gap before the title
 
 QColor titleColor()
@@ -50,9 +53,23 @@ QColor NotificationRowDelegate::bellColor() const
     return m_look == Look::Desktop ? greyColor() : QColor::fromRgba(0x8A000000);
 }
 
-QSize NotificationRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const
+QSize NotificationRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    return {option.rect.width(), cardHeight + 2 * cardMargin};
+    // Long messages wrap instead of being cut off, so the row grows with its title.
+    const auto* view = qobject_cast<const QAbstractItemView*>(parent());
+    const int width = view ? view->viewport()->width() : option.rect.width();
+    const int textWidth = width - 2 * cardMargin - titleStart - tilePadding;
+    const QString date = index.data(NotificationListModel::DateRole).toString();
+    const int content = titleHeight(index.data(Qt::DisplayRole).toString(), textWidth) +
+                        (date.isEmpty() ? 0 : QFontMetrics(m_subtitleFont).height() + dateGap) + 2 * textPadding;
+    return {width, qMax(cardHeight, content) + 2 * cardMargin};
+}
+
+int NotificationRowDelegate::titleHeight(const QString& title, int textWidth) const
+{
+    if (textWidth <= 0)
+        return QFontMetrics(m_titleFont).height();
+    return QFontMetrics(m_titleFont).boundingRect(QRect(0, 0, textWidth, 1 << 20), Qt::TextWordWrap, title).height();
 }
 
 void NotificationRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -91,21 +108,19 @@ void NotificationRowDelegate::paintTexts(QPainter* painter, const QRect& textAre
 {
     if (textArea.width() <= 0)
         return;
-    const QFontMetrics titleMetrics(m_titleFont);
     const QFontMetrics subtitleMetrics(m_subtitleFont);
-    const int titleHeight = titleMetrics.height();
-    const int subtitleHeight = date.isEmpty() ? 0 : subtitleMetrics.height() + 2;
-    const int top = textArea.top() + (textArea.height() - titleHeight - subtitleHeight) / 2;
+    const int titleTextHeight = titleHeight(title, textArea.width());
+    const int subtitleHeight = date.isEmpty() ? 0 : subtitleMetrics.height() + dateGap;
+    const int top = textArea.top() + (textArea.height() - titleTextHeight - subtitleHeight) / 2;
 
     painter->setFont(m_titleFont);
     painter->setPen(titleColor());
-    const QRect titleRect(textArea.left(), top, textArea.width(), titleHeight);
-    painter->drawText(titleRect, Qt::AlignLeft | Qt::AlignVCenter,
-                      titleMetrics.elidedText(title, Qt::ElideRight, titleRect.width()));
+    const QRect titleRect(textArea.left(), top, textArea.width(), titleTextHeight);
+    painter->drawText(titleRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, title);
     if (date.isEmpty())
         return;
 
-    QRect dateRect(textArea.left(), titleRect.bottom() + 3, textArea.width(), subtitleMetrics.height());
+    QRect dateRect(textArea.left(), titleRect.bottom() + dateGap, textArea.width(), subtitleMetrics.height());
     if (m_look == Look::Desktop) {
         const QRect icon(dateRect.left(), dateRect.center().y() - calendarSize / 2, calendarSize,
                          calendarSize);

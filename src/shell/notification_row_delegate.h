@@ -6,7 +6,7 @@
 
 // Paints one notification row as a white card with a soft shadow: a bell, the message as the title and
 // the date below it. Rows are painted, never built from widgets, so long lists stay cheap; every row
-// has the same height and a title longer than the card is elided (the tooltip holds it whole).
+// grows with its wrapped title, so no message is cut off.
 class NotificationRowDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -32,6 +32,7 @@ public:
 
 private:
     void paintCard(QPainter* painter, const QRectF& card) const;
+    int titleHeight(const QString& title, int textWidth) const;
     void paintTexts(QPainter* painter, const QRect& textArea, const QString& title,
                     const QString& date) const;
 

@@ -120,8 +120,11 @@ QWidget* NotificationScreen::buildList()
     m_list->setModel(m_model);
     m_list->setItemDelegate(new NotificationRowDelegate(
         m_desktop ? NotificationRowDelegate::Look::Desktop : NotificationRowDelegate::Look::Phone, m_list));
-    // One height for every row lets the view lay out any number of rows without asking each one.
-    m_list->setUniformItemSizes(true);
+    // Rows grow with their wrapped message; the view lays them out in batches and again on a resize.
+    m_list->setUniformItemSizes(false);
+    m_list->setResizeMode(QListView::Adjust);
+    m_list->setLayoutMode(QListView::Batched);
+    m_list->setBatchSize(200);
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setFocusPolicy(Qt::NoFocus);

@@ -221,6 +221,24 @@ private slots:
         QTRY_COMPARE(run.app.navigator.depth(), 1);
     }
 
+    // A long message wraps and its row grows, on a narrow phone as on the desktop; nothing is cut off.
+    void longMessagesWrap()
+    {
+        ScreenRun run(QStringLiteral("Android"));
+        QByteArray words;
+        for (int i = 0; i < 40; ++i)
+            words += "lecture ";
+        run.load(R"([{"message": "Short"}, {"message": ")" + words.trimmed() + R"("}])");
+        NotificationScreen* page = run.open();
+        run.app.navigator.resize(412, 800);
+        QListView* list = page->listView();
+        QTRY_VERIFY(list->visualRect(list->model()->index(1, 0)).height() >
+                    list->visualRect(list->model()->index(0, 0)).height() + 40);
+        const int narrow = list->visualRect(list->model()->index(1, 0)).height();
+        run.app.navigator.resize(1200, 800);
+        QTRY_VERIFY(list->visualRect(list->model()->index(1, 0)).height() < narrow);
+    }
+
     void tenThousandRowsArePaintedNotBuilt()
     {
         ScreenRun run;
@@ -229,7 +247,6 @@ private slots:
         NotificationScreen* page = run.open();
         QListView* list = page->listView();
         QCOMPARE(list->model()->rowCount(), 10000);
-        QVERIFY(list->uniformItemSizes());
         QVERIFY(!page->grab().isNull());
         list->scrollToBottom();
         QVERIFY(!page->grab().isNull());
