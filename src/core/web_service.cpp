@@ -156,6 +156,9 @@ QCoro::Task<WebReply> WebService::exchange(QNetworkReply* reply, LogFamily famil
         result.contentType = QString::fromLatin1(reply->rawHeader("Content-Type"));
         result.text =
             namedCharset ? decodeCharset(result.body, result.contentType) : QString::fromUtf8(result.body);
+    } else if (reply->error() == QNetworkReply::OperationCanceledError && !m_closing) {
+        // The transfer time-out cancels the reply; say so rather than "Operation canceled".
+        result.transportError = QStringLiteral("no answer within %1 ms (time-out)").arg(m_timeout.count());
     } else {
         result.transportError = reply->errorString();
     }
