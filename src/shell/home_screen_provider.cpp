@@ -1,15 +1,11 @@
 #include "home_screen_provider.h"
 
-#include "load_failure.h"
-
-#include "core/decode_error.h"
-#include "core/holder_registry.h"
 #include "core/log_redaction.h"
 #include "core/session.h"
 #include "core/web_service.h"
+#include "widgets/holder_load.h"
 
 #include <QJsonObject>
-#include <QPointer>
 #include <QtDebug>
 
 namespace {
@@ -47,44 +43,25 @@ QCoro::Task<> HomeScreenProvider::loadHomeScreenDetails()
     const int generation = m_loads.next();
     m_isLoading = true;
     notify();
-
-    WebService* web = holders().service<WebService>();
-    if (!web) {
-        finishWithFailure(QStringLiteral("no web service"));
-        co_return;
-    }
-    QPointer<HomeScreenProvider> self(this);
-    const WebReply reply = co_await web->postForm(QStringLiteral("/index"), indexFields(), LogFamily::Loader);
-    if (!self || !m_loads.isCurrent(generation))
-        co_return; // a newer load or the end of the session owns the holder now
-
-    try {
-        if (!reply.arrived())
-            throw DecodeError(reply.failure());
-        const QJsonValue decoded = reply.json();
-        if (decoded.isObject())
-            qInfo().noquote() << "NewCCCCCCk: " + notificationsText(decoded.toObject());
-        shell::HomeModel fresh = json::fromJsonValue<shell::HomeModel>(decoded, "index");
-        m_model = std::move(fresh);
-    } catch (const std::exception& error) {
-        finishWithFailure(QString::fromUtf8(error.what()));
-        co_return;
-    }
-    m_isLoading = false;
-    notify();
+    co_await HolderLoad::run(
+        this, m_loads, generation, QStringLiteral("/index"), indexFields(),
+        [this](const QJsonValue& reply) {
+            if (reply.isObject())
+                qInfo().noquote() << "NewCCCCCCk: " + notificationsText(reply.toObject());
+            m_model = json::fromJsonValue<shell::HomeModel>(reply, "index");
+            m_isLoading = false;
+            notify();
+        },
+        [this](const QString&) {
+            m_isLoading = false;
+            notify();
+        });
 }
 
 void HomeScreenProvider::dropStudentData()
 {
     m_loads.next();
     m_model = shell::HomeModel{};
-    m_isLoading = false;
-    notify();
-}
-
-void HomeScreenProvider::finishWithFailure(const QString& reason)
-{
-    reportLoadFailure(reason);
     m_isLoading = false;
     notify();
 }

@@ -28,8 +28,6 @@ public:
     void dropStudentData() override;
 
 private:
-    void finishWithFailure(const QString& reason);
-
     shell::HomeModel m_model;
     bool m_isLoading = false;
     LoadGeneration m_loads;

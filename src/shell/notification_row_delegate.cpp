@@ -61,7 +61,8 @@ QSize NotificationRowDelegate::sizeHint(const QStyleOptionViewItem& option, cons
     const int textWidth = width - 2 * cardMargin - titleStart - tilePadding;
     const QString date = index.data(NotificationListModel::DateRole).toString();
     const int content = titleHeight(index.data(Qt::DisplayRole).toString(), textWidth) +
-                        (date.isEmpty() ? 0 : QFontMetrics(m_subtitleFont).height() + dateGap) + 2 * textPadding;
+                        (date.isEmpty() ? 0 : QFontMetrics(m_subtitleFont).height() + dateGap) +
+                        2 * textPadding;
     return {width, qMax(cardHeight, content) + 2 * cardMargin};
 }
 
@@ -69,7 +70,9 @@ int NotificationRowDelegate::titleHeight(const QString& title, int textWidth) co
 {
     if (textWidth <= 0)
         return QFontMetrics(m_titleFont).height();
-    return QFontMetrics(m_titleFont).boundingRect(QRect(0, 0, textWidth, 1 << 20), Qt::TextWordWrap, title).height();
+    return QFontMetrics(m_titleFont)
+        .boundingRect(QRect(0, 0, textWidth, 1 << 20), Qt::TextWordWrap, title)
+        .height();
 }
 
 void NotificationRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,

@@ -1,12 +1,8 @@
 #include "notifications_list_provider.h"
 
-#include "load_failure.h"
+#include "core/json_record.h"
+#include "widgets/holder_load.h"
 
-#include "core/decode_error.h"
-#include "core/holder_registry.h"
-#include "core/web_service.h"
-
-#include <QPointer>
 #include <QtDebug>
 
 #include <utility>
@@ -31,38 +27,25 @@ QCoro::Task<> NotificationsListProvider::loadNotificationsList()
     m_isLoading = true;
     notify();
 
-    WebService* web = holders().service<WebService>();
-    if (!web) {
-        finishWithFailure(QStringLiteral("no web service"));
-        co_return;
-    }
-    QPointer<NotificationsListProvider> self(this);
     FormFields fields{{QStringLiteral("page"), QStringLiteral("1")}};
-    const WebReply reply =
-        co_await web->postForm(QStringLiteral("/notifications"), std::move(fields), LogFamily::Loader);
-    if (!self || !m_loads.isCurrent(generation))
-        co_return; // a newer load will set the list
-
-    QList<shell::NotificationsModel> fresh;
-    try {
-        if (!reply.arrived())
-            throw DecodeError(reply.failure());
-        fresh = json::listFromJson<shell::NotificationsModel>(reply.json(), "notifications");
-    } catch (const std::exception& error) {
-        finishWithFailure(QString::fromUtf8(error.what()));
-        co_return;
-    }
-    qInfo().noquote() << QStringLiteral("notifications: %1").arg(fresh.size());
-    m_notifications = std::move(fresh);
-    m_beforeLoad.clear();
-    m_notificationCount = int(m_notifications.size());
-    m_isLoading = false;
-    notify();
+    co_await HolderLoad::run(
+        this, m_loads, generation, QStringLiteral("/notifications"), std::move(fields),
+        [this](const QJsonValue& reply) {
+            // Read the whole reply before anything changes, so a bad element leaves no partial list.
+            QList<shell::NotificationsModel> fresh =
+                json::listFromJson<shell::NotificationsModel>(reply, "notifications");
+            qInfo().noquote() << QStringLiteral("notifications: %1").arg(fresh.size());
+            m_notifications = std::move(fresh);
+            m_beforeLoad.clear();
+            m_notificationCount = int(m_notifications.size());
+            m_isLoading = false;
+            notify();
+        },
+        [this](const QString&) { restoreAfterFailure(); });
 }
 
-void NotificationsListProvider::finishWithFailure(const QString& reason)
+void NotificationsListProvider::restoreAfterFailure()
 {
-    reportLoadFailure(reason);
     m_notifications = std::exchange(m_beforeLoad, {});
     m_isLoading = false;
     notify();

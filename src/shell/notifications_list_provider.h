@@ -28,7 +28,7 @@ public:
     QCoro::Task<> loadNotificationsList();
 
 private:
-    void finishWithFailure(const QString& reason);
+    void restoreAfterFailure();
 
     QList<shell::NotificationsModel> m_notifications;
     QList<shell::NotificationsModel> m_beforeLoad;
