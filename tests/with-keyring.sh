@@ -1,12 +1,5 @@
 #!/bin/sh
-# Runs one test against a real Secret Service: a private D-Bus session with a freshly unlocked
-# gnome-keyring in temporary folders.
-set -e
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-export HOME="$tmp/home" XDG_RUNTIME_DIR="$tmp/run" XDG_DATA_HOME="$tmp/data" XDG_CONFIG_HOME="$tmp/config"
-export XDG_CACHE_HOME="$tmp/cache"
-mkdir -p "$HOME" "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-exec dbus-run-session -- sh -c \
+# Runs one test against a real Secret Service: in fresh folders, a private D-Bus session with a freshly
+# unlocked gnome-keyring.
+exec "$(dirname "$0")/with-temp-home.sh" dbus-run-session -- sh -c \
     'printf %s test-keyring-pw | gnome-keyring-daemon --unlock --components=secrets >/dev/null; exec "$@"' sh "$@"
