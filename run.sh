@@ -12,6 +12,7 @@ cmake --build "$build" --target quorvia-student quorvia-demo-service
 "$build/tools/demo-service/quorvia-demo-service" --port 8787 &
 service=$!
 trap 'kill "$service" 2>/dev/null; wait "$service" 2>/dev/null || true' EXIT
+trap 'exit 130' INT TERM
 for _ in $(seq 50); do
     (exec 3<>/dev/tcp/127.0.0.1/8787) 2>/dev/null && break
     sleep 0.1
