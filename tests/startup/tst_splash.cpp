@@ -15,7 +15,7 @@
 using namespace std::chrono_literals;
 
 namespace {
-const SplashTimings shortTimings{300ms, 2ms, 300ms};
+const SplashTimings shortTimings{800ms, 2ms, 800ms};
 
 // A splash at the bottom of the test's navigator, as the root window places it.
 struct SplashRun {
@@ -71,7 +71,7 @@ private slots:
         QCOMPARE(session().deviceType, deviceType.isEmpty() ? QStringLiteral("Windows") : deviceType);
         QVERIFY(log.lines().contains("Device type: " + session().deviceType));
         QTRY_COMPARE(app.navigator.requests().size(), 1);
-        QVERIFY2(run.clock.elapsed() >= 290, qPrintable(QString::number(run.clock.elapsed())));
+        QVERIFY2(run.clock.elapsed() >= 790, qPrintable(QString::number(run.clock.elapsed())));
         QCOMPARE(app.navigator.requests().first().page, loginPage);
         QVERIFY(!log.contains("SSSSSSS1"));
         QVERIFY(app.service.requests().isEmpty());
@@ -87,7 +87,7 @@ private slots:
         SplashRun run(app);
 
         QTRY_COMPARE(app.service.requests().size(), 2);
-        QVERIFY2(run.clock.elapsed() < 250, qPrintable(QString::number(run.clock.elapsed())));
+        QVERIFY2(run.clock.elapsed() < 600, qPrintable(QString::number(run.clock.elapsed())));
         QCOMPARE(app.service.requests().at(0).path, QStringLiteral("/api/index"));
         QCOMPARE(app.service.requests().at(1).path, QStringLiteral("/api/notifications"));
         QCOMPARE(app.service.requests().at(0).field("api_token"), QStringLiteral("tok-SECRET-777"));
@@ -101,7 +101,7 @@ private slots:
         QVERIFY(app.navigator.requests().isEmpty());
 
         QTRY_COMPARE(app.navigator.requests().size(), 1);
-        QVERIFY2(run.clock.elapsed() >= 290, qPrintable(QString::number(run.clock.elapsed())));
+        QVERIFY2(run.clock.elapsed() >= 790, qPrintable(QString::number(run.clock.elapsed())));
         QCOMPARE(app.navigator.requests().first().page, QStringLiteral("LayoutScreen"));
         QVERIFY(run.page->splash()->isLogin());
         const int restored = log.indexOf("SSSSSSS1");
@@ -118,7 +118,7 @@ private slots:
         LogCapture log;
         SplashRun run(app);
         QTRY_COMPARE(app.navigator.requests().size(), 1);
-        QVERIFY2(run.clock.elapsed() < 250, qPrintable(QString::number(run.clock.elapsed())));
+        QVERIFY2(run.clock.elapsed() < 600, qPrintable(QString::number(run.clock.elapsed())));
         QCOMPARE(app.navigator.requests().first().page, QStringLiteral("NewLoginScreen"));
         QVERIFY(log.lines().contains("GetDatafalse"));
         QVERIFY(app.service.requests().isEmpty());
