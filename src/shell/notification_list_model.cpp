@@ -10,6 +10,10 @@ void NotificationListModel::setRows(const QList<shell::NotificationsModel>& rows
 {
     beginResetModel();
     m_rows = rows;
+    m_dates.clear();
+    m_dates.reserve(m_rows.size());
+    for (const shell::NotificationsModel& row : m_rows)
+        m_dates << dateOf(row);
     endResetModel();
 }
 
@@ -28,7 +32,7 @@ QVariant NotificationListModel::data(const QModelIndex& index, int role) const
     case Qt::AccessibleTextRole:
         return titleOf(row);
     case DateRole:
-        return dateOf(row);
+        return m_dates.at(index.row());
     default:
         return {};
     }

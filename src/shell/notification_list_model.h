@@ -4,6 +4,7 @@
 
 #include <QAbstractListModel>
 #include <QList>
+#include <QStringList>
 
 // The notification list as rows for a list view: the title is the message ("null" when absent), the
 // date the "created_at" time in the notification pattern, empty when it is not a date-time.
@@ -26,4 +27,5 @@ public:
 
 private:
     QList<shell::NotificationsModel> m_rows;
+    QStringList m_dates; // formatted once per load: rows are measured and painted many times
 };

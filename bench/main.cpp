@@ -1,0 +1,72 @@
+// quorvia-bench <mode>: measures the client's start-up, the dashboard decode and the notification
+// list, offscreen. "startup" runs the two startup-* modes as child processes of itself.
+#include "bench.h"
+
+#include <QFile>
+#include <QMap>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+namespace bench {
+
+double median(QList<double> values)
+{
+    if (values.isEmpty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const qsizetype mid = values.size() / 2;
+    return values.size() % 2 ? values.at(mid) : (values.at(mid - 1) + values.at(mid)) / 2;
+}
+
+double maximum(const QList<double>& values)
+{
+    return values.isEmpty() ? 0 : *std::max_element(values.begin(), values.end());
+}
+
+void printRow(const QString& figure, const QString& value, const QString& target, std::optional<bool> met)
+{
+    const QString verdict = met ? (*met ? QStringLiteral("met") : QStringLiteral("MISSED")) : QString();
+    std::printf("%-44s %12s  %-12s %s\n", qPrintable(figure), qPrintable(value), qPrintable(target),
+                qPrintable(verdict));
+    std::fflush(stdout);
+}
+
+QString number(double value, int decimals)
+{
+    return QString::number(value, 'f', decimals);
+}
+
+qint64 peakRssKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
+        return 0;
+    static const QRegularExpression line(QStringLiteral("^VmHWM:\\s*(\\d+)\\s*kB"),
+                                         QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch match = line.match(QString::fromLatin1(status.readAll()));
+    return match.hasMatch() ? match.captured(1).toLongLong() : 0;
+}
+
+} // namespace bench
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+    const QMap<QString, std::function<int(int&, char**)>> modes{
+        {QStringLiteral("startup"), runStartup},
+        {QStringLiteral("startup-client"), runStartupClient},
+        {QStringLiteral("startup-bare"), runStartupBare},
+        {QStringLiteral("decode"), runDecode},
+        {QStringLiteral("notifications"), runNotifications},
+    };
+    const auto mode = argc > 1 ? modes.constFind(QString::fromLocal8Bit(argv[1])) : modes.constEnd();
+    if (mode == modes.constEnd()) {
+        std::fprintf(stderr, "usage: quorvia-bench startup|decode|notifications\n");
+        return 2;
+    }
+    return (*mode)(argc, argv);
+}
