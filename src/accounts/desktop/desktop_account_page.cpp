@@ -1,0 +1,55 @@
+#include "desktop_account_page.h"
+
+#include <QLabel>
+#include <QPixmap>
+#include <QResizeEvent>
+#include <QScrollArea>
+
+DesktopAccountPage::DesktopAccountPage(QWidget* parent)
+    : Page(parent)
+    , m_scroll(new QScrollArea(this))
+    , m_form(new QWidget)
+    , m_picture(new QLabel(this))
+{
+    setAutoFillBackground(true);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, Qt::white);
+    setPalette(background);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setWidget(m_form);
+    m_picture->setPixmap(QPixmap(QStringLiteral(":/assets/images/bg3.jpg")));
+    m_picture->setScaledContents(true);
+    place();
+}
+
+bool DesktopAccountPage::showsPicture() const
+{
+    return width() > 900;
+}
+
+int DesktopAccountPage::panelWidth() const
+{
+    return width() >= 900 ? width() / 2 : width();
+}
+
+void DesktopAccountPage::resizeEvent(QResizeEvent* event)
+{
+    Page::resizeEvent(event);
+    place();
+}
+
+void DesktopAccountPage::place()
+{
+    m_scroll->setGeometry(0, 0, panelWidth(), height());
+    m_picture->setVisible(showsPicture());
+    if (showsPicture()) {
+        // The picture covers its half: scaled to fill, cropped by the label's bounds.
+        const QPixmap source(QStringLiteral(":/assets/images/bg3.jpg"));
+        const QSize area(width() - panelWidth(), height());
+        m_picture->setScaledContents(false);
+        m_picture->setPixmap(source.scaled(area, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation)
+                                 .copy(QRect(QPoint(0, 0), area)));
+        m_picture->setGeometry(panelWidth(), 0, area.width(), area.height());
+    }
+}

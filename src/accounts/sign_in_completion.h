@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+
+// The ten ways a session is completed once the service accepted an account request (status 200).
+enum class Completion {
+    PhoneEmailLogin,
+    DesktopEmailLogin,
+    PhoneGoogleSignIn,
+    DesktopGoogleSignIn,
+    PhoneRegistration,
+    DesktopRegistration,
+    PhoneGoogleRegistration,
+    DesktopGoogleRegistration,
+    PhoneProfileCompletion,
+    DesktopProfileCompletion,
+};
+
+// What the login page's fields held when the sign-in was sent ("email" preference, "pass" entry).
+struct TypedCredentials {
+    QString email;
+    QString password;
+};
+
+// Reads an accepted account reply, checks every value it will write before the first write, fills the
+// session globals, saves the session (the token and the password in the credential store), and runs the
+// reloads, the message and the page of its completion in their order.
+class SignInCompletion {
+public:
+    enum class Result {
+        Completed, // the session is written and the page opened
+        Refused,   // "success" was not true: the reply's "message" was shown
+        Malformed, // a value failed the checks: nothing written, nothing shown
+    };
+
+    // typedMobile: the number typed on the profile completion page (only the profile completions).
+    static Result complete(Completion completion, const QJsonObject& reply, const TypedCredentials& typed = {},
+                           const QString& typedMobile = {});
+};
