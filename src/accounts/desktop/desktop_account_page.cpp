@@ -18,8 +18,6 @@ DesktopAccountPage::DesktopAccountPage(QWidget* parent)
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidgetResizable(true);
     m_scroll->setWidget(m_form);
-    m_picture->setPixmap(QPixmap(QStringLiteral(":/assets/images/bg3.jpg")));
-    m_picture->setScaledContents(true);
     place();
 }
 
@@ -45,10 +43,10 @@ void DesktopAccountPage::place()
     m_picture->setVisible(showsPicture());
     if (showsPicture()) {
         // The picture covers its half: scaled to fill, cropped by the label's bounds.
-        const QPixmap source(QStringLiteral(":/assets/images/bg3.jpg"));
+        if (m_source.isNull())
+            m_source.load(QStringLiteral(":/assets/images/bg3.jpg"));
         const QSize area(width() - panelWidth(), height());
-        m_picture->setScaledContents(false);
-        m_picture->setPixmap(source.scaled(area, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation)
+        m_picture->setPixmap(m_source.scaled(area, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation)
                                  .copy(QRect(QPoint(0, 0), area)));
         m_picture->setGeometry(panelWidth(), 0, area.width(), area.height());
     }

@@ -2,6 +2,8 @@
 
 #include "widgets/page.h"
 
+#include <QPixmap>
+
 class QLabel;
 class QScrollArea;
 
@@ -26,4 +28,5 @@ private:
     QScrollArea* m_scroll;
     QWidget* m_form;
     QLabel* m_picture;
+    QPixmap m_source;
 };
