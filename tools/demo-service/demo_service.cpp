@@ -1,14 +1,45 @@
 #include "demo_service.h"
 
+#include "account_service.h"
+#include "oauth_stand_in.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QStringList>
 #include <QUrl>
 
+#include <memory>
+#include <utility>
+
 namespace {
 const QString mediaPrefix = QStringLiteral("/media/");
+
+// The account endpoints and the stand-in of Google's consent flow share their state through the route
+// table: the routes own it, so it lives as long as the service.
+void addAccountRoutes(DemoService& service)
+{
+    auto oauth = std::make_shared<OAuthStandIn>();
+    auto accounts = std::make_shared<AccountService>(oauth);
+    using Handler = HttpResponse (AccountService::*)(const HttpRequest&);
+    const std::pair<const char*, Handler> endpoints[] = {
+        {"/api/login", &AccountService::login},
+        {"/api/register", &AccountService::registerAccount},
+        {"/api/update-registration", &AccountService::updateRegistration},
+        {"/api/forget-password", &AccountService::forgetPassword},
+        {"/api/reset-password", &AccountService::resetPassword},
+        {"/api/google-login", &AccountService::googleLogin},
+        {"/api/google-registration", &AccountService::googleRegistration},
+    };
+    for (const auto& [path, handler] : endpoints)
+        service.addRoute("POST", QString::fromLatin1(path),
+                         [accounts, handler](const HttpRequest& r) { return (accounts.get()->*handler)(r); });
+    service.addRoute("GET", "/oauth/authorize",
+                     [oauth](const HttpRequest& r) { return oauth->authorize(r); });
+    service.addRoute("POST", "/oauth/token", [oauth](const HttpRequest& r) { return oauth->token(r); });
+    service.addRoute("GET", "/oauth/userinfo", [oauth](const HttpRequest& r) { return oauth->userinfo(r); });
 }
+} // namespace
 
 DemoService::DemoService(const QString& dataDir, QObject* parent)
     : QObject(parent)
@@ -47,6 +78,7 @@ void DemoService::addSampleRoutes()
     addRoute("POST", "/api/notifications", [this](const HttpRequest& r) { return notifications(r); });
     addRoute("GET", "/ip", [](const HttpRequest&) { return HttpResponse::text("127.0.0.1"); });
     addPrefixRoute("GET", mediaPrefix, [this](const HttpRequest& r) { return media(r); });
+    addAccountRoutes(*this);
 }
 
 void DemoService::handle(const HttpRequest& request, const HttpServer::Respond& respond) const
