@@ -6,7 +6,15 @@
 // rule; the desktop pages an e-mail address syntax check. They are different checks on purpose.
 class AccountValidators {
 public:
+    // Any character at all counts, blanks included.
     static bool isPresent(const QString& text);
     static bool matchesPhoneEmailPattern(const QString& text);
     static bool isValidDesktopEmail(const QString& text);
+
+    // The registration and login pages share these: at least 6 characters for a password and exactly
+    // 10 characters of any kind for a mobile number (characters are counted as typed, blanks included).
+    static constexpr int minimumPasswordLength = 6;
+    static constexpr int mobileNumberLength = 10;
+    static bool isLongEnoughPassword(const QString& text);
+    static bool hasMobileNumberLength(const QString& text);
 };

@@ -2,6 +2,7 @@
 
 #include <QJsonObject>
 #include <QString>
+#include <QVariantMap>
 
 // The ten ways a session is completed once the service accepted an account request (status 200).
 enum class Completion {
@@ -35,6 +36,8 @@ public:
     };
 
     // typedMobile: the number typed on the profile completion page (only the profile completions).
+    // pageArgs: what the opened page is created with (the Google registrations pass the profile page's
+    // names, address and token).
     static Result complete(Completion completion, const QJsonObject& reply, const TypedCredentials& typed = {},
-                           const QString& typedMobile = {});
+                           const QString& typedMobile = {}, const QVariantMap& pageArgs = {});
 };

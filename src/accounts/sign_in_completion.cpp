@@ -1,0 +1,238 @@
+#include "sign_in_completion.h"
+
+#include "core/credential_store.h"
+#include "core/holder_registry.h"
+#include "core/log_redaction.h"
+#include "core/preferences.h"
+#include "core/session.h"
+#include "core/session_store.h"
+#include "shell/home_screen_provider.h"
+#include "shell/notifications_list_provider.h"
+#include "widgets/messenger.h"
+#include "widgets/navigator.h"
+
+#include <QCborValue>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QtDebug>
+
+#include <limits>
+#include <optional>
+#include <vector>
+
+namespace {
+
+enum class Step { Dashboard, Notifications, Message, OpenPage };
+
+// Which values a completion writes beyond `examCategoryId`.
+enum Writes : unsigned {
+    UserRecord = 1, // the full set from the reply's user record
+    LoginUser = 2,  // "LoginUser" (the Google registrations leave it out)
+    Mobile = 4,     // the record's "mobile" (or, without a record, the typed number)
+    Typed = 8,      // the "email" preference and the "pass" entry
+};
+
+// What one completion writes and what it does last, in order.
+struct Row {
+    unsigned writes;
+    std::vector<Step> lastSteps;
+    const char* page;
+
+    bool has(Writes value) const { return (writes & value) != 0; }
+};
+
+using enum Step;
+
+const Row& rowOf(Completion completion)
+{
+    static const Row phoneLogin{
+        UserRecord | LoginUser | Typed, {Dashboard, Notifications, Message, OpenPage}, "Home"};
+    static const Row desktopLogin{
+        UserRecord | LoginUser | Mobile | Typed, {Notifications, OpenPage, Dashboard}, "LayoutScreen"};
+    static const Row phoneGoogle{
+        UserRecord | LoginUser | Mobile | Typed, {Dashboard, Notifications, Message, OpenPage}, "Home"};
+    static const Row desktopGoogle{UserRecord | LoginUser | Mobile | Typed,
+                                   {Dashboard, Notifications, Message, OpenPage},
+                                   "LayoutScreen"};
+    static const Row phoneRegistration{UserRecord | LoginUser, {Dashboard, Notifications, OpenPage}, "Home"};
+    static const Row desktopRegistration{
+        UserRecord | LoginUser, {Notifications, OpenPage, Dashboard}, "LayoutScreen"};
+    static const Row phoneGoogleRegistration{UserRecord, {OpenPage}, "GooglRegisterScreen"};
+    static const Row desktopGoogleRegistration{UserRecord, {OpenPage}, "NewGoogleSignUpScreen"};
+    static const Row phoneProfile{LoginUser | Mobile, {Dashboard, Notifications, OpenPage}, "Home"};
+    static const Row desktopProfile{LoginUser | Mobile, {Dashboard, Notifications, OpenPage}, "LayoutScreen"};
+
+    switch (completion) {
+    case Completion::PhoneEmailLogin:
+        return phoneLogin;
+    case Completion::DesktopEmailLogin:
+        return desktopLogin;
+    case Completion::PhoneGoogleSignIn:
+        return phoneGoogle;
+    case Completion::DesktopGoogleSignIn:
+        return desktopGoogle;
+    case Completion::PhoneRegistration:
+        return phoneRegistration;
+    case Completion::DesktopRegistration:
+        return desktopRegistration;
+    case Completion::PhoneGoogleRegistration:
+        return phoneGoogleRegistration;
+    case Completion::DesktopGoogleRegistration:
+        return desktopGoogleRegistration;
+    case Completion::PhoneProfileCompletion:
+        return phoneProfile;
+    case Completion::DesktopProfileCompletion:
+        return desktopProfile;
+    }
+    return phoneLogin;
+}
+
+// Every value a completion with a user record writes, read and checked before the first write.
+struct UserValues {
+    int id = 0;
+    QString email;
+    QString firstName;
+    QString mobile;
+    QString apiToken;
+    QJsonObject record;
+};
+
+std::optional<int> integerOf(const QJsonValue& value)
+{
+    const QCborValue number = QCborValue::fromJsonValue(value);
+    if (!number.isInteger())
+        return std::nullopt;
+    const qint64 id = number.toInteger();
+    if (id < std::numeric_limits<int>::min() || id > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(id);
+}
+
+std::optional<UserValues> readUserValues(const QJsonObject& reply, bool withMobile)
+{
+    const QJsonValue list = reply.value(QLatin1String("user_data"));
+    if (!list.isArray() || list.toArray().isEmpty() || !list.toArray().at(0).isObject())
+        return std::nullopt;
+    UserValues values;
+    values.record = list.toArray().at(0).toObject();
+    const QJsonValue email = values.record.value(QLatin1String("email"));
+    const QJsonValue firstName = values.record.value(QLatin1String("first_name"));
+    const QJsonValue mobile = values.record.value(QLatin1String("mobile"));
+    const QJsonValue token = reply.value(QLatin1String("api_token"));
+    const std::optional<int> id = integerOf(values.record.value(QLatin1String("id")));
+    if (!id || !email.isString() || !firstName.isString() || !token.isString() ||
+        (withMobile && !mobile.isString()))
+        return std::nullopt;
+    values.id = *id;
+    values.email = email.toString();
+    values.firstName = firstName.toString();
+    values.mobile = mobile.toString();
+    values.apiToken = token.toString();
+    return values;
+}
+
+// The user record as JSON text with any secret value blanked: the copy goes to the preferences file
+// and the log, and neither may hold a token even when the service puts one into the record.
+QString redactedJson(const QJsonObject& record)
+{
+    return QString::fromUtf8(
+        QJsonDocument(LogRedaction::json(record).toObject()).toJson(QJsonDocument::Compact));
+}
+
+// The keychain jobs run on their own; the session is already usable without waiting for them.
+void startCredentialWrite(const char* entry, const QString& value)
+{
+    if (CredentialStore* credentials = holders().service<CredentialStore>())
+        credentials->write(QString::fromLatin1(entry), value);
+}
+
+void writeUserValues(const Row& row, const UserValues& values, const TypedCredentials& typed)
+{
+    Session& s = session();
+    s.userEmail = values.email;
+    s.userName = values.firstName;
+    s.apiToken = values.apiToken;
+    s.customersId = values.id;
+    s.studentId = values.id;
+    if (row.has(Mobile))
+        s.userMobile = values.mobile;
+
+    Preferences* preferences = holders().service<Preferences>();
+    auto save = [preferences](const char* key, const QVariant& value) {
+        if (preferences)
+            preferences->setValue(QString::fromLatin1(key), value);
+    };
+    if (row.has(LoginUser))
+        save("LoginUser", true);
+    save("user_email", values.email);
+    save("user_name", values.firstName);
+    if (row.has(Mobile))
+        save("mobile", values.mobile);
+    save("user_data", redactedJson(values.record));
+    startCredentialWrite(SessionStore::tokenEntry, values.apiToken);
+    save("customers_id", values.id);
+    if (row.has(Typed)) {
+        save("email", typed.email);
+        startCredentialWrite(SessionStore::passwordEntry, typed.password);
+    }
+    if (preferences)
+        preferences->sync();
+}
+
+void writeProfileValues(const QString& typedMobile)
+{
+    if (Preferences* preferences = holders().service<Preferences>()) {
+        preferences->setValue(QStringLiteral("LoginUser"), true);
+        preferences->setValue(QStringLiteral("mobile"), typedMobile);
+        preferences->sync();
+    }
+    session().userMobile = typedMobile;
+}
+
+void runLastSteps(const Row& row, const QJsonObject& reply, const QVariantMap& pageArgs)
+{
+    for (const Step step : row.lastSteps) {
+        switch (step) {
+        case Dashboard:
+            holders().get<HomeScreenProvider>().loadHomeScreenDetails();
+            break;
+        case Notifications:
+            holders().get<NotificationsListProvider>().loadNotificationsList();
+            break;
+        case Message:
+            if (Messenger* messenger = holders().service<Messenger>())
+                messenger->showFromReply(reply, QStringLiteral("message"));
+            break;
+        case OpenPage:
+            if (Navigator* navigator = holders().service<Navigator>())
+                navigator->open(QString::fromLatin1(row.page), pageArgs);
+            break;
+        }
+    }
+}
+
+} // namespace
+
+SignInCompletion::Result SignInCompletion::complete(Completion completion, const QJsonObject& reply,
+                                                    const TypedCredentials& typed, const QString& typedMobile,
+                                                    const QVariantMap& pageArgs)
+{
+    if (reply.value(QLatin1String("success")) != QJsonValue(true)) {
+        if (Messenger* messenger = holders().service<Messenger>())
+            messenger->showFromReply(reply, QStringLiteral("message"));
+        return Result::Refused;
+    }
+    const Row& row = rowOf(completion);
+    if (row.has(UserRecord)) {
+        const std::optional<UserValues> values = readUserValues(reply, row.has(Mobile));
+        if (!values)
+            return Result::Malformed;
+        qInfo().noquote() << "userDataString:  " + redactedJson(values->record);
+        writeUserValues(row, *values, typed);
+    } else {
+        writeProfileValues(typedMobile);
+    }
+    session().examCategoryId = 1;
+    runLastSteps(row, reply, pageArgs);
+    return Result::Completed;
+}
