@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QDateTime>
+#include <QHostAddress>
+#include <QJsonObject>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QNetworkAccessManager;
+class QTcpServer;
+class QTcpSocket;
+
+// The endpoints and the installed-application client of the desktop Google flow. The defaults come from
+// the build settings; tests point them at a local fake.
+struct GoogleConsentConfig {
+    QString authUrl;
+    QString tokenUrl;
+    QString userinfoUrl;
+    QString clientId;
+    QString clientSecret;
+
+    static GoogleConsentConfig fromBuildSettings();
+};
+
+// What a successful code exchange gives; only the access token is used by the sign-ins.
+struct GoogleConsentResult {
+    QString accessToken;
+    QString tokenType;
+    QDateTime expiry; // UTC: now + "expires_in" - 20 s
+    QString refreshToken;
+    QString idToken;
+    QStringList grantedScopes;
+};
+
+// One desktop consent flow: a one-shot listener on 127.0.0.1, the consent page in the browser, the
+// checks of the redirect, the code exchange with PKCE and the answer to the browser. Each flow has its
+// own listener, state and verifier, so several can run at once. Nothing here logs the client secret,
+// the authorization code, the verifier or a token.
+class GoogleConsentFlow : public QObject {
+    Q_OBJECT
+public:
+    explicit GoogleConsentFlow(QObject* parent = nullptr,
+                               GoogleConsentConfig config = GoogleConsentConfig::fromBuildSettings());
+    ~GoogleConsentFlow() override;
+
+    // Runs the flow once; nullopt when it failed (errorText() says why). It waits without a time limit
+    // for the browser's redirect.
+    QCoro::Task<std::optional<GoogleConsentResult>> run(QStringList scopes);
+
+    QString errorText() const { return m_error; }
+    // "http://localhost:" + the listener's port, once listening.
+    QString redirectUri() const { return m_redirectUri; }
+    bool isListening() const;
+    QHostAddress listenAddress() const;
+
+    // The userinfo GET with "Authorization: Bearer <token>"; nullopt (logged "Failed to get user email")
+    // on a status other than 200, a transport failure or a body that is not a JSON object.
+    static QCoro::Task<std::optional<QJsonObject>>
+    userInfo(QString accessToken, GoogleConsentConfig config = GoogleConsentConfig::fromBuildSettings());
+
+    // The PKCE challenge of a verifier: SHA-256, base64url without padding.
+    static QString challengeFor(const QString& verifier);
+
+signals:
+    // The consent URL was built and handed to the browser.
+    void consentUrlReady(const QString& url);
+    // The listener read its first complete request head (used inside the flow).
+    void requestHeadRead(QTcpSocket* socket, const QByteArray& head);
+
+private:
+    QCoro::Task<std::optional<GoogleConsentResult>> runSteps(QStringList scopes);
+    void acceptConnections();
+    std::optional<QString> checkRedirect(const QByteArray& head, QString& code) const;
+    QCoro::Task<std::optional<GoogleConsentResult>> exchange(QString code);
+    QString consentUrl(const QStringList& scopes, const QString& challenge) const;
+    void openInBrowser(const QString& url);
+    void fail(const QString& error);
+
+    GoogleConsentConfig m_config;
+    QTcpServer* m_listener;
+    QNetworkAccessManager* m_network;
+    QString m_redirectUri;
+    QString m_state;
+    QString m_verifier;
+    QString m_error;
+    bool m_headRead = false;
+};

@@ -1,0 +1,116 @@
+#include "google_sign_in.h"
+
+#include "account_request.h"
+#include "core/holder_registry.h"
+#include "core/session.h"
+#include "platform/google_sign_in_client.h"
+
+#include <QDebug>
+
+#include <exception>
+
+namespace {
+
+void log(const QString& line)
+{
+    qInfo().noquote() << line;
+}
+
+// The "/google-login" fields in their wire order; the phone sends the account id as "access_token",
+// as the service expects it.
+FormFields googleLoginFields(const QString& accessToken, const QString& email)
+{
+    const Session& s = session();
+    return {{QStringLiteral("access_token"), accessToken},
+            {QStringLiteral("device_type"), s.deviceType},
+            {QStringLiteral("email"), email},
+            {QStringLiteral("device_ip"), s.deviceIp},
+            {QStringLiteral("device_token"), s.fcmToken}};
+}
+
+} // namespace
+
+QCoro::Task<> GoogleSignIn::signIn(TypedCredentials typed)
+{
+    co_await signIn(std::move(typed), GoogleConsentConfig::fromBuildSettings());
+}
+
+QCoro::Task<> GoogleSignIn::signIn(TypedCredentials typed, GoogleConsentConfig desktopConfig)
+{
+    if (session().isDesktop())
+        co_await signInOnDesktop(std::move(typed), std::move(desktopConfig));
+    else
+        co_await signInOnPhone(std::move(typed));
+}
+
+QCoro::Task<> GoogleSignIn::signInOnPhone(TypedCredentials typed)
+{
+    GoogleSignInClient* client = holders().service<GoogleSignInClient>();
+    if (!client) {
+        log(QStringLiteral("Google Sign-In error: no Google Sign-In on this platform"));
+        co_return;
+    }
+    std::optional<GoogleSignInAccount> account;
+    try {
+        account = co_await client->signIn();
+    } catch (const std::exception& e) {
+        log(QStringLiteral("Google Sign-In error: ") + QString::fromUtf8(e.what()));
+        co_return;
+    }
+    if (!account) {
+        const QString error = client->lastError();
+        log(QStringLiteral("Google Sign-In error: ") +
+            (error.isEmpty() ? QStringLiteral("the sign-in was cancelled") : error));
+        co_return;
+    }
+    co_await loginGoogle(Completion::PhoneGoogleSignIn, googleLoginFields(account->id, account->email),
+                         std::move(typed));
+}
+
+QCoro::Task<> GoogleSignIn::signInOnDesktop(TypedCredentials typed, GoogleConsentConfig config)
+{
+    std::optional<GoogleConsentResult> credentials;
+    {
+        // The flow and its HTTP client live until its result is delivered.
+        GoogleConsentFlow flow(nullptr, config);
+        // g++ 12 rejects a braced list inside co_await, so the scopes are named first.
+        QStringList scopes{QStringLiteral("email"), QStringLiteral("profile")};
+        credentials = co_await flow.run(std::move(scopes));
+    }
+    if (!credentials)
+        co_return;
+    const std::optional<QJsonObject> userData =
+        co_await GoogleConsentFlow::userInfo(credentials->accessToken, std::move(config));
+    if (!userData)
+        co_return;
+    const QJsonValue email = userData->value(QStringLiteral("email"));
+    if (!email.isString()) {
+        log(QStringLiteral("Failed to get user email"));
+        co_return;
+    }
+    co_await loginGoogle(Completion::DesktopGoogleSignIn,
+                         googleLoginFields(credentials->accessToken, email.toString()), std::move(typed));
+}
+
+QCoro::Task<> GoogleSignIn::loginGoogle(Completion completion, FormFields fields, TypedCredentials typed)
+{
+    const AccountOutcome outcome =
+        co_await AccountRequest::postUrlEncoded(QStringLiteral("/google-login"), std::move(fields));
+    switch (outcome.kind) {
+    case AccountOutcome::Kind::Reply:
+        try {
+            SignInCompletion::complete(completion, outcome.reply, typed);
+        } catch (const std::exception& e) {
+            log(QStringLiteral("Google Sign-In error: ") + QString::fromUtf8(e.what()));
+        }
+        break;
+    case AccountOutcome::Kind::OtherStatus:
+        // Logged as "API Error: " with the status by the request; nothing is shown.
+        break;
+    case AccountOutcome::Kind::Unreachable:
+        if (completion == Completion::PhoneGoogleSignIn)
+            log(QStringLiteral("Google Sign-In error: no readable reply from the service"));
+        AccountRequest::showUnreachable();
+        break;
+    }
+}

@@ -1,0 +1,14 @@
+#include "google_sign_in_client.h"
+
+#include <QDebug>
+
+QCoro::Task<std::optional<GoogleSignInAccount>> UnavailableGoogleSignInClient::signIn()
+{
+    qInfo().noquote() << QStringLiteral("Google Sign-In: this platform offers no Google account");
+    co_return std::nullopt;
+}
+
+QString UnavailableGoogleSignInClient::lastError() const
+{
+    return QStringLiteral("this platform offers no Google account");
+}

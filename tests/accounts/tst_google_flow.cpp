@@ -1,0 +1,555 @@
+#include "accounts/account_request.h"
+#include "accounts/google_consent_flow.h"
+#include "accounts/google_sign_in.h"
+#include "platform/google_sign_in_client.h"
+#include "shell/home_screen_provider.h"
+#include "shell/notifications_list_provider.h"
+#include "support/log_capture.h"
+#include "support/scripted_google_sign_in_client.h"
+#include "support/test_app.h"
+
+#include <QCoroTask>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QRegularExpression>
+#include <QTcpSocket>
+#include <QTest>
+#include <QUrlQuery>
+
+Q_DECLARE_METATYPE(HttpResponse)
+
+namespace {
+
+const QString clientSecret = QStringLiteral("GOCSPX-unit-test-secret-0123456789a");
+const QString authCode = QStringLiteral("4/0Ab+c=d%e/f");
+const QString accessToken = QStringLiteral("ya29.unit-test-access-token");
+const QString refreshToken = QStringLiteral("1//unit-test-refresh-token");
+
+QByteArray tokenReply(const QByteArray& overrides = {})
+{
+    if (!overrides.isEmpty())
+        return overrides;
+    return R"({"access_token":"ya29.unit-test-access-token","token_type":"Bearer","expires_in":3600,)"
+           R"("scope":"email profile openid","refresh_token":"1//unit-test-refresh-token","id_token":"e.x.y"})";
+}
+
+QUrlQuery queryOf(const QString& url)
+{
+    return QUrlQuery(QUrl(url).query(QUrl::FullyEncoded));
+}
+
+QString param(const QString& url, const QString& key)
+{
+    return queryOf(url).queryItemValue(key, QUrl::FullyDecoded);
+}
+
+// Plays the browser: takes the consent URL from the link opener and, unless told to hold it, sends
+// the redirect that the authorization page would send, with the code and the state.
+class FakeBrowser : public QObject {
+public:
+    struct Answer {
+        int status = 0;
+        QByteArray contentType;
+        QByteArray body;
+    };
+    // The redirect's query and method, given the consent URL.
+    using Redirect = std::function<QPair<QByteArray, QUrlQuery>(const QString& consentUrl)>;
+
+    FakeBrowser()
+        : opener(nullptr, [this](const QUrl& url) {
+            consentUrls << url.toString(QUrl::FullyEncoded);
+            if (!hold)
+                QMetaObject::invokeMethod(
+                    this, [this, u = consentUrls.last()] { follow(u); }, Qt::QueuedConnection);
+            return true;
+        })
+    {}
+
+    static QPair<QByteArray, QUrlQuery> grant(const QString& consentUrl)
+    {
+        QUrlQuery query;
+        query.addQueryItem(QStringLiteral("code"), QString::fromLatin1(QUrl::toPercentEncoding(authCode)));
+        query.addQueryItem(QStringLiteral("state"), param(consentUrl, QStringLiteral("state")));
+        return {"GET", query};
+    }
+
+    // Sends the redirect for consentUrl to the listener of target (by default the same flow).
+    void follow(const QString& consentUrl, const QString& targetUrl = {})
+    {
+        const auto [method, query] = redirect ? redirect(consentUrl) : grant(consentUrl);
+        // The redirect URI names "localhost"; the fake goes straight to 127.0.0.1, where the listener is.
+        QUrl target(param(targetUrl.isEmpty() ? consentUrl : targetUrl, QStringLiteral("redirect_uri")));
+        target.setHost(QStringLiteral("127.0.0.1"));
+        target.setQuery(query.query(QUrl::FullyEncoded), QUrl::StrictMode);
+        QNetworkReply* reply = network.sendCustomRequest(QNetworkRequest(target), method);
+        connect(reply, &QNetworkReply::finished, this, [this, reply] {
+            answers << Answer{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
+                              reply->header(QNetworkRequest::ContentTypeHeader).toByteArray(),
+                              reply->readAll()};
+            reply->deleteLater();
+        });
+    }
+
+    LinkOpener opener;
+    QNetworkAccessManager network;
+    QStringList consentUrls;
+    QList<Answer> answers;
+    Redirect redirect;
+    bool hold = false;
+};
+
+// A TestApp whose link opener is the fake browser and whose FakeService also plays Google's token and
+// userinfo endpoints.
+struct Fixture {
+    Fixture()
+    {
+        app.registry.provide<LinkOpener>(&browser.opener);
+        // An accepted sign-in reloads these two.
+        app.registry.add<HomeScreenProvider>();
+        app.registry.add<NotificationsListProvider>();
+        const QString base = app.service.baseUrl().toString();
+        config = {base + "/oauth/authorize", base + "/oauth/token", base + "/oauth/userinfo",
+                  QStringLiteral("unit-test-client.apps.example"), clientSecret};
+        app.service.setResponse("/oauth/token", HttpResponse::json(tokenReply()));
+        app.service.setResponse("/oauth/userinfo",
+                                HttpResponse::json(R"({"email":"asha@example.com","name":"Asha Rao"})"));
+    }
+    QList<FakeService::Request> tokenRequests() const { return app.service.requestsTo("/oauth/token"); }
+
+    // No secret of the flow may reach the log, whatever happened.
+    void verifyNoSecretLogged(const LogCapture& log) const
+    {
+        const QString all = log.joined();
+        QVERIFY(!all.contains(clientSecret));
+        QVERIFY(!all.contains(authCode));
+        QVERIFY(!all.contains(QString::fromLatin1(QUrl::toPercentEncoding(authCode))));
+        QVERIFY(!all.contains(accessToken));
+        QVERIFY(!all.contains(refreshToken));
+        for (const auto& request : tokenRequests())
+            QVERIFY(!all.contains(request.field("code_verifier")));
+    }
+
+    TestApp app;
+    FakeBrowser browser;
+    GoogleConsentConfig config;
+};
+
+const QStringList scopes{QStringLiteral("email"), QStringLiteral("profile")};
+
+bool portRefuses(quint16 port)
+{
+    QTcpSocket probe;
+    probe.connectToHost(QHostAddress::LocalHost, port);
+    return !probe.waitForConnected(2000);
+}
+
+} // namespace
+
+class TstGoogleFlow : public QObject {
+    Q_OBJECT
+private slots:
+    void pkceValuesFollowTheStandard()
+    {
+        QCOMPARE(
+            GoogleConsentFlow::challengeFor(QStringLiteral("dBjftJeZ4CVP-mB92K27uhbUJU1p1r_wW1gFWFOEjXk")),
+            QStringLiteral("E9Melhoa2OwvFrEMTJguCHaoeK1t8URWbuGJSstw-cM"));
+    }
+
+    void grantedConsentGivesTheToken()
+    {
+        Fixture f;
+        LogCapture log;
+        GoogleConsentFlow flow(nullptr, f.config);
+        QHostAddress boundTo;
+        connect(&flow, &GoogleConsentFlow::consentUrlReady, this, [&] { boundTo = flow.listenAddress(); });
+        auto run = flow.run(scopes);
+        const std::optional<GoogleConsentResult> result = QCoro::waitFor(run);
+
+        QVERIFY2(result, qPrintable(flow.errorText()));
+        QCOMPARE(result->accessToken, accessToken);
+        QCOMPARE(result->tokenType, QStringLiteral("Bearer"));
+        QCOMPARE(result->refreshToken, refreshToken);
+        QCOMPARE(result->idToken, QStringLiteral("e.x.y"));
+        QCOMPARE(result->grantedScopes, QStringList({"email", "profile", "openid"}));
+        const qint64 expiresIn = QDateTime::currentDateTimeUtc().secsTo(result->expiry);
+        QVERIFY2(expiresIn > 3570 && expiresIn <= 3580, qPrintable(QString::number(expiresIn)));
+
+        QCOMPARE(f.browser.consentUrls.size(), 1);
+        const QString consent = f.browser.consentUrls.first();
+        QVERIFY(consent.startsWith(f.config.authUrl + "?"));
+        QStringList keys;
+        for (const auto& item : queryOf(consent).queryItems())
+            keys << item.first;
+        QCOMPARE(keys, QStringList({"client_id", "response_type", "redirect_uri", "scope", "code_challenge",
+                                    "code_challenge_method", "state"}));
+        QCOMPARE(param(consent, "client_id"), f.config.clientId);
+        QCOMPARE(param(consent, "response_type"), QStringLiteral("code"));
+        QCOMPARE(param(consent, "scope"), QStringLiteral("email profile"));
+        QCOMPARE(param(consent, "code_challenge_method"), QStringLiteral("S256"));
+        QVERIFY(QRegularExpression("^[A-Za-z0-9_-]{32}$").match(param(consent, "state")).hasMatch());
+        const QString redirectUri = param(consent, "redirect_uri");
+        QVERIFY(QRegularExpression("^http://localhost:[0-9]+$").match(redirectUri).hasMatch());
+        QCOMPARE(boundTo, QHostAddress(QHostAddress::LocalHost));
+
+        QCOMPARE(f.tokenRequests().size(), 1);
+        const FakeService::Request token = f.tokenRequests().first();
+        QCOMPARE(token.method, QStringLiteral("POST"));
+        QCOMPARE(token.contentType, QStringLiteral("application/x-www-form-urlencoded; charset=utf-8"));
+        QCOMPARE(token.fieldNames(), QStringList({"client_id", "client_secret", "code", "code_verifier",
+                                                  "grant_type", "redirect_uri"}));
+        QCOMPARE(token.field("client_id"), f.config.clientId);
+        QCOMPARE(token.field("client_secret"), clientSecret);
+        QCOMPARE(token.field("code"), authCode);
+        QCOMPARE(token.field("grant_type"), QStringLiteral("authorization_code"));
+        QCOMPARE(token.field("redirect_uri"), redirectUri);
+        const QString verifier = token.field("code_verifier");
+        QVERIFY(QRegularExpression("^[0-9A-Za-z._~-]{128}$").match(verifier).hasMatch());
+        QCOMPARE(GoogleConsentFlow::challengeFor(verifier), param(consent, "code_challenge"));
+
+        QTRY_COMPARE(f.browser.answers.size(), 1);
+        const FakeBrowser::Answer page = f.browser.answers.first();
+        QCOMPARE(page.status, 200);
+        QCOMPARE(page.contentType, QByteArray("text/html; charset=UTF-8"));
+        QVERIFY(page.body.contains("<title>Authorization successful.</title>"));
+        QVERIFY(page.body.contains("Application has successfully obtained access credentials"));
+        QVERIFY(page.body.contains("This window can be closed now."));
+
+        QVERIFY(!flow.isListening());
+        QVERIFY(portRefuses(QUrl(redirectUri).port()));
+        QVERIFY(log.contains(consent));
+        f.verifyNoSecretLogged(log);
+    }
+
+    void failedRedirectOrExchangeAnswers500_data()
+    {
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<QString>("query"); // STATE stands for the flow's state
+        QTest::addColumn<HttpResponse>("tokenAnswer");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<int>("tokenRequests");
+
+        const HttpResponse ok = HttpResponse::json(tokenReply());
+        const QString code = "code=" + QString::fromLatin1(QUrl::toPercentEncoding(authCode));
+        const QString stateMismatch = "Invalid response from server (state did not match).";
+        const QString exchange = "Failed to exchange authorization code. Invalid server response.";
+        const QString noScope = "The response did not include a `scope` value of type `String`.";
+
+        QTest::newRow("wrong method")
+            << QByteArray("POST") << code + "&state=STATE" << ok
+            << "Invalid response from server (expected GET request callback, got: POST)." << 0;
+        QTest::newRow("method checked before state")
+            << QByteArray("PUT") << code + "&state=other" << ok
+            << "Invalid response from server (expected GET request callback, got: PUT)." << 0;
+        QTest::newRow("state mismatch")
+            << QByteArray("GET") << code + "&state=other" << ok << stateMismatch << 0;
+        QTest::newRow("state missing") << QByteArray("GET") << code << ok << stateMismatch << 0;
+        QTest::newRow("state checked before error")
+            << QByteArray("GET") << "error=access_denied&state=other" << ok << stateMismatch << 0;
+        QTest::newRow("consent refused")
+            << QByteArray("GET") << "error=access_denied&state=STATE" << ok
+            << "Error occurred while obtaining access credentials: access_denied" << 0;
+        QTest::newRow("no code") << QByteArray("GET") << "state=STATE" << ok
+                                 << "Invalid response from server (no auth code transmitted)." << 0;
+        QTest::newRow("empty code") << QByteArray("GET") << "code=&state=STATE" << ok
+                                    << "Invalid response from server (no auth code transmitted)." << 0;
+
+        const QString granted = code + "&state=STATE";
+        QTest::newRow("token 400") << QByteArray("GET") << granted
+                                   << HttpResponse::json(R"({"error":"invalid_grant"})", 400) << exchange
+                                   << 1;
+        QTest::newRow("token 400 with a token body")
+            << QByteArray("GET") << granted << HttpResponse::json(tokenReply(), 400) << exchange << 1;
+        QTest::newRow("token not json")
+            << QByteArray("GET") << granted << HttpResponse::text("<html>", 200) << exchange << 1;
+        QTest::newRow("token type not Bearer")
+            << QByteArray("GET") << granted
+            << HttpResponse::json(R"({"access_token":"a","token_type":"MAC","expires_in":1,"scope":"email"})")
+            << exchange << 1;
+        QTest::newRow("no access token")
+            << QByteArray("GET") << granted
+            << HttpResponse::json(R"({"token_type":"Bearer","expires_in":1,"scope":"email"})") << exchange
+            << 1;
+        QTest::newRow("expires_in as text")
+            << QByteArray("GET") << granted
+            << HttpResponse::json(
+                   R"({"access_token":"a","token_type":"Bearer","expires_in":"1","scope":"email"})")
+            << exchange << 1;
+        QTest::newRow("expires_in a fraction")
+            << QByteArray("GET") << granted
+            << HttpResponse::json(
+                   R"({"access_token":"a","token_type":"Bearer","expires_in":1.5,"scope":"email"})")
+            << exchange << 1;
+        QTest::newRow("no scope") << QByteArray("GET") << granted
+                                  << HttpResponse::json(
+                                         R"({"access_token":"a","token_type":"Bearer","expires_in":1})")
+                                  << noScope << 1;
+        QTest::newRow("scope not text")
+            << QByteArray("GET") << granted
+            << HttpResponse::json(R"({"access_token":"a","token_type":"Bearer","expires_in":1,"scope":[]})")
+            << noScope << 1;
+        HttpResponse dropped;
+        dropped.drop = true;
+        // Qt sends a request once more when its connection closed before any answer.
+        QTest::newRow("token connection dropped") << QByteArray("GET") << granted << dropped << exchange << 2;
+    }
+    void failedRedirectOrExchangeAnswers500()
+    {
+        QFETCH(QByteArray, method);
+        QFETCH(QString, query);
+        QFETCH(HttpResponse, tokenAnswer);
+        QFETCH(QString, error);
+        QFETCH(int, tokenRequests);
+
+        Fixture f;
+        f.app.service.setResponse("/oauth/token", tokenAnswer);
+        f.browser.redirect = [&](const QString& consent) {
+            QString text = query;
+            text.replace("STATE", param(consent, "state"));
+            return qMakePair(method, QUrlQuery(text));
+        };
+        LogCapture log;
+        GoogleConsentFlow flow(nullptr, f.config);
+        auto run = flow.run(scopes);
+        QVERIFY(!QCoro::waitFor(run));
+
+        QCOMPARE(flow.errorText(), error);
+        QVERIFY(log.contains(error));
+        QCOMPARE(f.tokenRequests().size(), tokenRequests);
+        QTRY_COMPARE(f.browser.answers.size(), 1);
+        QCOMPARE(f.browser.answers.first().status, 500);
+        QVERIFY(f.browser.answers.first().body.isEmpty());
+        QVERIFY(!flow.isListening());
+        QVERIFY(portRefuses(QUrl(param(f.browser.consentUrls.first(), "redirect_uri")).port()));
+        f.verifyNoSecretLogged(log);
+    }
+
+    void idleAndPartialConnectionsAreWaitedOut()
+    {
+        Fixture f;
+        f.browser.hold = true;
+        GoogleConsentFlow flow(nullptr, f.config);
+        auto run = flow.run(scopes);
+        QTRY_COMPARE(f.browser.consentUrls.size(), 1);
+        const quint16 port = QUrl(param(f.browser.consentUrls.first(), "redirect_uri")).port();
+
+        // A pre-connection that never sends, and one that sends half a head, come first.
+        QTcpSocket idle;
+        QTcpSocket partial;
+        idle.connectToHost(QHostAddress::LocalHost, port);
+        partial.connectToHost(QHostAddress::LocalHost, port);
+        QVERIFY(idle.waitForConnected(2000) && partial.waitForConnected(2000));
+        partial.write("GET /?state=x HTTP/1.1\r\nHost: local");
+        QVERIFY(partial.waitForBytesWritten(2000));
+        // A head that never ends is cut off at the size cap.
+        QTcpSocket flood;
+        flood.connectToHost(QHostAddress::LocalHost, port);
+        QVERIFY(flood.waitForConnected(2000));
+        flood.write("GET /?" + QByteArray(20000, 'a'));
+        QTRY_COMPARE(flood.state(), QAbstractSocket::UnconnectedState);
+        for (int i = 0; i < 20; ++i)
+            QCoreApplication::processEvents();
+        QVERIFY(!run.isReady());
+
+        f.browser.follow(f.browser.consentUrls.first());
+        QVERIFY2(QCoro::waitFor(run), qPrintable(flow.errorText()));
+        QTRY_COMPARE(f.browser.answers.size(), 1);
+        QCOMPARE(f.browser.answers.first().status, 200);
+        QTRY_COMPARE(idle.state(), QAbstractSocket::UnconnectedState);
+        QTRY_COMPARE(partial.state(), QAbstractSocket::UnconnectedState);
+    }
+
+    void twoFlowsKeepTheirOwnValues()
+    {
+        Fixture f;
+        f.browser.hold = true;
+        LogCapture log;
+        GoogleConsentFlow first(nullptr, f.config);
+        GoogleConsentFlow second(nullptr, f.config);
+        auto firstRun = first.run(scopes);
+        auto secondRun = second.run(scopes);
+        QTRY_COMPARE(f.browser.consentUrls.size(), 2);
+        const QString firstUrl = f.browser.consentUrls.at(0);
+        const QString secondUrl = f.browser.consentUrls.at(1);
+        QVERIFY(param(firstUrl, "redirect_uri") != param(secondUrl, "redirect_uri"));
+        QVERIFY(param(firstUrl, "state") != param(secondUrl, "state"));
+        QVERIFY(param(firstUrl, "code_challenge") != param(secondUrl, "code_challenge"));
+
+        // The first flow's redirect sent to the second listener is refused there ...
+        f.browser.follow(firstUrl, secondUrl);
+        QVERIFY(!QCoro::waitFor(secondRun));
+        QCOMPARE(second.errorText(), QStringLiteral("Invalid response from server (state did not match)."));
+        QVERIFY(f.tokenRequests().isEmpty());
+        QVERIFY(!firstRun.isReady());
+
+        // ... and leaves the first flow waiting for its own.
+        f.browser.follow(firstUrl);
+        QVERIFY2(QCoro::waitFor(firstRun), qPrintable(first.errorText()));
+        QCOMPARE(f.tokenRequests().size(), 1);
+        const FakeService::Request token = f.tokenRequests().first();
+        QCOMPARE(token.field("redirect_uri"), param(firstUrl, "redirect_uri"));
+        QCOMPARE(GoogleConsentFlow::challengeFor(token.field("code_verifier")),
+                 param(firstUrl, "code_challenge"));
+        QTRY_COMPARE(f.browser.answers.size(), 2);
+        f.verifyNoSecretLogged(log);
+    }
+
+    void userInfoReadsTheProfile_data()
+    {
+        QTest::addColumn<HttpResponse>("answer");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("200") << HttpResponse::json(R"({"email":"asha@example.com","name":"Asha Rao"})")
+                             << true;
+        QTest::newRow("refused") << HttpResponse::json(R"({"error":"unauthorized"})", 401) << false;
+        QTest::newRow("not json") << HttpResponse::text("oops") << false;
+        QTest::newRow("json array") << HttpResponse::json("[]") << false;
+    }
+    void userInfoReadsTheProfile()
+    {
+        QFETCH(HttpResponse, answer);
+        QFETCH(bool, accepted);
+        Fixture f;
+        f.app.service.setResponse("/oauth/userinfo", answer);
+        LogCapture log;
+        auto info = GoogleConsentFlow::userInfo(accessToken, f.config);
+        const std::optional<QJsonObject> profile = QCoro::waitFor(info);
+
+        QCOMPARE(profile.has_value(), accepted);
+        const auto requests = f.app.service.requestsTo("/oauth/userinfo");
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(requests.first().method, QStringLiteral("GET"));
+        QCOMPARE(requests.first().headers.value("authorization"), "Bearer " + accessToken.toUtf8());
+        if (accepted) {
+            QCOMPARE(profile->value("email").toString(), QStringLiteral("asha@example.com"));
+            QVERIFY(log.indexOf("USERDATA: ") >= 0);
+        } else {
+            QVERIFY(log.contains("Failed to get user email"));
+        }
+        QVERIFY(!log.joined().contains(accessToken));
+    }
+
+    void desktopSignInSendsTokenAndUserinfoEmail()
+    {
+        Fixture f;
+        session().deviceType = QStringLiteral("Windows");
+        session().deviceIp = QStringLiteral("203.0.113.7");
+        f.app.service.setResponse(
+            "/api/google-login",
+            HttpResponse::json(R"({"success":true,"message":"Welcome","api_token":"session-token-1",)"
+                               R"("user_data":[{"id":42,"email":"asha@example.com","first_name":"Asha",)"
+                               R"("mobile":"9876543210"}]})"));
+        LogCapture log;
+        auto signIn =
+            GoogleSignIn::signIn({QStringLiteral("typed@example.com"), QStringLiteral("pw")}, f.config);
+        QCoro::waitFor(signIn);
+
+        const auto logins = f.app.service.requestsTo("/api/google-login");
+        QCOMPARE(logins.size(), 1);
+        QVERIFY(logins.first().contentType.startsWith("application/x-www-form-urlencoded"));
+        const FormFields expected{{"access_token", accessToken},
+                                  {"device_type", "Windows"},
+                                  {"email", "asha@example.com"},
+                                  {"device_ip", "203.0.113.7"},
+                                  {"device_token", session().fcmToken}};
+        QCOMPARE(logins.first().fields, expected);
+        QCOMPARE(f.app.service.requestsTo("/oauth/userinfo").first().headers.value("authorization"),
+                 "Bearer " + accessToken.toUtf8());
+        // The accepted reply went through the desktop Google completion.
+        QCOMPARE(session().apiToken, QStringLiteral("session-token-1"));
+        QCOMPARE(session().userMobile, QStringLiteral("9876543210"));
+        QTRY_VERIFY(!f.app.navigator.requests().isEmpty());
+        QCOMPARE(f.app.navigator.requests().last().page, QStringLiteral("LayoutScreen"));
+        f.verifyNoSecretLogged(log);
+    }
+
+    void desktopSignInStopsWithoutTheProfile_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<HttpResponse>("answer");
+        QTest::newRow("token refused") << "/oauth/token" << HttpResponse::json(R"({"error":"x"})", 400);
+        QTest::newRow("userinfo refused") << "/oauth/userinfo" << HttpResponse::json("{}", 403);
+        QTest::newRow("userinfo without email")
+            << "/oauth/userinfo" << HttpResponse::json(R"({"name":"A B"})");
+    }
+    void desktopSignInStopsWithoutTheProfile()
+    {
+        QFETCH(QString, path);
+        QFETCH(HttpResponse, answer);
+        Fixture f;
+        session().deviceType = QStringLiteral("Windows");
+        f.app.service.setResponse(path, answer);
+        auto signIn = GoogleSignIn::signIn({}, f.config);
+        QCoro::waitFor(signIn);
+        QVERIFY(f.app.service.requestsTo("/api/google-login").isEmpty());
+        QVERIFY(f.app.navigator.requests().isEmpty());
+    }
+
+    void phoneSignIn_data()
+    {
+        QTest::addColumn<bool>("chooses");
+        QTest::addColumn<bool>("serviceDown");
+        QTest::newRow("cancelled") << false << false;
+        QTest::newRow("account chosen") << true << false;
+        QTest::newRow("service unreachable") << true << true;
+    }
+    void phoneSignIn()
+    {
+        QFETCH(bool, chooses);
+        QFETCH(bool, serviceDown);
+        Fixture f;
+        session().deviceType = QStringLiteral("Android");
+        session().deviceIp = QStringLiteral("198.51.100.4");
+        session().fcmToken = QStringLiteral("PHONEPUSHTOKEN1");
+        ScriptedGoogleSignInClient client;
+        if (chooses)
+            client.enqueue(GoogleSignInAccount{"108234567890123456789", "asha@example.com", "Asha Rao"});
+        f.app.registry.provide<GoogleSignInClient>(&client);
+        HttpResponse answer = HttpResponse::json(R"({"success":false,"message":"Not registered"})");
+        answer.drop = serviceDown;
+        f.app.service.setResponse("/api/google-login", answer);
+        QStringList shown;
+        connect(&f.app.messenger, &Messenger::shown, this, [&](const QString& text) { shown << text; });
+        LogCapture log;
+        auto signIn = GoogleSignIn::signIn({QStringLiteral("typed@example.com"), QStringLiteral("pw")});
+        QCoro::waitFor(signIn);
+
+        QCOMPARE(client.signIns(), 1);
+        const auto logins = f.app.service.requestsTo("/api/google-login");
+        if (!chooses) {
+            QVERIFY(logins.isEmpty());
+            QVERIFY(log.indexOf("Google Sign-In error: ") >= 0);
+            QVERIFY(shown.isEmpty());
+            return;
+        }
+        // Qt sends a request once more when its connection closed before any answer.
+        QCOMPARE(logins.size(), serviceDown ? 2 : 1);
+        const FormFields expected{{"access_token", "108234567890123456789"},
+                                  {"device_type", "Android"},
+                                  {"email", "asha@example.com"},
+                                  {"device_ip", "198.51.100.4"},
+                                  {"device_token", "PHONEPUSHTOKEN1"}};
+        QCOMPARE(logins.first().fields, expected);
+        QVERIFY(!log.joined().contains("108234567890123456789"));
+        if (serviceDown) {
+            QVERIFY(log.indexOf("Google Sign-In error: ") >= 0);
+            QCOMPARE(shown, QStringList{AccountRequest::unreachableText});
+        } else {
+            QCOMPARE(shown, QStringList{"Not registered"});
+        }
+    }
+
+    void machineWithoutPlatformAccountSendsNothing()
+    {
+        Fixture f;
+        session().deviceType = QStringLiteral("iOS");
+        UnavailableGoogleSignInClient client;
+        f.app.registry.provide<GoogleSignInClient>(&client);
+        LogCapture log;
+        auto signIn = GoogleSignIn::signIn({});
+        QCoro::waitFor(signIn);
+        QVERIFY(f.app.service.requests().isEmpty());
+        QVERIFY(log.contains("Google Sign-In error: this platform offers no Google account"));
+    }
+};
+
+QTEST_MAIN(TstGoogleFlow)
+#include "tst_google_flow.moc"
