@@ -4,6 +4,7 @@
 #include "core/preferences.h"
 #include "core/web_service.h"
 #include "platform/firebase_layer.h"
+#include "platform/google_sign_in_client.h"
 #include "platform/ip_echo.h"
 #include "platform/keychain_credential_store.h"
 #include "platform/link_opener.h"
@@ -39,6 +40,7 @@ private:
     Preferences m_preferences;
     KeychainCredentialStore m_credentials;
     LinkOpener m_links;
+    UnavailableGoogleSignInClient m_googleSignIn;
     HolderRegistry m_registry;
     std::unique_ptr<MyApp> m_window;
 };

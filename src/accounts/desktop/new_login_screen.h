@@ -1,0 +1,39 @@
+#pragma once
+
+#include "desktop_account_page.h"
+
+#include <QCoroTask>
+
+class AccountBusySlot;
+class AccountFormField;
+
+// The desktop login page: e-mail and password through "/login", the Google sign-in row, and the links to
+// the registration and the password recovery. Its fields start empty.
+class NewLoginScreen : public DesktopAccountPage {
+    Q_OBJECT
+public:
+    explicit NewLoginScreen(QWidget* parent = nullptr);
+
+    QString pageName() const override { return QStringLiteral("NewLoginScreen"); }
+    bool isLoading() const;
+    // The side margins of the form: 30 on a window wider than 850, else 10.
+    int sideMargin() const;
+
+    QCoro::Task<> loginUser(QString email, QString password);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void buildForm();
+    QWidget* buildGoogleRow();
+    QWidget* buildOptionsRow();
+    // Runs every rule and shows each field's first failing message; true when all pass.
+    bool validate();
+    void onLogin();
+    void setLoading(bool loading);
+
+    AccountFormField* m_email = nullptr;
+    AccountFormField* m_password = nullptr;
+    AccountBusySlot* m_login = nullptr;
+};

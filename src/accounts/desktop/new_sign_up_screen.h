@@ -1,0 +1,47 @@
+#pragma once
+
+#include "desktop_account_page.h"
+
+#include "accounts/account_form_field.h"
+
+#include <QCoroTask>
+
+class AccountBusySlot;
+class QBoxLayout;
+class QHBoxLayout;
+
+// The desktop registration page: five labelled fields through "/register", the Google registration row
+// and the link back to the login page.
+class NewSignUpScreen : public DesktopAccountPage {
+    Q_OBJECT
+public:
+    static constexpr int sideMargin = 50;
+
+    explicit NewSignUpScreen(QWidget* parent = nullptr);
+
+    QString pageName() const override { return QStringLiteral("NewSignUpScreen"); }
+    bool isLoading() const;
+
+    QCoro::Task<> registerUser(QString email, QString password, QString firstName, QString lastName,
+                               QString mobile);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void buildForm();
+    QWidget* buildGoogleRow();
+    AccountFormField* addField(const QString& name, const QString& label, const QString& hint,
+                               AccountFormField::Rule rule);
+    bool validate();
+    void onSignUp();
+
+    QBoxLayout* m_layout = nullptr;
+    QHBoxLayout* m_googleLayout = nullptr;
+    AccountFormField* m_firstName = nullptr;
+    AccountFormField* m_lastName = nullptr;
+    AccountFormField* m_email = nullptr;
+    AccountFormField* m_password = nullptr;
+    AccountFormField* m_mobile = nullptr;
+    AccountBusySlot* m_signUp = nullptr;
+};

@@ -1,0 +1,207 @@
+#include "login_screen.h"
+
+#include "accounts/account_busy_slot.h"
+#include "accounts/account_form_field.h"
+#include "accounts/account_request.h"
+#include "accounts/account_tap_line.h"
+#include "accounts/account_validators.h"
+#include "accounts/account_widgets.h"
+#include "accounts/google_sign_in.h"
+#include "accounts/sign_in_completion.h"
+#include "core/credential_store.h"
+#include "core/holder_registry.h"
+#include "core/preferences.h"
+#include "core/session.h"
+#include "core/session_store.h"
+#include "widgets/navigator.h"
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int minimumPasswordLength = 6;
+constexpr int sideMargin = 24;
+
+QString emailRule(const QString& email)
+{
+    if (!AccountValidators::isPresent(email))
+        return QStringLiteral("Email is Required *");
+    if (!AccountValidators::matchesPhoneEmailPattern(email))
+        return QStringLiteral("Enter valid email id");
+    return {};
+}
+
+QString passwordRule(const QString& password)
+{
+    if (!AccountValidators::isPresent(password))
+        return QStringLiteral("Password is Required *");
+    if (password.size() < minimumPasswordLength)
+        return QStringLiteral("Password should be atleast 6 characters");
+    return {};
+}
+
+void openPage(const QString& name)
+{
+    if (Navigator* navigator = holders().service<Navigator>())
+        navigator->open(name);
+}
+
+} // namespace
+
+LoginScreen::LoginScreen(QWidget* parent)
+    : Page(parent)
+{
+    setAutoFillBackground(true);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, Qt::white);
+    setPalette(background);
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(buildForm());
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
+    getLoginDetails();
+}
+
+QWidget* LoginScreen::buildForm()
+{
+    auto* form = new QWidget;
+    auto* layout = new QVBoxLayout(form);
+    layout->setContentsMargins(sideMargin, 40, sideMargin, 24);
+    layout->setSpacing(14);
+    layout->addWidget(AccountWidgets::logo(form));
+    layout->addWidget(AccountWidgets::heading(QStringLiteral("LOGIN TO YOUR ACCOUNT"), 20, form));
+
+    m_email = new AccountFormField(QString(), QStringLiteral("Email Address"), form);
+    m_email->edit()->setObjectName(QStringLiteral("emailField"));
+    m_email->edit()->setInputMethodHints(Qt::ImhEmailCharactersOnly);
+    m_email->setRule(emailRule);
+    layout->addWidget(m_email);
+    m_password = new AccountFormField(QString(), QStringLiteral("Password"), form);
+    m_password->edit()->setObjectName(QStringLiteral("passwordField"));
+    m_password->edit()->setInputMethodHints(Qt::ImhEmailCharactersOnly | Qt::ImhSensitiveData);
+    m_password->setRule(passwordRule);
+    m_password->addVisibilityToggle();
+    layout->addWidget(m_password);
+
+    auto* forgot = new AccountTapLine(QStringLiteral("FORGOT PASSWORD ?"), form);
+    forgot->setObjectName(QStringLiteral("forgotPassword"));
+    connect(forgot, &AccountTapLine::tapped, this, [] { openPage(QStringLiteral("ForegtPasswordScreen")); });
+    layout->addWidget(forgot, 0, Qt::AlignRight);
+
+    QPushButton* login =
+        AccountWidgets::formButton(QStringLiteral("LOGIN"), QStringLiteral("loginButton"), 3, form);
+    connect(login, &QPushButton::clicked, this, &LoginScreen::onLogin);
+    m_login = new AccountBusySlot(login, QStringLiteral("loginSpinner"), form);
+    layout->addWidget(m_login);
+
+    QPushButton* google = AccountWidgets::googleButton(QStringLiteral("Log in with Google"),
+                                                       QStringLiteral("googleButton"), form);
+    connect(google, &QPushButton::clicked, this, &LoginScreen::onGoogle);
+    m_google = new AccountBusySlot(google, QStringLiteral("googleSpinner"), form);
+    layout->addWidget(m_google);
+
+    layout->addWidget(buildLinks(form));
+    layout->addStretch(1);
+    return form;
+}
+
+QWidget* LoginScreen::buildLinks(QWidget* parent)
+{
+    auto* create =
+        new AccountTapLine(AccountWidgets::linkText(QStringLiteral("New to Quorvia? "),
+                                                    QStringLiteral("Create Account"), AccountWidgets::link()),
+                           parent);
+    create->setObjectName(QStringLiteral("signUpLink"));
+    create->setAlignment(Qt::AlignCenter);
+    connect(create, &AccountTapLine::tapped, this, [] { openPage(QStringLiteral("RegisterScreen")); });
+    return create;
+}
+
+bool LoginScreen::isLoading() const
+{
+    return m_login->isBusy();
+}
+
+bool LoginScreen::isGoogleLoading() const
+{
+    return m_google->isBusy();
+}
+
+QCoro::Task<> LoginScreen::getLoginDetails()
+{
+    QPointer<LoginScreen> self(this);
+    HolderRegistry& registry = holders();
+    std::optional<QString> password;
+    if (CredentialStore* credentials = registry.service<CredentialStore>())
+        password = co_await credentials->read(QString::fromLatin1(SessionStore::passwordEntry));
+    if (!self)
+        co_return;
+    std::optional<QString> email;
+    if (Preferences* preferences = registry.service<Preferences>())
+        email = preferences->textValue(QStringLiteral("email"));
+    // The saved password arrives from the keychain a moment later: never overwrite what was typed meanwhile.
+    if (m_email->text().isEmpty())
+        m_email->setText(email.value_or(QString()));
+    if (m_password->text().isEmpty())
+        m_password->setText(password.value_or(QString()));
+}
+
+bool LoginScreen::validate()
+{
+    // Both fields run their rule, so both messages can show at once.
+    const bool emailPasses = m_email->validate();
+    const bool passwordPasses = m_password->validate();
+    return emailPasses && passwordPasses;
+}
+
+void LoginScreen::onLogin()
+{
+    if (isLoading() || !validate())
+        return;
+    loginUser(m_email->text(), m_password->text());
+}
+
+QCoro::Task<> LoginScreen::onGoogle()
+{
+    if (isGoogleLoading())
+        co_return;
+    QPointer<LoginScreen> self(this);
+    m_google->setBusy(true);
+    co_await GoogleSignIn::signIn({m_email->text(), m_password->text()});
+    if (self)
+        m_google->setBusy(false);
+}
+
+QCoro::Task<> LoginScreen::loginUser(QString email, QString password)
+{
+    QPointer<LoginScreen> self(this);
+    m_login->setBusy(true);
+    const Session& s = session();
+    const FormFields fields{{QStringLiteral("email"), email},
+                            {QStringLiteral("password"), password},
+                            {QStringLiteral("device_type"), s.deviceType},
+                            {QStringLiteral("device_ip"), s.deviceIp},
+                            {QStringLiteral("device_token"), s.fcmToken}};
+    const AccountOutcome outcome = co_await AccountRequest::post(QStringLiteral("/login"), fields);
+    if (!self)
+        co_return;
+    m_login->setBusy(false);
+    switch (outcome.kind) {
+    case AccountOutcome::Kind::Reply:
+        SignInCompletion::complete(Completion::PhoneEmailLogin, outcome.reply, {email, password});
+        break;
+    case AccountOutcome::Kind::OtherStatus:
+        // The service's other answers show nothing; the form is usable again.
+        break;
+    case AccountOutcome::Kind::Unreachable:
+        AccountRequest::showUnreachable();
+        break;
+    }
+}

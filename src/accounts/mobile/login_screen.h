@@ -1,0 +1,35 @@
+#pragma once
+
+#include "widgets/page.h"
+
+#include <QCoroTask>
+
+class AccountBusySlot;
+class AccountFormField;
+
+// The phone login page: e-mail and password through "/login", pre-filled with what the last login
+// typed, the Google button, and the links to the password recovery and the registration.
+class LoginScreen : public Page {
+    Q_OBJECT
+public:
+    explicit LoginScreen(QWidget* parent = nullptr);
+
+    QString pageName() const override { return QStringLiteral("LoginScreen"); }
+    bool isLoading() const;
+    bool isGoogleLoading() const;
+
+    QCoro::Task<> getLoginDetails();
+    QCoro::Task<> loginUser(QString email, QString password);
+
+private:
+    QWidget* buildForm();
+    QWidget* buildLinks(QWidget* parent);
+    bool validate();
+    void onLogin();
+    QCoro::Task<> onGoogle();
+
+    AccountFormField* m_email = nullptr;
+    AccountFormField* m_password = nullptr;
+    AccountBusySlot* m_login = nullptr;
+    AccountBusySlot* m_google = nullptr;
+};
