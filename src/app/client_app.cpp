@@ -2,6 +2,8 @@
 
 #include "holder_table.h"
 
+#include "accounts/account_pages.h"
+
 #include "build_settings.h"
 #include "platform/device_info.h"
 #include "shell/start_up.h"
@@ -30,5 +32,6 @@ QCoro::Task<> ClientApp::start()
         .run();
     HolderTable::registerAll(m_registry);
     m_window = std::make_unique<MyApp>(m_registry);
+    AccountPages::registerAll(*m_window->navigator());
     m_window->show();
 }

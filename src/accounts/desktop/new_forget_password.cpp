@@ -1,0 +1,71 @@
+#include "new_forget_password.h"
+
+#include "accounts/account_form_field.h"
+#include "accounts/account_validators.h"
+#include "accounts/busy_button.h"
+#include "accounts/password_recovery.h"
+#include "accounts/recovery_layout.h"
+#include "core/holder_registry.h"
+#include "widgets/messenger.h"
+#include "widgets/navigator.h"
+
+#include <QPointer>
+#include <QResizeEvent>
+#include <QVBoxLayout>
+
+NewForgetPassword::NewForgetPassword(QWidget* parent)
+    : DesktopAccountPage(parent)
+    , m_email(new AccountFormField(QStringLiteral("Email Address"), QStringLiteral("Enter Your Email")))
+    , m_next(new BusyButton(QStringLiteral("NEXT"), 3))
+{
+    m_email->setObjectName(QStringLiteral("email"));
+    m_email->setRule([](const QString& text) {
+        if (text.isEmpty())
+            return QStringLiteral("Email is required");
+        if (!AccountValidators::isValidDesktopEmail(text))
+            return QStringLiteral("Enter valid email id");
+        return QString();
+    });
+    m_layout = RecoveryLayout::desktop(
+        this, QStringLiteral(":/assets/images/logo1.png"), QStringLiteral("FORGET PASSWORD"),
+        {m_email, m_next, RecoveryLayout::backToLogin(QStringLiteral("NewLoginScreen"))});
+    connect(m_next, &BusyButton::tapped, this, &NewForgetPassword::submit);
+}
+
+void NewForgetPassword::resizeEvent(QResizeEvent* event)
+{
+    DesktopAccountPage::resizeEvent(event);
+    RecoveryLayout::fitDesktopMargins(m_layout, event->size().width());
+}
+
+void NewForgetPassword::submit()
+{
+    if (m_email->validate())
+        foregtPassword(m_email->text());
+}
+
+QCoro::Task<> NewForgetPassword::foregtPassword(QString email)
+{
+    const QPointer<NewForgetPassword> self(this);
+    m_next->setBusy(true);
+    const AccountOutcome outcome = co_await PasswordRecovery::forgetPassword(email);
+    if (!self)
+        co_return;
+    m_next->setBusy(false);
+    switch (outcome.kind) {
+    case AccountOutcome::Kind::Unreachable:
+        AccountRequest::showUnreachable();
+        break;
+    case AccountOutcome::Kind::OtherStatus:
+        break;
+    case AccountOutcome::Kind::Reply:
+        if (PasswordRecovery::succeeded(outcome.reply))
+            holders().service<Navigator>()->open(
+                QStringLiteral("NewVerificationScreen"),
+                {{QStringLiteral("otp"), QVariant::fromValue(outcome.reply.value(QStringLiteral("otp")))},
+                 {QStringLiteral("email"), email}});
+        else
+            holders().service<Messenger>()->show(QString::fromLatin1(PasswordRecovery::somethingWrongText));
+        break;
+    }
+}

@@ -1,0 +1,130 @@
+#include "new_google_sign_up_screen.h"
+
+#include "accounts/account_form_field.h"
+#include "accounts/account_tap_line.h"
+#include "accounts/account_validators.h"
+#include "accounts/account_widgets.h"
+#include "accounts/busy_button.h"
+#include "accounts/google_registration.h"
+#include "core/holder_registry.h"
+#include "widgets/messenger.h"
+#include "widgets/navigator.h"
+
+#include <QDebug>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPointer>
+#include <QVBoxLayout>
+
+NewGoogleSignUpScreen::NewGoogleSignUpScreen(QString email, QString firstName, QString lastName,
+                                             QString apiToken, QWidget* parent)
+    : DesktopAccountPage(parent)
+    , m_apiToken(std::move(apiToken))
+    , m_firstName(new AccountFormField(QStringLiteral("First Name"), QStringLiteral("First Name")))
+    , m_lastName(new AccountFormField(QStringLiteral("Last Name"), QStringLiteral("Last Name")))
+    , m_email(new AccountFormField(QStringLiteral("Email Address"), QStringLiteral("Email Address")))
+    , m_mobile(new AccountFormField(QStringLiteral("Mobile Number"), QStringLiteral("Number")))
+    , m_signUp(new BusyButton(QStringLiteral("SIGN UP"), 0))
+{
+    m_firstName->setObjectName(QStringLiteral("firstName"));
+    m_firstName->setText(firstName);
+    m_firstName->setRule([](const QString& text) {
+        return text.isEmpty() ? QStringLiteral("Please enter First Name") : QString();
+    });
+    m_lastName->setObjectName(QStringLiteral("lastName"));
+    m_lastName->setText(lastName);
+    m_lastName->setRule([](const QString& text) {
+        return text.isEmpty() ? QStringLiteral("Please enter Last Name") : QString();
+    });
+    m_email->setObjectName(QStringLiteral("email"));
+    m_email->setText(email);
+    m_email->setReadOnly(true);
+    m_email->setRule([](const QString& text) {
+        if (text.isEmpty())
+            return QStringLiteral("Email is required");
+        if (!AccountValidators::isValidDesktopEmail(text))
+            return QStringLiteral("Enter valid email id");
+        return QString();
+    });
+    m_mobile->setObjectName(QStringLiteral("mobile"));
+    m_mobile->edit()->setMaxLength(AccountValidators::mobileNumberLength);
+    m_mobile->edit()->setInputMethodHints(Qt::ImhDigitsOnly);
+    m_mobile->setRule([](const QString& text) {
+        if (text.isEmpty())
+            return QStringLiteral("Please enter Number");
+        if (!AccountValidators::hasMobileNumberLength(text))
+            return QStringLiteral("Please enter your 10 digit mobile number");
+        return QString();
+    });
+
+    QWidget* panel = formPanel();
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(sideMargin, 30, sideMargin, 30);
+    layout->setSpacing(12);
+    layout->addWidget(AccountWidgets::logo(panel));
+    layout->addWidget(AccountWidgets::heading(QStringLiteral("Welcome "), 35, panel));
+    auto* divider = new QFrame(panel);
+    divider->setFrameShape(QFrame::HLine);
+    layout->addWidget(divider);
+    layout->addWidget(AccountWidgets::heading(QStringLiteral("SIGNUP WITH GOOGLE"), 20, panel));
+    for (QWidget* field : {m_firstName, m_lastName, m_email, m_mobile})
+        layout->addWidget(field);
+    layout->addWidget(m_signUp);
+    auto* login =
+        new AccountTapLine(AccountWidgets::linkText(QStringLiteral("YOU HAVE AN ACCOUNT ? "),
+                                                    QStringLiteral("LOGIN"), AccountWidgets::brand()),
+                           panel);
+    login->setObjectName(QStringLiteral("loginLine"));
+    login->setAlignment(Qt::AlignCenter);
+    connect(login, &AccountTapLine::tapped, this,
+            [] { holders().service<Navigator>()->open(QStringLiteral("NewLoginScreen")); });
+    layout->addWidget(login);
+    layout->addStretch();
+    connect(m_signUp, &BusyButton::tapped, this, &NewGoogleSignUpScreen::submit);
+}
+
+void NewGoogleSignUpScreen::submit()
+{
+    // Every field shows its own message, so all of them are checked.
+    bool valid = true;
+    for (AccountFormField* field : {m_firstName, m_lastName, m_email, m_mobile})
+        valid = field->validate() && valid;
+    if (!valid) {
+        qInfo().noquote() << "something went to be w";
+        return;
+    }
+    if (checkValidBool())
+        updateUser(m_email->text(), m_firstName->text(), m_lastName->text(), m_mobile->text());
+    qInfo().noquote() << "Validated";
+}
+
+bool NewGoogleSignUpScreen::checkValidBool()
+{
+    // The form's rule has already refused an empty last name; the check stays for the phone's sake.
+    if (!m_lastName->text().isEmpty())
+        return true;
+    holders().service<Messenger>()->show(QStringLiteral("Please enter your last name"));
+    return false;
+}
+
+QCoro::Task<> NewGoogleSignUpScreen::updateUser(QString email, QString firstName, QString lastName,
+                                                QString mobile)
+{
+    const QPointer<NewGoogleSignUpScreen> self(this);
+    m_signUp->setBusy(true);
+    const AccountOutcome outcome =
+        co_await GoogleRegistration::updateRegistration(email, firstName, lastName, mobile, m_apiToken);
+    if (!self)
+        co_return;
+    m_signUp->setBusy(false);
+    switch (outcome.kind) {
+    case AccountOutcome::Kind::Reply:
+        SignInCompletion::complete(Completion::DesktopProfileCompletion, outcome.reply, {}, mobile);
+        break;
+    case AccountOutcome::Kind::OtherStatus:
+        break;
+    case AccountOutcome::Kind::Unreachable:
+        AccountRequest::showUnreachable();
+        break;
+    }
+}

@@ -1,0 +1,175 @@
+#include "google_registration.h"
+
+#include "core/holder_registry.h"
+#include "core/session.h"
+#include "platform/google_sign_in_client.h"
+
+#include <QDebug>
+#include <QJsonArray>
+
+#include <exception>
+
+namespace {
+
+void log(const QString& line)
+{
+    qInfo().noquote() << line;
+}
+
+// The pieces of the name as the log shows them: [Ada, Lovelace].
+QString pieceList(const QStringList& pieces)
+{
+    return QLatin1Char('[') + pieces.join(QLatin1String(", ")) + QLatin1Char(']');
+}
+
+// The profile page's address: the phone passes the Google account's, the desktop the one in the
+// service's user record.
+QString replyEmail(const QJsonObject& reply)
+{
+    const QJsonArray users = reply.value(QStringLiteral("user_data")).toArray();
+    return users.isEmpty() ? QString() : users.first().toObject().value(QStringLiteral("email")).toString();
+}
+
+} // namespace
+
+QCoro::Task<> GoogleRegistration::signUp()
+{
+    co_await signUp(GoogleConsentConfig::fromBuildSettings());
+}
+
+QCoro::Task<> GoogleRegistration::signUp(GoogleConsentConfig desktopConfig)
+{
+    if (session().isDesktop())
+        co_await signUpOnDesktop(std::move(desktopConfig));
+    else
+        co_await signUpOnPhone();
+}
+
+std::optional<GoogleRegistration::Names> GoogleRegistration::splitName(const QString& name)
+{
+    const QStringList pieces = name.split(QLatin1Char(' '));
+    if (pieces.size() < 2)
+        return std::nullopt;
+    return Names{pieces.at(0), pieces.at(1)};
+}
+
+QCoro::Task<AccountOutcome> GoogleRegistration::updateRegistration(QString email, QString firstName,
+                                                                   QString lastName, QString mobile,
+                                                                   QString apiToken)
+{
+    // g++ 12 rejects a braced list inside co_await, so the fields are named first.
+    FormFields fields{{QStringLiteral("email"), std::move(email)},
+                      {QStringLiteral("first_name"), std::move(firstName)},
+                      {QStringLiteral("last_name"), std::move(lastName)},
+                      {QStringLiteral("mobile"), std::move(mobile)},
+                      {QStringLiteral("api_token"), std::move(apiToken)}};
+    co_return co_await AccountRequest::post(QStringLiteral("/update-registration"), std::move(fields));
+}
+
+QCoro::Task<> GoogleRegistration::signUpOnPhone()
+{
+    log(QStringLiteral("Check:"));
+    GoogleSignInClient* client = holders().service<GoogleSignInClient>();
+    if (!client) {
+        log(QStringLiteral("Google Sign-In error: no Google Sign-In on this platform"));
+        co_return;
+    }
+    std::optional<GoogleSignInAccount> account;
+    try {
+        account = co_await client->signIn();
+    } catch (const std::exception& e) {
+        log(QStringLiteral("Google Sign-In error: ") + QString::fromUtf8(e.what()));
+        co_return;
+    }
+    if (!account) {
+        const QString error = client->lastError();
+        log(QStringLiteral("Google Sign-In error: ") +
+            (error.isEmpty() ? QStringLiteral("the sign-in was cancelled") : error));
+        co_return;
+    }
+    if (account->displayName.isEmpty()) {
+        log(QStringLiteral("Google Sign-In error: the account has no display name"));
+        co_return;
+    }
+    log(QStringLiteral("email: ") + account->email);
+    log(QStringLiteral("displayName: ") + account->displayName);
+    const std::optional<Names> names = splitName(account->displayName);
+    log(QStringLiteral("clist: ") + pieceList(account->displayName.split(QLatin1Char(' '))));
+    if (!names) {
+        log(QStringLiteral("Google Sign-In error: the display name has no last name"));
+        co_return;
+    }
+    log(QStringLiteral("last_name: ") + names->lastName);
+    co_await signUpGoogle(Completion::PhoneGoogleRegistration, account->id, account->email, *names);
+}
+
+QCoro::Task<> GoogleRegistration::signUpOnDesktop(GoogleConsentConfig config)
+{
+    std::optional<GoogleConsentResult> credentials;
+    {
+        // The flow and its HTTP client live until its result is delivered.
+        GoogleConsentFlow flow(nullptr, config);
+        // g++ 12 rejects a braced list inside co_await, so the scopes are named first.
+        QStringList scopes{QStringLiteral("email"), QStringLiteral("profile")};
+        credentials = co_await flow.run(std::move(scopes));
+    }
+    if (!credentials)
+        co_return;
+    const std::optional<QJsonObject> userData =
+        co_await GoogleConsentFlow::userInfo(credentials->accessToken, std::move(config));
+    if (!userData)
+        co_return;
+    const QJsonValue name = userData->value(QStringLiteral("name"));
+    if (!name.isString()) {
+        log(QStringLiteral("Google registration error: the user information has no name"));
+        co_return;
+    }
+    log(QStringLiteral("clist: ") + pieceList(name.toString().split(QLatin1Char(' '))));
+    const std::optional<Names> names = splitName(name.toString());
+    if (!names) {
+        log(QStringLiteral("Google registration error: the name has no last name"));
+        co_return;
+    }
+    co_await signUpGoogle(Completion::DesktopGoogleRegistration, credentials->accessToken,
+                          userData->value(QStringLiteral("email")).toString(), *names);
+}
+
+QCoro::Task<> GoogleRegistration::signUpGoogle(Completion completion, QString accessToken, QString email,
+                                               Names names)
+{
+    const Session& s = session();
+    const bool phone = completion == Completion::PhoneGoogleRegistration;
+    // The phone sends the account id as "access_token", as the service expects it.
+    FormFields fields{{QStringLiteral("access_token"), accessToken},
+                      {QStringLiteral("device_type"), s.deviceType},
+                      {QStringLiteral("email"), email},
+                      {QStringLiteral("first_name"), names.firstName},
+                      {QStringLiteral("last_name"), names.lastName},
+                      {QStringLiteral("device_ip"), s.deviceIp},
+                      {QStringLiteral("device_token"), s.fcmToken}};
+    const AccountOutcome outcome =
+        co_await AccountRequest::postUrlEncoded(QStringLiteral("/google-registration"), std::move(fields));
+    switch (outcome.kind) {
+    case AccountOutcome::Kind::Reply: {
+        const QVariantMap pageArgs{
+            {QStringLiteral("email"), phone ? email : replyEmail(outcome.reply)},
+            {QStringLiteral("firstName"), names.firstName},
+            {QStringLiteral("lastName"), names.lastName},
+            {QStringLiteral("apiToken"), outcome.reply.value(QStringLiteral("api_token")).toString()}};
+        try {
+            SignInCompletion::complete(completion, outcome.reply, {}, {}, pageArgs);
+        } catch (const std::exception& e) {
+            log(QStringLiteral("Google Sign-In error: ") + QString::fromUtf8(e.what()));
+        }
+        break;
+    }
+    case AccountOutcome::Kind::OtherStatus:
+        // Logged as "API Error: " with the status by the request; nothing is shown.
+        break;
+    case AccountOutcome::Kind::Unreachable:
+        if (phone)
+            log(QStringLiteral("Google Sign-In error: no readable reply from the service"));
+        AccountRequest::showUnreachable();
+        break;
+    }
+}

@@ -1,0 +1,131 @@
+#include "googl_register_screen.h"
+
+#include "accounts/account_form_field.h"
+#include "accounts/account_tap_line.h"
+#include "accounts/account_validators.h"
+#include "accounts/account_widgets.h"
+#include "accounts/busy_button.h"
+#include "accounts/google_registration.h"
+#include "core/holder_registry.h"
+#include "widgets/messenger.h"
+#include "widgets/navigator.h"
+
+#include <QDebug>
+#include <QLineEdit>
+#include <QPointer>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+GooglRegisterScreen::GooglRegisterScreen(QString email, QString firstName, QString lastName, QString apiToken,
+                                         QWidget* parent)
+    : Page(parent)
+    , m_apiToken(std::move(apiToken))
+    , m_firstName(new AccountFormField({}, QStringLiteral("First Name")))
+    , m_lastName(new AccountFormField({}, QStringLiteral("Last Name")))
+    , m_email(new AccountFormField({}, QStringLiteral("Email")))
+    , m_phone(new AccountFormField({}, QStringLiteral("Phone Number")))
+    , m_signUp(new BusyButton(QStringLiteral("SIGN UP"), 0))
+{
+    m_firstName->setObjectName(QStringLiteral("firstName"));
+    m_firstName->setLeadingIcon(QStringLiteral("person"));
+    m_firstName->setText(firstName);
+    m_firstName->setRule([](const QString& text) {
+        return AccountValidators::isPresent(text) ? QString() : QStringLiteral("Please enter First Name");
+    });
+    m_lastName->setObjectName(QStringLiteral("lastName"));
+    m_lastName->setLeadingIcon(QStringLiteral("person"));
+    m_lastName->setText(lastName);
+    m_email->setObjectName(QStringLiteral("email"));
+    m_email->setText(email);
+    m_email->setReadOnly(true);
+    m_email->setRule([](const QString& text) {
+        if (!AccountValidators::isPresent(text))
+            return QStringLiteral("Email is Required *");
+        if (!AccountValidators::matchesPhoneEmailPattern(text))
+            return QStringLiteral("Enter valid email id");
+        return QString();
+    });
+    m_phone->setObjectName(QStringLiteral("phone"));
+    m_phone->edit()->setInputMethodHints(Qt::ImhDigitsOnly);
+    m_phone->setRule([](const QString& text) {
+        if (!AccountValidators::isPresent(text))
+            return QStringLiteral("Please enter Phone Number");
+        if (!AccountValidators::hasMobileNumberLength(text))
+            return QStringLiteral("Please enter your 10 digit mobile number");
+        return QString();
+    });
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto* form = new QWidget;
+    auto* layout = new QVBoxLayout(form);
+    layout->setContentsMargins(20, 20, 20, 20);
+    layout->setSpacing(12);
+    layout->addWidget(AccountWidgets::logo(form));
+    layout->addWidget(AccountWidgets::heading(QStringLiteral("CREATE ACCOUNT"), 20, form));
+    for (QWidget* field : {m_firstName, m_lastName, m_email, m_phone})
+        layout->addWidget(field);
+    layout->addWidget(m_signUp);
+    auto* signIn =
+        new AccountTapLine(AccountWidgets::linkText(QStringLiteral("ALL READY HAVE ACCOUNT? "),
+                                                    QStringLiteral("SIGN IN"), AccountWidgets::link()),
+                           form);
+    signIn->setObjectName(QStringLiteral("signInLine"));
+    signIn->setAlignment(Qt::AlignCenter);
+    connect(signIn, &AccountTapLine::tapped, this,
+            [] { holders().service<Navigator>()->open(QStringLiteral("LoginScreen")); });
+    layout->addWidget(signIn);
+    layout->addStretch();
+    scroll->setWidget(form);
+    outer->addWidget(scroll);
+    connect(m_signUp, &BusyButton::tapped, this, &GooglRegisterScreen::submit);
+}
+
+void GooglRegisterScreen::submit()
+{
+    // Every field shows its own message, so all of them are checked.
+    bool valid = true;
+    for (AccountFormField* field : {m_firstName, m_lastName, m_email, m_phone})
+        valid = field->validate() && valid;
+    if (!valid) {
+        qInfo().noquote() << "something went to be w";
+        return;
+    }
+    if (checkValidBool())
+        updateUser(m_email->text(), m_firstName->text(), m_lastName->text(), m_phone->text());
+    qInfo().noquote() << "Validated";
+}
+
+bool GooglRegisterScreen::checkValidBool()
+{
+    // The form has no rule for the last name; the service needs one all the same.
+    if (!m_lastName->text().isEmpty())
+        return true;
+    holders().service<Messenger>()->show(QStringLiteral("Please enter your last name"));
+    return false;
+}
+
+QCoro::Task<> GooglRegisterScreen::updateUser(QString email, QString firstName, QString lastName,
+                                              QString mobile)
+{
+    const QPointer<GooglRegisterScreen> self(this);
+    m_signUp->setBusy(true);
+    const AccountOutcome outcome =
+        co_await GoogleRegistration::updateRegistration(email, firstName, lastName, mobile, m_apiToken);
+    if (!self)
+        co_return;
+    m_signUp->setBusy(false);
+    switch (outcome.kind) {
+    case AccountOutcome::Kind::Reply:
+        SignInCompletion::complete(Completion::PhoneProfileCompletion, outcome.reply, {}, mobile);
+        break;
+    case AccountOutcome::Kind::OtherStatus:
+        break;
+    case AccountOutcome::Kind::Unreachable:
+        AccountRequest::showUnreachable();
+        break;
+    }
+}

@@ -1,0 +1,101 @@
+#include "new_password_screen.h"
+
+#include "accounts/account_form_field.h"
+#include "accounts/account_validators.h"
+#include "accounts/busy_button.h"
+#include "accounts/password_recovery.h"
+#include "accounts/recovery_layout.h"
+#include "core/holder_registry.h"
+#include "widgets/messenger.h"
+#include "widgets/navigator.h"
+
+#include <QDebug>
+#include <QPointer>
+
+NewPasswordScreen::NewPasswordScreen(QString email, QWidget* parent)
+    : Page(parent)
+    , m_email(new AccountFormField({}, QStringLiteral("student@example.com")))
+    , m_password(new AccountFormField({}, QStringLiteral("Enter your new password")))
+    , m_confirmation(new AccountFormField({}, QStringLiteral("Confirm Your Password")))
+    , m_save(new BusyButton(QStringLiteral("SAVE"), 3))
+{
+    m_email->setObjectName(QStringLiteral("email"));
+    m_email->setText(email);
+    m_email->setReadOnly(true);
+    m_email->setRule([](const QString& text) {
+        if (!AccountValidators::isPresent(text))
+            return QStringLiteral("Email is Required *");
+        if (!AccountValidators::matchesPhoneEmailPattern(text))
+            return QStringLiteral("Enter valid email id");
+        return QString();
+    });
+    m_password->setObjectName(QStringLiteral("password"));
+    m_password->addVisibilityToggle();
+    m_password->setRule([](const QString& text) {
+        if (text.isEmpty())
+            return QStringLiteral("Please enter new password");
+        if (text.size() < 6)
+            return QStringLiteral("Password should be atleast 6 characters");
+        return QString();
+    });
+    m_confirmation->setObjectName(QStringLiteral("confirmation"));
+    m_confirmation->addVisibilityToggle();
+    m_confirmation->setRule([this](const QString& text) {
+        if (text.isEmpty())
+            return QStringLiteral("Please re-enter new password");
+        if (text != m_password->text())
+            return QStringLiteral("New and confirm password mismatched");
+        return QString();
+    });
+    RecoveryLayout::phone(this, QStringLiteral(":/assets/images/new_pass1.JPG"),
+                          QStringLiteral("RESET PASSWORD"),
+                          {m_email, m_password, m_confirmation, m_save,
+                           RecoveryLayout::backToLogin(QStringLiteral("LoginScreen"))});
+    connect(m_save, &BusyButton::tapped, this, &NewPasswordScreen::submit);
+}
+
+void NewPasswordScreen::submit()
+{
+    // Every field shows its own message, so all three are checked.
+    const bool emailValid = m_email->validate();
+    const bool passwordValid = m_password->validate();
+    const bool confirmationValid = m_confirmation->validate();
+    if (emailValid && passwordValid && confirmationValid) {
+        resetPassword(m_email->text(), m_password->text());
+        qInfo().noquote() << "Validated";
+    } else {
+        qInfo().noquote() << "Not Validated";
+    }
+}
+
+QCoro::Task<> NewPasswordScreen::resetPassword(QString email, QString password)
+{
+    const QPointer<NewPasswordScreen> self(this);
+    m_save->setBusy(true);
+    const AccountOutcome outcome = co_await PasswordRecovery::resetPassword(email, password);
+    if (!self)
+        co_return;
+    m_save->setBusy(false);
+    Messenger* messenger = holders().service<Messenger>();
+    switch (outcome.kind) {
+    case AccountOutcome::Kind::Unreachable:
+        qInfo().noquote() << "catch some data";
+        AccountRequest::showUnreachable();
+        break;
+    case AccountOutcome::Kind::OtherStatus:
+        break;
+    case AccountOutcome::Kind::Reply: {
+        const QJsonValue success = outcome.reply.value(QStringLiteral("success"));
+        if (PasswordRecovery::succeeded(outcome.reply)) {
+            messenger->showFromReply(outcome.reply, QStringLiteral("data"));
+            holders().service<Navigator>()->open(QStringLiteral("LoginScreen"));
+        } else if (success.isBool()) {
+            // The one place that shows a refusal on the dark background.
+            messenger->showFromReply(outcome.reply, QStringLiteral("data"), Messenger::darkBackground());
+        } else {
+            messenger->show(QString::fromLatin1(PasswordRecovery::somethingWrongText));
+        }
+        break;
+    }
+    }
+}

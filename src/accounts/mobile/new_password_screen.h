@@ -1,0 +1,30 @@
+#pragma once
+
+#include "widgets/page.h"
+
+#include <QCoroTask>
+
+class AccountFormField;
+class BusyButton;
+
+// The last phone page of the password recovery: the new password twice, sent with the address.
+class NewPasswordScreen : public Page {
+    Q_OBJECT
+public:
+    explicit NewPasswordScreen(QString email, QWidget* parent = nullptr);
+    QString pageName() const override { return QStringLiteral("NewPasswordScreen"); }
+
+    AccountFormField* emailField() const { return m_email; }
+    AccountFormField* passwordField() const { return m_password; }
+    AccountFormField* confirmationField() const { return m_confirmation; }
+    BusyButton* saveButton() const { return m_save; }
+
+private:
+    void submit();
+    QCoro::Task<> resetPassword(QString email, QString password);
+
+    AccountFormField* m_email;
+    AccountFormField* m_password;
+    AccountFormField* m_confirmation;
+    BusyButton* m_save;
+};

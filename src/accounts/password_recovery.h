@@ -1,0 +1,28 @@
+#pragma once
+
+#include "account_request.h"
+
+#include <QCoroTask>
+#include <QJsonValue>
+#include <QString>
+
+#include <optional>
+
+// The requests of the password recovery and the check of the one-time code. The service sends the code
+// in its reply and the client compares it; the reset carries only the address and the new password.
+class PasswordRecovery {
+public:
+    static constexpr const char* somethingWrongText = "Something Went to Be Wrong ";
+    static constexpr const char* wrongCodeText = " Wrong OTP";
+
+    // "/forget-password", logged like a loader ("requestBody: ", "requestBodyData: ").
+    static QCoro::Task<AccountOutcome> forgetPassword(QString email);
+    // "/reset-password", logged like the other account requests.
+    static QCoro::Task<AccountOutcome> resetPassword(QString email, QString password);
+
+    // Nothing when the typed text is not a whole decimal number (optional sign, digits); otherwise
+    // whether it equals the code of the reply as numbers. A code that is not a JSON number never matches.
+    static std::optional<bool> codeMatches(const QString& typed, const QJsonValue& code);
+    // Only the JSON boolean true counts.
+    static bool succeeded(const QJsonObject& reply);
+};
