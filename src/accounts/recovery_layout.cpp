@@ -119,7 +119,8 @@ QWidget* RecoveryLayout::resendLine()
     auto* inner = new QHBoxLayout(line);
     inner->setContentsMargins(4, 0, 4, 0);
     inner->addWidget(label);
-    line->setMinimumHeight(30);
+    // A push button sizes itself by its own text, which it has none of: take the label's size.
+    line->setMinimumSize(label->sizeHint().width() + 8, 30);
     line->setStyleSheet(QStringLiteral("QPushButton { border: none; }"));
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);

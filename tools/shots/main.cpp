@@ -3,6 +3,7 @@
 #include "demo_service.h"
 #include "support/test_app.h"
 
+#include "accounts/account_pages.h"
 #include "app/holder_table.h"
 #include "core/session.h"
 #include "shell/my_app.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QJsonValue>
 #include <QTimer>
 
 #include <functional>
@@ -70,6 +72,41 @@ void shootNotifications(TestApp& app, const Look& look, const QDir& out)
     save(app.navigator, out, QStringLiteral("snack-bar-") + look.name);
     app.navigator.pop();
 }
+// Every account page of the look's screen set, opened by name as the flows open them.
+void shootAccountPages(TestApp& app, const Look& look, const QDir& out)
+{
+    const QVariantMap profile{{QStringLiteral("email"), QStringLiteral("asha.rao@example.com")},
+                              {QStringLiteral("firstName"), QStringLiteral("Asha")},
+                              {QStringLiteral("lastName"), QStringLiteral("Rao")},
+                              {QStringLiteral("apiToken"), QStringLiteral("demo")}};
+    const QVariantMap code{{QStringLiteral("otp"), QVariant::fromValue(QJsonValue(4821))},
+                           {QStringLiteral("email"), QStringLiteral("asha.rao@example.com")}};
+    const QVariantMap email{{QStringLiteral("email"), QStringLiteral("asha.rao@example.com")}};
+    const QList<std::pair<QString, QVariantMap>> pages =
+        look.deviceType.isEmpty()
+            ? QList<std::pair<QString, QVariantMap>>{{QStringLiteral("NewLoginScreen"), {}},
+                                                      {QStringLiteral("NewSignUpScreen"), {}},
+                                                      {QStringLiteral("NewGoogleSignUpScreen"), profile},
+                                                      {QStringLiteral("NewForgetPassword"), {}},
+                                                      {QStringLiteral("NewVerificationScreen"), code},
+                                                      {QStringLiteral("ChangePasswordScreen"), email}}
+            : QList<std::pair<QString, QVariantMap>>{{QStringLiteral("LoginScreen"), {}},
+                                                      {QStringLiteral("RegisterScreen"), {}},
+                                                      {QStringLiteral("GooglRegisterScreen"), profile},
+                                                      {QStringLiteral("ForegtPasswordScreen"), {}},
+                                                      {QStringLiteral("VerificationScreen"), code},
+                                                      {QStringLiteral("NewPasswordScreen"), email}};
+    AccountPages::registerAll(app.navigator);
+    app.navigator.resize(look.size);
+    app.navigator.show();
+    for (const auto& [name, args] : pages) {
+        if (!app.navigator.open(name, args))
+            qFatal("no page %s", qPrintable(name));
+        wait(300);
+        save(app.navigator, out, name + QLatin1Char('-') + look.name);
+        app.navigator.pop();
+    }
+}
 } // namespace
 
 int main(int argc, char* argv[])
@@ -85,8 +122,9 @@ int main(int argc, char* argv[])
         qFatal("the demo service could not listen");
 
     const QList<Look> looks = {{QStringLiteral("desktop-wide"), QString(), QSize(1400, 900)},
-                               {QStringLiteral("desktop-narrow"), QString(), QSize(900, 700)},
-                               {QStringLiteral("phone"), QStringLiteral("Android"), QSize(412, 860)}};
+                               {QStringLiteral("desktop-narrow"), QString(), QSize(860, 700)},
+                               {QStringLiteral("phone"), QStringLiteral("Android"), QSize(412, 860)},
+                               {QStringLiteral("phone-narrow"), QStringLiteral("Android"), QSize(360, 640)}};
     for (const Look& look : looks) {
         qputenv("QUORVIA_DEVICE_TYPE", look.deviceType.toLatin1());
         TestApp app;
@@ -99,6 +137,7 @@ int main(int argc, char* argv[])
         app.registry.provide<Navigator>(&app.navigator);
         app.registry.provide<Messenger>(&app.messenger);
         shootNotifications(app, look, out);
+        shootAccountPages(app, look, out);
     }
     return 0;
 }
