@@ -36,7 +36,7 @@ ChangePasswordScreen::ChangePasswordScreen(QString email, int mode, QWidget* par
     m_password->setRule([](const QString& text) {
         if (text.isEmpty())
             return QStringLiteral("Please enter new password");
-        if (text.size() < 6)
+        if (!AccountValidators::isLongEnoughPassword(text))
             return QStringLiteral("Password should be atleast 6 characters");
         return QString();
     });

@@ -23,8 +23,6 @@
 
 namespace {
 
-constexpr int minimumPasswordLength = 6;
-
 QString emailRule(const QString& email)
 {
     if (!AccountValidators::isPresent(email))
@@ -38,7 +36,7 @@ QString passwordRule(const QString& password)
 {
     if (!AccountValidators::isPresent(password))
         return QStringLiteral("Please enter Password");
-    if (password.size() < minimumPasswordLength)
+    if (!AccountValidators::isLongEnoughPassword(password))
         return QStringLiteral("Password should be atleast 6 characters");
     return {};
 }

@@ -23,8 +23,6 @@
 
 namespace {
 
-constexpr int minimumPasswordLength = 6;
-constexpr int mobileLength = 10;
 constexpr int googleIconSize = 24;
 
 AccountFormField::Rule requiredRule(const QString& message)
@@ -46,7 +44,7 @@ QString passwordRule(const QString& password)
 {
     if (!AccountValidators::isPresent(password))
         return QStringLiteral("Please enter Password");
-    if (password.size() < minimumPasswordLength)
+    if (!AccountValidators::isLongEnoughPassword(password))
         return QStringLiteral("Password should be atleast 6 characters");
     return {};
 }
@@ -56,7 +54,7 @@ QString mobileRule(const QString& mobile)
 {
     if (!AccountValidators::isPresent(mobile))
         return QStringLiteral("Please enter Number");
-    if (mobile.size() != mobileLength)
+    if (!AccountValidators::hasMobileNumberLength(mobile))
         return QStringLiteral("Please enter your 10 digit mobile number");
     return {};
 }
@@ -103,7 +101,7 @@ void NewSignUpScreen::buildForm()
     m_password->edit()->setInputMethodHints(Qt::ImhPreferNumbers | Qt::ImhSensitiveData);
     m_password->addVisibilityToggle();
     m_mobile->edit()->setInputMethodHints(Qt::ImhDigitsOnly);
-    m_mobile->edit()->setMaxLength(mobileLength);
+    m_mobile->edit()->setMaxLength(AccountValidators::mobileNumberLength);
 
     QPushButton* signUp =
         AccountWidgets::formButton(QStringLiteral("SIGN UP"), QStringLiteral("signUpButton"), 3, panel);

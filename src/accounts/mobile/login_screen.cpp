@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr int minimumPasswordLength = 6;
 constexpr int sideMargin = 24;
 
 QString emailRule(const QString& email)
@@ -39,7 +38,7 @@ QString passwordRule(const QString& password)
 {
     if (!AccountValidators::isPresent(password))
         return QStringLiteral("Password is Required *");
-    if (password.size() < minimumPasswordLength)
+    if (!AccountValidators::isLongEnoughPassword(password))
         return QStringLiteral("Password should be atleast 6 characters");
     return {};
 }

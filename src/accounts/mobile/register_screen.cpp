@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr int minimumPasswordLength = 6;
-constexpr int mobileLength = 10;
 constexpr int sideMargin = 24;
 
 QString firstNameRule(const QString& name)
@@ -44,7 +42,7 @@ QString mobileRule(const QString& mobile)
 {
     if (!AccountValidators::isPresent(mobile))
         return QStringLiteral("Please enter Phone Number");
-    if (mobile.size() != mobileLength)
+    if (!AccountValidators::hasMobileNumberLength(mobile))
         return QStringLiteral("Please enter your 10 digit mobile number");
     return {};
 }
@@ -53,7 +51,7 @@ QString passwordRule(const QString& password)
 {
     if (!AccountValidators::isPresent(password))
         return QStringLiteral("Password is Required *");
-    if (password.size() < minimumPasswordLength)
+    if (!AccountValidators::isLongEnoughPassword(password))
         return QStringLiteral("Password should be atleast 6 characters");
     return {};
 }
