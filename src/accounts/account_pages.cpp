@@ -29,22 +29,20 @@ QJsonValue otp(const QVariantMap& args)
     return value.canConvert<QJsonValue>() ? value.value<QJsonValue>() : QJsonValue();
 }
 
-template<class T>
-Navigator::Factory plain()
+template<class T> Navigator::Factory plain()
 {
     return [](const QVariantMap&) -> Page* { return new T; };
 }
 
-template<class T>
-Navigator::Factory profileCompletion()
+template<class T> Navigator::Factory profileCompletion()
 {
     return [](const QVariantMap& args) -> Page* {
-        return new T(text(args, "email"), text(args, "firstName"), text(args, "lastName"), text(args, "apiToken"));
+        return new T(text(args, "email"), text(args, "firstName"), text(args, "lastName"),
+                     text(args, "apiToken"));
     };
 }
 
-template<class T>
-Navigator::Factory codeCheck()
+template<class T> Navigator::Factory codeCheck()
 {
     return [](const QVariantMap& args) -> Page* { return new T(otp(args), text(args, "email")); };
 }
@@ -56,7 +54,8 @@ void AccountPages::registerAll(Navigator& navigator)
     navigator.registerPage(QStringLiteral("LoginScreen"), plain<LoginScreen>());
     navigator.registerPage(QStringLiteral("NewSignUpScreen"), plain<NewSignUpScreen>());
     navigator.registerPage(QStringLiteral("RegisterScreen"), plain<RegisterScreen>());
-    navigator.registerPage(QStringLiteral("NewGoogleSignUpScreen"), profileCompletion<NewGoogleSignUpScreen>());
+    navigator.registerPage(QStringLiteral("NewGoogleSignUpScreen"),
+                           profileCompletion<NewGoogleSignUpScreen>());
     navigator.registerPage(QStringLiteral("GooglRegisterScreen"), profileCompletion<GooglRegisterScreen>());
     navigator.registerPage(QStringLiteral("NewForgetPassword"), plain<NewForgetPassword>());
     navigator.registerPage(QStringLiteral("ForegtPasswordScreen"), plain<ForegtPasswordScreen>());

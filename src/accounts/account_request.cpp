@@ -44,3 +44,18 @@ void AccountRequest::showUnreachable()
         if (Messenger* messenger = registry->service<Messenger>())
             messenger->show(QString::fromLatin1(unreachableText));
 }
+
+void AccountRequest::settle(const AccountOutcome& outcome,
+                            const std::function<void(const QJsonObject&)>& onReply)
+{
+    switch (outcome.kind) {
+    case AccountOutcome::Kind::Reply:
+        onReply(outcome.reply);
+        break;
+    case AccountOutcome::Kind::OtherStatus:
+        break;
+    case AccountOutcome::Kind::Unreachable:
+        showUnreachable();
+        break;
+    }
+}

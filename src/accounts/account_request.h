@@ -6,6 +6,8 @@
 #include <QCoroTask>
 #include <QJsonObject>
 
+#include <functional>
+
 // What an account page needs to know of one account request.
 struct AccountOutcome {
     enum class Kind {
@@ -30,6 +32,9 @@ public:
     static QCoro::Task<AccountOutcome> postUrlEncoded(QString endpoint, FormFields fields);
     // Shows unreachableText through the Messenger.
     static void showUnreachable();
+    // The usual handling: a reply goes to onReply, no answer shows unreachableText, any other status
+    // shows nothing (the page has restored its button already).
+    static void settle(const AccountOutcome& outcome, const std::function<void(const QJsonObject&)>& onReply);
 
 private:
     static AccountOutcome sort(const WebReply& reply);

@@ -38,6 +38,7 @@ public:
     // typedMobile: the number typed on the profile completion page (only the profile completions).
     // pageArgs: what the opened page is created with (the Google registrations pass the profile page's
     // names, address and token).
-    static Result complete(Completion completion, const QJsonObject& reply, const TypedCredentials& typed = {},
-                           const QString& typedMobile = {}, const QVariantMap& pageArgs = {});
+    static Result complete(Completion completion, const QJsonObject& reply,
+                           const TypedCredentials& typed = {}, const QString& typedMobile = {},
+                           const QVariantMap& pageArgs = {});
 };

@@ -69,20 +69,13 @@ QCoro::Task<> ChangePasswordScreen::resetPassword(QString email, QString passwor
         co_return;
     m_next->setBusy(false);
     Messenger* messenger = holders().service<Messenger>();
-    switch (outcome.kind) {
-    case AccountOutcome::Kind::Unreachable:
-        AccountRequest::showUnreachable();
-        break;
-    case AccountOutcome::Kind::OtherStatus:
-        break;
-    case AccountOutcome::Kind::Reply:
-        if (PasswordRecovery::succeeded(outcome.reply)) {
-            messenger->showFromReply(outcome.reply, QStringLiteral("data"));
+    AccountRequest::settle(outcome, [&](const QJsonObject& reply) {
+        if (PasswordRecovery::succeeded(reply)) {
+            messenger->showFromReply(reply, QStringLiteral("data"));
             holders().service<Navigator>()->open(m_mode == 1 ? QStringLiteral("NewLoginScreen")
                                                              : QStringLiteral("LayoutScreen"));
         } else {
-            messenger->showFromReply(outcome.reply, QStringLiteral("message"));
+            messenger->showFromReply(reply, QStringLiteral("message"));
         }
-        break;
-    }
+    });
 }

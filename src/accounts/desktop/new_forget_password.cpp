@@ -52,20 +52,13 @@ QCoro::Task<> NewForgetPassword::foregtPassword(QString email)
     if (!self)
         co_return;
     m_next->setBusy(false);
-    switch (outcome.kind) {
-    case AccountOutcome::Kind::Unreachable:
-        AccountRequest::showUnreachable();
-        break;
-    case AccountOutcome::Kind::OtherStatus:
-        break;
-    case AccountOutcome::Kind::Reply:
-        if (PasswordRecovery::succeeded(outcome.reply))
+    AccountRequest::settle(outcome, [&](const QJsonObject& reply) {
+        if (PasswordRecovery::succeeded(reply))
             holders().service<Navigator>()->open(
                 QStringLiteral("NewVerificationScreen"),
-                {{QStringLiteral("otp"), QVariant::fromValue(outcome.reply.value(QStringLiteral("otp")))},
+                {{QStringLiteral("otp"), QVariant::fromValue(reply.value(QStringLiteral("otp")))},
                  {QStringLiteral("email"), email}});
         else
             holders().service<Messenger>()->show(QString::fromLatin1(PasswordRecovery::somethingWrongText));
-        break;
-    }
+    });
 }

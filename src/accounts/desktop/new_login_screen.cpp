@@ -182,15 +182,7 @@ QCoro::Task<> NewLoginScreen::loginUser(QString email, QString password)
     if (!self)
         co_return;
     setLoading(false);
-    switch (outcome.kind) {
-    case AccountOutcome::Kind::Reply:
-        SignInCompletion::complete(Completion::DesktopEmailLogin, outcome.reply, {email, password});
-        break;
-    case AccountOutcome::Kind::OtherStatus:
-        // The service's other answers show nothing; the form is usable again.
-        break;
-    case AccountOutcome::Kind::Unreachable:
-        AccountRequest::showUnreachable();
-        break;
-    }
+    AccountRequest::settle(outcome, [&](const QJsonObject& reply) {
+        SignInCompletion::complete(Completion::DesktopEmailLogin, reply, {email, password});
+    });
 }

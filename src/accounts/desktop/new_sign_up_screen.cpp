@@ -205,15 +205,7 @@ QCoro::Task<> NewSignUpScreen::registerUser(QString email, QString password, QSt
     if (!self)
         co_return;
     m_signUp->setBusy(false);
-    switch (outcome.kind) {
-    case AccountOutcome::Kind::Reply:
-        // A registration keeps neither the typed e-mail address nor the password.
-        SignInCompletion::complete(Completion::DesktopRegistration, outcome.reply);
-        break;
-    case AccountOutcome::Kind::OtherStatus:
-        break;
-    case AccountOutcome::Kind::Unreachable:
-        AccountRequest::showUnreachable();
-        break;
-    }
+    AccountRequest::settle(outcome, [&](const QJsonObject& reply) {
+        SignInCompletion::complete(Completion::DesktopRegistration, reply);
+    });
 }

@@ -118,14 +118,7 @@ QCoro::Task<> GooglRegisterScreen::updateUser(QString email, QString firstName, 
     if (!self)
         co_return;
     m_signUp->setBusy(false);
-    switch (outcome.kind) {
-    case AccountOutcome::Kind::Reply:
-        SignInCompletion::complete(Completion::PhoneProfileCompletion, outcome.reply, {}, mobile);
-        break;
-    case AccountOutcome::Kind::OtherStatus:
-        break;
-    case AccountOutcome::Kind::Unreachable:
-        AccountRequest::showUnreachable();
-        break;
-    }
+    AccountRequest::settle(outcome, [&](const QJsonObject& reply) {
+        SignInCompletion::complete(Completion::PhoneProfileCompletion, reply, {}, mobile);
+    });
 }

@@ -192,15 +192,7 @@ QCoro::Task<> LoginScreen::loginUser(QString email, QString password)
     if (!self)
         co_return;
     m_login->setBusy(false);
-    switch (outcome.kind) {
-    case AccountOutcome::Kind::Reply:
-        SignInCompletion::complete(Completion::PhoneEmailLogin, outcome.reply, {email, password});
-        break;
-    case AccountOutcome::Kind::OtherStatus:
-        // The service's other answers show nothing; the form is usable again.
-        break;
-    case AccountOutcome::Kind::Unreachable:
-        AccountRequest::showUnreachable();
-        break;
-    }
+    AccountRequest::settle(outcome, [&](const QJsonObject& reply) {
+        SignInCompletion::complete(Completion::PhoneEmailLogin, reply, {email, password});
+    });
 }

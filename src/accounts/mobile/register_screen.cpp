@@ -210,15 +210,7 @@ QCoro::Task<> RegisterScreen::registerUser(QString email, QString password, QStr
     if (!self)
         co_return;
     m_signUp->setBusy(false);
-    switch (outcome.kind) {
-    case AccountOutcome::Kind::Reply:
-        // A registration keeps neither the typed e-mail address nor the password.
-        SignInCompletion::complete(Completion::PhoneRegistration, outcome.reply);
-        break;
-    case AccountOutcome::Kind::OtherStatus:
-        break;
-    case AccountOutcome::Kind::Unreachable:
-        AccountRequest::showUnreachable();
-        break;
-    }
+    AccountRequest::settle(outcome, [&](const QJsonObject& reply) {
+        SignInCompletion::complete(Completion::PhoneRegistration, reply);
+    });
 }
