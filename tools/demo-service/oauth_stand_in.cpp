@@ -118,9 +118,9 @@ HttpResponse OAuthStandIn::userinfo(const HttpRequest& request)
     return jsonReply({{"sub", "100000000000000000001"},
                       {"email", *email},
                       {"email_verified", true},
-                      {"name", "Asha Rao"},
-                      {"given_name", "Asha"},
-                      {"family_name", "Rao"},
+                      {"name", "Meera Iyer"},
+                      {"given_name", "Meera"},
+                      {"family_name", "Iyer"},
                       {"picture", ""}});
 }
 

@@ -18,7 +18,7 @@ public:
     static constexpr const char* clientId = "demo-client-id";
     static constexpr const char* clientSecret = "demo-client-secret";
     // The identity behind every consent.
-    static constexpr const char* identityEmail = "student@example.com";
+    static constexpr const char* identityEmail = "google.student@example.com";
 
     HttpResponse authorize(const HttpRequest& request);
     HttpResponse token(const HttpRequest& request);
