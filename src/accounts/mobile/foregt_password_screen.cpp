@@ -18,6 +18,7 @@ ForegtPasswordScreen::ForegtPasswordScreen(QWidget* parent)
     , m_next(new BusyButton(QStringLiteral("NEXT"), 3))
 {
     m_email->setObjectName(QStringLiteral("email"));
+    m_email->setLeadingIcon(QStringLiteral("email"));
     m_email->setRule([](const QString& text) {
         if (!AccountValidators::isPresent(text))
             return QStringLiteral("Email is Required *");

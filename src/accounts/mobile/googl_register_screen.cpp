@@ -36,6 +36,7 @@ GooglRegisterScreen::GooglRegisterScreen(QString email, QString firstName, QStri
     m_lastName->setLeadingIcon(QStringLiteral("person"));
     m_lastName->setText(lastName);
     m_email->setObjectName(QStringLiteral("email"));
+    m_email->setLeadingIcon(QStringLiteral("email"));
     m_email->setText(email);
     m_email->setReadOnly(true);
     m_email->setRule([](const QString& text) {
@@ -46,6 +47,7 @@ GooglRegisterScreen::GooglRegisterScreen(QString email, QString firstName, QStri
         return QString();
     });
     m_phone->setObjectName(QStringLiteral("phone"));
+    m_phone->setLeadingIcon(QStringLiteral("phone"));
     m_phone->edit()->setInputMethodHints(Qt::ImhDigitsOnly);
     m_phone->setRule([](const QString& text) {
         if (!AccountValidators::isPresent(text))

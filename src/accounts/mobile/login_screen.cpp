@@ -78,11 +78,13 @@ QWidget* LoginScreen::buildForm()
     layout->addWidget(AccountWidgets::heading(QStringLiteral("LOGIN TO YOUR ACCOUNT"), 20, form));
 
     m_email = new AccountFormField(QString(), QStringLiteral("Email Address"), form);
+    m_email->setLeadingIcon(QStringLiteral("email"));
     m_email->edit()->setObjectName(QStringLiteral("emailField"));
     m_email->edit()->setInputMethodHints(Qt::ImhEmailCharactersOnly);
     m_email->setRule(emailRule);
     layout->addWidget(m_email);
     m_password = new AccountFormField(QString(), QStringLiteral("Password"), form);
+    m_password->setLeadingIcon(QStringLiteral("lock"));
     m_password->edit()->setObjectName(QStringLiteral("passwordField"));
     m_password->edit()->setInputMethodHints(Qt::ImhEmailCharactersOnly | Qt::ImhSensitiveData);
     m_password->setRule(passwordRule);

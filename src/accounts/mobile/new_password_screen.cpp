@@ -20,6 +20,7 @@ NewPasswordScreen::NewPasswordScreen(QString email, QWidget* parent)
     , m_save(new BusyButton(QStringLiteral("SAVE"), 3))
 {
     m_email->setObjectName(QStringLiteral("email"));
+    m_email->setLeadingIcon(QStringLiteral("email"));
     m_email->setText(email);
     m_email->setReadOnly(true);
     m_email->setRule([](const QString& text) {
@@ -30,6 +31,7 @@ NewPasswordScreen::NewPasswordScreen(QString email, QWidget* parent)
         return QString();
     });
     m_password->setObjectName(QStringLiteral("password"));
+    m_password->setLeadingIcon(QStringLiteral("lock"));
     m_password->addVisibilityToggle();
     m_password->setRule([](const QString& text) {
         if (text.isEmpty())
@@ -39,6 +41,7 @@ NewPasswordScreen::NewPasswordScreen(QString email, QWidget* parent)
         return QString();
     });
     m_confirmation->setObjectName(QStringLiteral("confirmation"));
+    m_confirmation->setLeadingIcon(QStringLiteral("check"));
     m_confirmation->addVisibilityToggle();
     m_confirmation->setRule([this](const QString& text) {
         if (text.isEmpty())

@@ -101,11 +101,12 @@ QWidget* RegisterScreen::buildForm()
     // The last name has no rule in the form: checkValidBool asks for it once the form has passed.
     m_lastName =
         addField(QStringLiteral("lastName"), QStringLiteral("Last Name"), QStringLiteral("person"), {}, form);
-    m_email = addField(QStringLiteral("email"), QStringLiteral("Email"), QString(), emailRule, form);
-    m_mobile =
-        addField(QStringLiteral("mobile"), QStringLiteral("Phone Number"), QString(), mobileRule, form);
-    m_password =
-        addField(QStringLiteral("password"), QStringLiteral("Password"), QString(), passwordRule, form);
+    m_email =
+        addField(QStringLiteral("email"), QStringLiteral("Email"), QStringLiteral("email"), emailRule, form);
+    m_mobile = addField(QStringLiteral("mobile"), QStringLiteral("Phone Number"), QStringLiteral("phone"),
+                        mobileRule, form);
+    m_password = addField(QStringLiteral("password"), QStringLiteral("Password"), QStringLiteral("lock"),
+                          passwordRule, form);
     m_mobile->edit()->setInputMethodHints(Qt::ImhDigitsOnly);
     m_password->edit()->setInputMethodHints(Qt::ImhEmailCharactersOnly | Qt::ImhSensitiveData);
     m_password->addVisibilityToggle();

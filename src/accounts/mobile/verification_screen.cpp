@@ -16,6 +16,7 @@ VerificationScreen::VerificationScreen(QJsonValue otp, QString email, QWidget* p
     , m_next(new BusyButton(QStringLiteral("NEXT"), 3))
 {
     m_code->setObjectName(QStringLiteral("otp"));
+    m_code->setLeadingIcon(QStringLiteral("lock"));
     m_code->setRule(
         [](const QString& text) { return text.isEmpty() ? QStringLiteral("Please enter OTP.") : QString(); });
     RecoveryLayout::phone(this, QStringLiteral(":/assets/images/verification1.JPG"),
