@@ -1,5 +1,7 @@
 #include "account_form_field.h"
 
+#include "account_validators.h"
+
 #include "widgets/icons.h"
 
 #include <QAction>
@@ -124,4 +126,44 @@ void AccountFormField::paintEye()
     painter.end();
     m_eye->setIcon(QIcon(eye));
     m_eye->setToolTip(isObscured() ? tr("Show") : tr("Hide"));
+}
+
+AccountFormField::Rule AccountFormField::requiredRule(QString missing)
+{
+    return
+        [missing](const QString& text) { return AccountValidators::isPresent(text) ? QString() : missing; };
+}
+
+AccountFormField::Rule AccountFormField::emailRule(QString missing, QString invalid, EmailCheck check)
+{
+    return [missing, invalid, check](const QString& text) {
+        if (!AccountValidators::isPresent(text))
+            return missing;
+        const bool valid = check == EmailCheck::PhonePattern
+                               ? AccountValidators::matchesPhoneEmailPattern(text)
+                               : AccountValidators::isValidDesktopEmail(text);
+        return valid ? QString() : invalid;
+    };
+}
+
+AccountFormField::Rule AccountFormField::passwordRule(QString missing)
+{
+    return [missing](const QString& text) {
+        if (!AccountValidators::isPresent(text))
+            return missing;
+        return AccountValidators::isLongEnoughPassword(text)
+                   ? QString()
+                   : QStringLiteral("Password should be atleast 6 characters");
+    };
+}
+
+AccountFormField::Rule AccountFormField::mobileRule(QString missing)
+{
+    return [missing](const QString& text) {
+        if (!AccountValidators::isPresent(text))
+            return missing;
+        return AccountValidators::hasMobileNumberLength(text)
+                   ? QString()
+                   : QStringLiteral("Please enter your 10 digit mobile number");
+    };
 }

@@ -16,6 +16,15 @@ public:
     // The message of the first failing rule, or an empty text when the text passes.
     using Rule = std::function<QString(const QString& text)>;
 
+    enum class EmailCheck { PhonePattern, DesktopSyntax };
+    // The rules the account pages share; each page gives its own messages.
+    static Rule requiredRule(QString missing);
+    static Rule emailRule(QString missing, QString invalid, EmailCheck check);
+    // Then "Password should be atleast 6 characters".
+    static Rule passwordRule(QString missing);
+    // Then "Please enter your 10 digit mobile number": exactly ten characters, of any kind.
+    static Rule mobileRule(QString missing);
+
     // An empty label leaves the label out (the phone pages carry only a hint).
     AccountFormField(const QString& label, const QString& hint, QWidget* parent = nullptr);
 

@@ -23,24 +23,6 @@
 
 namespace {
 
-QString emailRule(const QString& email)
-{
-    if (!AccountValidators::isPresent(email))
-        return QStringLiteral("Email is required");
-    if (!AccountValidators::isValidDesktopEmail(email))
-        return QStringLiteral("Please enter a valid email");
-    return {};
-}
-
-QString passwordRule(const QString& password)
-{
-    if (!AccountValidators::isPresent(password))
-        return QStringLiteral("Please enter Password");
-    if (!AccountValidators::isLongEnoughPassword(password))
-        return QStringLiteral("Password should be atleast 6 characters");
-    return {};
-}
-
 void openPage(const QString& name)
 {
     if (Navigator* navigator = holders().service<Navigator>())
@@ -74,12 +56,14 @@ void NewLoginScreen::buildForm()
     m_email = new AccountFormField(QStringLiteral("Email Address"), QStringLiteral("Email Address"), panel);
     m_email->edit()->setObjectName(QStringLiteral("emailField"));
     m_email->edit()->setInputMethodHints(Qt::ImhEmailCharactersOnly);
-    m_email->setRule(emailRule);
+    m_email->setRule(AccountFormField::emailRule(QStringLiteral("Email is required"),
+                                                 QStringLiteral("Please enter a valid email"),
+                                                 AccountFormField::EmailCheck::DesktopSyntax));
     layout->addWidget(m_email);
     m_password = new AccountFormField(QStringLiteral("Password"), QStringLiteral("Password"), panel);
     m_password->edit()->setObjectName(QStringLiteral("passwordField"));
     m_password->edit()->setInputMethodHints(Qt::ImhPreferNumbers | Qt::ImhSensitiveData);
-    m_password->setRule(passwordRule);
+    m_password->setRule(AccountFormField::passwordRule(QStringLiteral("Please enter Password")));
     m_password->addVisibilityToggle();
     layout->addWidget(m_password);
     layout->addWidget(buildOptionsRow());

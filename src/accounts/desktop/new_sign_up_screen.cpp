@@ -25,40 +25,6 @@ namespace {
 
 constexpr int googleIconSize = 24;
 
-AccountFormField::Rule requiredRule(const QString& message)
-{
-    return
-        [message](const QString& text) { return AccountValidators::isPresent(text) ? QString() : message; };
-}
-
-QString emailRule(const QString& email)
-{
-    if (!AccountValidators::isPresent(email))
-        return QStringLiteral("Email is required");
-    if (!AccountValidators::isValidDesktopEmail(email))
-        return QStringLiteral("Enter valid email id");
-    return {};
-}
-
-QString passwordRule(const QString& password)
-{
-    if (!AccountValidators::isPresent(password))
-        return QStringLiteral("Please enter Password");
-    if (!AccountValidators::isLongEnoughPassword(password))
-        return QStringLiteral("Password should be atleast 6 characters");
-    return {};
-}
-
-// The mobile number must have exactly ten characters, of any kind.
-QString mobileRule(const QString& mobile)
-{
-    if (!AccountValidators::isPresent(mobile))
-        return QStringLiteral("Please enter Number");
-    if (!AccountValidators::hasMobileNumberLength(mobile))
-        return QStringLiteral("Please enter your 10 digit mobile number");
-    return {};
-}
-
 } // namespace
 
 NewSignUpScreen::NewSignUpScreen(QWidget* parent)
@@ -86,16 +52,19 @@ void NewSignUpScreen::buildForm()
 
     m_firstName =
         addField(QStringLiteral("firstName"), QStringLiteral("First Name"), QStringLiteral("First Name"),
-                 requiredRule(QStringLiteral("Please enter First Name")));
+                 AccountFormField::requiredRule(QStringLiteral("Please enter First Name")));
     m_lastName =
         addField(QStringLiteral("lastName"), QStringLiteral("Last Name"), QStringLiteral("Last Name"),
-                 requiredRule(QStringLiteral("Please enter Last Name")));
-    m_email = addField(QStringLiteral("email"), QStringLiteral("Email Address"),
-                       QStringLiteral("Email Address"), emailRule);
+                 AccountFormField::requiredRule(QStringLiteral("Please enter Last Name")));
+    m_email =
+        addField(QStringLiteral("email"), QStringLiteral("Email Address"), QStringLiteral("Email Address"),
+                 AccountFormField::emailRule(QStringLiteral("Email is required"),
+                                             QStringLiteral("Enter valid email id"),
+                                             AccountFormField::EmailCheck::DesktopSyntax));
     m_password = addField(QStringLiteral("password"), QStringLiteral("Password"), QStringLiteral("Password"),
-                          passwordRule);
+                          AccountFormField::passwordRule(QStringLiteral("Please enter Password")));
     m_mobile = addField(QStringLiteral("mobile"), QStringLiteral("Mobile Number"), QStringLiteral("Number"),
-                        mobileRule);
+                        AccountFormField::mobileRule(QStringLiteral("Please enter Number")));
     for (AccountFormField* field : {m_lastName, m_email})
         field->edit()->setInputMethodHints(Qt::ImhEmailCharactersOnly);
     m_password->edit()->setInputMethodHints(Qt::ImhPreferNumbers | Qt::ImhSensitiveData);

@@ -25,24 +25,6 @@ namespace {
 
 constexpr int sideMargin = 24;
 
-QString emailRule(const QString& email)
-{
-    if (!AccountValidators::isPresent(email))
-        return QStringLiteral("Email is Required *");
-    if (!AccountValidators::matchesPhoneEmailPattern(email))
-        return QStringLiteral("Enter valid email id");
-    return {};
-}
-
-QString passwordRule(const QString& password)
-{
-    if (!AccountValidators::isPresent(password))
-        return QStringLiteral("Password is Required *");
-    if (!AccountValidators::isLongEnoughPassword(password))
-        return QStringLiteral("Password should be atleast 6 characters");
-    return {};
-}
-
 void openPage(const QString& name)
 {
     if (Navigator* navigator = holders().service<Navigator>())
@@ -81,13 +63,15 @@ QWidget* LoginScreen::buildForm()
     m_email->setLeadingIcon(QStringLiteral("email"));
     m_email->edit()->setObjectName(QStringLiteral("emailField"));
     m_email->edit()->setInputMethodHints(Qt::ImhEmailCharactersOnly);
-    m_email->setRule(emailRule);
+    m_email->setRule(AccountFormField::emailRule(QStringLiteral("Email is Required *"),
+                                                 QStringLiteral("Enter valid email id"),
+                                                 AccountFormField::EmailCheck::PhonePattern));
     layout->addWidget(m_email);
     m_password = new AccountFormField(QString(), QStringLiteral("Password"), form);
     m_password->setLeadingIcon(QStringLiteral("lock"));
     m_password->edit()->setObjectName(QStringLiteral("passwordField"));
     m_password->edit()->setInputMethodHints(Qt::ImhEmailCharactersOnly | Qt::ImhSensitiveData);
-    m_password->setRule(passwordRule);
+    m_password->setRule(AccountFormField::passwordRule(QStringLiteral("Password is Required *")));
     m_password->addVisibilityToggle();
     layout->addWidget(m_password);
 

@@ -23,39 +23,6 @@ namespace {
 
 constexpr int sideMargin = 24;
 
-QString firstNameRule(const QString& name)
-{
-    return AccountValidators::isPresent(name) ? QString() : QStringLiteral("Please enter First Name");
-}
-
-QString emailRule(const QString& email)
-{
-    if (!AccountValidators::isPresent(email))
-        return QStringLiteral("Email is Required *");
-    if (!AccountValidators::matchesPhoneEmailPattern(email))
-        return QStringLiteral("Enter valid email id");
-    return {};
-}
-
-// The phone number must have exactly ten characters, of any kind.
-QString mobileRule(const QString& mobile)
-{
-    if (!AccountValidators::isPresent(mobile))
-        return QStringLiteral("Please enter Phone Number");
-    if (!AccountValidators::hasMobileNumberLength(mobile))
-        return QStringLiteral("Please enter your 10 digit mobile number");
-    return {};
-}
-
-QString passwordRule(const QString& password)
-{
-    if (!AccountValidators::isPresent(password))
-        return QStringLiteral("Password is Required *");
-    if (!AccountValidators::isLongEnoughPassword(password))
-        return QStringLiteral("Password should be atleast 6 characters");
-    return {};
-}
-
 } // namespace
 
 RegisterScreen::RegisterScreen(QWidget* parent)
@@ -96,17 +63,21 @@ QWidget* RegisterScreen::buildForm()
     layout->addWidget(AccountWidgets::logo(form));
     layout->addWidget(AccountWidgets::heading(QStringLiteral("CREATE ACCOUNT"), 20, form));
 
-    m_firstName = addField(QStringLiteral("firstName"), QStringLiteral("First Name"),
-                           QStringLiteral("person"), firstNameRule, form);
+    m_firstName =
+        addField(QStringLiteral("firstName"), QStringLiteral("First Name"), QStringLiteral("person"),
+                 AccountFormField::requiredRule(QStringLiteral("Please enter First Name")), form);
     // The last name has no rule in the form: checkValidBool asks for it once the form has passed.
     m_lastName =
         addField(QStringLiteral("lastName"), QStringLiteral("Last Name"), QStringLiteral("person"), {}, form);
-    m_email =
-        addField(QStringLiteral("email"), QStringLiteral("Email"), QStringLiteral("email"), emailRule, form);
+    m_email = addField(QStringLiteral("email"), QStringLiteral("Email"), QStringLiteral("email"),
+                       AccountFormField::emailRule(QStringLiteral("Email is Required *"),
+                                                   QStringLiteral("Enter valid email id"),
+                                                   AccountFormField::EmailCheck::PhonePattern),
+                       form);
     m_mobile = addField(QStringLiteral("mobile"), QStringLiteral("Phone Number"), QStringLiteral("phone"),
-                        mobileRule, form);
+                        AccountFormField::mobileRule(QStringLiteral("Please enter Phone Number")), form);
     m_password = addField(QStringLiteral("password"), QStringLiteral("Password"), QStringLiteral("lock"),
-                          passwordRule, form);
+                          AccountFormField::passwordRule(QStringLiteral("Password is Required *")), form);
     m_mobile->edit()->setInputMethodHints(Qt::ImhDigitsOnly);
     m_password->edit()->setInputMethodHints(Qt::ImhEmailCharactersOnly | Qt::ImhSensitiveData);
     m_password->addVisibilityToggle();
