@@ -92,6 +92,9 @@ struct Fixture {
         app.service.setResponse("/oauth/userinfo",
                                 HttpResponse::json(R"({"email":"ada.l@gmail.com","name":"Ada Lovelace"})"));
         app.service.setResponse(registrationPath, HttpResponse::json(acceptedRegistration()));
+        // The dashboard reloads after a sign-in must succeed, or their failure message races the checks.
+        app.service.setResponse("/api/index", HttpResponse::json(R"({"access": 0})"));
+        app.service.setResponse("/api/notifications", HttpResponse::json("[]"));
     }
     void signUp()
     {
