@@ -16,6 +16,7 @@ ClientApp::ClientApp()
     m_registry.provide<Preferences>(&m_preferences);
     m_registry.provide<CredentialStore>(&m_credentials);
     m_registry.provide<LinkOpener>(&m_links);
+    m_registry.provide<TickSource>(&m_ticks);
     m_registry.provide<VideoEngine>(&m_video);
     m_registry.provide<GoogleSignInClient>(&m_googleSignIn);
 }

@@ -2,6 +2,7 @@
 
 #include "core/holder_registry.h"
 #include "core/preferences.h"
+#include "core/timer_tick_source.h"
 #include "core/web_service.h"
 #include "platform/firebase_layer.h"
 #include "platform/google_sign_in_client.h"
@@ -40,6 +41,7 @@ private:
     Preferences m_preferences;
     KeychainCredentialStore m_credentials;
     LinkOpener m_links;
+    TimerTickSource m_ticks;
     UnavailableGoogleSignInClient m_googleSignIn;
     HolderRegistry m_registry;
     std::unique_ptr<MyApp> m_window;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fake_service.h"
+#include "manual_tick_source.h"
 #include "memory_credential_store.h"
 
 #include "core/holder_registry.h"
@@ -17,7 +18,8 @@
 
 // A fresh client around one test: a holder registry made current with every service a holder looks
 // up, the session reset and pointed at a FakeService, preferences in a temporary file, an in-memory
-// credential store, and a navigator with a recording messenger. Links are recorded, never opened.
+// credential store, and a navigator with a recording messenger. Links are recorded, never opened, and
+// holder timers tick only through ticks.fire().
 class TestApp {
 public:
     explicit TestApp(std::chrono::milliseconds requestTimeout = WebService::defaultTimeout)
@@ -39,6 +41,7 @@ public:
         registry.provide<Navigator>(&navigator);
         registry.provide<Messenger>(&messenger);
         registry.provide<LinkOpener>(&links);
+        registry.provide<TickSource>(&ticks);
         HolderRegistry::setCurrent(&registry);
     }
     ~TestApp()
@@ -54,6 +57,7 @@ public:
     MemoryCredentialStore credentials;
     QStringList openedLinks;
     LinkOpener links;
+    ManualTickSource ticks;
     Navigator navigator;
     Messenger messenger;
     HolderRegistry registry;

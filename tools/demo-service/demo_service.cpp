@@ -1,6 +1,7 @@
 #include "demo_service.h"
 
 #include "account_service.h"
+#include "demo_routes.h"
 #include "oauth_stand_in.h"
 
 #include <QFile>
@@ -79,6 +80,11 @@ void DemoService::addSampleRoutes()
     addRoute("GET", "/ip", [](const HttpRequest&) { return HttpResponse::text("127.0.0.1"); });
     addPrefixRoute("GET", mediaPrefix, [this](const HttpRequest& r) { return media(r); });
     addAccountRoutes(*this);
+    addExamCatalogueRoutes(*this, m_dataDir);
+    addExamSessionRoutes(*this, m_dataDir);
+    addDrillRoutes(*this, m_dataDir);
+    addCourseRoutes(*this, m_dataDir);
+    addLectureRoutes(*this, m_dataDir);
 }
 
 void DemoService::handle(const HttpRequest& request, const HttpServer::Respond& respond) const

@@ -1,0 +1,47 @@
+#include "menue_proveder.h"
+
+#include <QtDebug>
+
+namespace {
+QString boolText(bool value)
+{
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+} // namespace
+
+MenueProveder::MenueProveder(QObject* parent)
+    : Holder(parent)
+{}
+
+void MenueProveder::updateScreen(const QString& name)
+{
+    if (name != QLatin1String("Test"))
+        m_testMenuOpen = false;
+    m_screenName = name;
+    qInfo().noquote() << "CatelougeBool:  " + boolText(m_testMenuOpen);
+    m_videoType.clear();
+    for (const TimerCloser& close : m_timerClosers)
+        close();
+    notify();
+}
+
+void MenueProveder::testTypeData(const QString& type)
+{
+    m_testType = type;
+    qInfo().noquote() << "testType: " + m_testType;
+    notify();
+}
+
+void MenueProveder::videoTypeData(const QString& mode)
+{
+    m_videoType = mode;
+    qInfo().noquote() << "testType: " + m_testType;
+    notify();
+}
+
+void MenueProveder::updateData()
+{
+    m_testMenuOpen = !m_testMenuOpen;
+    qInfo().noquote() << "CatelougeBool:  " + boolText(m_testMenuOpen);
+    notify();
+}

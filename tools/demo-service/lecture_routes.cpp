@@ -1,0 +1,5 @@
+#include "demo_routes.h"
+
+#include "demo_service.h"
+
+void addLectureRoutes(DemoService&, const QDir&) {}
