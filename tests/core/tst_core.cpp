@@ -3,7 +3,11 @@
 #include "core/json_record.h"
 #include "core/log_redaction.h"
 #include "core/preferences.h"
+#include "core/tick_source.h"
+#include "core/ticker.h"
+#include "core/timer_tick_source.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QTemporaryDir>
@@ -382,6 +386,36 @@ private slots:
         const QByteArray written = parse(input).toJson();
         QCOMPARE(written, output);
         QCOMPARE(parse(written).toJson(), output);
+    }
+
+    // Holders take real-time tickers when no source is provided, and the provided one otherwise.
+    void tickersTickAfterOneIntervalUntilStopped()
+    {
+        HolderRegistry registry;
+        HolderRegistry::setCurrent(&registry);
+        QObject owner;
+        Ticker* ticker = TickSource::current().createTicker(&owner);
+        QCOMPARE(ticker->parent(), &owner);
+        QVERIFY(!ticker->isActive());
+        int ticks = 0;
+        connect(ticker, &Ticker::ticked, this, [&] {
+            if (++ticks == 3)
+                ticker->stop();
+        });
+        QElapsedTimer clock;
+        clock.start();
+        ticker->start(std::chrono::milliseconds(20));
+        QCOMPARE(ticker->interval(), std::chrono::milliseconds(20));
+        QTRY_COMPARE(ticks, 3);
+        QVERIFY(clock.elapsed() >= 55);
+        QVERIFY(!ticker->isActive());
+        QTest::qWait(60);
+        QCOMPARE(ticks, 3);
+
+        TimerTickSource provided;
+        registry.provide<TickSource>(&provided);
+        QCOMPARE(&TickSource::current(), static_cast<TickSource*>(&provided));
+        HolderRegistry::setCurrent(nullptr);
     }
 };
 
