@@ -1,0 +1,98 @@
+#include "blog_list_provider.h"
+
+#include "core/session.h"
+#include "widgets/holder_load.h"
+
+#include <QtDebug>
+
+namespace {
+const QString blogsEndpoint = QStringLiteral("/blogs/");
+const QString categoryEndpoint = QStringLiteral("/blog_category");
+} // namespace
+
+BlogListProvider::BlogListProvider(QObject* parent)
+    : Holder(parent)
+{}
+
+QCoro::Task<> BlogListProvider::loadBlogDetails(int page, bool clear)
+{
+    if (clear)
+        clearData();
+    notify();
+    const int generation = m_pageGeneration;
+    qInfo().noquote() << session().apiBaseUrl + blogsEndpoint;
+
+    FormFields fields{{QStringLiteral("category_id"), QString::number(m_categoryId)},
+                      {QStringLiteral("page"), QString::number(page)}};
+    co_await HolderLoad::run(
+        this, m_pageLoads, generation, blogsEndpoint, std::move(fields),
+        [this, page](const QJsonValue& reply) {
+            applyPage(page, reply);
+            qInfo().noquote() << QStringLiteral("blogs: %1").arg(m_blogs.size());
+            notify();
+        },
+        [this](const QString&) { notify(); });
+}
+
+void BlogListProvider::applyPage(int page, const QJsonValue& reply)
+{
+    QList<courses::BlogListModel>& articles = m_pages[page];
+    articles.clear();
+    try {
+        courses::appendEach(reply, articles, "blogs");
+    } catch (...) {
+        // The articles before the bad element stay, as they would in a list filled element by element.
+        rebuildBlogs();
+        throw;
+    }
+    rebuildBlogs();
+}
+
+void BlogListProvider::rebuildBlogs()
+{
+    m_blogs.clear();
+    for (const auto& [page, articles] : m_pages)
+        m_blogs.append(articles);
+}
+
+QCoro::Task<> BlogListProvider::loadBlogCategory()
+{
+    const int generation = m_categoryLoads.next();
+    m_categories.clear();
+    notify();
+    qInfo().noquote() << session().apiBaseUrl + categoryEndpoint;
+
+    co_await HolderLoad::run(
+        this, m_categoryLoads, generation, categoryEndpoint, FormFields{},
+        [this](const QJsonValue& reply) {
+            courses::appendEach(reply, m_categories, "blog categories");
+            qInfo().noquote() << QStringLiteral("blog categories: %1").arg(m_categories.size());
+            notify();
+        },
+        [this](const QString&) { notify(); });
+}
+
+void BlogListProvider::clearData()
+{
+    m_pageGeneration = m_pageLoads.next();
+    m_pages.clear();
+    m_blogs.clear();
+    notify();
+}
+
+QCoro::Task<> BlogListProvider::selectCategory(courses::BlogCategoryModel category)
+{
+    qInfo().noquote() << "object";
+    if (!category.id)
+        co_return;
+    m_categoryId = *category.id;
+    qInfo().noquote() << "NewUpdate: " + QString::number(m_categoryId);
+    co_await loadBlogDetails(1, true);
+}
+
+void BlogListProvider::dropStudentData()
+{
+    m_categoryLoads.next();
+    m_categories.clear();
+    clearData();
+}

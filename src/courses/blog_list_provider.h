@@ -1,0 +1,53 @@
+#pragma once
+
+#include "records.h"
+
+#include "core/holder.h"
+#include "core/load_generation.h"
+#include "core/student_data_owner.h"
+
+#include <QCoroTask>
+#include <QList>
+
+#include <map>
+
+// The blog: its categories from "/blog_category" and the articles of the chosen category, page by page,
+// from "/blogs/". The category load and the page loads run independently of each other.
+class BlogListProvider : public Holder, public StudentDataOwner {
+    Q_OBJECT
+public:
+    explicit BlogListProvider(QObject* parent = nullptr);
+
+    // The pages loaded since the last clearing, in the order of their page numbers.
+    const QList<courses::BlogListModel>& blogs() const { return m_blogs; }
+    // The categories of the latest category load, in the reply's order.
+    const QList<courses::BlogCategoryModel>& categories() const { return m_categories; }
+    // The category every page request asks for; 0 until a category is chosen.
+    int categoryId() const { return m_categoryId; }
+
+    // Sends the request for one page before it returns; `clear` empties the articles first. A page
+    // that comes back replaces an earlier copy of the same page, and a clearing load makes the replies
+    // of the loads before it be dropped, so the list never mixes categories or holds a page twice.
+    QCoro::Task<> loadBlogDetails(int page, bool clear);
+    QCoro::Task<> loadBlogCategory();
+    // Empties the articles (not the categories) and drops the pages still on their way.
+    void clearData();
+    // A tap on a category chip: chooses its category and loads page 1 of it afresh. A category without
+    // an id changes nothing.
+    QCoro::Task<> selectCategory(courses::BlogCategoryModel category);
+
+    // Logout empties both lists and drops loads in flight; the chosen category stays.
+    void dropStudentData() override;
+
+private:
+    void applyPage(int page, const QJsonValue& reply);
+    void rebuildBlogs();
+
+    QList<courses::BlogListModel> m_blogs;
+    std::map<int, QList<courses::BlogListModel>> m_pages; // page number -> its articles
+    QList<courses::BlogCategoryModel> m_categories;
+    int m_categoryId = 0;
+    LoadGeneration m_pageLoads; // bumped by each clearing: the pages of one list share a generation
+    int m_pageGeneration = 0;
+    LoadGeneration m_categoryLoads;
+};

@@ -1,0 +1,47 @@
+#include "courses_details_proveder.h"
+
+#include "core/session.h"
+#include "widgets/holder_load.h"
+
+#include <QtDebug>
+
+namespace {
+const QString endpoint = QStringLiteral("/get-courses");
+}
+
+CoursesDetailsProveder::CoursesDetailsProveder(QObject* parent)
+    : Holder(parent)
+{}
+
+QCoro::Task<> CoursesDetailsProveder::loadCoursesDetails(int categoryId)
+{
+    const int generation = m_loads.next();
+    clearData();
+    notify();
+    const QString url = session().apiBaseUrl + endpoint;
+    qInfo().noquote() << url;
+    qInfo().noquote() << url + QString::number(categoryId);
+
+    FormFields fields{{QStringLiteral("category_id"), QString::number(categoryId)}};
+    co_await HolderLoad::run(
+        this, m_loads, generation, endpoint, std::move(fields),
+        [this](const QJsonValue& reply) {
+            // A bad element ends the load; the courses before it stay, as the list shows them so far.
+            courses::appendEach(reply, m_courses, "courses");
+            qInfo().noquote() << QStringLiteral("courses: %1").arg(m_courses.size());
+            notify();
+        },
+        [this](const QString&) { notify(); });
+}
+
+void CoursesDetailsProveder::clearData()
+{
+    m_courses.clear();
+    notify();
+}
+
+void CoursesDetailsProveder::dropStudentData()
+{
+    m_loads.next();
+    clearData();
+}

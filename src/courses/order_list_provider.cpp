@@ -1,0 +1,51 @@
+#include "order_list_provider.h"
+
+#include "core/session.h"
+#include "widgets/holder_load.h"
+
+#include <QtDebug>
+
+namespace {
+const QString endpoint = QStringLiteral("/my-orders");
+}
+
+OrderListProvider::OrderListProvider(QObject* parent)
+    : Holder(parent)
+{}
+
+QCoro::Task<> OrderListProvider::loadAllOrderList()
+{
+    const int generation = m_loads.next();
+    clearData();
+    m_isLoading = true;
+    notify();
+    qInfo().noquote() << session().apiBaseUrl + endpoint;
+
+    FormFields fields{{QStringLiteral("id"), QString::number(session().studentId)}};
+    co_await HolderLoad::run(
+        this, m_loads, generation, endpoint, std::move(fields),
+        [this](const QJsonValue& reply) {
+            // A bad element ends the load; the orders before it stay.
+            courses::appendEach(reply, m_orders, "orders");
+            qInfo().noquote() << QStringLiteral("orders: %1").arg(m_orders.size());
+            m_isLoading = false;
+            notify();
+        },
+        [this](const QString&) {
+            m_isLoading = false;
+            notify();
+        });
+}
+
+void OrderListProvider::clearData()
+{
+    m_orders.clear();
+    notify();
+}
+
+void OrderListProvider::dropStudentData()
+{
+    m_loads.next();
+    m_isLoading = false;
+    clearData();
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "records.h"
+
+#include "core/holder.h"
+#include "core/load_generation.h"
+#include "core/student_data_owner.h"
+
+#include <QCoroTask>
+#include <QList>
+
+// The signed-in student's orders from "/my-orders", for the "My Course" pane and the phone order list.
+class OrderListProvider : public Holder, public StudentDataOwner {
+    Q_OBJECT
+public:
+    explicit OrderListProvider(QObject* parent = nullptr);
+
+    // The orders of the latest load, in the reply's order.
+    const QList<courses::MyOrdersCoursesModel>& orders() const { return m_orders; }
+    // True from the start of a load until the latest load has ended, also when it failed.
+    bool isLoading() const { return m_isLoading; }
+
+    // Empties the list, sets the loading flag and sends the request before it returns; callers need not
+    // wait for it. Only the latest of overlapping loads fills the list.
+    QCoro::Task<> loadAllOrderList();
+    void clearData();
+
+    // The orders belong to the student: logout empties them and forgets a load in flight.
+    void dropStudentData() override;
+
+private:
+    QList<courses::MyOrdersCoursesModel> m_orders;
+    bool m_isLoading = false;
+    LoadGeneration m_loads;
+};

@@ -1,0 +1,299 @@
+#include "holder_failures.h"
+#include "support/log_capture.h"
+#include "support/test_app.h"
+
+#include "core/session.h"
+#include "courses/blog_list_provider.h"
+#include "shell/session_ender.h"
+
+#include <QCoroTask>
+#include <QJsonDocument>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+const QString blogsPath = QStringLiteral("/api/blogs/");
+const QString categoryPath = QStringLiteral("/api/blog_category");
+
+const QByteArray categories = R"([{"id": 5, "category_name": "Exam Tips", "slug": "exam-tips"},)"
+                              R"({"id": 6, "category_name": "Study Plans"}])";
+
+// A page of articles whose titles are the given names.
+QByteArray page(const QStringList& titles)
+{
+    QJsonArray array;
+    for (const QString& title : titles)
+        array.append(QJsonObject{{"id", int(array.size()) + 1},
+                                 {"category_id", 5},
+                                 {"blog_title", title},
+                                 {"blog_image", "blog/blog1.png"},
+                                 {"created_at", "2026-12-06T09:00:00.000000Z"}});
+    return QJsonDocument(array).toJson(QJsonDocument::Compact);
+}
+
+HttpResponse slow(const QByteArray& body, int delayMs = 300)
+{
+    HttpResponse response = HttpResponse::json(body);
+    response.delayMs = delayMs;
+    return response;
+}
+
+QJsonObject object(const QByteArray& json)
+{
+    return QJsonDocument::fromJson(json).object();
+}
+
+QStringList titles(const BlogListProvider& holder)
+{
+    QStringList out;
+    for (const auto& blog : holder.blogs())
+        out << blog.blogTitle.value_or(QStringLiteral("<none>"));
+    return out;
+}
+
+QStringList chips(const BlogListProvider& holder)
+{
+    QStringList out;
+    for (const auto& category : holder.categories())
+        out << category.categoryName.value_or(QStringLiteral("<none>"));
+    return out;
+}
+
+struct Run {
+    explicit Run(std::chrono::milliseconds timeout = WebService::defaultTimeout)
+        : app(timeout)
+    {
+        app.registry.add<BlogListProvider>();
+    }
+    BlogListProvider& holder() { return app.registry.get<BlogListProvider>(); }
+    QList<QPair<QString, QString>> lastPageRequest() const
+    {
+        const auto requests = app.service.requestsTo(blogsPath);
+        return requests.isEmpty() ? QList<QPair<QString, QString>>{} : requests.last().fields;
+    }
+    // Waits until the service has seen n page requests, so queued answers go to the loads in order.
+    bool pageRequestsReach(int n)
+    {
+        return QTest::qWaitFor([&] { return app.service.requestsTo(blogsPath).size() >= n; }, 5000);
+    }
+
+    TestApp app;
+    QSignalSpy shown{&app.messenger, &Messenger::shown};
+};
+
+using Fields = QList<QPair<QString, QString>>;
+
+} // namespace
+
+class TstBlog : public QObject {
+    Q_OBJECT
+private slots:
+    void recordsWriteEveryKeyInTableOrder()
+    {
+        const auto blog = courses::BlogListModel::fromJson(object(
+            R"({"slug": "five-habits", "blog_discription": "Plan the week.", "id": 1, "category_id": 5})"));
+        QCOMPARE(blog.toJson(),
+                 QByteArray(
+                     R"({"id":1,"is_deleted":null,"category_id":5,"blog_title":null,"blog_image":null,)"
+                     R"("blog_discription":"Plan the week.","blog_status":null,"meta_title":null,)"
+                     R"("meta_discription":null,"slug":"five-habits","created_at":null,"updated_at":null})"));
+        const auto category = courses::BlogCategoryModel::fromJson(
+            object(R"({"category_name": "Exam Tips", "id": 5, "status": "1"})"));
+        QCOMPARE(
+            category.toJson(),
+            QByteArray(R"({"id":5,"is_deleted":null,"category_name":"Exam Tips","blog_category_image":null,)"
+                       R"("meta_title":null,"meta_discription":null,"slug":null,"status":"1",)"
+                       R"("created_at":null,"updated_at":null})"));
+        QVERIFY_THROWS_EXCEPTION(DecodeError,
+                                 courses::BlogListModel::fromJson(object(R"({"category_id": "5"})")));
+        QVERIFY_THROWS_EXCEPTION(DecodeError,
+                                 courses::BlogCategoryModel::fromJson(object(R"({"status": 1})")));
+    }
+
+    void firstPageAsksForCategoryZeroPageOne()
+    {
+        Run run;
+        LogCapture log;
+        run.app.service.setResponse(blogsPath, HttpResponse::json(page({"One", "Two"})));
+        QSignalSpy changed(&run.holder(), &Holder::changed);
+        QCoro::Task<> load = run.holder().loadBlogDetails(1, true);
+        QCOMPARE(changed.count(), 2);
+        QCoro::waitFor(std::move(load));
+        QCOMPARE(changed.count(), 3);
+
+        const auto requests = run.app.service.requestsTo(blogsPath);
+        QCOMPARE(requests.size(), 1);
+        QVERIFY(requests.first().contentType.startsWith("multipart/form-data"));
+        QCOMPARE(requests.first().fields, (Fields{{"category_id", "0"}, {"page", "1"}}));
+        QCOMPARE(titles(run.holder()), (QStringList{"One", "Two"}));
+        QCOMPARE(log.lines().count(session().apiBaseUrl + "/blogs/"), 2);
+        QVERIFY(log.indexOf("requestBodyData: ") > log.indexOf("requestBody: "));
+    }
+
+    void viewMoreAppendsPagesInPageOrder()
+    {
+        Run run;
+        run.app.service.enqueueResponse(blogsPath, HttpResponse::json(page({"One", "Two"})));
+        run.app.service.enqueueResponse(blogsPath, slow(page({"Three", "Four"})));
+        run.app.service.enqueueResponse(blogsPath, HttpResponse::json(page({"Five"})));
+        run.app.service.setResponse(blogsPath, HttpResponse::json("[]"));
+        QCoro::waitFor(run.holder().loadBlogDetails(1, true));
+
+        // Two quick taps: page 3 comes back before page 2 and still goes after it.
+        QCoro::Task<> second = run.holder().loadBlogDetails(2, false);
+        QVERIFY(run.pageRequestsReach(2));
+        QCoro::Task<> third = run.holder().loadBlogDetails(3, false);
+        QCoro::waitFor(std::move(third));
+        QCOMPARE(titles(run.holder()), (QStringList{"One", "Two", "Five"}));
+        QCoro::waitFor(std::move(second));
+        QCOMPARE(titles(run.holder()), (QStringList{"One", "Two", "Three", "Four", "Five"}));
+        QCOMPARE(run.lastPageRequest(), (Fields{{"category_id", "0"}, {"page", "3"}}));
+
+        QCoro::waitFor(run.holder().loadBlogDetails(4, false)); // past the end
+        QCOMPARE(run.holder().blogs().size(), 5);
+    }
+
+    void aPageLoadedTwiceIsNotDoubled()
+    {
+        Run run;
+        run.app.service.setResponse(blogsPath, HttpResponse::json(page({"One", "Two"})));
+        QCoro::waitFor(run.holder().loadBlogDetails(1, true));
+        QCoro::waitFor(run.holder().loadBlogDetails(1, false));
+        QCOMPARE(titles(run.holder()), (QStringList{"One", "Two"}));
+    }
+
+    // A fresh page 1 (a chip, the side menu) makes the pages still on their way belong to the old list.
+    void aClearingLoadDropsTheRepliesBeforeIt()
+    {
+        Run run;
+        run.app.service.enqueueResponse(blogsPath, HttpResponse::json(page({"Old one"})));
+        run.app.service.enqueueResponse(blogsPath, slow(page({"Old two"})));
+        run.app.service.setResponse(blogsPath, HttpResponse::json(page({"New one"})));
+        QCoro::waitFor(run.holder().loadBlogDetails(1, true));
+
+        QCoro::Task<> more = run.holder().loadBlogDetails(2, false);
+        QVERIFY(run.pageRequestsReach(2));
+        QCoro::Task<> fresh = run.holder().loadBlogDetails(1, true);
+        QVERIFY(run.holder().blogs().isEmpty());
+        QCoro::waitFor(std::move(fresh));
+        QCoro::waitFor(std::move(more));
+        QCOMPARE(titles(run.holder()), (QStringList{"New one"}));
+    }
+
+    void chipChoosesTheCategoryForEveryLaterLoad()
+    {
+        Run run;
+        LogCapture log;
+        run.app.service.enqueueResponse(blogsPath, slow(page({"Category zero"})));
+        run.app.service.setResponse(blogsPath, HttpResponse::json(page({"Tips one", "Tips two"})));
+        QCoro::Task<> menu = run.holder().loadBlogDetails(1, true);
+        QVERIFY(run.pageRequestsReach(1));
+
+        courses::BlogCategoryModel tips{.id = 5, .categoryName = QStringLiteral("Exam Tips")};
+        QCoro::Task<> chip = run.holder().selectCategory(tips);
+        QCOMPARE(run.holder().categoryId(), 5);
+        QVERIFY(run.holder().blogs().isEmpty());
+        QCoro::waitFor(std::move(chip));
+        QCoro::waitFor(std::move(menu));
+        QCOMPARE(titles(run.holder()), (QStringList{"Tips one", "Tips two"}));
+        QCOMPARE(run.lastPageRequest(), (Fields{{"category_id", "5"}, {"page", "1"}}));
+        QVERIFY(log.indexOf("object") < log.indexOf("NewUpdate: 5"));
+
+        QCoro::waitFor(run.holder().loadBlogDetails(1, true)); // the side menu again
+        QCOMPARE(run.lastPageRequest(), (Fields{{"category_id", "5"}, {"page", "1"}}));
+    }
+
+    void chipWithoutIdChangesNothing()
+    {
+        Run run;
+        run.app.service.setResponse(blogsPath, HttpResponse::json(page({"One"})));
+        QCoro::waitFor(run.holder().loadBlogDetails(1, true));
+        QCoro::waitFor(
+            run.holder().selectCategory(courses::BlogCategoryModel{.categoryName = QStringLiteral("?")}));
+        QCOMPARE(run.holder().categoryId(), 0);
+        QCOMPARE(titles(run.holder()), (QStringList{"One"}));
+        QCOMPARE(run.app.service.requestsTo(blogsPath).size(), 1);
+    }
+
+    void categoriesLoadOnTheirOwn()
+    {
+        Run run;
+        LogCapture log;
+        HttpResponse lateCategories = slow(categories, 200);
+        run.app.service.enqueueResponse(categoryPath, slow(R"([{"id": 1, "category_name": "Stale"}])", 400));
+        run.app.service.setResponse(categoryPath, lateCategories);
+        run.app.service.setResponse(blogsPath, HttpResponse::json(page({"One"})));
+
+        // Two "Blogs" taps: the categories of the second, once; the first page loads meanwhile.
+        QCoro::Task<> firstTap = run.holder().loadBlogCategory();
+        QTRY_COMPARE(run.app.service.requestsTo(categoryPath).size(), 1);
+        QCoro::Task<> secondTap = run.holder().loadBlogCategory();
+        QCoro::Task<> firstPage = run.holder().loadBlogDetails(1, true);
+        QVERIFY(run.holder().categories().isEmpty());
+        QCoro::waitFor(std::move(firstPage));
+        QCoro::waitFor(std::move(secondTap));
+        QCoro::waitFor(std::move(firstTap));
+        QCOMPARE(chips(run.holder()), (QStringList{"Exam Tips", "Study Plans"}));
+        QCOMPARE(titles(run.holder()), (QStringList{"One"}));
+        QVERIFY(run.app.service.requestsTo(categoryPath).last().fields.isEmpty());
+        QCOMPARE(log.lines().count(session().apiBaseUrl + "/blog_category"), 4);
+
+        run.holder().clearData();
+        QVERIFY(run.holder().blogs().isEmpty());
+        QCOMPARE(run.holder().categories().size(), 2);
+    }
+
+    void failureEndsTheLoadCleanly_data()
+    {
+        holder_failures::addRows(R"({"data": []})", R"([{"id": 1}, {"id": 2, "slug": 5}])",
+                                 R"([{"id": 1}, 2])");
+    }
+    void failureEndsTheLoadCleanly()
+    {
+        QFETCH(QString, failure);
+        QFETCH(QByteArray, body);
+        QFETCH(int, kept);
+        Run run(500ms);
+        LogCapture log;
+        run.app.service.setResponse(blogsPath, HttpResponse::json(page({"One", "Two"})));
+        QCoro::waitFor(run.holder().loadBlogDetails(1, true));
+
+        holder_failures::breakFrom(run.app, blogsPath, failure, body);
+        holder_failures::breakFrom(run.app, categoryPath, failure, body);
+        QSignalSpy changed(&run.holder(), &Holder::changed);
+        QCoro::waitFor(run.holder().loadBlogDetails(2, false));
+        QCOMPARE(run.holder().blogs().size(), 2 + kept); // "View More" keeps the cards shown before
+        QCoro::waitFor(run.holder().loadBlogCategory());
+        QCOMPARE(run.holder().categories().size(), kept);
+        QCOMPARE(changed.count(), 4);
+        QVERIFY(log.indexOf("API Error: ") >= 0);
+        QCOMPARE(run.shown.count(), 2);
+        QCOMPARE(run.shown.first().first().toString(), QString::fromLatin1(Messenger::loadFailedText));
+    }
+
+    void logoutEmptiesTheListsAndKeepsTheCategory()
+    {
+        Run run;
+        run.app.service.setResponse(categoryPath, HttpResponse::json(categories));
+        run.app.service.setResponse(blogsPath, HttpResponse::json(page({"One"})));
+        QCoro::waitFor(run.holder().loadBlogCategory());
+        QCoro::waitFor(run.holder().selectCategory(run.holder().categories().value(0)));
+
+        run.app.service.setResponse(blogsPath, slow(page({"Late"}), 200));
+        QCoro::Task<> more = run.holder().loadBlogDetails(2, false);
+        QVERIFY(run.pageRequestsReach(2));
+        QCoro::waitFor(SessionEnder::endSession(false));
+        QVERIFY(run.holder().blogs().isEmpty());
+        QVERIFY(run.holder().categories().isEmpty());
+        QCoro::waitFor(std::move(more));
+        QVERIFY(run.holder().blogs().isEmpty());
+        QCOMPARE(run.holder().categoryId(), 5);
+        QVERIFY(run.shown.isEmpty());
+    }
+};
+
+QTEST_MAIN(TstBlog)
+#include "tst_blog.moc"

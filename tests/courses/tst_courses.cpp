@@ -1,0 +1,205 @@
+#include "holder_failures.h"
+#include "support/log_capture.h"
+#include "support/test_app.h"
+
+#include "core/session.h"
+#include "courses/courses_details_proveder.h"
+#include "shell/session_ender.h"
+
+#include <QCoroTask>
+#include <QJsonDocument>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+const QString path = QStringLiteral("/api/get-courses");
+
+// Every key with a value of its own, given out of table order.
+const QByteArray fullCourse =
+    R"({"updated_at": "2026-12-02T09:00:00Z", "full_price": "4999", "id": 7, "is_deleted": false,)"
+    R"("course_name": "Banking Pack", "image": "courses/c7.png", "subtitle": "<p><b>120+</b> mocks</p>",)"
+    R"("features": "<ul><li>Live</li></ul>", "exam_category_id": 1, "exam_master_id": 2, "duration": 12,)"
+    R"("description": "<p>All in one</p>", "area_price": "499", "sectional_price": "799",)"
+    R"("minimock_price": "999", "fullmock_price": "1299", "lectures_price": "1999", "status": "1",)"
+    R"("created_at": "2026-12-01T09:00:00Z"})";
+
+const QByteArray fullCourseInOrder =
+    R"({"id":7,"is_deleted":false,"course_name":"Banking Pack","image":"courses/c7.png",)"
+    R"("subtitle":"<p><b>120+</b> mocks</p>","features":"<ul><li>Live</li></ul>","exam_category_id":1,)"
+    R"("exam_master_id":2,"duration":12,"description":"<p>All in one</p>","area_price":"499",)"
+    R"("sectional_price":"799","minimock_price":"999","fullmock_price":"1299","lectures_price":"1999",)"
+    R"("full_price":"4999","status":"1","created_at":"2026-12-01T09:00:00Z","updated_at":"2026-12-02T09:00:00Z"})";
+
+const QByteArray twoCourses = R"([{"id": 2, "course_name": "SSC Foundation", "full_price": "2999"},)"
+                              R"({"id": 1, "course_name": "Banking Pack", "full_price": "4999.00"}])";
+
+QJsonObject object(const QByteArray& json)
+{
+    return QJsonDocument::fromJson(json).object();
+}
+
+QStringList names(const CoursesDetailsProveder& holder)
+{
+    QStringList out;
+    for (const auto& course : holder.courses())
+        out << course.courseName.value_or(QStringLiteral("<none>"));
+    return out;
+}
+
+struct Run {
+    explicit Run(std::chrono::milliseconds timeout = WebService::defaultTimeout)
+        : app(timeout)
+    {
+        app.registry.add<CoursesDetailsProveder>();
+    }
+    CoursesDetailsProveder& holder() { return app.registry.get<CoursesDetailsProveder>(); }
+
+    TestApp app;
+    QSignalSpy shown{&app.messenger, &Messenger::shown};
+};
+
+} // namespace
+
+class TstCourses : public QObject {
+    Q_OBJECT
+private slots:
+    void recordWritesEveryKeyInTableOrder()
+    {
+        const auto course = courses::CoursesListModel::fromJson(object(fullCourse));
+        QCOMPARE(course.toJson(), fullCourseInOrder);
+
+        const QByteArray empty =
+            courses::CoursesListModel::fromJson(object(R"({"id": 3, "full_price": null})")).toJson();
+        QVERIFY(empty.startsWith(R"({"id":3,"is_deleted":null,"course_name":null,"image":null,)"));
+        QVERIFY(empty.contains(R"("full_price":null,"status":null,"created_at":null,"updated_at":null})"));
+    }
+
+    void wrongTypeIsADecodeError_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::newRow("price as a number") << QByteArray(R"({"full_price": 4999})");
+        QTest::newRow("id as text") << QByteArray(R"({"id": "7"})");
+        QTest::newRow("flag as a number") << QByteArray(R"({"is_deleted": 0})");
+        QTest::newRow("duration with a fraction") << QByteArray(R"({"duration": 1.5})");
+    }
+    void wrongTypeIsADecodeError()
+    {
+        QFETCH(QByteArray, json);
+        QVERIFY_THROWS_EXCEPTION(DecodeError, courses::CoursesListModel::fromJson(object(json)));
+    }
+
+    // The dashboard offer lists its keys in another order; each value must still land in its own field.
+    void offerCopyKeepsEveryField()
+    {
+        const auto offer = shell::Courses::fromJson(object(fullCourse));
+        const auto copy = courses::CoursesListModel::fromOffer(offer);
+        QCOMPARE(object(copy.toJson()), object(fullCourse));
+    }
+
+    void loadSendsTheCategoryAndKeepsReplyOrder()
+    {
+        Run run;
+        LogCapture log;
+        run.app.service.setResponse(path, HttpResponse::json("[" + fullCourse + "]"));
+        QCoro::waitFor(run.holder().loadCoursesDetails(1));
+        QCOMPARE(run.holder().courses().size(), 1);
+
+        run.app.service.clearRequests();
+        log.clear();
+        run.app.service.setResponse(path, HttpResponse::json(twoCourses));
+        QSignalSpy changed(&run.holder(), &Holder::changed);
+        QCoro::Task<> load = run.holder().loadCoursesDetails(3);
+        QVERIFY(run.holder().courses().isEmpty()); // emptied before the request goes out
+        QCOMPARE(changed.count(), 2);
+        QCoro::waitFor(std::move(load));
+        QCOMPARE(changed.count(), 3);
+
+        const auto requests = run.app.service.requestsTo(path);
+        QCOMPARE(requests.size(), 1);
+        QVERIFY(requests.first().contentType.startsWith("multipart/form-data"));
+        const QList<QPair<QString, QString>> expected{{"category_id", "3"}};
+        QCOMPARE(requests.first().fields, expected);
+        QCOMPARE(names(run.holder()), (QStringList{"SSC Foundation", "Banking Pack"}));
+        QCOMPARE(run.holder().courses().at(1).fullPrice, QStringLiteral("4999.00"));
+        QVERIFY(!run.holder().courses().at(0).subtitle.has_value());
+        QVERIFY(run.holder().categories().isEmpty());
+
+        const QString url = session().apiBaseUrl + path.mid(4);
+        const int first = int(log.lines().indexOf(url));
+        QVERIFY(first >= 0);
+        QCOMPARE(log.lines().value(first + 1), url + "3");
+        QVERIFY(log.indexOf("requestBody: ", first) > first);
+        QVERIFY(log.indexOf("requestBodyData: ", first) > first);
+        QVERIFY(run.shown.isEmpty());
+    }
+
+    void emptyReplyLeavesTheCatalogueEmpty()
+    {
+        Run run;
+        run.app.service.setResponse(path, HttpResponse::json("[]"));
+        QCoro::waitFor(run.holder().loadCoursesDetails(1));
+        QVERIFY(run.holder().courses().isEmpty());
+        QVERIFY(run.shown.isEmpty());
+    }
+
+    void failureEndsTheLoadCleanly_data()
+    {
+        holder_failures::addRows(R"({"courses": []})", R"([{"id": 1}, {"id": 2, "full_price": 2999}])",
+                                 R"([{"id": 1}, "SSC"])");
+    }
+    void failureEndsTheLoadCleanly()
+    {
+        QFETCH(QString, failure);
+        QFETCH(QByteArray, body);
+        QFETCH(int, kept);
+        Run run(500ms);
+        LogCapture log;
+        run.app.service.setResponse(path, HttpResponse::json(twoCourses));
+        QCoro::waitFor(run.holder().loadCoursesDetails(1));
+
+        holder_failures::breakFrom(run.app, path, failure, body);
+        QSignalSpy changed(&run.holder(), &Holder::changed);
+        QCoro::waitFor(run.holder().loadCoursesDetails(1));
+        QCOMPARE(run.holder().courses().size(), kept);
+        QCOMPARE(changed.count(), 3); // the pages learn that the load has ended
+        QVERIFY(log.indexOf("API Error: ") >= 0);
+        QCOMPARE(run.shown.count(), 1);
+        QCOMPARE(run.shown.first().first().toString(), QString::fromLatin1(Messenger::loadFailedText));
+    }
+
+    void onlyTheLatestOfOverlappingLoadsFillsTheList()
+    {
+        Run run;
+        HttpResponse slow = HttpResponse::json(R"([{"id": 9, "course_name": "Old"}, {"id": 8}])");
+        slow.delayMs = 300;
+        run.app.service.enqueueResponse(path, slow);
+        run.app.service.setResponse(path, HttpResponse::json(twoCourses));
+
+        QCoro::Task<> first = run.holder().loadCoursesDetails(1);
+        QTRY_COMPARE(run.app.service.requestsTo(path).size(), 1);
+        QCoro::Task<> second = run.holder().loadCoursesDetails(1);
+        QCoro::waitFor(std::move(second));
+        QCoro::waitFor(std::move(first));
+        QCOMPARE(names(run.holder()), (QStringList{"SSC Foundation", "Banking Pack"}));
+    }
+
+    void logoutEmptiesTheCatalogueAndDropsTheReply()
+    {
+        Run run;
+        HttpResponse slow = HttpResponse::json(twoCourses);
+        slow.delayMs = 200;
+        run.app.service.setResponse(path, slow);
+        QCoro::Task<> load = run.holder().loadCoursesDetails(1);
+        QTRY_COMPARE(run.app.service.requestsTo(path).size(), 1);
+        QCoro::waitFor(SessionEnder::endSession(false));
+        QCoro::waitFor(std::move(load));
+        QVERIFY(run.holder().courses().isEmpty());
+        QVERIFY(run.shown.isEmpty());
+    }
+};
+
+QTEST_MAIN(TstCourses)
+#include "tst_courses.moc"
