@@ -1,0 +1,367 @@
+#include "drill_provider.h"
+
+#include "records.h"
+
+#include "core/decode_error.h"
+#include "core/holder_registry.h"
+#include "core/preferences.h"
+#include "core/session.h"
+#include "core/tick_source.h"
+#include "core/ticker.h"
+#include "core/web_service.h"
+#include "shell/menue_proveder.h"
+#include "widgets/holder_load.h"
+#include "widgets/navigator.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QPointer>
+#include <QtDebug>
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+namespace {
+
+const QString resultPage = QStringLiteral("VocabularyScoreScreen");
+
+template<class T> T* service()
+{
+    return HolderRegistry::current() ? holders().service<T>() : nullptr;
+}
+
+FormFields studentFields()
+{
+    return {{QStringLiteral("student_id"), QString::number(session().customersId)}};
+}
+
+QString listText(const QStringList& texts)
+{
+    return QLatin1Char('[') + texts.join(QLatin1String(", ")) + QLatin1Char(']');
+}
+
+QString listText(const QList<int>& numbers)
+{
+    QStringList texts;
+    for (int n : numbers)
+        texts << QString::number(n);
+    return listText(texts);
+}
+
+// The first score element, checked: both counts must be there to start or to show a run.
+std::optional<drills::DrillScore> firstScore(const drills::DrillScoreReply& reply)
+{
+    if (!reply.score)
+        throw DecodeError(QStringLiteral("expected a list"), QStringLiteral("score"));
+    if (reply.score->isEmpty())
+        return std::nullopt;
+    const drills::DrillScore& first = reply.score->first();
+    if (!first.attemptedQuestions)
+        throw DecodeError(QStringLiteral("expected an integer"), QStringLiteral("attempted_questions"));
+    if (!first.correctAnswers)
+        throw DecodeError(QStringLiteral("expected an integer"), QStringLiteral("correct_answers"));
+    return first;
+}
+
+} // namespace
+
+DrillProvider::DrillProvider(Settings settings, QObject* parent)
+    : Holder(parent)
+    , m_settings(std::move(settings))
+    , m_questionTimer(TickSource::current().createTicker(this))
+    , m_pauseTimer(TickSource::current().createTicker(this))
+{
+    connect(m_questionTimer, &Ticker::ticked, this, &DrillProvider::onQuestionTick);
+    connect(m_pauseTimer, &Ticker::ticked, this, &DrillProvider::onPauseTick);
+}
+
+bool DrillProvider::isQuestionOpen() const
+{
+    return m_questionTimer->isActive();
+}
+
+bool DrillProvider::isPausing() const
+{
+    return m_pauseTimer->isActive();
+}
+
+QCoro::Task<> DrillProvider::loadScore(int testCount)
+{
+    const int generation = m_checks.next();
+    m_checkInFlight = true;
+    notify();
+    co_await HolderLoad::run(
+        this, m_checks, generation, m_settings.scoreEndpoint, studentFields(),
+        [this, testCount](const QJsonValue& reply) { applyScore(reply, testCount); },
+        [this](const QString&) {
+            m_checkInFlight = false;
+            notify();
+        });
+}
+
+void DrillProvider::applyScore(const QJsonValue& reply, int testCount)
+{
+    const auto score = json::fromJsonValue<drills::DrillScoreReply>(reply, "score reply");
+    const bool success = score.status.value_or(QString()) == QLatin1String("success");
+    const std::optional<drills::DrillScore> first = success ? firstScore(score) : std::nullopt;
+    m_checkInFlight = false;
+    if (success) {
+        qInfo().noquote() << "score";
+        if (!first)
+            startRun(0, 0, testCount);
+        else if (*first->attemptedQuestions < testCount)
+            startRun(*first->correctAnswers, *first->attemptedQuestions, testCount);
+        else
+            openResult(*first->correctAnswers, testCount);
+    }
+    notify();
+}
+
+void DrillProvider::startRun(int correct, int attempted, int testCount)
+{
+    const bool desktop = session().isDesktop();
+    // On the desktop the pane switch comes first: it stops both drills and forgets their questions on
+    // the way, and this run's first question must not be one of them.
+    if (desktop)
+        holders().get<MenueProveder>().updateScreen(m_settings.pane);
+    loadQuestions(true, correct, attempted, attempted, testCount);
+    if (desktop)
+        return;
+    if (Navigator* navigator = service<Navigator>()) {
+        QVariantMap args;
+        if (m_settings.phonePageTakesCount)
+            args.insert(QStringLiteral("testCount"), testCount);
+        navigator->open(m_settings.phonePage, args);
+    }
+}
+
+QCoro::Task<> DrillProvider::loadQuestions(bool reset, int correct, int attempted, int doneCount, int total)
+{
+    // A new question ends whatever the previous one left running.
+    m_questionTimer->stop();
+    m_pauseTimer->stop();
+    m_selected.clear();
+    m_correctAnswer.clear();
+    if (reset)
+        resetRun(correct, attempted, doneCount, total);
+    const int generation = m_questions.next();
+    m_questionInFlight = true;
+    m_firstQuestionInFlight = reset;
+    notify();
+    co_await HolderLoad::run(
+        this, m_questions, generation, m_settings.questionEndpoint, {},
+        [this](const QJsonValue& reply) { applyQuestion(reply); },
+        [this](const QString&) {
+            m_questionInFlight = false;
+            m_firstQuestionInFlight = false;
+            notify();
+        });
+}
+
+void DrillProvider::resetRun(int correct, int attempted, int doneCount, int total)
+{
+    m_checkList.clear();
+    for (int i = 0; i < total; ++i) {
+        const bool done = i < doneCount;
+        if (doneCount >= 1)
+            qInfo().noquote() << (done ? "newData" : "newDataNotUpdated");
+        m_checkList << (done ? Right : Open);
+    }
+    m_total = total;
+    m_correct = correct;
+    m_attempted = attempted;
+    qInfo().noquote() << "count: " + QString::number(m_correct);
+    qInfo().noquote() << "Total: " + QString::number(m_attempted);
+}
+
+void DrillProvider::applyQuestion(const QJsonValue& reply)
+{
+    Question question = takeQuestion(reply);
+    m_questionInFlight = false;
+    m_answer = std::move(question.answer);
+    m_options = std::move(question.options);
+    qInfo().noquote() << listText(m_options);
+    startDecrement();
+    m_firstQuestionInFlight = false;
+    notify();
+}
+
+void DrillProvider::startDecrement()
+{
+    m_progress = 1.0;
+    notify();
+    m_questionTimer->stop();
+    m_questionTimer->start(questionTick);
+}
+
+void DrillProvider::onQuestionTick()
+{
+    if (m_progress > 0) {
+        m_progress = std::clamp(m_progress - m_settings.step, 0.0, 1.0);
+        notify();
+        return;
+    }
+    timeUp();
+}
+
+void DrillProvider::timeUp()
+{
+    m_questionTimer->stop();
+    ++m_attempted;
+    setStatus(m_attempted - 1, Open);
+    saveScore(0);
+    startTimer(m_attempted, m_correct);
+}
+
+bool DrillProvider::takeAnswer(int optionIndex)
+{
+    if (!isQuestionOpen() || optionIndex < 0 || optionIndex >= m_options.size())
+        return false;
+    ++m_attempted;
+    m_selected = m_options.at(optionIndex);
+    m_correctAnswer = m_answer;
+    // Character for character: a difference of case or of a blank makes the answer wrong.
+    const bool right = m_selected == m_correctAnswer;
+    if (right)
+        ++m_correct;
+    qInfo().noquote() << "total_count: " + QString::number(m_attempted);
+    saveScore(right ? 1 : 0);
+    setStatus(m_attempted - 1, right ? Right : Wrong);
+    if (m_settings.printsStatusOnTap)
+        qInfo().noquote() << listText(m_checkList);
+    notify();
+    // Only the countdown stops here, so the ring keeps the time that was left; the pause follows.
+    m_questionTimer->stop();
+    notify();
+    startTimer(m_attempted, m_correct);
+    return true;
+}
+
+void DrillProvider::startTimer(int attempted, int correct)
+{
+    m_pauseAttempted = attempted;
+    m_pauseCorrect = correct;
+    m_pauseCount = pauseTicks;
+    m_pauseTimer->start(pauseTick);
+    notify();
+}
+
+void DrillProvider::onPauseTick()
+{
+    if (m_pauseCount > 0) {
+        --m_pauseCount;
+        notify();
+        return;
+    }
+    m_pauseTimer->stop();
+    if (m_pauseAttempted < m_total) {
+        loadQuestions(false, 0, 0, 0, 0);
+        save(m_pauseCorrect, m_pauseAttempted);
+        saveIntList(m_checkList);
+        return;
+    }
+    save(m_pauseCorrect, m_total);
+    saveIntList(m_checkList);
+    openResult(m_pauseCorrect, m_total);
+}
+
+void DrillProvider::openResult(int correctAnswers, int total)
+{
+    if (Navigator* navigator = service<Navigator>())
+        navigator->open(resultPage, {{QStringLiteral("correctAnswers"), correctAnswers},
+                                     {QStringLiteral("total"), total},
+                                     {QStringLiteral("title"), m_settings.title}});
+}
+
+QCoro::Task<> DrillProvider::saveScore(int isCorrect)
+{
+    notify();
+    FormFields fields = studentFields();
+    fields.append({QStringLiteral("is_correct"), QString::number(isCorrect)});
+    WebService* web = service<WebService>();
+    if (!web)
+        co_return;
+    const QPointer<DrillProvider> alive(this);
+    const WebReply reply = co_await web->postForm(m_settings.answerEndpoint, std::move(fields));
+    if (!alive)
+        co_return;
+    // The reply carries nothing the drill uses; a failed post is logged and the run goes on.
+    try {
+        if (!reply.arrived())
+            throw DecodeError(reply.failure());
+        static_cast<void>(reply.json());
+    } catch (const std::exception& error) {
+        qInfo().noquote() << "API Error: " + QString::fromUtf8(error.what());
+    }
+    notify();
+}
+
+void DrillProvider::save(int correct, int count)
+{
+    if (Preferences* preferences = service<Preferences>()) {
+        preferences->setValue(m_settings.scoreKey, correct);
+        preferences->setValue(m_settings.totalKey, count);
+    }
+    notify();
+}
+
+void DrillProvider::saveIntList(const QList<int>& list)
+{
+    Preferences* preferences = service<Preferences>();
+    if (!preferences)
+        return;
+    QJsonArray array;
+    for (int status : list)
+        array.append(status);
+    preferences->setValue(m_settings.listKey,
+                          QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact)));
+    preferences->sync();
+}
+
+void DrillProvider::setStatus(int index, Status status)
+{
+    if (index >= 0 && index < m_checkList.size())
+        m_checkList[index] = status;
+}
+
+void DrillProvider::stopRun()
+{
+    m_questionTimer->stop();
+    m_pauseTimer->stop();
+    if (m_questionInFlight) {
+        m_questions.next();
+        m_questionInFlight = false;
+        m_firstQuestionInFlight = false;
+    }
+}
+
+void DrillProvider::closeTimer()
+{
+    stopRun();
+    notify();
+}
+
+void DrillProvider::dispose()
+{
+    stopRun();
+}
+
+void DrillProvider::dropStudentData()
+{
+    stopRun();
+    m_checks.next();
+    m_checkInFlight = false;
+    clearQuestion();
+    m_selected.clear();
+    m_correctAnswer.clear();
+    m_answer.clear();
+    m_options.clear();
+    m_pauseCount = 0;
+    m_checkList.clear();
+    m_total = 0;
+    m_correct = 0;
+    m_attempted = 0;
+    m_progress = 0.0;
+    notify();
+}

@@ -1,0 +1,122 @@
+#pragma once
+
+#include "support/log_capture.h"
+#include "support/test_app.h"
+
+#include "drills/speed_math_test_provider.h"
+#include "drills/vocabulary_test_provider.h"
+#include "shell/menue_proveder.h"
+
+#include <QCoroTask>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtTest>
+
+#include <chrono>
+
+// One drill ("speed-math" or "vocabulary") of a client with both drill holders and the pane holder,
+// wired as the application wires them: every pane switch stops the vocabulary drill, then the
+// speed-math drill. Tests that differ only in the drill take its name from a table column.
+struct DrillRun {
+    explicit DrillRun(const QString& kind, const QString& device = QStringLiteral("Android"))
+        : speed(kind == QLatin1String("speed-math"))
+    {
+        app.registry.add<MenueProveder>();
+        app.registry.add<VocabularyTestProvider>();
+        app.registry.add<SpeedMathTestProvider>();
+        session().customersId = 42;
+        session().studentId = 42;
+        session().deviceType = device;
+        menu().setTimerClosers({[this] { vocabulary().closeTimer(); }, [this] { speedMath().closeTimer(); }});
+    }
+
+    MenueProveder& menu() { return app.registry.get<MenueProveder>(); }
+    SpeedMathTestProvider& speedMath() { return app.registry.get<SpeedMathTestProvider>(); }
+    VocabularyTestProvider& vocabulary() { return app.registry.get<VocabularyTestProvider>(); }
+    DrillProvider& drill() { return speed ? static_cast<DrillProvider&>(speedMath()) : vocabulary(); }
+
+    QString scoreEndpoint() const { return speed ? "/speedmath-score" : "/vocabulary-score"; }
+    QString questionEndpoint() const { return speed ? "/speed-math" : "/vocabulary-questions"; }
+    QString answerEndpoint() const { return speed ? "/save-speedmath-score" : "/save-vocabulary-score"; }
+    QString pane() const { return speed ? "speed-math" : "vocabulary-questions"; }
+    QString title() const { return speed ? "Speed Math" : "Vocabulary"; }
+    QString scoreKey() const { return speed ? "speed_score" : "vocabulary_score"; }
+    QString totalKey() const { return speed ? "speed_total" : "vocabulary_total"; }
+    QString listKey() const { return speed ? "checkListData" : "checkList"; }
+    int secondsPerQuestion() const { return speed ? 90 : 20; }
+
+    QCoro::Task<> start(int testCount)
+    {
+        return speed ? speedMath().loadSpeedmathScore(testCount)
+                     : vocabulary().loadVocabularyScore(testCount);
+    }
+
+    // A question reply of this drill whose right option is answer and whose other options are others;
+    // marker goes into the question text, so a test can tell this reply in the log.
+    QByteArray question(const QString& answer, const QStringList& others, const QString& marker = "q") const
+    {
+        QJsonObject reply;
+        if (speed) {
+            reply = {{"success", true},
+                     {"Equation_type", "addition"},
+                     {"Equation", marker},
+                     {"Answer", answer},
+                     {"options", QJsonArray::fromStringList(QStringList{answer} + others)}};
+        } else {
+            QJsonArray options;
+            for (const QString& other : others)
+                options.append(QJsonObject{{"word", other}});
+            reply = {
+                {"random_record", QJsonArray{QJsonObject{{"id", 3},
+                                                         {"is_deleted", false},
+                                                         {"word", answer},
+                                                         {"meaning", marker},
+                                                         {"created_at", "2024-05-01T10:00:00.000000Z"},
+                                                         {"updated_at", "2024-05-01T10:00:00.000000Z"}}}},
+                {"options", options}};
+        }
+        return QJsonDocument(reply).toJson(QJsonDocument::Compact);
+    }
+
+    void serve(const QString& endpoint, const QByteArray& body, int delayMs = 0)
+    {
+        HttpResponse response = HttpResponse::json(body);
+        response.delayMs = delayMs;
+        app.service.setResponse("/api" + endpoint, response);
+    }
+    void serveQuestion(const QString& marker = "q")
+    {
+        serve(questionEndpoint(), question("Candid", {"candid", "Candid ", "Frank"}, marker));
+    }
+    void serveAnswers() { serve(answerEndpoint(), R"({"status":"success"})"); }
+
+    // A fresh run of testCount questions with its first question open.
+    void startFresh(int testCount)
+    {
+        serve(scoreEndpoint(), R"({"status":"success","score":[]})");
+        serveQuestion();
+        serveAnswers();
+        QCoro::waitFor(start(testCount));
+        QTRY_VERIFY(drill().isQuestionOpen());
+    }
+
+    bool tap(const QString& text) { return drill().takeAnswer(int(drill().options().indexOf(text))); }
+    int tick(int times = 1) { return app.ticks.fire(DrillProvider::questionTick, times); }
+    int pauseTick(int times = 1) { return app.ticks.fire(DrillProvider::pauseTick, times); }
+    int runningTimers() const { return app.ticks.running(); }
+
+    // Requests sent to endpoint so far, counted from the request lines the client writes as it sends.
+    int sent(const QString& endpoint) const
+    {
+        return int(log.lines().count(session().apiBaseUrl + endpoint));
+    }
+    QList<FakeService::Request> received(const QString& endpoint) const
+    {
+        return app.service.requestsTo("/api" + endpoint);
+    }
+
+    bool speed;
+    LogCapture log;
+    TestApp app;
+};
