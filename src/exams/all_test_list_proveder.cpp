@@ -1,0 +1,148 @@
+#include "all_test_list_proveder.h"
+
+#include "core/date_formats.h"
+#include "core/decode_error.h"
+#include "core/log_redaction.h"
+#include "core/session.h"
+#include "widgets/holder_load.h"
+
+#include <QDateTime>
+#include <QJsonObject>
+#include <QtDebug>
+
+#include <utility>
+
+namespace {
+
+QJsonArray arrayAt(const QJsonObject& reply, const char* key)
+{
+    const QJsonValue value = reply.value(QLatin1String(key));
+    if (!value.isArray())
+        throw DecodeError(QStringLiteral("expected a list"), QLatin1String(key));
+    return value.toArray();
+}
+
+// The flags must cover every test, or a card would read past their end.
+void requireCover(const QJsonArray& flags, qsizetype tests, const char* key)
+{
+    if (flags.size() < tests)
+        throw DecodeError(QStringLiteral("expected %1 entries, got %2").arg(tests).arg(flags.size()),
+                          QLatin1String(key));
+}
+
+} // namespace
+
+AllTestListProveder::AllTestListProveder(QObject* parent)
+    : Holder(parent)
+{}
+
+catalogue::CardAction AllTestListProveder::cardAction(qsizetype index) const
+{
+    if (index < 0 || index >= m_mocks.size() || index >= m_results.size() || index >= m_pause.size())
+        return catalogue::CardAction::Start;
+    return catalogue::cardAction(m_results.at(index), m_pause.at(index));
+}
+
+QCoro::Task<> AllTestListProveder::loadAllTestList(int id, QString title)
+{
+    const int generation = m_loads.next();
+    // Overlapping loads all fall back to what was shown before the first of them started.
+    if (!m_isLoading)
+        m_beforeLoad = {m_title, m_mocks, m_attemptedTests, m_series};
+    clearData();
+    m_title = std::move(title);
+    m_isLoading = true;
+    notify();
+
+    const Session& s = session();
+    FormFields fields{{QStringLiteral("id"), QString::number(id)},
+                      {QStringLiteral("student_id"), QString::number(s.customersId)},
+                      {QStringLiteral("exam_category_id"), QString::number(s.examCategoryId)}};
+    co_await HolderLoad::run(
+        this, m_loads, generation, QStringLiteral("/mock-test-list"), std::move(fields),
+        [this](const QJsonValue& reply) { applyReply(reply); },
+        [this](const QString&) { restoreAfterFailure(); });
+}
+
+void AllTestListProveder::applyReply(const QJsonValue& reply)
+{
+    if (!reply.isObject())
+        throw DecodeError(QStringLiteral("expected an object"), QStringLiteral("test list"));
+    const QJsonObject object = reply.toObject();
+    const QJsonArray mocks = arrayAt(object, "mocks");
+    const QJsonArray attempted = arrayAt(object, "attempted_tests");
+    const QJsonArray results = arrayAt(object, "results");
+    const QJsonArray pause = arrayAt(object, "pause");
+    const QJsonArray series = arrayAt(object, "series");
+    // Logged as the reply gave it, with any secret value blanked like every other logged reply.
+    QByteArray raw;
+    json::writeScalar(raw, LogRedaction::json(attempted));
+    qInfo().noquote() << "attempted_tests:  " + QString::fromUtf8(raw);
+
+    // Everything is read before anything changes, so a bad element leaves no partial list.
+    QList<catalogue::Mocks> freshMocks = json::listFromJson<catalogue::Mocks>(mocks, "mocks");
+    QList<catalogue::AttemptedTests> freshAttempted =
+        json::listFromJson<catalogue::AttemptedTests>(attempted, "attempted_tests");
+    QList<catalogue::Series> freshSeries = json::listFromJson<catalogue::Series>(series, "series");
+    requireCover(results, freshMocks.size(), "results");
+    requireCover(pause, freshMocks.size(), "pause");
+
+    m_mocks = std::move(freshMocks);
+    m_attemptedTests = std::move(freshAttempted);
+    m_series = std::move(freshSeries);
+    m_results = results;
+    m_pause = pause;
+    m_beforeLoad = {};
+    qInfo().noquote() << QStringLiteral("mocks: %1").arg(m_mocks.size());
+    qInfo().noquote() << QStringLiteral("attemptedTests: %1").arg(m_attemptedTests.size());
+    getValue();
+    m_isLoading = false;
+    notify();
+}
+
+void AllTestListProveder::getValue()
+{
+    notify();
+    const QDateTime now = QDateTime::currentDateTime();
+    // A list without series, or a release date that is not a date, gives no line.
+    const std::optional<QDateTime> release = m_series.isEmpty() || !m_series.first().releaseDate
+                                                 ? std::nullopt
+                                                 : DateFormats::parseIso(*m_series.first().releaseDate);
+    if (release) {
+        if (now < *release)
+            qInfo().noquote() << "The target date is in the future";
+        else
+            qInfo().noquote() << "The target date is the same as the current date";
+    }
+    notify();
+}
+
+void AllTestListProveder::restoreAfterFailure()
+{
+    Shown before = std::exchange(m_beforeLoad, {});
+    m_title = std::move(before.title);
+    m_mocks = std::move(before.mocks);
+    m_attemptedTests = std::move(before.attemptedTests);
+    m_series = std::move(before.series);
+    m_isLoading = false;
+    notify();
+}
+
+void AllTestListProveder::clearData()
+{
+    m_mocks.clear();
+    m_series.clear();
+    m_attemptedTests.clear();
+    notify();
+}
+
+void AllTestListProveder::dropStudentData()
+{
+    m_loads.next();
+    m_beforeLoad = {};
+    m_title.clear();
+    m_results = {};
+    m_pause = {};
+    m_isLoading = false;
+    clearData();
+}

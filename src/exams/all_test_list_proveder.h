@@ -1,0 +1,69 @@
+#pragma once
+
+#include "catalogue_records.h"
+
+#include "core/holder.h"
+#include "core/load_generation.h"
+#include "core/student_data_owner.h"
+
+#include <QCoroTask>
+#include <QJsonArray>
+#include <QList>
+#include <QString>
+
+// Loads one test list from "/mock-test-list" (the tests of a series, or the mini or full mocks) with the
+// student's finished and paused flags per test.
+class AllTestListProveder : public Holder, public StudentDataOwner {
+    Q_OBJECT
+public:
+    explicit AllTestListProveder(QObject* parent = nullptr);
+
+    // The caption handed to the latest load; the desktop test list shows it as its heading.
+    const QString& title() const { return m_title; }
+    // True from the start of a load until the latest load has ended, successfully or not.
+    bool isLoading() const { return m_isLoading; }
+    const QList<catalogue::Mocks>& mocks() const { return m_mocks; }
+    const QList<catalogue::AttemptedTests>& attemptedTests() const { return m_attemptedTests; }
+    const QList<catalogue::Series>& series() const { return m_series; }
+    // One value per test, index-parallel to mocks(), exactly as the reply gave them; a reply with fewer
+    // entries than tests is refused, so every test has both.
+    const QJsonArray& results() const { return m_results; }
+    const QJsonArray& pause() const { return m_pause; }
+
+    // The button of the test card at index; "Start" for an index outside the list.
+    catalogue::CardAction cardAction(qsizetype index) const;
+
+    // Empties the tests, attempts and series, takes the title, sets the loading flag and sends the request
+    // before it returns; callers need not wait for it. Only the latest of overlapping loads fills the
+    // lists. A failed load puts back the title and lists the holder had before and shows the load-failed
+    // message.
+    QCoro::Task<> loadAllTestList(int id, QString title);
+    // Logs whether the first series' release date is still ahead; it changes nothing.
+    void getValue();
+    // Empties the tests, attempts and series (the flags stay) and notifies.
+    void clearData();
+
+    // The lists belong to the student: the end of a session empties them and forgets loads in flight.
+    void dropStudentData() override;
+
+private:
+    struct Shown {
+        QString title;
+        QList<catalogue::Mocks> mocks;
+        QList<catalogue::AttemptedTests> attemptedTests;
+        QList<catalogue::Series> series;
+    };
+
+    void applyReply(const QJsonValue& reply);
+    void restoreAfterFailure();
+
+    QString m_title;
+    bool m_isLoading = false;
+    QList<catalogue::Mocks> m_mocks;
+    QList<catalogue::AttemptedTests> m_attemptedTests;
+    QList<catalogue::Series> m_series;
+    QJsonArray m_results;
+    QJsonArray m_pause;
+    Shown m_beforeLoad;
+    LoadGeneration m_loads;
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "score_records.h"
+
+#include "core/holder.h"
+#include "core/load_generation.h"
+#include "core/student_data_owner.h"
+
+#include <QCoroTask>
+#include <QList>
+
+#include <optional>
+
+// Loads the result of one finished attempt from "/test-result" for the score page.
+class ScoreTestResultProveder : public Holder, public StudentDataOwner {
+    Q_OBJECT
+public:
+    explicit ScoreTestResultProveder(QObject* parent = nullptr);
+
+    // The records of the last successful load, in reply order; the score page reads the first.
+    const QList<score::Result>& result() const { return m_result; }
+    // The first record, when the last successful load brought one.
+    std::optional<score::Result> firstResult() const;
+    // True from the start of a load until the latest load has ended, successfully or not.
+    bool isLoading() const { return m_isLoading; }
+
+    // Empties the list, sets the loading flag and notifies before the request goes out, so a page pushed
+    // right after the call starts with its progress ring. A refused or failed load clears the flag and
+    // shows a message; the list stays empty.
+    QCoro::Task<> loadResultData(int testId, int resultId);
+    // Empties the list without notifying.
+    void clearData();
+
+    // The result belongs to the student: the end of a session empties it and forgets loads in flight.
+    void dropStudentData() override;
+
+private:
+    void applyReply(const QJsonValue& reply);
+    void endLoad();
+
+    QList<score::Result> m_result;
+    bool m_isLoading = false;
+    LoadGeneration m_loads;
+};

@@ -1,0 +1,63 @@
+#include "test_series_proveder.h"
+
+#include "core/session.h"
+#include "widgets/holder_load.h"
+
+#include <QtDebug>
+
+#include <utility>
+
+TestSeriesProveder::TestSeriesProveder(QObject* parent)
+    : Holder(parent)
+{}
+
+QCoro::Task<> TestSeriesProveder::loadTestSeriesList(int seriesType)
+{
+    const int generation = m_loads.next();
+    // Overlapping loads all fall back to the list shown before the first of them started.
+    if (!m_inFlight)
+        m_beforeLoad = m_testSeries;
+    m_inFlight = true;
+    clearData();
+    notify();
+
+    FormFields fields{{QStringLiteral("series_type"), QString::number(seriesType)},
+                      {QStringLiteral("exam_category_id"), QString::number(session().examCategoryId)}};
+    co_await HolderLoad::run(
+        this, m_loads, generation, QStringLiteral("/mock-test-series"), std::move(fields),
+        [this](const QJsonValue& reply) { applyReply(reply); },
+        [this](const QString&) { restoreAfterFailure(); });
+}
+
+void TestSeriesProveder::applyReply(const QJsonValue& reply)
+{
+    // The whole reply is read before anything changes, so a bad element leaves no partial list.
+    QList<catalogue::TestSeriesModel> fresh =
+        json::listFromJson<catalogue::TestSeriesModel>(reply, "series list");
+    m_testSeries = std::move(fresh);
+    m_beforeLoad.clear();
+    m_inFlight = false;
+    qInfo().noquote() << QStringLiteral("testSeries: %1").arg(m_testSeries.size());
+    notify();
+}
+
+void TestSeriesProveder::restoreAfterFailure()
+{
+    m_testSeries = std::exchange(m_beforeLoad, {});
+    m_inFlight = false;
+    notify();
+}
+
+void TestSeriesProveder::clearData()
+{
+    m_testSeries.clear();
+    notify();
+}
+
+void TestSeriesProveder::dropStudentData()
+{
+    m_loads.next();
+    m_beforeLoad.clear();
+    m_inFlight = false;
+    clearData();
+}
