@@ -1,0 +1,63 @@
+#include "exam_records.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#define EXAM_RECORD_IO(Type)                                                                                 \
+    Type Type::fromJson(const QJsonObject& object)                                                           \
+    {                                                                                                        \
+        return json::fromJson<Type>(object);                                                                 \
+    }                                                                                                        \
+    QByteArray Type::toJson() const                                                                          \
+    {                                                                                                        \
+        return json::toJson(*this);                                                                          \
+    }
+
+namespace exam {
+
+EXAM_RECORD_IO(Test)
+EXAM_RECORD_IO(Result)
+EXAM_RECORD_IO(QuestionList)
+EXAM_RECORD_IO(AnswerListModel)
+
+bool isNoAnswer(const std::optional<QString>& answerId)
+{
+    if (!answerId)
+        return true;
+    const QString& text = *answerId;
+    return text.isEmpty() || text == QLatin1String("0") || text == QLatin1String("null") ||
+           text == QLatin1String("Null");
+}
+
+QString recordedAnswer(const AnswerListModel& answer)
+{
+    return isNoAnswer(answer.answerId) ? QString() : *answer.answerId;
+}
+
+int chosenOption(const AnswerListModel& answer)
+{
+    if (isNoAnswer(answer.answerId))
+        return 0;
+    bool ok = false;
+    const int number = answer.answerId->toInt(&ok);
+    return ok ? number : 0;
+}
+
+std::optional<QStringList> optionTexts(const QuestionList& question)
+{
+    if (!question.options)
+        return std::nullopt;
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(question.options->toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError || !document.isArray())
+        return std::nullopt;
+    QStringList texts;
+    for (const QJsonValue& element : document.array()) {
+        if (!element.isString())
+            return std::nullopt;
+        texts << element.toString();
+    }
+    return texts;
+}
+
+} // namespace exam

@@ -1,0 +1,465 @@
+#include "start_test_proveder.h"
+
+#include "score_test_result_proveder.h"
+
+#include "core/decode_error.h"
+#include "core/holder_registry.h"
+#include "core/session.h"
+#include "core/tick_source.h"
+#include "core/ticker.h"
+#include "core/web_service.h"
+#include "courses/courses_details_proveder.h"
+#include "shell/home_screen_provider.h"
+#include "shell/menue_proveder.h"
+#include "widgets/messenger.h"
+#include "widgets/navigator.h"
+
+#include <QJsonArray>
+#include <QPointer>
+#include <QtDebug>
+
+#include <exception>
+#include <utility>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr auto tickInterval = 1000ms;
+
+void log(const QString& line)
+{
+    qInfo().noquote() << line;
+}
+
+void showMessage(const QString& text)
+{
+    if (HolderRegistry::current())
+        if (Messenger* messenger = holders().service<Messenger>())
+            messenger->show(text);
+}
+
+// Every snack bar of the exam flows shows the reply's "message"; a missing one reads "null".
+void showReplyMessage(const QJsonObject& reply)
+{
+    showMessage(Messenger::replyText(reply, QStringLiteral("message")));
+}
+
+void open(const QString& page, const QVariantMap& args = {})
+{
+    if (HolderRegistry::current())
+        if (Navigator* navigator = holders().service<Navigator>())
+            navigator->open(page, args);
+}
+
+bool succeeded(const QJsonObject& reply)
+{
+    return reply.value(QLatin1String("success")) == QJsonValue(true);
+}
+
+template<class R> QList<R> readList(const QJsonObject& reply, const char* key)
+{
+    const QJsonValue value = reply.value(QLatin1String(key));
+    if (!value.isArray())
+        throw DecodeError(QStringLiteral("expected a list"), QLatin1String(key));
+    QList<R> records;
+    for (const QJsonValue& element : value.toArray())
+        records.append(json::fromJsonValue<R>(element, key));
+    return records;
+}
+
+QString number(int value)
+{
+    return QString::number(value);
+}
+
+} // namespace
+
+StartTestProveder::StartTestProveder(QObject* parent)
+    : Holder(parent)
+{}
+
+bool StartTestProveder::isCountdownRunning() const
+{
+    return m_timer && m_timer->isActive();
+}
+
+std::optional<int> StartTestProveder::testId() const
+{
+    return m_test.isEmpty() ? std::nullopt : m_test.first().id;
+}
+
+std::optional<int> StartTestProveder::resultId() const
+{
+    return m_result.isEmpty() ? std::nullopt : m_result.first().id;
+}
+
+void StartTestProveder::setCurrentIndex(int index)
+{
+    if (index < 0 || index >= m_questions.size())
+        return;
+    m_currentIndex = index;
+    notify();
+}
+
+void StartTestProveder::setAnswerId(int index, const QString& answerId)
+{
+    if (index < 0 || index >= m_answers.size())
+        return;
+    m_answers[index].answerId = answerId;
+    notify();
+}
+
+QCoro::Task<std::optional<StartTestProveder::Exchange>> StartTestProveder::post(QString endpoint,
+                                                                                FormFields fields)
+{
+    const QPointer<StartTestProveder> alive(this);
+    const int attempt = m_attempt;
+    log(session().apiBaseUrl + endpoint);
+    WebService* web = HolderRegistry::current() ? holders().service<WebService>() : nullptr;
+    if (!web)
+        co_return Exchange{std::nullopt, QStringLiteral("no web service")};
+    const WebReply reply = co_await web->postForm(std::move(endpoint), std::move(fields));
+    if (!alive || attempt != m_attempt)
+        co_return std::nullopt; // the attempt it belonged to is over
+    Exchange exchange;
+    try {
+        const QJsonValue value = reply.json();
+        if (!value.isObject())
+            throw DecodeError(QStringLiteral("expected an object"), QStringLiteral("reply"));
+        exchange.reply = value.toObject();
+    } catch (const std::exception& error) {
+        exchange.failure = QString::fromUtf8(error.what());
+    }
+    co_return exchange;
+}
+
+void StartTestProveder::fail(const QString& reason, const QString& message)
+{
+    log(QStringLiteral("API Error: ") + reason);
+    m_isLoading = false;
+    showMessage(message);
+    notify();
+}
+
+QCoro::Task<> StartTestProveder::loadStartTestData(int testId)
+{
+    if (m_starting) {
+        log(QStringLiteral("start ignored: a start is under way"));
+        co_return;
+    }
+    clearData();
+    m_currentIndex = 0;
+    if (isCountdownRunning()) {
+        m_timer->stop();
+        m_timeLeft = 0;
+    }
+    if (m_elapsedTimer)
+        m_elapsedTimer->stop();
+    ++m_attempt; // replies of an earlier attempt are dropped from here on
+    m_starting = true;
+    m_submitting = false;
+    m_isLoading = true;
+    notify();
+
+    FormFields fields{{QStringLiteral("student_id"), number(session().customersId)},
+                      {QStringLiteral("test_id"), number(testId)}};
+    const std::optional<Exchange> exchange = co_await post(QStringLiteral("/start-test"), std::move(fields));
+    if (!exchange)
+        co_return;
+    m_starting = false;
+    if (!exchange->reply) {
+        fail(exchange->failure, QString::fromLatin1(Messenger::loadFailedText));
+        co_return;
+    }
+    try {
+        applyStart(*exchange->reply);
+    } catch (const std::exception& error) {
+        fail(QString::fromUtf8(error.what()), QString::fromLatin1(Messenger::loadFailedText));
+    }
+}
+
+void StartTestProveder::applyStart(const QJsonObject& reply)
+{
+    if (!succeeded(reply)) {
+        // A refused start never leaves the progress ring spinning.
+        m_isLoading = false;
+        notify();
+        if (reply.value(QLatin1String("type")) == QJsonValue(QStringLiteral("1")))
+            openCourseCatalogue();
+        else
+            showReplyMessage(reply);
+        return;
+    }
+    // The whole reply is read before the attempt takes it, so a bad reply leaves no half attempt.
+    QList<exam::Test> test = readList<exam::Test>(reply, "test");
+    QList<exam::Result> result = readList<exam::Result>(reply, "result");
+    QList<exam::QuestionList> questions = readList<exam::QuestionList>(reply, "questions");
+    QList<exam::AnswerListModel> answers = readList<exam::AnswerListModel>(reply, "answers");
+    if (test.isEmpty() || !test.first().id)
+        throw DecodeError(QStringLiteral("expected a test with an id"), QStringLiteral("test"));
+    if (result.isEmpty() || !result.first().id || !result.first().timeLeft)
+        throw DecodeError(QStringLiteral("expected a result with an id and the time left"),
+                          QStringLiteral("result"));
+    if (questions.isEmpty())
+        throw DecodeError(QStringLiteral("expected at least one question"), QStringLiteral("questions"));
+    if (answers.size() != questions.size())
+        throw DecodeError(QStringLiteral("expected one answer per question"), QStringLiteral("answers"));
+
+    m_test = std::move(test);
+    m_result = std::move(result);
+    m_questions = std::move(questions);
+    m_answers = std::move(answers);
+    notify();
+    m_timeLeft = *m_result.first().timeLeft;
+    // A save in the first second sends this attempt's time, not the last tick of an earlier one.
+    m_timeLeftSent = m_timeLeft;
+    calculate();
+    startTimer();
+    endTimer();
+    m_isLoading = false;
+    open(session().isDesktop() ? QStringLiteral("StartExamScreen") : QStringLiteral("QuestionsPage"));
+    notify();
+}
+
+void StartTestProveder::openCourseCatalogue()
+{
+    const int category = session().examCategoryId;
+    if (session().isDesktop()) {
+        open(QStringLiteral("LayoutScreen"));
+        holders().get<MenueProveder>().updateScreen(QStringLiteral("CourseList"));
+        holders().get<CoursesDetailsProveder>().loadCoursesDetails(category);
+    } else {
+        holders().get<CoursesDetailsProveder>().loadCoursesDetails(category);
+        open(QStringLiteral("CoursesScreen"), QVariantMap{{QStringLiteral("title"), QString()}});
+    }
+}
+
+void StartTestProveder::startTimer()
+{
+    if (!m_timer) {
+        m_timer = TickSource::current().createTicker(this);
+        connect(m_timer, &Ticker::ticked, this, &StartTestProveder::countdownTick);
+    }
+    m_timer->start(tickInterval);
+    notify();
+}
+
+void StartTestProveder::endTimer()
+{
+    m_elapsed = 0;
+    notify();
+    if (!m_elapsedTimer) {
+        m_elapsedTimer = TickSource::current().createTicker(this);
+        connect(m_elapsedTimer, &Ticker::ticked, this, &StartTestProveder::elapsedTick);
+    }
+    m_elapsedTimer->start(tickInterval);
+}
+
+void StartTestProveder::stopTimers()
+{
+    if (m_timer)
+        m_timer->stop();
+    if (m_elapsedTimer)
+        m_elapsedTimer->stop();
+}
+
+void StartTestProveder::countdownTick()
+{
+    if (m_timeLeft <= 0) {
+        m_timer->stop();
+        if (const auto test = testId(), result = resultId(); test && result)
+            submitAnswerData(*test, *result, m_timeLeftSent);
+    } else {
+        --m_timeLeft;
+        m_timeLeftSent = m_timeLeft;
+    }
+    notify();
+}
+
+void StartTestProveder::elapsedTick()
+{
+    ++m_elapsed;
+    notify();
+}
+
+void StartTestProveder::calculate()
+{
+    m_answered = m_notAnswered = m_marked = m_answeredMarked = 0;
+    notify();
+    for (const exam::AnswerListModel& answer : std::as_const(m_answers)) {
+        const bool none = exam::isNoAnswer(answer.answerId);
+        const bool bookmarked = answer.bookmarked == 1;
+        ++(none ? m_notAnswered : m_answered);
+        if (bookmarked)
+            ++m_marked;
+        if (bookmarked && !none)
+            ++m_answeredMarked;
+    }
+    notify();
+    log(QStringLiteral("totalAnswer: ") + number(m_answered));
+}
+
+void StartTestProveder::clearData()
+{
+    m_questions.clear();
+    m_test.clear();
+    m_result.clear();
+    m_answers.clear();
+    notify();
+}
+
+QString StartTestProveder::getTimerText() const
+{
+    return timerText(m_timeLeft);
+}
+
+QString StartTestProveder::timerText(int seconds)
+{
+    const int minutes = seconds / 60;
+    const int rest = (seconds % 60 + 60) % 60;
+    return QStringLiteral("%1:%2").arg(minutes, 2, 10, QLatin1Char('0')).arg(rest, 2, 10, QLatin1Char('0'));
+}
+
+QCoro::Task<> StartTestProveder::saveAnswerData(int testId, int questionId, int index, int resultId,
+                                                int timeTaken, QString answer, int isBookmarked, int timeLeft)
+{
+    notify();
+    FormFields fields{
+        {QStringLiteral("student_id"), number(session().customersId)},
+        {QStringLiteral("test_id"), number(testId)},
+        {QStringLiteral("question_id"), number(questionId)},
+        {QStringLiteral("question_no"), number(index)},
+        {QStringLiteral("result_id"), number(resultId)},
+        {QStringLiteral("time_taken"), number(timeTaken)},
+        {QStringLiteral("answer"), answer},
+        {QStringLiteral("time_left"), number(timeLeft)},
+        {QStringLiteral("is_bookmarked"), isBookmarked == 1 ? QStringLiteral("1") : QStringLiteral("0")}};
+    const std::optional<Exchange> exchange = co_await post(QStringLiteral("/save-answer"), std::move(fields));
+    if (!exchange)
+        co_return;
+    if (!exchange->reply) {
+        // The local choice stays recorded, so the student can save it again.
+        fail(exchange->failure, QString::fromLatin1(answerNotSavedText));
+        co_return;
+    }
+    applySave(*exchange->reply, index, timeTaken, answer, isBookmarked);
+    m_isLoading = false;
+    notify();
+}
+
+void StartTestProveder::applySave(const QJsonObject& reply, int index, int timeTaken, const QString& answer,
+                                  int isBookmarked)
+{
+    if (!succeeded(reply)) {
+        showReplyMessage(reply);
+        return;
+    }
+    if (index >= 0 && index < m_answers.size()) {
+        exam::AnswerListModel& record = m_answers[index];
+        record.timeTaken = timeTaken;
+        record.bookmarked = isBookmarked;
+        record.answerId = answer;
+        record.attempted = answer.isEmpty() ? 0 : 1;
+    }
+    calculate();
+    notify();
+    log(QStringLiteral("DDDD:") + number(index) + QLatin1Char(' ') + answer);
+    showReplyMessage(reply);
+    if (m_currentIndex < m_questions.size() - 1) {
+        ++m_currentIndex;
+        log(number(int(m_questions.size())));
+    }
+    calculate();
+    log(QStringLiteral("time_taken=>>>>> 0"));
+}
+
+QCoro::Task<> StartTestProveder::submitAnswerData(int testId, int resultId, int timeLeft)
+{
+    if (m_submitting) {
+        log(QStringLiteral("submission ignored: a submission is under way"));
+        co_return;
+    }
+    log(QStringLiteral("test_id: ") + number(testId));
+    stopTimers();
+    m_submitting = true;
+    notify();
+
+    FormFields fields{{QStringLiteral("student_id"), number(session().customersId)},
+                      {QStringLiteral("test_id"), number(testId)},
+                      {QStringLiteral("result_id"), number(resultId)},
+                      {QStringLiteral("time_left"), number(timeLeft)}};
+    const std::optional<Exchange> exchange = co_await post(QStringLiteral("/end-test"), std::move(fields));
+    if (!exchange)
+        co_return;
+    m_submitting = false;
+    if (!exchange->reply) {
+        fail(exchange->failure, QString::fromLatin1(testNotSubmittedText));
+        co_return;
+    }
+    applySubmit(*exchange->reply, testId, resultId);
+    m_isLoading = false;
+    notify();
+}
+
+void StartTestProveder::applySubmit(const QJsonObject& reply, int testId, int resultId)
+{
+    showReplyMessage(reply);
+    if (!succeeded(reply))
+        return;
+    // Started without waiting, so the score page opens with its progress ring already on.
+    holders().get<ScoreTestResultProveder>().loadResultData(testId, resultId);
+    QVariantMap args{{QStringLiteral("totalQuestions"), int(m_questions.size())}};
+    const std::optional<QString> title = m_test.isEmpty() ? std::nullopt : m_test.first().mockTitle;
+    args.insert(QStringLiteral("title"), title ? QVariant(*title) : QVariant());
+    open(QStringLiteral("TestScoreScreen"), args);
+}
+
+QCoro::Task<> StartTestProveder::pauseTest(int testId, int resultId)
+{
+    notify();
+    FormFields fields{{QStringLiteral("student_id"), number(session().customersId)},
+                      {QStringLiteral("test_id"), number(testId)},
+                      {QStringLiteral("result_id"), number(resultId)}};
+    const std::optional<Exchange> exchange = co_await post(QStringLiteral("/pause-test"), std::move(fields));
+    if (!exchange)
+        co_return;
+    if (!exchange->reply) {
+        // The attempt goes on with its countdown.
+        fail(exchange->failure, QString::fromLatin1(Messenger::loadFailedText));
+        co_return;
+    }
+    applyPause(*exchange->reply);
+    m_isLoading = false;
+    notify();
+}
+
+void StartTestProveder::applyPause(const QJsonObject& reply)
+{
+    if (!succeeded(reply)) {
+        showReplyMessage(reply);
+        return;
+    }
+    stopTimers();
+    showReplyMessage(reply);
+    holders().get<HomeScreenProvider>().loadHomeScreenDetails();
+    if (session().isDesktop()) {
+        holders().get<MenueProveder>().updateScreen(QStringLiteral("Home"));
+        open(QStringLiteral("LayoutScreen"));
+    } else {
+        open(QStringLiteral("Home"));
+    }
+}
+
+void StartTestProveder::dropStudentData()
+{
+    ++m_attempt;
+    stopTimers();
+    m_starting = false;
+    m_submitting = false;
+    m_isLoading = false;
+    m_currentIndex = 0;
+    m_elapsed = 0;
+    m_answered = m_notAnswered = m_marked = m_answeredMarked = 0;
+    clearData();
+}

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "exam_records.h"
+
+#include "core/form_fields.h"
+#include "core/holder.h"
+#include "core/student_data_owner.h"
+
+#include <QCoroTask>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+class Ticker;
+
+// The one test attempt under way: starts or continues a test, keeps the records of the start reply, runs
+// the countdown and the elapsed counter, counts the legend's answer states, saves answers, pauses and
+// submits. Every reply carries the attempt it belongs to; a reply of an earlier attempt is dropped.
+class StartTestProveder : public Holder, public StudentDataOwner {
+    Q_OBJECT
+public:
+    static constexpr const char* answerNotSavedText = "Answer not saved. Check the connection and try again.";
+    static constexpr const char* testNotSubmittedText =
+        "Test not submitted. Check the connection and try again.";
+
+    explicit StartTestProveder(QObject* parent = nullptr);
+
+    const QList<exam::QuestionList>& questions() const { return m_questions; }
+    const QList<exam::Test>& test() const { return m_test; }
+    const QList<exam::Result>& result() const { return m_result; }
+    const QList<exam::AnswerListModel>& answers() const { return m_answers; }
+    bool isLoading() const { return m_isLoading; }
+    int elapsed() const { return m_elapsed; }
+    int timeLeft() const { return m_timeLeft; }
+    int timeLeftSent() const { return m_timeLeftSent; }
+    int currentIndex() const { return m_currentIndex; }
+    int answered() const { return m_answered; }
+    int notAnswered() const { return m_notAnswered; }
+    int marked() const { return m_marked; }
+    int answeredMarked() const { return m_answeredMarked; }
+    bool isCountdownRunning() const;
+    // A start or a submission whose reply has not been handled yet; a second one is ignored meanwhile.
+    bool isStarting() const { return m_starting; }
+    bool isSubmitting() const { return m_submitting; }
+
+    // The ids of element 0 of test and result, when the start brought them.
+    std::optional<int> testId() const;
+    std::optional<int> resultId() const;
+
+    // Palette taps: shows the question at index (ignored outside the questions); nothing is saved.
+    void setCurrentIndex(int index);
+    // Option taps and typing: records the answer of the question at index locally; nothing is sent.
+    void setAnswerId(int index, const QString& answerId);
+
+    // Starts or continues the test; opens the exam page, the course catalogue or shows the refusal.
+    // A start while another is under way is ignored.
+    QCoro::Task<> loadStartTestData(int testId);
+    void startTimer();
+    void endTimer();
+    void calculate();
+    void clearData();
+    QString getTimerText() const;
+    // The countdown text of seconds: minutes (not capped) and seconds, each at least two digits.
+    static QString timerText(int seconds);
+
+    QCoro::Task<> saveAnswerData(int testId, int questionId, int index, int resultId, int timeTaken,
+                                 QString answer, int isBookmarked, int timeLeft);
+    // Ends the attempt; a submission while another is under way is ignored.
+    QCoro::Task<> submitAnswerData(int testId, int resultId, int timeLeft);
+    QCoro::Task<> pauseTest(int testId, int resultId);
+
+    // The end of a session stops both timers, empties the attempt and drops every reply in flight.
+    void dropStudentData() override;
+
+private:
+    struct Exchange {
+        std::optional<QJsonObject> reply;
+        QString failure;
+    };
+    // Posts one exam request; nothing when the attempt changed or the holder went away meanwhile.
+    QCoro::Task<std::optional<Exchange>> post(QString endpoint, FormFields fields);
+
+    void stopTimers();
+    void countdownTick();
+    void elapsedTick();
+    void applyStart(const QJsonObject& reply);
+    void openCourseCatalogue();
+    void applySave(const QJsonObject& reply, int index, int timeTaken, const QString& answer,
+                   int isBookmarked);
+    void applySubmit(const QJsonObject& reply, int testId, int resultId);
+    void applyPause(const QJsonObject& reply);
+    void fail(const QString& reason, const QString& message);
+
+    QList<exam::QuestionList> m_questions;
+    QList<exam::Test> m_test;
+    QList<exam::Result> m_result;
+    QList<exam::AnswerListModel> m_answers;
+    bool m_isLoading = false;
+    int m_elapsed = 0;
+    int m_timeLeft = 1;
+    int m_timeLeftSent = 0;
+    int m_currentIndex = 0;
+    int m_answered = 0;
+    int m_notAnswered = 0;
+    int m_marked = 0;
+    int m_answeredMarked = 0;
+    Ticker* m_timer = nullptr;
+    Ticker* m_elapsedTimer = nullptr;
+    bool m_starting = false;
+    bool m_submitting = false;
+    int m_attempt = 0; // grows with every start and every end of a session
+};

@@ -1,0 +1,701 @@
+#include "support/log_capture.h"
+#include "support/test_app.h"
+
+#include "courses/courses_details_proveder.h"
+#include "exams/score_test_result_proveder.h"
+#include "exams/start_test_proveder.h"
+#include "shell/home_screen_provider.h"
+#include "shell/menue_proveder.h"
+
+#include <QCoroTask>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace std::chrono_literals;
+using Fields = QList<QPair<QString, QString>>;
+
+namespace {
+
+constexpr int testId = 101;
+constexpr int resultId = 555;
+
+QJsonObject answer(const QJsonValue& answerId, int bookmarked = 0)
+{
+    return {{"id", 1},        {"time_taken", 0},         {"question_id", 0}, {"answer_id", answerId},
+            {"attempted", 0}, {"bookmarked", bookmarked}};
+}
+
+QJsonArray freshAnswers(int count)
+{
+    QJsonArray answers;
+    for (int i = 0; i < count; ++i)
+        answers.append(answer("0"));
+    return answers;
+}
+
+// A successful start of a test with one question per answer record.
+QJsonObject startObject(int timeLeft = 90, const QJsonArray& answers = freshAnswers(3))
+{
+    QJsonArray questions;
+    for (int i = 0; i < answers.size(); ++i)
+        questions.append(QJsonObject{{"id", 900 + i},
+                                     {"question_type", "mcq"},
+                                     {"question", QStringLiteral("<p>Question <b>%1</b></p>").arg(i + 1)},
+                                     {"options", R"(["A","B","C","D"])"}});
+    return {{"success", true},
+            {"message", "Test started"},
+            {"test", QJsonArray{QJsonObject{{"id", testId}, {"mock_title", "Quant Mock 1"}}}},
+            {"result", QJsonArray{QJsonObject{{"id", resultId}, {"time_left", timeLeft}}}},
+            {"questions", questions},
+            {"answers", answers}};
+}
+
+QByteArray bytes(const QJsonObject& object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+QByteArray startReply(int timeLeft = 90, const QJsonArray& answers = freshAnswers(3))
+{
+    return bytes(startObject(timeLeft, answers));
+}
+
+// A good start reply with one key replaced.
+QByteArray startWith(const char* key, const QJsonValue& value)
+{
+    QJsonObject object = startObject();
+    object.insert(QLatin1String(key), value);
+    return bytes(object);
+}
+
+HttpResponse okReply(const char* message)
+{
+    return HttpResponse::json(bytes({{"success", true}, {"message", message}}));
+}
+
+// A client with the exam holder and the holders its flows reach, and a signed-in desktop student.
+struct ExamRun {
+    explicit ExamRun(std::chrono::milliseconds timeout = WebService::defaultTimeout)
+        : app(timeout)
+    {
+        app.registry.add<HomeScreenProvider>();
+        app.registry.add<MenueProveder>();
+        app.registry.add<CoursesDetailsProveder>();
+        app.registry.add<StartTestProveder>();
+        app.registry.add<ScoreTestResultProveder>();
+        session().customersId = 42;
+        session().examCategoryId = 1;
+        session().deviceType = QStringLiteral("Windows");
+    }
+    StartTestProveder& exam() { return app.registry.get<StartTestProveder>(); }
+
+    void start(const QByteArray& reply = startReply())
+    {
+        app.service.setResponse("/api/start-test", HttpResponse::json(reply));
+        QCoro::waitFor(exam().loadStartTestData(testId));
+    }
+    void save(const QString& answer, int bookmark, int index = -1)
+    {
+        StartTestProveder& e = exam();
+        const int at = index < 0 ? e.currentIndex() : index;
+        QCoro::waitFor(e.saveAnswerData(testId, 900 + at, at, resultId, e.elapsed(), answer, bookmark,
+                                        e.timeLeftSent()));
+    }
+    QStringList pages() const
+    {
+        QStringList names;
+        for (const auto& request : app.navigator.requests())
+            names << request.page;
+        return names;
+    }
+    QStringList messages() const
+    {
+        QStringList texts;
+        for (const auto& args : shown)
+            texts << args.first().toString();
+        return texts;
+    }
+    int ticking() const { return app.ticks.running(1000ms); }
+
+    TestApp app;
+    QSignalSpy shown{&app.messenger, &Messenger::shown};
+};
+
+// Makes every request to path fail in the named way (a dropped connection is retried once by the
+// network layer, so the failure must be the standing answer).
+void breakPath(ExamRun& run, const QString& path, const QString& failure)
+{
+    HttpResponse response = HttpResponse::text("<html>502 Bad Gateway</html>", 502);
+    if (failure == QLatin1String("dropped"))
+        response.drop = true;
+    else if (failure == QLatin1String("time-out"))
+        response.silent = true;
+    run.app.service.setResponse(path, response);
+}
+
+const QString loadFailed = QString::fromLatin1(Messenger::loadFailedText);
+const QString notSaved = QString::fromLatin1(StartTestProveder::answerNotSavedText);
+const QString notSubmitted = QString::fromLatin1(StartTestProveder::testNotSubmittedText);
+
+} // namespace
+
+class TstExamSession : public QObject {
+    Q_OBJECT
+private slots:
+    void startOutcome_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QStringList>("pages");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<bool>("running");
+
+        const QByteArray refusedType1 = R"({"success": false, "type": "1", "message": "Buy a course"})";
+        QTest::newRow("ok, desktop") << "Windows" << startReply() << QStringList{"StartExamScreen"}
+                                     << QStringList{} << true;
+        QTest::newRow("ok, phone") << "Android" << startReply() << QStringList{"QuestionsPage"}
+                                   << QStringList{} << true;
+        QTest::newRow("type 1, desktop")
+            << "Windows" << refusedType1 << QStringList{"LayoutScreen"} << QStringList{} << false;
+        QTest::newRow("type 1, phone")
+            << "Android" << refusedType1 << QStringList{"CoursesScreen"} << QStringList{} << false;
+        QTest::newRow("refused") << "Windows"
+                                 << QByteArray(R"({"success": false, "message": "Not open yet"})")
+                                 << QStringList{} << QStringList{"Not open yet"} << false;
+        QTest::newRow("refused without message")
+            << "Windows" << QByteArray(R"({"success": "true", "type": 1})") << QStringList{}
+            << QStringList{"null"} << false;
+
+        const auto malformed = [&](const char* name, const QByteArray& reply) {
+            QTest::newRow(name) << "Windows" << reply << QStringList{} << QStringList{loadFailed} << false;
+        };
+        malformed("empty test", startWith("test", QJsonArray{}));
+        malformed("test not a list", startWith("test", QJsonObject{{"id", testId}}));
+        malformed("empty result", startWith("result", QJsonArray{}));
+        malformed("result without time_left", startWith("result", QJsonArray{QJsonObject{{"id", resultId}}}));
+        malformed("time_left as text",
+                  startWith("result", QJsonArray{QJsonObject{{"id", resultId}, {"time_left", "90"}}}));
+        malformed("empty questions", startWith("questions", QJsonArray{}));
+        malformed("short answers", startWith("answers", freshAnswers(2)));
+        malformed("answers missing", startWith("answers", QJsonValue()));
+        malformed("answer not an object", startWith("answers", QJsonArray{answer("0"), answer("0"), 7}));
+        malformed("array reply", "[]");
+        malformed("not JSON", "<html>oops</html>");
+    }
+    void startOutcome()
+    {
+        QFETCH(QString, device);
+        QFETCH(QByteArray, reply);
+        QFETCH(QStringList, pages);
+        QFETCH(QStringList, messages);
+        QFETCH(bool, running);
+        ExamRun run;
+        LogCapture log;
+        session().deviceType = device;
+        run.app.service.setResponse("/api/get-courses", HttpResponse::json("[]"));
+        run.start(reply);
+
+        const StartTestProveder& exam = run.exam();
+        QCOMPARE(run.pages(), pages);
+        QCOMPARE(run.messages(), messages);
+        QVERIFY(!exam.isLoading());
+        QVERIFY(!exam.isStarting());
+        QCOMPARE(run.ticking(), running ? 2 : 0);
+        QCOMPARE(exam.questions().size(), running ? 3 : 0);
+        QCOMPARE(exam.answers().size(), running ? 3 : 0);
+        QCOMPARE(exam.test().size(), running ? 1 : 0);
+        QCOMPARE(exam.result().size(), running ? 1 : 0);
+        QCOMPARE(log.indexOf("API Error: ") >= 0, messages == QStringList{loadFailed});
+
+        const auto start = run.app.service.requestsTo("/api/start-test");
+        QCOMPARE(start.size(), 1);
+        QCOMPARE(start.first().fields, (Fields{{"student_id", "42"}, {"test_id", "101"}}));
+
+        const bool catalogue = pages == QStringList{"LayoutScreen"} || pages == QStringList{"CoursesScreen"};
+        if (catalogue) {
+            QTRY_COMPARE(run.app.service.requestsTo("/api/get-courses").size(), 1);
+            QCOMPARE(run.app.service.requestsTo("/api/get-courses").first().field("category_id"), "1");
+        }
+        if (pages == QStringList{"LayoutScreen"})
+            QCOMPARE(run.app.registry.get<MenueProveder>().screenName(), QStringLiteral("CourseList"));
+        if (pages == QStringList{"CoursesScreen"})
+            QCOMPARE(run.app.navigator.requests().first().args,
+                     (QVariantMap{{QStringLiteral("title"), QString()}}));
+    }
+
+    void recordsKeepWhatTheServiceSent()
+    {
+        const exam::Test test = exam::Test::fromJson(QJsonObject{{"id", 7}, {"mock_title", "Mini Mock"}});
+        QCOMPARE(test.toJson(),
+                 QByteArray(R"({"id":7,"mock_title":"Mini Mock","mock_duration":null,"pass_per":null,)"
+                            R"("negative_marks":null})"));
+        const QString options = QStringLiteral(R"([ "10 %", "20 %",  "30 %", "40 %" ])");
+        const exam::QuestionList question = exam::QuestionList::fromJson(QJsonObject{{"options", options}});
+        QCOMPARE(question.options, options);
+        QCOMPARE(exam::optionTexts(question), (QStringList{"10 %", "20 %", "30 %", "40 %"}));
+        QVERIFY(!exam::optionTexts(exam::QuestionList::fromJson(QJsonObject{{"options", R"(["a", 2])"}})));
+        QVERIFY(!exam::optionTexts(exam::QuestionList{}));
+        QVERIFY_THROWS_EXCEPTION(DecodeError, exam::Result::fromJson(QJsonObject{{"time_left", "90"}}));
+    }
+
+    void chosenOption_data()
+    {
+        QTest::addColumn<QJsonValue>("answerId");
+        QTest::addColumn<int>("option");
+        QTest::addColumn<QString>("recorded");
+        QTest::newRow("3") << QJsonValue("3") << 3 << "3";
+        QTest::newRow("0") << QJsonValue("0") << 0 << "";
+        QTest::newRow("empty") << QJsonValue("") << 0 << "";
+        QTest::newRow("null text") << QJsonValue("null") << 0 << "";
+        QTest::newRow("Null") << QJsonValue("Null") << 0 << "";
+        QTest::newRow("absent") << QJsonValue() << 0 << "";
+        QTest::newRow("typed text") << QJsonValue("42 km") << 0 << "42 km";
+    }
+    void chosenOption()
+    {
+        QFETCH(QJsonValue, answerId);
+        QFETCH(int, option);
+        QFETCH(QString, recorded);
+        const auto record = exam::AnswerListModel::fromJson(answer(answerId));
+        QCOMPARE(exam::chosenOption(record), option);
+        QCOMPARE(exam::recordedAnswer(record), recorded);
+    }
+
+    void startTakesTheAttempt()
+    {
+        ExamRun run;
+        QSignalSpy changed(&run.exam(), &Holder::changed);
+        run.app.service.setResponse("/api/start-test", HttpResponse::json(startReply()));
+        QCoro::Task<> starting = run.exam().loadStartTestData(testId);
+        QVERIFY(run.exam().isLoading());
+        QVERIFY(changed.count() >= 1);
+        QCoro::waitFor(std::move(starting));
+
+        const StartTestProveder& exam = run.exam();
+        QCOMPARE(exam.testId(), testId);
+        QCOMPARE(exam.resultId(), resultId);
+        QCOMPARE(exam.test().first().mockTitle, QStringLiteral("Quant Mock 1"));
+        QCOMPARE(exam.questions().at(1).options, QStringLiteral(R"(["A","B","C","D"])"));
+        QCOMPARE(exam.timeLeft(), 90);
+        QCOMPARE(exam.timeLeftSent(), 90);
+        QCOMPARE(exam.getTimerText(), QStringLiteral("01:30"));
+        QCOMPARE(exam.currentIndex(), 0);
+        QCOMPARE(exam.elapsed(), 0);
+        QCOMPARE(exam.notAnswered(), 3);
+    }
+
+    void timerText_data()
+    {
+        QTest::addColumn<int>("timeLeft");
+        QTest::addColumn<QString>("atOnce");
+        QTest::addColumn<QString>("afterOneTick");
+        QTest::newRow("59") << 59 << "00:59"
+                            << "00:58";
+        QTest::newRow("90") << 90 << "01:30"
+                            << "01:29";
+        QTest::newRow("3600") << 3600 << "60:00"
+                              << "59:59";
+        QTest::newRow("6000") << 6000 << "100:00"
+                              << "99:59";
+        QTest::newRow("0") << 0 << "00:00"
+                           << "00:00";
+    }
+    void timerText()
+    {
+        QFETCH(int, timeLeft);
+        QFETCH(QString, atOnce);
+        QFETCH(QString, afterOneTick);
+        ExamRun run;
+        run.app.service.setResponse("/api/end-test", okReply("Submitted"));
+        run.start(startReply(timeLeft));
+        QCOMPARE(run.exam().getTimerText(), atOnce);
+        run.app.ticks.fire(1000ms);
+        QCOMPARE(run.exam().getTimerText(), afterOneTick);
+        QCOMPARE(StartTestProveder::timerText(timeLeft), atOnce);
+    }
+
+    void calculate_data()
+    {
+        QTest::addColumn<QJsonArray>("answers");
+        QTest::addColumn<QList<int>>("counts"); // answered, notAnswered, marked, answeredMarked
+        QTest::newRow("six answers") << QJsonArray{answer("2"),    answer("0"),    answer(""),
+                                                   answer("null"), answer("Null"), answer("abc")}
+                                     << QList<int>{2, 4, 0, 0};
+        QTest::newRow("absent answer counts as none")
+            << QJsonArray{answer(QJsonValue()), answer("1")} << QList<int>{1, 1, 0, 0};
+        QTest::newRow("marked, answered") << QJsonArray{answer("3", 1)} << QList<int>{1, 0, 1, 1};
+        QTest::newRow("marked, null") << QJsonArray{answer("null", 1)} << QList<int>{0, 1, 1, 0};
+        QTest::newRow("marked, empty") << QJsonArray{answer("", 1)} << QList<int>{0, 1, 1, 0};
+        QTest::newRow("marked, Null")
+            << QJsonArray{answer("Null", 1), answer("0", 1)} << QList<int>{0, 2, 2, 0};
+        QTest::newRow("bookmarked 2 is no mark") << QJsonArray{answer("4", 2)} << QList<int>{1, 0, 0, 0};
+    }
+    void calculate()
+    {
+        QFETCH(QJsonArray, answers);
+        QFETCH(QList<int>, counts);
+        ExamRun run;
+        LogCapture log;
+        run.start(startReply(90, answers));
+        const StartTestProveder& exam = run.exam();
+        QCOMPARE((QList<int>{exam.answered(), exam.notAnswered(), exam.marked(), exam.answeredMarked()}),
+                 counts);
+        QVERIFY(log.lines().contains(QStringLiteral("totalAnswer: %1").arg(counts.first())));
+    }
+
+    void saveUpdatesTheAnswer_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("bookmark");
+        QTest::addColumn<QString>("answerId");
+        QTest::addColumn<int>("attempted");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QList<int>>("counts"); // answered, notAnswered, marked, answeredMarked
+        QTest::newRow("save & next") << 0 << "2" << 0 << "2" << 1 << 1 << QList<int>{1, 2, 0, 0};
+        QTest::newRow("mark for review") << 0 << "3" << 1 << "3" << 1 << 1 << QList<int>{1, 2, 1, 1};
+        QTest::newRow("mark without answer") << 1 << "" << 1 << "" << 0 << 2 << QList<int>{0, 3, 1, 0};
+        QTest::newRow("clear response") << 0 << "" << 0 << "" << 0 << 1 << QList<int>{0, 3, 0, 0};
+        QTest::newRow("one-liner text") << 1 << "42 km" << 0 << "42 km" << 1 << 2 << QList<int>{1, 2, 0, 0};
+        QTest::newRow("last question stays") << 2 << "1" << 0 << "1" << 1 << 2 << QList<int>{1, 2, 0, 0};
+    }
+    void saveUpdatesTheAnswer()
+    {
+        QFETCH(int, from);
+        QFETCH(QString, answer);
+        QFETCH(int, bookmark);
+        QFETCH(QString, answerId);
+        QFETCH(int, attempted);
+        QFETCH(int, to);
+        QFETCH(QList<int>, counts);
+        ExamRun run;
+        LogCapture log;
+        run.start();
+        run.app.service.setResponse("/api/save-answer", okReply("Answer saved"));
+        run.app.ticks.fire(1000ms, 5);
+        run.exam().setCurrentIndex(from);
+        run.save(answer, bookmark);
+
+        const StartTestProveder& exam = run.exam();
+        const exam::AnswerListModel& record = exam.answers().at(from);
+        QCOMPARE(record.answerId, answerId);
+        QCOMPARE(record.attempted, attempted);
+        QCOMPARE(record.bookmarked, bookmark);
+        QCOMPARE(record.timeTaken, 5);
+        QCOMPARE(exam.currentIndex(), to);
+        QCOMPARE((QList<int>{exam.answered(), exam.notAnswered(), exam.marked(), exam.answeredMarked()}),
+                 counts);
+        QCOMPARE(run.messages(), QStringList{"Answer saved"});
+        QVERIFY(!exam.isLoading());
+        const int at = log.indexOf(QStringLiteral("DDDD:%1 %2").arg(from).arg(answer));
+        QVERIFY(at >= 0);
+        QCOMPARE(log.lines().contains(QStringLiteral("3")), to != from);
+        QVERIFY(log.indexOf("time_taken=>>>>> 0", at) > at);
+        QCOMPARE(run.app.service.requestsTo("/api/save-answer").first().fields,
+                 (Fields{{"student_id", "42"},
+                         {"test_id", "101"},
+                         {"question_id", QString::number(900 + from)},
+                         {"question_no", QString::number(from)},
+                         {"result_id", "555"},
+                         {"time_taken", "5"},
+                         {"answer", answer},
+                         {"time_left", "85"},
+                         {"is_bookmarked", QString::number(bookmark)}}));
+    }
+
+    void failedSaveKeepsTheLocalChoice_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("refused") << "refused"
+                                 << "Answer window closed";
+        QTest::newRow("dropped connection") << "dropped" << notSaved;
+        QTest::newRow("time-out") << "time-out" << notSaved;
+        QTest::newRow("not JSON") << "html" << notSaved;
+    }
+    void failedSaveKeepsTheLocalChoice()
+    {
+        QFETCH(QString, failure);
+        QFETCH(QString, message);
+        ExamRun run(400ms);
+        LogCapture log;
+        run.start();
+        if (failure == QLatin1String("refused"))
+            run.app.service.setResponse(
+                "/api/save-answer",
+                HttpResponse::json(R"({"success": false, "message": "Answer window closed"})"));
+        else
+            breakPath(run, "/api/save-answer", failure);
+        run.exam().setAnswerId(0, "4");
+        run.save(exam::recordedAnswer(run.exam().answers().at(0)), 0);
+
+        QCOMPARE(run.messages(), QStringList{message});
+        QCOMPARE(run.exam().answers().at(0).answerId, QStringLiteral("4"));
+        QCOMPARE(run.exam().answers().at(0).attempted, 0);
+        QCOMPARE(run.exam().currentIndex(), 0);
+        QCOMPARE(run.exam().notAnswered(), 3);
+        QCOMPARE(log.indexOf("API Error: ") >= 0, failure != QLatin1String("refused"));
+        QCOMPARE(run.ticking(), 2);
+
+        run.app.service.setResponse("/api/save-answer", okReply("Answer saved"));
+        run.save(exam::recordedAnswer(run.exam().answers().at(0)), 0);
+        QCOMPARE(run.exam().currentIndex(), 1);
+        QCOMPARE(run.exam().answers().at(0).attempted, 1);
+        QCOMPARE(run.app.service.requestsTo("/api/save-answer").last().field("answer"), "4");
+    }
+
+    void paletteAndLocalAnswersAreBoundsChecked()
+    {
+        ExamRun run;
+        run.start();
+        QSignalSpy changed(&run.exam(), &Holder::changed);
+        run.exam().setCurrentIndex(2);
+        run.exam().setCurrentIndex(3);
+        run.exam().setCurrentIndex(-1);
+        QCOMPARE(run.exam().currentIndex(), 2);
+        run.exam().setAnswerId(2, "1");
+        run.exam().setAnswerId(7, "1");
+        QCOMPARE(run.exam().answers().at(2).answerId, QStringLiteral("1"));
+        QCOMPARE(changed.count(), 2);
+        QVERIFY(run.app.service.requestsTo("/api/save-answer").isEmpty());
+    }
+
+    void countdownSubmitsOnceAtZero()
+    {
+        ExamRun run;
+        run.app.service.setResponse("/api/end-test", okReply("Time is up"));
+        run.app.service.setResponse("/api/test-result",
+                                    HttpResponse::json(R"({"success": true, "result": []})"));
+        run.start(startReply(2));
+        run.app.ticks.fire(1000ms, 2);
+        QCOMPARE(run.exam().timeLeft(), 0);
+        QCOMPARE(run.exam().elapsed(), 2);
+        QVERIFY(run.app.service.requestsTo("/api/end-test").isEmpty());
+
+        run.app.ticks.fire(1000ms);
+        QCOMPARE(run.ticking(), 0);
+        QTRY_COMPARE(run.pages().size(), 2);
+        QCOMPARE(run.pages().last(), QStringLiteral("TestScoreScreen"));
+        QCOMPARE(run.app.navigator.requests().last().args,
+                 (QVariantMap{{"totalQuestions", 3}, {"title", QStringLiteral("Quant Mock 1")}}));
+        QCOMPARE(
+            run.app.service.requestsTo("/api/end-test").first().fields,
+            (Fields{{"student_id", "42"}, {"test_id", "101"}, {"result_id", "555"}, {"time_left", "0"}}));
+        QTRY_COMPARE(run.app.service.requestsTo("/api/test-result").size(), 1);
+        QCOMPARE(run.app.service.requestsTo("/api/test-result").first().fields,
+                 (Fields{{"student_id", "42"}, {"test_id", "101"}, {"result_id", "555"}}));
+
+        QCOMPARE(run.app.ticks.fire(1000ms, 5), 0);
+        QCOMPARE(run.app.service.requestsTo("/api/end-test").size(), 1);
+    }
+
+    void submitOutcome_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("scorePage");
+        QTest::newRow("ok") << ""
+                            << "Test submitted" << true;
+        QTest::newRow("refused") << "refused"
+                                 << "Already ended" << false;
+        QTest::newRow("dropped connection") << "dropped" << notSubmitted << false;
+        QTest::newRow("not JSON") << "html" << notSubmitted << false;
+    }
+    void submitOutcome()
+    {
+        QFETCH(QString, failure);
+        QFETCH(QString, message);
+        QFETCH(bool, scorePage);
+        ExamRun run;
+        run.start();
+        run.app.ticks.fire(1000ms, 3);
+        if (failure.isEmpty())
+            run.app.service.setResponse("/api/end-test", okReply("Test submitted"));
+        else if (failure == QLatin1String("refused"))
+            run.app.service.setResponse(
+                "/api/end-test", HttpResponse::json(R"({"success": false, "message": "Already ended"})"));
+        else
+            breakPath(run, "/api/end-test", failure);
+
+        QCoro::Task<> submitting = run.exam().submitAnswerData(testId, resultId, run.exam().timeLeftSent());
+        QCOMPARE(run.ticking(), 0); // stopped before the reply
+        QCoro::waitFor(std::move(submitting));
+
+        QCOMPARE(run.messages(), QStringList{message});
+        QCOMPARE(run.pages().last() == QLatin1String("TestScoreScreen"), scorePage);
+        QCOMPARE(run.app.service.requestsTo("/api/end-test").first().field("time_left"), "87");
+        QCOMPARE(run.app.registry.isCreated<ScoreTestResultProveder>(), scorePage);
+        if (scorePage)
+            QVERIFY(run.app.registry.get<ScoreTestResultProveder>().isLoading());
+        QVERIFY(!run.exam().isSubmitting());
+        QCOMPARE(run.ticking(), 0);
+
+        // A student whose submission did not go through can submit again (a dropped connection is sent
+        // twice by the network layer).
+        const qsizetype sent = run.app.service.requestsTo("/api/end-test").size();
+        QCoro::waitFor(run.exam().submitAnswerData(testId, resultId, run.exam().timeLeftSent()));
+        QVERIFY(run.app.service.requestsTo("/api/end-test").size() > sent);
+    }
+
+    void pauseOutcome_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QStringList>("pages");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("paused");
+        const QByteArray ok = R"({"success": true, "message": "Test paused"})";
+        QTest::newRow("phone") << "Android" << ok << QStringList{"QuestionsPage", "Home"} << "Test paused"
+                               << true;
+        QTest::newRow("desktop") << "Windows" << ok << QStringList{"StartExamScreen", "LayoutScreen"}
+                                 << "Test paused" << true;
+        QTest::newRow("refused") << "Android"
+                                 << QByteArray(R"({"success": false, "message": "No pause left"})")
+                                 << QStringList{"QuestionsPage"} << "No pause left" << false;
+        QTest::newRow("not JSON") << "Android" << QByteArray("oops") << QStringList{"QuestionsPage"}
+                                  << loadFailed << false;
+    }
+    void pauseOutcome()
+    {
+        QFETCH(QString, device);
+        QFETCH(QByteArray, reply);
+        QFETCH(QStringList, pages);
+        QFETCH(QString, message);
+        QFETCH(bool, paused);
+        ExamRun run;
+        session().deviceType = device;
+        run.app.service.setResponse("/api/index", HttpResponse::json("{}"));
+        run.start();
+        run.app.service.setResponse("/api/pause-test", HttpResponse::json(reply));
+        QCoro::waitFor(run.exam().pauseTest(testId, resultId));
+
+        QCOMPARE(run.app.service.requestsTo("/api/pause-test").first().fields,
+                 (Fields{{"student_id", "42"}, {"test_id", "101"}, {"result_id", "555"}}));
+        QCOMPARE(run.pages(), pages);
+        QCOMPARE(run.messages(), QStringList{message});
+        QCOMPARE(run.ticking(), paused ? 0 : 2);
+        QCOMPARE(run.app.registry.isCreated<HomeScreenProvider>(), paused);
+        if (paused)
+            QTRY_COMPARE(run.app.service.requestsTo("/api/index").size(), 1);
+        if (paused && device == QLatin1String("Windows"))
+            QCOMPARE(run.app.registry.get<MenueProveder>().screenName(), QStringLiteral("Home"));
+    }
+
+    void repeatedTapsDoNotDoubleTheSession()
+    {
+        ExamRun run;
+        HttpResponse slow = HttpResponse::json(startReply(600));
+        slow.delayMs = 150;
+        run.app.service.setResponse("/api/start-test", slow);
+        QCoro::Task<> first = run.exam().loadStartTestData(testId);
+        QCoro::Task<> second = run.exam().loadStartTestData(testId);
+        QCoro::waitFor(std::move(second));
+        QCoro::waitFor(std::move(first));
+        QCOMPARE(run.app.service.requestsTo("/api/start-test").size(), 1);
+        QCOMPARE(run.pages(), QStringList{"StartExamScreen"});
+        QCOMPARE(run.ticking(), 2);
+
+        HttpResponse slowEnd = okReply("Test submitted");
+        slowEnd.delayMs = 150;
+        run.app.service.setResponse("/api/end-test", slowEnd);
+        run.app.service.setResponse("/api/test-result", HttpResponse::json(R"({"success": false})"));
+        QCoro::Task<> submit = run.exam().submitAnswerData(testId, resultId, 600);
+        QCoro::waitFor(run.exam().submitAnswerData(testId, resultId, 600));
+        QCoro::waitFor(std::move(submit));
+        QCOMPARE(run.app.service.requestsTo("/api/end-test").size(), 1);
+        QCOMPARE(run.pages().count("TestScoreScreen"), 1);
+    }
+
+    void aNewAttemptStartsClean()
+    {
+        ExamRun run;
+        run.start(startReply(300));
+        run.app.service.setResponse("/api/save-answer", okReply("Answer saved"));
+        run.app.ticks.fire(1000ms, 4);
+        run.exam().setCurrentIndex(2);
+
+        // The second start finds the first countdown still running (the student left without submitting).
+        QJsonArray saved = freshAnswers(3);
+        saved[0] = answer("2", 1);
+        run.start(startReply(120, saved));
+        QCOMPARE(run.ticking(), 2);
+        QCOMPARE(run.exam().currentIndex(), 0);
+        QCOMPARE(run.exam().elapsed(), 0);
+        QCOMPARE(run.exam().timeLeftSent(), 120);
+        QCOMPARE(run.exam().answeredMarked(), 1);
+        run.save("1", 0);
+        QCOMPARE(run.app.service.requestsTo("/api/save-answer").last().field("time_left"), "120");
+        run.app.ticks.fire(1000ms);
+        QCOMPARE(run.exam().elapsed(), 1);
+        QCOMPARE(run.exam().timeLeft(), 119);
+    }
+
+    void repliesOfAnEarlierAttemptAreDropped_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("save") << "/api/save-answer";
+        QTest::newRow("submit") << "/api/end-test";
+        QTest::newRow("pause") << "/api/pause-test";
+    }
+    void repliesOfAnEarlierAttemptAreDropped()
+    {
+        QFETCH(QString, path);
+        ExamRun run;
+        run.start();
+        HttpResponse late = okReply("Late reply");
+        late.delayMs = 200;
+        run.app.service.setResponse(path, late);
+        QCoro::Task<> pending =
+            path.endsWith("save-answer") ? run.exam().saveAnswerData(testId, 900, 0, resultId, 0, "3", 1, 90)
+            : path.endsWith("end-test")  ? run.exam().submitAnswerData(testId, resultId, 90)
+                                         : run.exam().pauseTest(testId, resultId);
+        run.start(startReply(60));
+        QCoro::waitFor(std::move(pending));
+
+        QCOMPARE(run.pages(), (QStringList{"StartExamScreen", "StartExamScreen"}));
+        QVERIFY(run.messages().isEmpty());
+        QCOMPARE(run.exam().answers().at(0).answerId, QStringLiteral("0"));
+        QCOMPARE(run.exam().currentIndex(), 0);
+        QCOMPARE(run.ticking(), 2);
+        QVERIFY(!run.app.registry.isCreated<ScoreTestResultProveder>());
+        QVERIFY(!run.app.registry.isCreated<HomeScreenProvider>());
+    }
+
+    void logoutEndsTheSession()
+    {
+        ExamRun run;
+        run.start();
+        HttpResponse late = okReply("Late reply");
+        late.delayMs = 200;
+        run.app.service.setResponse("/api/save-answer", late);
+        QCoro::Task<> pending = run.exam().saveAnswerData(testId, 900, 0, resultId, 0, "3", 0, 90);
+        run.exam().dropStudentData();
+        QCOMPARE(run.ticking(), 0);
+        QVERIFY(run.exam().questions().isEmpty());
+        QVERIFY(run.exam().answers().isEmpty());
+        QVERIFY(run.exam().test().isEmpty());
+        QVERIFY(run.exam().result().isEmpty());
+        QCoro::waitFor(std::move(pending));
+        QVERIFY(run.messages().isEmpty());
+        QVERIFY(run.exam().answers().isEmpty());
+
+        // A start in flight at logout opens nothing, and the next sign-in can start again.
+        HttpResponse slow = HttpResponse::json(startReply());
+        slow.delayMs = 150;
+        run.app.service.setResponse("/api/start-test", slow);
+        QCoro::Task<> starting = run.exam().loadStartTestData(testId);
+        run.exam().dropStudentData();
+        QCoro::waitFor(std::move(starting));
+        QCOMPARE(run.pages(), QStringList{"StartExamScreen"});
+        QCOMPARE(run.ticking(), 0);
+        QVERIFY(!run.exam().isLoading());
+        run.start();
+        QCOMPARE(run.pages().size(), 2);
+    }
+};
+
+QTEST_MAIN(TstExamSession)
+#include "tst_exam_session.moc"

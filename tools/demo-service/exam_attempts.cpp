@@ -1,0 +1,303 @@
+#include "exam_attempts.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace {
+
+const QString fallbackHost = QStringLiteral("127.0.0.1:8787");
+constexpr int secondsPerMinute = 60;
+
+HttpResponse reply(const QJsonObject& object)
+{
+    return HttpResponse::json(QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+
+HttpResponse refusal(const QString& message)
+{
+    return reply({{"success", false}, {"message", message}});
+}
+
+QJsonDocument readJson(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()) : QJsonDocument();
+}
+
+// A decimal field of the request; nothing when it is missing or not a plain number.
+std::optional<int> number(const HttpRequest& request, const char* name)
+{
+    static const QRegularExpression digits(QStringLiteral("^-?[0-9]{1,9}$"));
+    const QString text = request.field(QLatin1String(name));
+    if (!digits.match(text).hasMatch())
+        return std::nullopt;
+    return text.toInt();
+}
+
+bool isNoAnswer(const QString& answer)
+{
+    return answer.isEmpty() || answer == QLatin1String("0") ||
+           answer.compare(QLatin1String("null"), Qt::CaseInsensitive) == 0;
+}
+
+QString now()
+{
+    return QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
+}
+
+// The address the client reached the service at, for the pictures inside question texts; only a
+// loopback name is trusted.
+QString mediaBase(const HttpRequest& request)
+{
+    static const QRegularExpression loopback(QStringLiteral("^(127\\.0\\.0\\.1|localhost)(:[0-9]{1,5})?$"));
+    const QString host = QString::fromLatin1(request.header("host"));
+    return QStringLiteral("http://%1/media").arg(loopback.match(host).hasMatch() ? host : fallbackHost);
+}
+
+} // namespace
+
+ExamAttempts::ExamAttempts(const QDir& dataDir)
+    : m_dataDir(dataDir)
+{
+    const QJsonArray questions =
+        readJson(dataDir.filePath("exams/session/questions.json")).object().value("questions").toArray();
+    for (const QJsonValue& value : questions) {
+        QJsonObject record = value.toObject();
+        const QString correct = record.take("correct_answer").toString();
+        m_questions.append({record, correct});
+    }
+}
+
+std::optional<std::pair<QJsonObject, bool>> ExamAttempts::catalogueTest(int testId) const
+{
+    const QDir lists(m_dataDir.filePath("exams/test_lists"));
+    for (const QString& name : lists.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
+        const QJsonObject list = readJson(lists.filePath(name)).object();
+        const QJsonArray mocks = list.value("mocks").toArray();
+        const QJsonArray pause = list.value("pause").toArray();
+        for (qsizetype i = 0; i < mocks.size(); ++i)
+            if (mocks.at(i).toObject().value("id").toInt() == testId)
+                return std::pair{mocks.at(i).toObject(), i < pause.size() && pause.at(i).toInt() == 1};
+    }
+    return std::nullopt;
+}
+
+QJsonObject ExamAttempts::testRecord(int testId, const QJsonObject& catalogue) const
+{
+    const auto text = [&](const char* key, const QString& fallback) {
+        const QJsonValue value = catalogue.value(QLatin1String(key));
+        return value.isString() ? value.toString() : fallback;
+    };
+    return {{"id", testId},
+            {"mock_title", text("mock_title", QStringLiteral("Practice Test %1").arg(testId))},
+            {"mock_duration", text("mock_duration", QStringLiteral("15"))},
+            {"pass_per", text("pass_per", QStringLiteral("40"))},
+            {"negative_marks", text("negative_marks", QStringLiteral("0.25"))}};
+}
+
+ExamAttempts::Attempt& ExamAttempts::open(int studentId, int testId, const QJsonObject& test, bool paused)
+{
+    const auto key = std::pair{studentId, testId};
+    const auto latest = m_started.constFind(key);
+    if (latest != m_started.cend() && !m_attempts[*latest].ended)
+        return m_attempts[*latest];
+
+    Attempt attempt;
+    attempt.resultId = m_nextResultId++;
+    attempt.studentId = studentId;
+    attempt.testId = testId;
+    attempt.timeLeft = std::max(1, test.value("mock_duration").toString().toInt()) * secondsPerMinute;
+    attempt.answers.resize(m_questions.size());
+    attempt.createdAt = attempt.updatedAt = now();
+    // A test that the catalogue shows as paused continues with two answers saved and some time gone.
+    if (paused && latest == m_started.cend() && attempt.answers.size() >= 2) {
+        attempt.answers[0] = {m_questions.at(0).correct, 40, 1, 0};
+        attempt.answers[1] = {QStringLiteral("3"), 55, 1, 1};
+        attempt.activeQuestion = 2;
+        attempt.timeLeft = std::max(secondsPerMinute, attempt.timeLeft - 4 * secondsPerMinute);
+    }
+    m_started[key] = attempt.resultId;
+    return m_attempts[attempt.resultId] = attempt;
+}
+
+QJsonArray ExamAttempts::questionRecords(const HttpRequest& request) const
+{
+    const QString base = mediaBase(request);
+    QJsonArray records;
+    for (const Question& question : m_questions) {
+        QJsonObject record = question.record;
+        for (const char* key : {"question", "paragraph"})
+            if (record.value(QLatin1String(key)).isString())
+                record[QLatin1String(key)] =
+                    record.value(QLatin1String(key)).toString().replace(QLatin1String("{media}"), base);
+        records.append(record);
+    }
+    return records;
+}
+
+QJsonArray ExamAttempts::answerRecords(const Attempt& attempt) const
+{
+    QJsonArray records;
+    for (qsizetype i = 0; i < attempt.answers.size() && i < m_questions.size(); ++i) {
+        const Answer& answer = attempt.answers.at(i);
+        records.append(QJsonObject{{"id", attempt.resultId * 100 + int(i)},
+                                   {"time_taken", answer.timeTaken},
+                                   {"question_id", m_questions.at(i).record.value("id")},
+                                   {"answer_id", answer.answerId},
+                                   {"attempted", answer.attempted},
+                                   {"bookmarked", answer.bookmarked}});
+    }
+    return records;
+}
+
+HttpResponse ExamAttempts::start(const HttpRequest& request)
+{
+    const std::optional<int> student = number(request, "student_id");
+    const std::optional<int> testId = number(request, "test_id");
+    if (!student || !testId || *testId <= 0)
+        return refusal(QStringLiteral("The test could not be found."));
+    if (m_questions.isEmpty())
+        return refusal(QStringLiteral("This test has no questions yet."));
+    const auto catalogue = catalogueTest(*testId);
+    const QJsonObject listed = catalogue ? catalogue->first : QJsonObject();
+    if (listed.value("is_accessible").toInt(1) != 1)
+        return reply({{"success", false}, {"type", "1"}, {"message", "Buy a course to unlock this test."}});
+    const QJsonObject test = testRecord(*testId, listed);
+    const bool resumed =
+        m_started.contains({*student, *testId}) && !m_attempts[m_started[{*student, *testId}]].ended;
+    const Attempt& attempt = open(*student, *testId, test, catalogue && catalogue->second);
+    const QJsonObject result{{"id", attempt.resultId},
+                             {"mock_test_id", attempt.testId},
+                             {"student_id", attempt.studentId},
+                             {"time_left", attempt.timeLeft},
+                             {"active_question", attempt.activeQuestion},
+                             {"is_end", 0},
+                             {"is_resume", resumed ? 1 : 0},
+                             {"created_at", attempt.createdAt},
+                             {"updated_at", attempt.updatedAt}};
+    return reply({{"success", true},
+                  {"message", resumed ? "Welcome back! Your test continues." : "Your test has started."},
+                  {"test", QJsonArray{test}},
+                  {"result", QJsonArray{result}},
+                  {"questions", questionRecords(request)},
+                  {"answers", answerRecords(attempt)}});
+}
+
+ExamAttempts::Attempt* ExamAttempts::find(const HttpRequest& request)
+{
+    const std::optional<int> student = number(request, "student_id");
+    const std::optional<int> testId = number(request, "test_id");
+    const std::optional<int> resultId = number(request, "result_id");
+    if (!student || !testId || !resultId || !m_attempts.contains(*resultId))
+        return nullptr;
+    Attempt& attempt = m_attempts[*resultId];
+    return attempt.studentId == *student && attempt.testId == *testId ? &attempt : nullptr;
+}
+
+HttpResponse ExamAttempts::save(const HttpRequest& request)
+{
+    Attempt* attempt = find(request);
+    if (!attempt)
+        return refusal(QStringLiteral("The test could not be found."));
+    if (attempt->ended)
+        return refusal(QStringLiteral("This test has already been submitted."));
+    const std::optional<int> index = number(request, "question_no");
+    const std::optional<int> questionId = number(request, "question_id");
+    if (!index || *index < 0 || *index >= attempt->answers.size() || *index >= m_questions.size() ||
+        !questionId || m_questions.at(*index).record.value("id").toInt() != *questionId)
+        return refusal(QStringLiteral("The question could not be found."));
+
+    const QString answerText = request.field("answer");
+    const int bookmarked = request.field("is_bookmarked") == QLatin1String("1") ? 1 : 0;
+    attempt->answers[*index] = {answerText, std::max(0, number(request, "time_taken").value_or(0)),
+                                answerText.isEmpty() ? 0 : 1, bookmarked};
+    attempt->activeQuestion = *index;
+    if (const std::optional<int> left = number(request, "time_left"); left && *left >= 0)
+        attempt->timeLeft = *left;
+    attempt->updatedAt = now();
+    const char* message = bookmarked             ? "Marked for review."
+                          : answerText.isEmpty() ? "Response cleared."
+                                                 : "Answer saved.";
+    return reply({{"success", true}, {"message", message}});
+}
+
+HttpResponse ExamAttempts::pause(const HttpRequest& request)
+{
+    Attempt* attempt = find(request);
+    if (!attempt)
+        return refusal(QStringLiteral("The test could not be found."));
+    if (attempt->ended)
+        return refusal(QStringLiteral("This test has already been submitted."));
+    attempt->updatedAt = now();
+    return reply({{"success", true}, {"message", "Test paused. Continue it any time from the test list."}});
+}
+
+HttpResponse ExamAttempts::end(const HttpRequest& request)
+{
+    Attempt* attempt = find(request);
+    if (!attempt)
+        return refusal(QStringLiteral("The test could not be found."));
+    if (attempt->ended)
+        return refusal(QStringLiteral("This test has already been submitted."));
+    if (const std::optional<int> left = number(request, "time_left"); left && *left >= 0)
+        attempt->timeLeft = *left;
+    attempt->ended = true;
+    attempt->updatedAt = now();
+    return reply({{"success", true}, {"message", "Test submitted successfully."}});
+}
+
+ExamAttempts::Score ExamAttempts::score(const Attempt& attempt) const
+{
+    Score score;
+    int maximum = 0;
+    for (qsizetype i = 0; i < attempt.answers.size() && i < m_questions.size(); ++i) {
+        const Answer& answer = attempt.answers.at(i);
+        const Question& question = m_questions.at(i);
+        maximum += question.record.value("marks").toInt();
+        score.bookmarked += answer.bookmarked;
+        if (isNoAnswer(answer.answerId)) {
+            ++score.notAttempted;
+        } else if (answer.answerId.trimmed().compare(question.correct, Qt::CaseInsensitive) == 0) {
+            ++score.right;
+            score.marks += question.record.value("marks").toInt();
+        } else {
+            ++score.wrong;
+            score.marks -= question.record.value("negative_marks").toInt();
+        }
+    }
+    score.percentage = maximum > 0 ? std::max(0, score.marks * 100 / maximum) : 0;
+    return score;
+}
+
+HttpResponse ExamAttempts::result(const HttpRequest& request)
+{
+    const Attempt* attempt = find(request);
+    if (!attempt)
+        return refusal(QStringLiteral("The result could not be found."));
+    if (!attempt->ended)
+        return refusal(QStringLiteral("The test has not been submitted yet."));
+    const Score s = score(*attempt);
+    const QJsonObject record{{"id", attempt->resultId},
+                             {"is_deleted", false},
+                             {"mock_test_id", attempt->testId},
+                             {"student_id", attempt->studentId},
+                             {"time_left", attempt->timeLeft},
+                             {"active_question", attempt->activeQuestion},
+                             {"attempted", s.right + s.wrong},
+                             {"not_attempted", s.notAttempted},
+                             {"right_answered", s.right},
+                             {"wrong_answered", s.wrong},
+                             {"bookmarked", s.bookmarked},
+                             {"marks", s.marks},
+                             {"percentage", s.percentage},
+                             {"is_end", 1},
+                             {"is_resume", 0},
+                             {"created_at", attempt->createdAt},
+                             {"updated_at", attempt->updatedAt}};
+    return reply({{"success", true}, {"message", "Result found."}, {"result", QJsonArray{record}}});
+}
