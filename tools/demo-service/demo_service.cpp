@@ -130,11 +130,10 @@ HttpResponse DemoService::media(const HttpRequest& request) const
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return notFound();
-    HttpResponse response;
-    response.body = file.readAll();
-    response.contentType =
-        QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension).name().toLatin1();
-    return response;
+    // Byte ranges let a video player seek without fetching the whole file first.
+    return HttpResponse::byteRange(
+        request, file.readAll(),
+        QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension).name().toLatin1());
 }
 
 // The file under data/media that relative names, or empty when it names none or points outside the

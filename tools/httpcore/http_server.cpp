@@ -167,6 +167,54 @@ QByteArray responseHead(const HttpResponse& response, bool keepAlive)
     return head;
 }
 
+struct ByteSpan {
+    qint64 first = 0;
+    qint64 last = 0;
+};
+
+enum class RangeKind { Whole, Span, Unsatisfiable };
+
+// How a Range header applies to content of size bytes: one "bytes=" range gives its span, clipped to
+// the end, or is unsatisfiable when it starts past the end; anything else (another unit, several
+// ranges, bad syntax) is ignored, as HTTP allows, and the whole content is answered.
+RangeKind parseRange(const QByteArray& header, qint64 size, ByteSpan& span)
+{
+    const QByteArray value = header.trimmed();
+    if (value.isEmpty() || !value.toLower().startsWith("bytes="))
+        return RangeKind::Whole;
+    const QByteArray spec = value.mid(6).trimmed();
+    const qsizetype dash = spec.indexOf('-');
+    if (spec.contains(',') || dash < 0)
+        return RangeKind::Whole;
+    const QByteArray from = spec.left(dash).trimmed();
+    const QByteArray to = spec.mid(dash + 1).trimmed();
+    auto number = [](const QByteArray& digits, qint64& out) {
+        if (digits.isEmpty() || digits.size() > 18)
+            return false;
+        for (const char c : digits)
+            if (c < '0' || c > '9')
+                return false;
+        out = digits.toLongLong();
+        return true;
+    };
+    qint64 a = 0;
+    qint64 b = 0;
+    if (from.isEmpty()) { // a suffix: the last b bytes
+        if (!number(to, b))
+            return RangeKind::Whole;
+        if (b == 0 || size == 0)
+            return RangeKind::Unsatisfiable;
+        span = {qMax<qint64>(0, size - b), size - 1};
+        return RangeKind::Span;
+    }
+    if (!number(from, a) || (!to.isEmpty() && !number(to, b)) || (!to.isEmpty() && b < a))
+        return RangeKind::Whole;
+    if (a >= size)
+        return RangeKind::Unsatisfiable;
+    span = {a, to.isEmpty() ? size - 1 : qMin(b, size - 1)};
+    return RangeKind::Span;
+}
+
 QString decodeFormComponent(QByteArray text)
 {
     text.replace('+', ' ');
@@ -435,6 +483,35 @@ HttpResponse HttpResponse::json(const QByteArray& body, int status)
     HttpResponse response;
     response.status = status;
     response.body = body;
+    return response;
+}
+
+HttpResponse HttpResponse::byteRange(const HttpRequest& request, const QByteArray& content,
+                                     const QByteArray& contentType)
+{
+    HttpResponse response;
+    response.contentType = contentType;
+    response.headers.append(qMakePair(QByteArray("Accept-Ranges"), QByteArray("bytes")));
+    const qint64 size = content.size();
+    ByteSpan span;
+    switch (parseRange(request.header("range"), size, span)) {
+    case RangeKind::Whole:
+        response.body = content;
+        break;
+    case RangeKind::Span:
+        response.status = 206;
+        response.body = content.mid(span.first, span.last - span.first + 1);
+        response.headers.append(qMakePair(
+            QByteArray("Content-Range"), "bytes " + QByteArray::number(span.first) + '-' +
+                                             QByteArray::number(span.last) + '/' + QByteArray::number(size)));
+        break;
+    case RangeKind::Unsatisfiable:
+        response.status = 416;
+        response.contentType.clear();
+        response.headers.append(
+            qMakePair(QByteArray("Content-Range"), "bytes */" + QByteArray::number(size)));
+        break;
+    }
     return response;
 }
 

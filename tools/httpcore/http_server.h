@@ -40,6 +40,11 @@ struct HttpResponse {
 
     static HttpResponse json(const QByteArray& body, int status = 200);
     static HttpResponse text(const QByteArray& body, int status = 200);
+    // The content answered as the request's single byte range asks (206 with Content-Range, 416 when
+    // the range starts past the end), or whole (200) without one or with a range it does not serve
+    // (several ranges, another unit, bad syntax); always with Accept-Ranges: bytes.
+    static HttpResponse byteRange(const HttpRequest& request, const QByteArray& content,
+                                  const QByteArray& contentType);
 };
 
 class HttpServer : public QObject {

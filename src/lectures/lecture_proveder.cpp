@@ -1,0 +1,267 @@
+#include "lecture_proveder.h"
+
+#include "core/decode_error.h"
+#include "core/holder_registry.h"
+#include "core/log_redaction.h"
+#include "core/session.h"
+#include "core/web_service.h"
+#include "platform/link_opener.h"
+#include "shell/menue_proveder.h"
+#include "widgets/holder_load.h"
+#include "widgets/messenger.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QUrl>
+#include <QtDebug>
+
+#include <utility>
+
+namespace {
+
+void log(const QString& line)
+{
+    qInfo().noquote() << line;
+}
+
+// A reply value as compact JSON for the log, with secret values blanked.
+QString logText(const QJsonValue& value)
+{
+    QByteArray text;
+    json::writeScalar(text, LogRedaction::json(value));
+    return QString::fromUtf8(text);
+}
+
+QJsonObject objectOf(const QJsonValue& reply, const char* what)
+{
+    if (!reply.isObject())
+        throw DecodeError(QStringLiteral("expected an object"), QLatin1String(what));
+    return reply.toObject();
+}
+
+QJsonArray arrayOf(const QJsonValue& value, const char* what)
+{
+    if (!value.isArray())
+        throw DecodeError(QStringLiteral("expected a list"), QLatin1String(what));
+    return value.toArray();
+}
+
+int accessOf(const QJsonObject& reply)
+{
+    return json::readValue<int>(reply.value(QLatin1String("access")), "access");
+}
+
+QString studentIdText()
+{
+    return QString::number(session().studentId);
+}
+
+FormFields studentFields()
+{
+    return {{QStringLiteral("student_id"), studentIdText()},
+            {QStringLiteral("api_token"), session().apiToken}};
+}
+
+// The student's fields with one more between the id and the token, as the service expects them.
+FormFields studentFieldsWith(const QString& name, int value)
+{
+    return {{QStringLiteral("student_id"), studentIdText()},
+            {name, QString::number(value)},
+            {QStringLiteral("api_token"), session().apiToken}};
+}
+
+template<class Record> void appendEach(QList<Record>& list, const QJsonArray& array, const char* what)
+{
+    // Records read before a bad element stay in the list; the bad one ends the load.
+    for (const QJsonValue& element : array)
+        list.append(json::fromJsonValue<Record>(element, what));
+}
+
+template<class Record> std::optional<Record> at(const QList<Record>& list, qsizetype index)
+{
+    if (index < 0 || index >= list.size())
+        return std::nullopt;
+    return list.at(index);
+}
+
+} // namespace
+
+LectureProveder::LectureProveder(QObject* parent)
+    : Holder(parent)
+{}
+
+std::optional<lectures::Data> LectureProveder::liveLecture(qsizetype index) const
+{
+    return at(m_liveLectures, index);
+}
+
+std::optional<lectures::SubjectListModel> LectureProveder::subject(qsizetype index) const
+{
+    return at(m_subjects, index);
+}
+
+std::optional<lectures::RecordedListData> LectureProveder::recordedLecture(qsizetype index) const
+{
+    return at(m_recordedLectures, index);
+}
+
+QCoro::Task<> LectureProveder::loadLiveLecturesData()
+{
+    const int generation = m_liveLoads.next();
+    notify();
+    FormFields fields = studentFields();
+    co_await HolderLoad::run(
+        this, m_liveLoads, generation, QStringLiteral("/live_lectures"), std::move(fields),
+        [this](const QJsonValue& reply) { applyLiveLectures(reply); }, [this](const QString&) { endLoad(); });
+}
+
+void LectureProveder::applyLiveLectures(const QJsonValue& reply)
+{
+    log(QStringLiteral("responsData: ") + logText(reply));
+    const QJsonObject object = objectOf(reply, "live_lectures");
+    const QJsonArray data = arrayOf(object.value(QLatin1String("data")), "data");
+    m_liveAccess = accessOf(object);
+    log(QStringLiteral("isAccessLive: ") + QString::number(m_liveAccess));
+    log(QStringLiteral("NewUpdateDataList: ") + logText(data));
+    appendEach(m_liveLectures, data, "data");
+    endLoad();
+}
+
+QCoro::Task<> LectureProveder::loadSubjectData()
+{
+    const int generation = m_subjectLoads.next();
+    clearData();
+    notify();
+    FormFields fields = studentFields();
+    co_await HolderLoad::run(
+        this, m_subjectLoads, generation, QStringLiteral("/get-subjects"), std::move(fields),
+        [this](const QJsonValue& reply) { applySubjects(reply); }, [this](const QString&) { endLoad(); });
+}
+
+void LectureProveder::applySubjects(const QJsonValue& reply)
+{
+    const QJsonArray subjects = arrayOf(reply, "get-subjects");
+    log(QStringLiteral("SubjectData: ") + logText(subjects));
+    appendEach(m_subjects, subjects, "get-subjects");
+    endLoad();
+}
+
+void LectureProveder::clearData()
+{
+    m_liveLectures.clear();
+    m_subjects.clear();
+    notify();
+}
+
+QCoro::Task<> LectureProveder::loadRecordedVideo(int subjectId)
+{
+    const int generation = m_recordedLoads.next();
+    m_recordedLectures.clear();
+    m_isLoading = true;
+    notify();
+    FormFields fields = studentFieldsWith(QStringLiteral("subject_id"), subjectId);
+    co_await HolderLoad::run(
+        this, m_recordedLoads, generation, QStringLiteral("/recorded_lectures"), std::move(fields),
+        [this](const QJsonValue& reply) { applyRecordedLectures(reply); },
+        [this](const QString&) { endLoad(); });
+}
+
+void LectureProveder::applyRecordedLectures(const QJsonValue& reply)
+{
+    const QJsonObject object = objectOf(reply, "recorded_lectures");
+    const QJsonArray data = arrayOf(object.value(QLatin1String("data")), "data");
+    m_recordedAccess = accessOf(object);
+    log(QStringLiteral("is Recorded AccessRecorded: ") + QString::number(m_recordedAccess));
+    log(QStringLiteral("NewUpdateDataList: ") + logText(data));
+    appendEach(m_recordedLectures, data, "data");
+    endLoad();
+}
+
+void LectureProveder::endLoad()
+{
+    m_isLoading = false;
+    notify();
+}
+
+QCoro::Task<> LectureProveder::joinLectures(int lectureId, QPointer<QObject> page, QString link)
+{
+    const QPointer<LectureProveder> alive(this);
+    const bool askedByPage = !page.isNull();
+    const int session = m_session;
+    notify();
+    WebService* web = HolderRegistry::current() ? holders().service<WebService>() : nullptr;
+    if (!web) {
+        log(QStringLiteral("API Error: no web service"));
+        co_return;
+    }
+    FormFields fields = studentFieldsWith(QStringLiteral("lecture_id"), lectureId);
+    const WebReply reply = co_await web->postForm(QStringLiteral("/join_lecture"), std::move(fields));
+    if (!alive || session != m_session)
+        co_return; // the holder is gone, or the session that asked has ended
+    try {
+        const QJsonObject answer = objectOf(reply.json(), "join_lecture");
+        if (answer.value(QLatin1String("success")) == QJsonValue(true)) {
+            launchURL(link); // not awaited: a refused link is only logged
+        } else if (askedByPage && !page) {
+            log(QStringLiteral("Join refused after its page closed: ") +
+                Messenger::replyText(answer, QStringLiteral("data")));
+        } else if (Messenger* messenger = holders().service<Messenger>()) {
+            messenger->showFromReply(answer, QStringLiteral("data"));
+        }
+    } catch (const std::exception& error) {
+        log(QStringLiteral("API Error: ") + QString::fromUtf8(error.what()));
+    }
+    notify();
+}
+
+bool LectureProveder::isPlayableVideo(const QString& video)
+{
+    const QUrl url(video, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) &&
+           !url.host().isEmpty();
+}
+
+void LectureProveder::sendData(const QString& video)
+{
+    log(QStringLiteral("sendVideo: ") + video);
+    if (isPlayableVideo(video)) {
+        m_currentVideo = video;
+    } else {
+        m_currentVideo.reset();
+        log(QStringLiteral("The player opens only http and https addresses, not: ") + video);
+    }
+    notify();
+}
+
+QCoro::Task<bool> LectureProveder::launchURL(QString link)
+{
+    log(link);
+    LinkOpener* opener = HolderRegistry::current() ? holders().service<LinkOpener>() : nullptr;
+    if (!opener) {
+        qWarning().noquote() << "Could not launch " + link;
+        co_return false;
+    }
+    co_return opener->launchURL(link);
+}
+
+void LectureProveder::dropStudentData()
+{
+    m_liveLoads.next();
+    m_subjectLoads.next();
+    m_recordedLoads.next();
+    ++m_session;
+    m_liveLectures.clear();
+    m_subjects.clear();
+    m_recordedLectures.clear();
+    m_liveAccess = 0;
+    m_recordedAccess = 0;
+    m_currentVideo.reset();
+    m_isLoading = false;
+    if (HolderRegistry::current() && holders().isCreated<MenueProveder>()) {
+        MenueProveder& menu = holders().get<MenueProveder>();
+        if (menu.videoType() == QLatin1String("play_video"))
+            menu.videoTypeData(QString());
+    }
+    notify();
+}
