@@ -10,6 +10,7 @@
 #include "platform/push_messaging.h"
 #include "platform/video_engine.h"
 #include "shell/home_screen_provider.h"
+#include "shell/menue_proveder.h"
 #include "shell/my_app.h"
 #include "shell/notifications_list_provider.h"
 #include "shell/splash_home_page.h"
@@ -171,12 +172,25 @@ private slots:
     {
         TestApp app;
         HolderTable::registerAll(app.registry);
-        QCOMPARE(app.registry.registeredNames(),
-                 (QStringList{"HomeScreenProvider", "NotificationsListProvider"}));
+        const QStringList order{"HomeScreenProvider",        "MenueProveder",
+                                "BlogListProvider",          "LectureProveder",
+                                "TestSeriesProveder",        "AllTestListProveder",
+                                "CoursesDetailsProveder",    "StartTestProveder",
+                                "OrderListProvider",         "OrderDetailsProvider",
+                                "StateAndCityProvider",      "ScoreTestResultProveder",
+                                "NotificationsListProvider", "VocabularyTestProvider",
+                                "SpeedMathTestProvider",     "MenusProveder"};
+        QCOMPARE(app.registry.registeredNames(), order);
         QVERIFY(app.registry.createdNames().isEmpty());
         HomeScreenProvider& first = app.registry.get<HomeScreenProvider>();
         QCOMPARE(&app.registry.get<HomeScreenProvider>(), &first);
         QCOMPARE(app.registry.createdNames(), QStringList{"HomeScreenProvider"});
+
+        // A pane switch stops both drills' question timers, which creates the two drill holders.
+        app.registry.get<MenueProveder>().updateScreen(QStringLiteral("Blog"));
+        QCOMPARE(app.registry.createdNames(),
+                 (QStringList{"HomeScreenProvider", "MenueProveder", "VocabularyTestProvider",
+                              "SpeedMathTestProvider"}));
     }
 
     // The window shows the splash at the bottom of the stack, inset by an eighth of its width.
