@@ -209,3 +209,15 @@ template<Record R> QByteArray toJson(const R& record)
     {                                                                                                        \
         return json::toJson(*this);                                                                          \
     }
+
+// The out-of-line fromJson/toJson of a record that declares them, written once in the record's .cpp so
+// that the files including the record do not each compile its whole table.
+#define QUORVIA_JSON_RECORD_IO(Type)                                                                         \
+    Type Type::fromJson(const QJsonObject& object)                                                           \
+    {                                                                                                        \
+        return json::fromJson<Type>(object);                                                                 \
+    }                                                                                                        \
+    QByteArray Type::toJson() const                                                                          \
+    {                                                                                                        \
+        return json::toJson(*this);                                                                          \
+    }

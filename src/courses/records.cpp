@@ -1,24 +1,12 @@
 #include "records.h"
 
-// The readers and writers are instantiated here once, so the pages that include the records do not
-// each compile the whole tables.
-#define COURSES_RECORD_IO(Type)                                                                              \
-    Type Type::fromJson(const QJsonObject& object)                                                           \
-    {                                                                                                        \
-        return json::fromJson<Type>(object);                                                                 \
-    }                                                                                                        \
-    QByteArray Type::toJson() const                                                                          \
-    {                                                                                                        \
-        return json::toJson(*this);                                                                          \
-    }
-
 namespace courses {
 
-COURSES_RECORD_IO(CoursesListModel)
-COURSES_RECORD_IO(Course)
-COURSES_RECORD_IO(MyOrdersCoursesModel)
-COURSES_RECORD_IO(BlogListModel)
-COURSES_RECORD_IO(BlogCategoryModel)
+QUORVIA_JSON_RECORD_IO(CoursesListModel)
+QUORVIA_JSON_RECORD_IO(Course)
+QUORVIA_JSON_RECORD_IO(MyOrdersCoursesModel)
+QUORVIA_JSON_RECORD_IO(BlogListModel)
+QUORVIA_JSON_RECORD_IO(BlogCategoryModel)
 
 CoursesListModel CoursesListModel::fromOffer(const shell::Courses& offer)
 {

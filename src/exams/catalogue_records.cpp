@@ -4,25 +4,13 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 
-// The readers and writers are instantiated here once, so the pages that include the records do not each
-// compile the tables.
-#define CATALOGUE_RECORD_IO(Type)                                                                            \
-    Type Type::fromJson(const QJsonObject& object)                                                           \
-    {                                                                                                        \
-        return json::fromJson<Type>(object);                                                                 \
-    }                                                                                                        \
-    QByteArray Type::toJson() const                                                                          \
-    {                                                                                                        \
-        return json::toJson(*this);                                                                          \
-    }
-
 namespace catalogue {
 
-CATALOGUE_RECORD_IO(TestSeriesModel)
-CATALOGUE_RECORD_IO(Mocks)
-CATALOGUE_RECORD_IO(MockTest)
-CATALOGUE_RECORD_IO(AttemptedTests)
-CATALOGUE_RECORD_IO(Series)
+QUORVIA_JSON_RECORD_IO(TestSeriesModel)
+QUORVIA_JSON_RECORD_IO(Mocks)
+QUORVIA_JSON_RECORD_IO(MockTest)
+QUORVIA_JSON_RECORD_IO(AttemptedTests)
+QUORVIA_JSON_RECORD_IO(Series)
 
 int questionCount(const Mocks& test)
 {

@@ -3,22 +3,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
-#define EXAM_RECORD_IO(Type)                                                                                 \
-    Type Type::fromJson(const QJsonObject& object)                                                           \
-    {                                                                                                        \
-        return json::fromJson<Type>(object);                                                                 \
-    }                                                                                                        \
-    QByteArray Type::toJson() const                                                                          \
-    {                                                                                                        \
-        return json::toJson(*this);                                                                          \
-    }
-
 namespace exam {
 
-EXAM_RECORD_IO(Test)
-EXAM_RECORD_IO(Result)
-EXAM_RECORD_IO(QuestionList)
-EXAM_RECORD_IO(AnswerListModel)
+QUORVIA_JSON_RECORD_IO(Test)
+QUORVIA_JSON_RECORD_IO(Result)
+QUORVIA_JSON_RECORD_IO(QuestionList)
+QUORVIA_JSON_RECORD_IO(AnswerListModel)
 
 bool isNoAnswer(const std::optional<QString>& answerId)
 {

@@ -1,31 +1,19 @@
 #include "records.h"
 
-// The readers and writers are instantiated here once, so the pages that include the records do not
-// each compile the whole dashboard table.
-#define SHELL_RECORD_IO(Type)                                                                                \
-    Type Type::fromJson(const QJsonObject& object)                                                           \
-    {                                                                                                        \
-        return json::fromJson<Type>(object);                                                                 \
-    }                                                                                                        \
-    QByteArray Type::toJson() const                                                                          \
-    {                                                                                                        \
-        return json::toJson(*this);                                                                          \
-    }
-
 namespace shell {
 
-SHELL_RECORD_IO(Testimonials)
-SHELL_RECORD_IO(Banners)
-SHELL_RECORD_IO(Topic)
-SHELL_RECORD_IO(Faculty)
-SHELL_RECORD_IO(Lectures)
-SHELL_RECORD_IO(Category)
-SHELL_RECORD_IO(Blogs)
-SHELL_RECORD_IO(Notifications)
-SHELL_RECORD_IO(Courses)
-SHELL_RECORD_IO(Purchase)
-SHELL_RECORD_IO(HomeModel)
-SHELL_RECORD_IO(NotificationsModel)
+QUORVIA_JSON_RECORD_IO(Testimonials)
+QUORVIA_JSON_RECORD_IO(Banners)
+QUORVIA_JSON_RECORD_IO(Topic)
+QUORVIA_JSON_RECORD_IO(Faculty)
+QUORVIA_JSON_RECORD_IO(Lectures)
+QUORVIA_JSON_RECORD_IO(Category)
+QUORVIA_JSON_RECORD_IO(Blogs)
+QUORVIA_JSON_RECORD_IO(Notifications)
+QUORVIA_JSON_RECORD_IO(Courses)
+QUORVIA_JSON_RECORD_IO(Purchase)
+QUORVIA_JSON_RECORD_IO(HomeModel)
+QUORVIA_JSON_RECORD_IO(NotificationsModel)
 
 template<int ListNumber>
 PracticeTest<ListNumber> PracticeTest<ListNumber>::fromJson(const QJsonObject& object)

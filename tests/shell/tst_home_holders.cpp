@@ -1,3 +1,4 @@
+#include "support/load_failures.h"
 #include "support/log_capture.h"
 #include "support/test_app.h"
 
@@ -6,7 +7,6 @@
 
 #include <QCoroTask>
 #include <QSignalSpy>
-#include <QTcpServer>
 #include <QtTest>
 
 #include <memory>
@@ -52,30 +52,9 @@ QStringList messages(const NotificationsListProvider& holder)
     return texts;
 }
 
-// An address on loopback where nothing listens.
-QString refusingBaseUrl()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    const quint16 port = probe.serverPort();
-    probe.close();
-    return QStringLiteral("http://127.0.0.1:%1/api").arg(port);
-}
-
-// Makes every request to path from now on fail in the named way (a dropped connection is retried once by
-// the network layer, so a one-shot answer would not do).
 void breakFrom(HolderRun& run, const QString& path, const QString& failure, const QByteArray& wrongShape)
 {
-    HttpResponse response = HttpResponse::json(wrongShape, 500);
-    if (failure == QLatin1String("refused"))
-        session().apiBaseUrl = refusingBaseUrl();
-    else if (failure == QLatin1String("dropped"))
-        response.drop = true;
-    else if (failure == QLatin1String("time-out"))
-        response.silent = true;
-    else if (failure == QLatin1String("html"))
-        response = HttpResponse::text("<html><body><h1>502 Bad Gateway</h1></body></html>", 502);
-    run.app.service.setResponse(path, response);
+    LoadFailures::breakFrom(run.app, path, failure, HttpResponse::json(wrongShape, 500));
 }
 
 void addFailureRows(const QByteArray& wrongShape, const QByteArray& wrongType, const QByteArray& badElement)

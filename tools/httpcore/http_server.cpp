@@ -182,12 +182,12 @@ RangeKind parseRange(const QByteArray& header, qint64 size, ByteSpan& span)
     const QByteArray value = header.trimmed();
     if (value.isEmpty() || !value.toLower().startsWith("bytes="))
         return RangeKind::Whole;
-    const QByteArray spec = value.mid(6).trimmed();
-    const qsizetype dash = spec.indexOf('-');
-    if (spec.contains(',') || dash < 0)
+    const QByteArray bounds = value.mid(6).trimmed();
+    const qsizetype dash = bounds.indexOf('-');
+    if (bounds.contains(',') || dash < 0)
         return RangeKind::Whole;
-    const QByteArray from = spec.left(dash).trimmed();
-    const QByteArray to = spec.mid(dash + 1).trimmed();
+    const QByteArray from = bounds.left(dash).trimmed();
+    const QByteArray to = bounds.mid(dash + 1).trimmed();
     auto number = [](const QByteArray& digits, qint64& out) {
         if (digits.isEmpty() || digits.size() > 18)
             return false;

@@ -1,0 +1,108 @@
+#include "demo_service.h"
+#include "support/test_app.h"
+
+#include "app/holder_table.h"
+#include "courses/blog_list_provider.h"
+#include "courses/courses_details_proveder.h"
+#include "courses/order_list_provider.h"
+#include "drills/speed_math_test_provider.h"
+#include "drills/vocabulary_test_provider.h"
+#include "exams/all_test_list_proveder.h"
+#include "exams/score_test_result_proveder.h"
+#include "exams/start_test_proveder.h"
+#include "exams/test_series_proveder.h"
+#include "lectures/lecture_proveder.h"
+#include "shell/home_screen_provider.h"
+#include "shell/menue_proveder.h"
+#include "shell/menus_proveder.h"
+#include "shell/session_ender.h"
+
+#include <QCoroTask>
+#include <QSignalSpy>
+#include <QtTest>
+
+// The whole client's holders against the demo service: every sample reply decodes without a message,
+// and a logout leaves nothing of the student behind but the pane and drawer selections.
+class TestDemoSessionEnd : public QObject {
+    Q_OBJECT
+
+private slots:
+    void logoutLeavesNoStudentDataBehind()
+    {
+        DemoService demo(QStringLiteral(QUORVIA_DEMO_DATA_DIR));
+        QVERIFY(demo.listen(0));
+        TestApp app;
+        HolderTable::registerAll(app.registry);
+        QSignalSpy shown(&app.messenger, &Messenger::shown);
+        Session& s = session();
+        s.apiBaseUrl = QStringLiteral("http://127.0.0.1:%1/api").arg(demo.port());
+        s.customersId = s.studentId = 1;
+        s.examCategoryId = 1;
+        s.apiToken = QStringLiteral("demo-token");
+        s.deviceType = QStringLiteral("Windows");
+
+        HolderRegistry& r = app.registry;
+        r.get<MenusProveder>().showData(QStringLiteral("Blog"));
+        r.get<MenueProveder>().testTypeData(QStringLiteral("Sectional"));
+        QCoro::waitFor(r.get<HomeScreenProvider>().loadHomeScreenDetails());
+        QCoro::waitFor(r.get<TestSeriesProveder>().loadTestSeriesList(1));
+        QCoro::waitFor(r.get<AllTestListProveder>().loadAllTestList(11, QStringLiteral("Area Test")));
+        QCoro::waitFor(r.get<CoursesDetailsProveder>().loadCoursesDetails(1));
+        QCoro::waitFor(r.get<OrderListProvider>().loadAllOrderList());
+        QCoro::waitFor(r.get<BlogListProvider>().loadBlogCategory());
+        QCoro::waitFor(r.get<BlogListProvider>().loadBlogDetails(1, true));
+        LectureProveder& lectures = r.get<LectureProveder>();
+        QCoro::waitFor(lectures.loadSubjectData());
+        QCoro::waitFor(lectures.loadLiveLecturesData());
+        QVERIFY(!lectures.subjects().isEmpty());
+        QCoro::waitFor(lectures.loadRecordedVideo(lectures.subjects().first().id.value_or(0)));
+        StartTestProveder& exam = r.get<StartTestProveder>();
+        QCoro::waitFor(exam.loadStartTestData(101));
+        QVERIFY(exam.resultId().has_value());
+        QCoro::waitFor(exam.submitAnswerData(101, exam.resultId().value_or(0), 60));
+        QTRY_VERIFY(!r.get<ScoreTestResultProveder>().result().isEmpty());
+        QCoro::waitFor(exam.loadStartTestData(102));
+        SpeedMathTestProvider& drill = r.get<SpeedMathTestProvider>();
+        QCoro::waitFor(drill.loadSpeedmathScore(6));
+        QTRY_VERIFY(drill.isQuestionOpen());
+
+        // The only message is the submission's own.
+        QCOMPARE(shown.count(), 1);
+        QVERIFY(shown.first().first().toString() != QLatin1String(Messenger::loadFailedText));
+        QVERIFY(r.get<HomeScreenProvider>().model().banners.has_value());
+        QVERIFY(!r.get<TestSeriesProveder>().testSeries().isEmpty());
+        QVERIFY(!r.get<AllTestListProveder>().mocks().isEmpty());
+        QVERIFY(!r.get<CoursesDetailsProveder>().courses().isEmpty());
+        QVERIFY(!r.get<OrderListProvider>().orders().isEmpty());
+        QVERIFY(!r.get<BlogListProvider>().blogs().isEmpty());
+        QVERIFY(!r.get<BlogListProvider>().categories().isEmpty());
+        QVERIFY(!lectures.liveLectures().isEmpty());
+        QVERIFY(!lectures.recordedLectures().isEmpty());
+        QVERIFY(!exam.questions().isEmpty());
+        QVERIFY(exam.isCountdownRunning());
+        QVERIFY(!r.get<ScoreTestResultProveder>().result().isEmpty());
+        QVERIFY(app.ticks.running() > 0);
+
+        QCoro::waitFor(SessionEnder::endSession(false));
+
+        QVERIFY(!r.get<HomeScreenProvider>().model().banners.has_value());
+        QVERIFY(r.get<TestSeriesProveder>().testSeries().isEmpty());
+        QVERIFY(r.get<AllTestListProveder>().mocks().isEmpty());
+        QVERIFY(r.get<CoursesDetailsProveder>().courses().isEmpty());
+        QVERIFY(r.get<OrderListProvider>().orders().isEmpty());
+        QVERIFY(r.get<BlogListProvider>().blogs().isEmpty());
+        QVERIFY(lectures.liveLectures().isEmpty());
+        QVERIFY(lectures.subjects().isEmpty());
+        QVERIFY(lectures.recordedLectures().isEmpty());
+        QVERIFY(exam.questions().isEmpty());
+        QVERIFY(r.get<ScoreTestResultProveder>().result().isEmpty());
+        QVERIFY(!drill.isQuestionOpen());
+        QCOMPARE(app.ticks.running(), 0);
+        QCOMPARE(r.get<MenueProveder>().testType(), QStringLiteral("Sectional"));
+        QCOMPARE(r.get<MenueProveder>().screenName(), QStringLiteral("speed-math"));
+        QCOMPARE(r.get<MenusProveder>().selectedMenu(), QStringLiteral("Blog"));
+    }
+};
+
+QTEST_MAIN(TestDemoSessionEnd)
+#include "tst_demo_session_end.moc"
