@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <functional>
 
+int runDashboard(int& argc, char** argv); // bench/dashboard.cpp
+
 namespace bench {
 
 double median(QList<double> values)
@@ -62,10 +64,11 @@ int main(int argc, char* argv[])
         {QStringLiteral("startup-bare"), runStartupBare},
         {QStringLiteral("decode"), runDecode},
         {QStringLiteral("notifications"), runNotifications},
+        {QStringLiteral("dashboard"), runDashboard},
     };
     const auto mode = argc > 1 ? modes.constFind(QString::fromLocal8Bit(argv[1])) : modes.constEnd();
     if (mode == modes.constEnd()) {
-        std::fprintf(stderr, "usage: quorvia-bench startup|decode|notifications\n");
+        std::fprintf(stderr, "usage: quorvia-bench startup|decode|notifications|dashboard\n");
         return 2;
     }
     return (*mode)(argc, argv);

@@ -3,6 +3,8 @@
 #include "holder_table.h"
 
 #include "accounts/account_pages.h"
+#include "shell/desktop/desktop_pages.h"
+#include "shell/mobile/mobile_pages.h"
 
 #include "build_settings.h"
 #include "platform/device_info.h"
@@ -17,6 +19,8 @@ ClientApp::ClientApp()
     m_registry.provide<CredentialStore>(&m_credentials);
     m_registry.provide<LinkOpener>(&m_links);
     m_registry.provide<TickSource>(&m_ticks);
+    m_registry.provide<ImageLoader>(&m_images);
+    m_registry.provide<PaneTable>(&m_panes);
     m_registry.provide<VideoEngine>(&m_video);
     m_registry.provide<GoogleSignInClient>(&m_googleSignIn);
 }
@@ -34,5 +38,7 @@ QCoro::Task<> ClientApp::start()
     HolderTable::registerAll(m_registry);
     m_window = std::make_unique<MyApp>(m_registry);
     AccountPages::registerAll(*m_window->navigator());
+    DesktopPages::registerAll(*m_window->navigator(), m_panes);
+    MobilePages::registerAll(*m_window->navigator());
     m_window->show();
 }

@@ -12,7 +12,9 @@
 #include "platform/local_notifications.h"
 #include "platform/push_messaging.h"
 #include "platform/video_engine.h"
+#include "shell/desktop/pane_table.h"
 #include "shell/my_app.h"
+#include "widgets/image_loader.h"
 
 #include <QCoroTask>
 #include <QNetworkAccessManager>
@@ -42,6 +44,8 @@ private:
     KeychainCredentialStore m_credentials;
     LinkOpener m_links;
     TimerTickSource m_ticks;
+    ImageLoader m_images;
+    PaneTable m_panes;
     UnavailableGoogleSignInClient m_googleSignIn;
     HolderRegistry m_registry;
     std::unique_ptr<MyApp> m_window;

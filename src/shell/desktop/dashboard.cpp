@@ -1,0 +1,109 @@
+#include "dashboard.h"
+
+#include "dashboard_content.h"
+
+#include "core/holder_registry.h"
+#include "shell/busy_spinner.h"
+#include "shell/home_screen_provider.h"
+#include "widgets/holder_watch.h"
+
+#include <QEvent>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+Dashboard::Dashboard(QWidget* parent)
+    : QWidget(parent)
+    , m_holder(&holders().get<HomeScreenProvider>())
+    , m_body(new QStackedWidget(this))
+    , m_spinner(new BusySpinner)
+    , m_scroll(new QScrollArea)
+{
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    setPalette(palette);
+
+    auto* spinnerPane = new QWidget(m_body);
+    auto* spinnerLayout = new QVBoxLayout(spinnerPane);
+    spinnerLayout->addWidget(m_spinner, 0, Qt::AlignCenter);
+    m_body->addWidget(spinnerPane);
+
+    m_scroll->setObjectName(QStringLiteral("dashboardScroll"));
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->viewport()->setAutoFillBackground(true);
+    m_scroll->viewport()->setPalette(palette);
+    m_body->addWidget(m_scroll);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_body);
+
+    new HolderWatch(m_holder, this, [this] { refresh(); });
+    refresh();
+}
+
+Dashboard::~Dashboard() = default;
+
+bool Dashboard::showsSpinner() const
+{
+    return m_body->currentIndex() == 0;
+}
+
+// Every announcement of the holder that leaves it idle comes with a record of a load that ended (or the
+// emptied record of an ended session): the column is built afresh from it.
+void Dashboard::refresh()
+{
+    if (!m_holder || m_holder->isLoading()) {
+        m_body->setCurrentIndex(0);
+        return;
+    }
+    rebuild();
+    m_body->setCurrentIndex(1);
+}
+
+void Dashboard::rebuild()
+{
+    auto* content = new DashboardContent(m_holder->model(), this);
+    ++m_builds;
+    m_content = content;
+    applyWindowSize();
+    m_scroll->setWidget(content); // deletes the previous column
+}
+
+bool Dashboard::event(QEvent* event)
+{
+    if (event->type() == QEvent::ParentChange || event->type() == QEvent::Show)
+        trackWindow();
+    else if (event->type() == QEvent::Resize && window() == this)
+        applyWindowSize(); // shown on its own, the pane is its window
+    return QWidget::event(event);
+}
+
+void Dashboard::trackWindow()
+{
+    QWidget* window = this->window();
+    if (window == m_window)
+        return;
+    if (m_window)
+        m_window->removeEventFilter(this);
+    m_window = window;
+    if (window != this)
+        window->installEventFilter(this);
+    applyWindowSize();
+}
+
+bool Dashboard::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_window && event->type() == QEvent::Resize)
+        applyWindowSize();
+    return QWidget::eventFilter(watched, event);
+}
+
+void Dashboard::applyWindowSize()
+{
+    if (m_content)
+        m_content->applyMetrics(DashboardMetrics::forWindow(window()->size()));
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "dashboard_content.h"
+#include "dashboard_metrics.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class BusySpinner;
+class HomeScreenProvider;
+class QScrollArea;
+class QStackedWidget;
+
+// The desktop home pane: a spinner while the dashboard record loads, otherwise a white scrolling column
+// built from the record (banners, daily drills, notifications, upcoming lectures, course offers). It
+// rebuilds when the holder announces a new record and follows the size of the window it stands in
+// (not its own) without rebuilding.
+class Dashboard : public QWidget {
+    Q_OBJECT
+public:
+    explicit Dashboard(QWidget* parent = nullptr);
+    ~Dashboard() override;
+
+    bool showsSpinner() const;
+    BusySpinner* spinner() const { return m_spinner; }
+    QScrollArea* scrollArea() const { return m_scroll; }
+    // The column of the last record; absent before the first record is shown.
+    DashboardContent* content() const { return m_content; }
+    // How many times the column was built.
+    int buildCount() const { return m_builds; }
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void refresh();
+    void rebuild();
+    void trackWindow();
+    void applyWindowSize();
+
+    QPointer<HomeScreenProvider> m_holder;
+    QStackedWidget* m_body;
+    BusySpinner* m_spinner;
+    QScrollArea* m_scroll;
+    QPointer<DashboardContent> m_content;
+    QPointer<QWidget> m_window;
+    int m_builds = 0;
+};

@@ -1,0 +1,109 @@
+#include "dashboard_actions.h"
+
+#include "core/holder_registry.h"
+#include "core/preferences.h"
+#include "core/session.h"
+#include "courses/courses_details_proveder.h"
+#include "courses/records.h"
+#include "drills/speed_math_test_provider.h"
+#include "drills/vocabulary_test_provider.h"
+#include "lectures/lecture_proveder.h"
+#include "shell/menue_proveder.h"
+#include "widgets/messenger.h"
+#include "widgets/navigator.h"
+
+#include <QPointer>
+#include <QVariant>
+#include <QtDebug>
+
+namespace {
+
+struct StoredScore {
+    int score = 0;
+    int total = 0;
+};
+
+// The drill's last score as the drill pages stored it; both 0 when no score is stored.
+StoredScore storedScore(const QString& scoreKey, const QString& totalKey)
+{
+    StoredScore stored;
+    const Preferences* preferences = holders().service<Preferences>();
+    if (preferences && preferences->contains(scoreKey)) {
+        stored.score = preferences->intValue(scoreKey).value_or(0);
+        stored.total = preferences->intValue(totalKey).value_or(0);
+    }
+    return stored;
+}
+
+void open(const QString& page, const QVariantMap& args = {})
+{
+    if (Navigator* navigator = holders().service<Navigator>())
+        navigator->open(page, args);
+}
+
+} // namespace
+
+bool DashboardActions::hasPurchases(const shell::HomeModel& model)
+{
+    return model.purchase && !model.purchase->isEmpty();
+}
+
+int DashboardActions::drillLength(const shell::HomeModel& model)
+{
+    return hasPurchases(model) ? 6 : 2;
+}
+
+void DashboardActions::startSpeedMath(int drillLength)
+{
+    const StoredScore stored = storedScore(QStringLiteral("speed_score"), QStringLiteral("speed_total"));
+    qInfo().noquote() << "speed_score: " + QString::number(stored.score);
+    holders().get<SpeedMathTestProvider>().loadSpeedmathScore(drillLength);
+}
+
+void DashboardActions::startVocabulary(int drillLength)
+{
+    const StoredScore stored =
+        storedScore(QStringLiteral("vocabulary_score"), QStringLiteral("vocabulary_total"));
+    qInfo().noquote() << "vocabulary_score: " + QString::number(stored.score);
+    qInfo().noquote() << "Total: " + QString::number(stored.total);
+    qInfo().noquote() << "TestCount: " + QString::number(drillLength);
+    holders().get<VocabularyTestProvider>().loadVocabularyScore(drillLength);
+}
+
+void DashboardActions::openAllNotifications()
+{
+    open(QStringLiteral("NewCheck"));
+}
+
+void DashboardActions::viewMoreLectures()
+{
+    holders().get<MenueProveder>().updateScreen(QStringLiteral("Learn"));
+    auto& lectures = holders().get<LectureProveder>();
+    lectures.loadSubjectData();
+    lectures.loadLiveLecturesData();
+}
+
+void DashboardActions::viewMoreCourses()
+{
+    holders().get<MenueProveder>().updateScreen(QStringLiteral("CourseList"));
+    holders().get<CoursesDetailsProveder>().loadCoursesDetails(session().examCategoryId);
+}
+
+void DashboardActions::joinLecture(const shell::Lectures& lecture, std::optional<int> access, QObject* page)
+{
+    if (access != 1) {
+        if (Messenger* messenger = holders().service<Messenger>())
+            messenger->show(QString::fromLatin1(joinRefusal));
+        return;
+    }
+    holders().get<LectureProveder>().joinLectures(lecture.id.value_or(0), QPointer<QObject>(page),
+                                                  lecture.url.value_or(QString()));
+}
+
+void DashboardActions::viewDetails(const shell::Courses& course)
+{
+    const courses::CoursesListModel copy = courses::CoursesListModel::fromOffer(course);
+    open(QStringLiteral("CoursesListDetails"),
+         {{QStringLiteral("title"), course.courseName.value_or(QString())},
+          {QStringLiteral("course"), QVariant::fromValue(copy)}});
+}

@@ -1,0 +1,197 @@
+#include "dashboard_content.h"
+
+#include "dashboard_actions.h"
+#include "dashboard_course_card.h"
+#include "dashboard_drill_tiles.h"
+#include "dashboard_lecture_row.h"
+#include "dashboard_notification_card.h"
+#include "dashboard_wrap_layout.h"
+
+#include "core/session.h"
+#include "widgets/carousel.h"
+#include "widgets/elevated_button_widget.h"
+#include "widgets/remote_image.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QSpacerItem>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int slideBorder = 2;
+constexpr qreal slideRadius = 7;
+
+QWidget* sectionHeading(const QString& title, ElevatedButtonWidget* button, QWidget* parent)
+{
+    auto* row = new QWidget(parent);
+    auto* label = new QLabel(title, row);
+    QFont font = label->font();
+    font.setPixelSize(25);
+    font.setWeight(QFont::Medium);
+    label->setFont(font);
+    button->setParent(row);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 12);
+    layout->addWidget(label, 1);
+    layout->addWidget(button, 0, Qt::AlignVCenter);
+    return row;
+}
+
+RemoteImage* bannerSlide(const shell::Banners& banner)
+{
+    auto* slide = new RemoteImage(
+        QUrl(session().mediaBaseUrl + QLatin1Char('/') + banner.bannerImage.value_or(QString())));
+    slide->setFit(RemoteImage::Fit::Cover);
+    slide->setCornerRadius(slideRadius);
+    slide->setBorder(slideBorder, Qt::white);
+    return slide;
+}
+
+} // namespace
+
+DashboardContent::DashboardContent(const shell::HomeModel& model, QObject* joinContext, QWidget* parent)
+    : QWidget(parent)
+{
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    setPalette(palette);
+
+    m_layout = new QVBoxLayout(this);
+    m_layout->setSpacing(0);
+    m_topGap = addGap(m_layout);
+    m_secondTopGap = addGap(m_layout);
+    buildCarousel(model);
+    m_layout->addWidget(m_carouselBox);
+    m_afterCarouselGap = addGap(m_layout);
+    m_layout->addWidget(buildMainColumn(model, joinContext));
+    m_layout->addStretch(1);
+}
+
+QSpacerItem* DashboardContent::addGap(QVBoxLayout* layout)
+{
+    auto* gap = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    layout->addSpacerItem(gap);
+    return gap;
+}
+
+void DashboardContent::buildCarousel(const shell::HomeModel& model)
+{
+    m_carouselBox = new QWidget(this);
+    m_carouselBox->setObjectName(QStringLiteral("carouselBox"));
+    m_carouselBox->installEventFilter(this);
+    m_carousel = new Carousel(m_carouselBox);
+    for (const shell::Banners& banner : model.banners.value_or(QList<shell::Banners>()))
+        m_carousel->addSlide(bannerSlide(banner));
+}
+
+QWidget* DashboardContent::buildMainColumn(const shell::HomeModel& model, QObject* joinContext)
+{
+    auto* column = new QWidget(this);
+    m_column = new QVBoxLayout(column);
+    m_column->setContentsMargins(DashboardMetrics::columnMargin, 0, DashboardMetrics::columnMargin, 0);
+    m_column->setSpacing(0);
+    m_beforeRowGap = addGap(m_column);
+
+    auto* row = new QWidget(column);
+    row->setObjectName(QStringLiteral("dailyTestAndNotifications"));
+    m_wrap = new DashboardWrapLayout(row);
+    m_drillTiles = new DashboardDrillTiles(DashboardActions::drillLength(model), row);
+    m_notificationCard =
+        new DashboardNotificationCard(model.notifications.value_or(QList<shell::Notifications>()), row);
+    m_wrap->addWidget(m_drillTiles);
+    m_wrap->addWidget(m_notificationCard);
+    m_column->addWidget(row);
+
+    addLectures(m_column, model, joinContext);
+    m_afterLecturesGap = addGap(m_column);
+    addCourses(m_column, model);
+    m_finalGap = addGap(m_column);
+    return column;
+}
+
+void DashboardContent::addLectures(QVBoxLayout* layout, const shell::HomeModel& model, QObject* joinContext)
+{
+    if (!model.lectures || model.lectures->isEmpty())
+        return;
+    m_beforeLecturesGap = addGap(layout);
+    m_lecturesViewMore =
+        new ElevatedButtonWidget(QStringLiteral("View More"), [] { DashboardActions::viewMoreLectures(); });
+    layout->addWidget(sectionHeading(QStringLiteral("Upcoming Lectures"), m_lecturesViewMore, this));
+    const std::optional<int> access = model.access;
+    const QPointer<QObject> context(joinContext);
+    m_lectureRows.reserve(model.lectures->size());
+    for (const shell::Lectures& lecture : *model.lectures) {
+        auto* row = new DashboardLectureRow(
+            lecture,
+            [lecture, access, context] { DashboardActions::joinLecture(lecture, access, context.data()); },
+            this);
+        m_lectureRows << row;
+        layout->addWidget(row);
+    }
+}
+
+void DashboardContent::addCourses(QVBoxLayout* layout, const shell::HomeModel& model)
+{
+    if (DashboardActions::hasPurchases(model) || !model.courses)
+        return;
+    m_coursesViewMore =
+        new ElevatedButtonWidget(QStringLiteral("View More"), [] { DashboardActions::viewMoreCourses(); });
+    layout->addWidget(sectionHeading(QStringLiteral("Popular Course"), m_coursesViewMore, this));
+    m_courseCards.reserve(model.courses->size());
+    for (const shell::Courses& course : *model.courses) {
+        auto* card = new DashboardCourseCard(
+            course, [course] { DashboardActions::viewDetails(course); }, this);
+        m_courseCards << card;
+        layout->addWidget(card);
+    }
+}
+
+void DashboardContent::applyMetrics(const DashboardMetrics& metrics)
+{
+    if (metrics == m_metrics && m_carouselBox->height() == metrics.carousel.height())
+        return;
+    m_metrics = metrics;
+    m_layout->setContentsMargins(metrics.sideMargin, 0, metrics.sideMargin, 0);
+    const auto setGap = [](QSpacerItem* gap, int height) {
+        if (gap)
+            gap->changeSize(0, height, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    };
+    setGap(m_topGap, metrics.topGap);
+    setGap(m_secondTopGap, metrics.secondTopGap);
+    setGap(m_afterCarouselGap, metrics.afterCarouselGap);
+    setGap(m_beforeRowGap, metrics.sectionGap);
+    setGap(m_beforeLecturesGap, metrics.sectionGap);
+    setGap(m_afterLecturesGap, metrics.sectionGap);
+    setGap(m_finalGap, metrics.finalGap);
+    m_carouselBox->setFixedHeight(metrics.carousel.height());
+    m_wrap->setItemWidth(0, metrics.dailyTestWidth);
+    m_wrap->setItemWidth(1, metrics.notificationWidth);
+    m_column->invalidate();
+    m_layout->invalidate();
+    placeCarousel();
+}
+
+// The carousel is 0.8 W wide (never wider than the column), centred; each slide's picture box is 0.3 H
+// high, centred in the carousel's 0.35 H.
+void DashboardContent::placeCarousel()
+{
+    const int width = qMin(m_metrics.carousel.width(), m_carouselBox->width());
+    const int height = m_metrics.carousel.height();
+    m_carousel->setGeometry((m_carouselBox->width() - width) / 2, 0, width, height);
+    const int inset = qMax(0, (height - m_metrics.slideHeight) / 2);
+    for (int i = 0; i < m_carousel->count(); ++i) {
+        if (QWidget* slide = m_carousel->slide(i))
+            slide->setContentsMargins(0, inset, 0, height - m_metrics.slideHeight - inset);
+    }
+}
+
+bool DashboardContent::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_carouselBox && event->type() == QEvent::Resize)
+        placeCarousel();
+    return QWidget::eventFilter(watched, event);
+}

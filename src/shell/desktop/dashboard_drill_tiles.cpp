@@ -1,0 +1,43 @@
+#include "dashboard_drill_tiles.h"
+
+#include "dashboard_actions.h"
+#include "dashboard_card_paint.h"
+#include "dashboard_drill_tile.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+DashboardDrillTiles::DashboardDrillTiles(int drillLength, QWidget* parent)
+    : QWidget(parent)
+    , m_drillLength(drillLength)
+    , m_speedMath(new DashboardDrillTile(QStringLiteral("Speed Math"),
+                                         QStringLiteral(":/assets/images/math.png"), this))
+    , m_vocabulary(new DashboardDrillTile(QStringLiteral("Vocabulary"),
+                                          QStringLiteral(":/assets/images/v2.png"), this))
+{
+    auto* heading = new QLabel(QStringLiteral("Daily Test"), this);
+    heading->setObjectName(QStringLiteral("dailyTestHeading"));
+    QFont font = heading->font();
+    font.setPixelSize(25);
+    font.setWeight(QFont::Medium);
+    heading->setFont(font);
+
+    auto* tiles = new QHBoxLayout;
+    // The tiles' shadows take a few pixels of the 10 between them.
+    tiles->setSpacing(10 - 2 * dashboard_paint::shadowSpace);
+    tiles->setContentsMargins(0, 0, 0, 0);
+    tiles->addWidget(m_speedMath, 1);
+    tiles->addWidget(m_vocabulary, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(12);
+    layout->addWidget(heading);
+    layout->addLayout(tiles);
+
+    connect(m_speedMath, &QAbstractButton::clicked, this,
+            [this] { DashboardActions::startSpeedMath(m_drillLength); });
+    connect(m_vocabulary, &QAbstractButton::clicked, this,
+            [this] { DashboardActions::startVocabulary(m_drillLength); });
+}

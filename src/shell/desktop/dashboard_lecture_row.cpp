@@ -1,0 +1,142 @@
+#include "dashboard_lecture_row.h"
+
+#include "core/date_formats.h"
+#include "widgets/elevated_button_widget.h"
+#include "widgets/icons.h"
+
+#include <QPainter>
+#include <QRegularExpression>
+
+namespace {
+
+constexpr int padding = 12;
+constexpr int buttonGap = 16;
+constexpr int lineGap = 6;
+constexpr int calendarSize = 16;
+constexpr int calendarGap = 6;
+
+const QFont& titleFont()
+{
+    static const QFont font = [] {
+        QFont f;
+        f.setPixelSize(16);
+        f.setBold(true);
+        return f;
+    }();
+    return font;
+}
+
+const QFont& whenFont()
+{
+    static const QFont font = [] {
+        QFont f;
+        f.setPixelSize(14);
+        return f;
+    }();
+    return font;
+}
+
+QColor darkGrey()
+{
+    return QColor::fromRgba(0xFF616161);
+}
+
+// The calendar date at the start of an ISO text, as written there.
+std::optional<QDate> writtenDate(const QString& text)
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\s*(\\d{4})-(\\d{2})-(\\d{2})(?:$|[Tt ])"));
+    const QRegularExpressionMatch m = pattern.match(text);
+    if (!m.hasMatch())
+        return std::nullopt;
+    const QDate date(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    return date.isValid() ? std::optional<QDate>(date) : std::nullopt;
+}
+
+} // namespace
+
+DashboardLectureRow::DashboardLectureRow(const shell::Lectures& lecture, std::function<void()> onJoin,
+                                         QWidget* parent)
+    : QWidget(parent)
+    , m_title(lecture.title.value_or(QString()))
+    , m_when(whenText(lecture))
+    , m_join(new ElevatedButtonWidget(QStringLiteral("Join"), std::move(onJoin), this))
+{
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+}
+
+QString DashboardLectureRow::whenText(const shell::Lectures& lecture)
+{
+    const std::optional<QDate> date = writtenDate(lecture.createdAt.value_or(QString()));
+    const QString time = DateFormats::timeOfDay(lecture.startTime.value_or(QString()));
+    QStringList parts;
+    if (date)
+        parts << DateFormats::lectureDate(*date);
+    if (!time.isEmpty())
+        parts << time;
+    return parts.join(QStringLiteral(" - "));
+}
+
+int DashboardLectureRow::textWidth(int width) const
+{
+    return qMax(40, width - 2 * padding - buttonGap - m_join->sizeHint().width());
+}
+
+int DashboardLectureRow::titleHeight(int textWidth) const
+{
+    const QFontMetrics metrics(titleFont());
+    if (m_title.isEmpty())
+        return metrics.height();
+    return metrics.boundingRect(QRect(0, 0, textWidth, 1 << 20), Qt::TextWordWrap, m_title).height();
+}
+
+int DashboardLectureRow::heightForWidth(int width) const
+{
+    if (m_heightCache.width() == width)
+        return m_heightCache.height();
+    const int text =
+        titleHeight(textWidth(width)) + lineGap + qMax(calendarSize, QFontMetrics(whenFont()).height());
+    const int height = qMax(text, m_join->sizeHint().height()) + 2 * padding + spaceBelow;
+    m_heightCache = QSize(width, height);
+    return height;
+}
+
+QSize DashboardLectureRow::sizeHint() const
+{
+    const int width = qMax(300, this->width());
+    return {width, heightForWidth(width)};
+}
+
+void DashboardLectureRow::resizeEvent(QResizeEvent*)
+{
+    const QSize button = m_join->sizeHint();
+    const int boxHeight = height() - spaceBelow;
+    m_join->setGeometry(width() - padding - button.width(), (boxHeight - button.height()) / 2, button.width(),
+                        button.height());
+}
+
+void DashboardLectureRow::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor::fromRgba(0xFFE0E0E0), 1));
+    painter.setBrush(Qt::white);
+    painter.drawRoundedRect(QRectF(0.5, 0.5, width() - 1, height() - spaceBelow - 1), 2, 2);
+
+    const int text = textWidth(width());
+    const QRect titleRect(padding, padding, text, titleHeight(text));
+    painter.setFont(titleFont());
+    painter.setPen(QColor::fromRgba(0xDD000000));
+    painter.drawText(titleRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, m_title);
+
+    const QFontMetrics metrics(whenFont());
+    const QRect line(padding, titleRect.bottom() + 1 + lineGap, text, qMax(calendarSize, metrics.height()));
+    painter.drawPixmap(line.left(), line.center().y() - calendarSize / 2 + 1,
+                       Icons::pixmap(QStringLiteral("calendar_today"), calendarSize, darkGrey()));
+    painter.setFont(whenFont());
+    painter.setPen(darkGrey());
+    const QRect whenRect = line.adjusted(calendarSize + calendarGap, 0, 0, 0);
+    painter.drawText(whenRect, Qt::AlignLeft | Qt::AlignVCenter,
+                     metrics.elidedText(m_when, Qt::ElideRight, whenRect.width()));
+}

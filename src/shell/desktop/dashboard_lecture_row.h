@@ -1,0 +1,46 @@
+#pragma once
+
+#include "shell/records.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class ElevatedButtonWidget;
+
+// One upcoming live lecture: the title (bold, wrapped) and below it a calendar with the date and start
+// time, a "Join" button at the right; a thin light grey border with corners of radius 2. The texts are
+// painted; only the button is a widget.
+class DashboardLectureRow : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int spaceBelow = 10;
+
+    DashboardLectureRow(const shell::Lectures& lecture, std::function<void()> onJoin,
+                        QWidget* parent = nullptr);
+
+    // "created_at" written "yMMMd" as the service wrote it (no change of zone), "-", and "start_time"
+    // written "h:mm a"; a part that cannot be read is left out.
+    static QString whenText(const shell::Lectures& lecture);
+
+    const QString& title() const { return m_title; }
+    const QString& when() const { return m_when; }
+    ElevatedButtonWidget* joinButton() const { return m_join; }
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    int textWidth(int width) const;
+    int titleHeight(int textWidth) const;
+
+    QString m_title;
+    QString m_when;
+    mutable QSize m_heightCache{-1, 0}; // width -> height of the last layout question
+    ElevatedButtonWidget* m_join;
+};

@@ -1,0 +1,181 @@
+#include "menue_row.h"
+
+#include "widgets/icons.h"
+
+#include <QEnterEvent>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+QColor highlightColour()
+{
+    return QColor::fromRgba(0xFFEEEEEE);
+}
+// A lighter grey under the pointer, so the row answers before it is tapped.
+QColor hoverColour()
+{
+    return QColor::fromRgba(0xFFF6F6F6);
+}
+QColor iconColour()
+{
+    return QColor::fromRgba(0xDD000000);
+}
+
+QLabel* iconLabel(const QString& name, int size, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setFixedSize(size, size);
+    label->setPixmap(Icons::pixmap(name, size, iconColour()));
+    return label;
+}
+
+} // namespace
+
+MenueRow::MenueRow(const QString& label, const Look& look, QWidget* parent)
+    : QWidget(parent)
+    , m_look(look)
+{
+    setObjectName(label);
+    setCursor(Qt::PointingHandCursor);
+    setAttribute(Qt::WA_Hover);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(m_look.indent + sideMargin, 0, sideMargin, 0);
+    layout->setSpacing(0);
+    if (!m_look.icon.isEmpty()) {
+        layout->addWidget(iconLabel(m_look.icon, m_look.iconSize, this));
+        m_gap = new QWidget(this);
+        m_gap->setFixedSize(0, 0);
+        layout->addWidget(m_gap);
+    }
+    m_label = new QLabel(label, this);
+    QFont font = m_label->font();
+    font.setPixelSize(labelSize);
+    m_label->setFont(font);
+    QPalette palette = m_label->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    m_label->setPalette(palette);
+    // A long label gives way rather than widening the fixed column.
+    m_label->setMinimumWidth(0);
+    m_label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_label->setMinimumHeight(m_label->sizeHint().height());
+    layout->addWidget(m_label, 1);
+    if (m_look.dropDown)
+        layout->addWidget(iconLabel(QStringLiteral("arrow_drop_down"), dropDownSize, this));
+}
+
+QString MenueRow::label() const
+{
+    return m_label->text();
+}
+
+void MenueRow::setHighlighted(bool highlighted)
+{
+    if (m_highlighted == highlighted)
+        return;
+    m_highlighted = highlighted;
+    update();
+}
+
+void MenueRow::setIconGap(int gap)
+{
+    if (m_gap)
+        m_gap->setFixedWidth(qMax(0, gap));
+}
+
+int MenueRow::iconGap() const
+{
+    return m_gap ? m_gap->width() : 0;
+}
+
+QRect MenueRow::labelGeometry() const
+{
+    return m_label->geometry();
+}
+
+int MenueRow::fixedWidth() const
+{
+    int width = m_look.indent + 2 * sideMargin;
+    if (!m_look.icon.isEmpty())
+        width += m_look.iconSize + iconGap();
+    if (m_look.dropDown)
+        width += dropDownSize;
+    return width;
+}
+
+int MenueRow::fittingLabelSize(int size, int room) const
+{
+    QFont font = m_label->font();
+    for (; size > minimumLabelSize; --size) {
+        font.setPixelSize(size);
+        if (QFontMetrics(font).horizontalAdvance(m_label->text()) <= room)
+            break;
+    }
+    return size;
+}
+
+void MenueRow::setLabelPixelSize(int size)
+{
+    QFont font = m_label->font();
+    if (font.pixelSize() == size)
+        return;
+    font.setPixelSize(size);
+    m_label->setFont(font);
+    m_label->setMinimumHeight(m_label->sizeHint().height());
+}
+
+int MenueRow::labelPixelSize() const
+{
+    return m_label->font().pixelSize();
+}
+
+void MenueRow::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QRect area = rect().adjusted(m_look.indent, 0, 0, 0);
+    QColor fill = Qt::white;
+    if (m_highlighted)
+        fill = highlightColour();
+    else if (m_hovered)
+        fill = hoverColour();
+    painter.fillRect(area, fill);
+}
+
+bool MenueRow::insideRow(const QPointF& position) const
+{
+    return position.x() >= m_look.indent && rect().contains(position.toPoint());
+}
+
+void MenueRow::mousePressEvent(QMouseEvent* event)
+{
+    m_pressed = event->button() == Qt::LeftButton && insideRow(event->position());
+    event->accept();
+}
+
+void MenueRow::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool tap = m_pressed && event->button() == Qt::LeftButton && insideRow(event->position());
+    m_pressed = false;
+    event->accept();
+    // The tap may end the page that holds this row; nothing touches the row after it.
+    if (tap)
+        emit tapped();
+}
+
+void MenueRow::enterEvent(QEnterEvent* event)
+{
+    m_hovered = true;
+    update();
+    QWidget::enterEvent(event);
+}
+
+void MenueRow::leaveEvent(QEvent* event)
+{
+    m_hovered = false;
+    update();
+    QWidget::leaveEvent(event);
+}

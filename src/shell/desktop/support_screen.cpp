@@ -1,0 +1,103 @@
+#include "support_screen.h"
+
+#include "contact_card.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int verticalMargin = 15;
+constexpr int spaceAbove = 50;
+
+void paintWhite(QWidget* widget)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::Base, Qt::white);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+QLabel* heading(QWidget* parent)
+{
+    auto* label = new QLabel(QStringLiteral("Contact Us"), parent);
+    label->setObjectName(QStringLiteral("heading"));
+    QFont font = label->font();
+    font.setPixelSize(25);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor::fromRgba(0xFF233668));
+    label->setPalette(palette);
+    return label;
+}
+
+} // namespace
+
+SupportScreen::SupportScreen(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("SupportScreen"));
+    paintWhite(this);
+
+    auto* content = new QWidget;
+    paintWhite(content);
+    m_column = new QVBoxLayout(content);
+    m_column->setSpacing(0);
+    m_column->addSpacing(spaceAbove);
+    m_column->addWidget(heading(content));
+    m_column->addSpacing(16);
+    m_column->addWidget(new ContactCard(content));
+    m_column->addStretch(1);
+
+    m_scroll = new QScrollArea(this);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setWidget(content);
+    paintWhite(m_scroll->viewport());
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_scroll);
+    applyWindowSize();
+}
+
+int SupportScreen::sideMargin() const
+{
+    return m_column->contentsMargins().left();
+}
+
+void SupportScreen::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    followWindow();
+}
+
+// The margins depend on the window, not on the pane, so the pane listens to the window it is shown in.
+void SupportScreen::followWindow()
+{
+    QWidget* top = window();
+    if (top != m_window) {
+        if (m_window)
+            m_window->removeEventFilter(this);
+        m_window = top;
+        if (top != this)
+            top->installEventFilter(this);
+    }
+    applyWindowSize();
+}
+
+bool SupportScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_window && event->type() == QEvent::Resize)
+        applyWindowSize();
+    return QWidget::eventFilter(watched, event);
+}
+
+void SupportScreen::applyWindowSize()
+{
+    const int side = window()->width() >= wideFrom ? wideMargin : narrowMargin;
+    m_column->setContentsMargins(side, verticalMargin, side, verticalMargin);
+}

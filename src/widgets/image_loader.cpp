@@ -1,0 +1,158 @@
+#include "image_loader.h"
+
+#include "core/holder_registry.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+
+ImageLoader::ImageLoader(QObject* parent, std::chrono::milliseconds timeout, qint64 cacheBytes)
+    : QObject(parent)
+    , m_network(new QNetworkAccessManager(this))
+    , m_timeout(timeout)
+    , m_limitBytes(cacheBytes)
+{}
+
+ImageLoader::~ImageLoader()
+{
+    // Replies still running finish into a loader that is going: drop them quietly.
+    for (QNetworkReply* reply : m_network->findChildren<QNetworkReply*>()) {
+        reply->disconnect(this);
+        reply->abort();
+    }
+}
+
+bool ImageLoader::isFetchable(const QUrl& url)
+{
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) &&
+           !url.host().isEmpty();
+}
+
+std::optional<QImage> ImageLoader::cached(const QUrl& url)
+{
+    const auto it = m_cache.find(url);
+    if (it == m_cache.end())
+        return std::nullopt;
+    m_order.splice(m_order.begin(), m_order, it->second);
+    return it->first.image;
+}
+
+void ImageLoader::load(const QUrl& url, const QObject* context, Done done)
+{
+    if (!isFetchable(url) || recentlyFailed(url)) {
+        deliverLater(context, std::move(done), std::nullopt);
+        return;
+    }
+    if (std::optional<QImage> image = cached(url)) {
+        deliverLater(context, std::move(done), std::move(image));
+        return;
+    }
+    const bool first = !m_pending.contains(url);
+    m_pending[url].append(Waiter{context, std::move(done)});
+    if (first)
+        fetch(url);
+}
+
+void ImageLoader::deliverLater(const QObject* context, Done done, std::optional<QImage> image)
+{
+    QPointer<const QObject> guard(context);
+    QTimer::singleShot(0, this, [guard, done = std::move(done), image = std::move(image)] {
+        if (guard && done)
+            done(image);
+    });
+}
+
+void ImageLoader::fetch(const QUrl& url)
+{
+    QNetworkRequest request(url);
+    request.setTransferTimeout(int(m_timeout.count()));
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    QNetworkReply* reply = m_network->get(request);
+    connect(reply, &QNetworkReply::downloadProgress, this, [reply](qint64 received, qint64) {
+        if (received > maxDownloadBytes)
+            reply->abort();
+    });
+    connect(reply, &QNetworkReply::finished, this, [this, reply, url] { complete(reply, url); });
+}
+
+void ImageLoader::complete(QNetworkReply* reply, const QUrl& url)
+{
+    reply->deleteLater();
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    QImage image;
+    if (reply->error() == QNetworkReply::NoError && status.isValid() && status.toInt() / 100 == 2)
+        image.loadFromData(reply->readAll());
+    const bool ok = !image.isNull();
+    if (ok) {
+        insert(url, image);
+        m_failedAt.remove(url);
+    } else {
+        m_failedAt.insert(url, QDateTime::currentMSecsSinceEpoch());
+    }
+    const QList<Waiter> waiters = m_pending.take(url);
+    for (const Waiter& waiter : waiters)
+        if (waiter.context && waiter.done)
+            waiter.done(ok ? std::optional<QImage>(image) : std::nullopt);
+    emit finished(url, ok);
+}
+
+void ImageLoader::insert(const QUrl& url, const QImage& image)
+{
+    const qint64 bytes = image.sizeInBytes();
+    if (bytes > m_limitBytes)
+        return; // too large to keep: the waiters still get it
+    if (const auto it = m_cache.find(url); it != m_cache.end()) {
+        m_usedBytes -= it->first.bytes;
+        m_order.erase(it->second);
+        m_cache.erase(it);
+    }
+    m_order.push_front(url);
+    m_cache.insert(url, {Entry{image, bytes}, m_order.begin()});
+    m_usedBytes += bytes;
+    trim();
+}
+
+void ImageLoader::trim()
+{
+    while (m_usedBytes > m_limitBytes && !m_order.empty()) {
+        const QUrl oldest = m_order.back();
+        m_order.pop_back();
+        m_usedBytes -= m_cache.value(oldest).first.bytes;
+        m_cache.remove(oldest);
+    }
+}
+
+bool ImageLoader::recentlyFailed(const QUrl& url) const
+{
+    const auto it = m_failedAt.constFind(url);
+    return it != m_failedAt.constEnd() && QDateTime::currentMSecsSinceEpoch() - *it < retryAfter.count();
+}
+
+void ImageLoader::clearCache()
+{
+    m_cache.clear();
+    m_order.clear();
+    m_usedBytes = 0;
+    m_failedAt.clear();
+}
+
+ImageLoader& ImageLoader::current()
+{
+    HolderRegistry* registry = HolderRegistry::current();
+    if (registry) {
+        if (ImageLoader* loader = registry->service<ImageLoader>())
+            return *loader;
+        // The registry owns the loader it gets here, so a test's registry takes its cache with it.
+        auto* loader = new ImageLoader(registry);
+        registry->provide<ImageLoader>(loader);
+        return *loader;
+    }
+    static QPointer<ImageLoader> appLoader;
+    if (!appLoader)
+        appLoader = new ImageLoader(QCoreApplication::instance());
+    return *appLoader;
+}

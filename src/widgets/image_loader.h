@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QHash>
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+#include <QUrl>
+
+#include <chrono>
+#include <functional>
+#include <list>
+#include <optional>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+// The one loader of remote pictures: fetches http/https addresses without blocking the UI, keeps the
+// decoded pictures in a memory cache bounded by bytes (least recently used go first), and fetches an
+// address once however many widgets ask for it at the same time. The application provides one as a
+// service; without it, the current registry gets its own on the first lookup.
+class ImageLoader : public QObject {
+    Q_OBJECT
+public:
+    static constexpr std::chrono::milliseconds defaultTimeout{30000};
+    static constexpr qint64 defaultCacheBytes = 64LL * 1024 * 1024;
+    // A body larger than this is not a picture we show; the request is aborted.
+    static constexpr qint64 maxDownloadBytes = 16LL * 1024 * 1024;
+    // A failed address is not asked again for this long, so a list of broken pictures does not hammer.
+    static constexpr std::chrono::milliseconds retryAfter{30000};
+
+    using Done = std::function<void(const std::optional<QImage>& image)>;
+
+    explicit ImageLoader(QObject* parent = nullptr, std::chrono::milliseconds timeout = defaultTimeout,
+                         qint64 cacheBytes = defaultCacheBytes);
+    ~ImageLoader() override;
+
+    // Only http and https addresses with a host are fetched; every other address is no picture.
+    static bool isFetchable(const QUrl& url);
+
+    // The picture when it is in the cache (a hit makes it the most recently used).
+    std::optional<QImage> cached(const QUrl& url);
+    // Asks for the picture of url. done runs once, always later (never inside this call), with the
+    // picture or std::nullopt when it cannot be had (not fetchable, transport error, HTTP error, time-out,
+    // not a picture). Nothing runs when context is gone by then.
+    void load(const QUrl& url, const QObject* context, Done done);
+    bool isLoading(const QUrl& url) const { return m_pending.contains(url); }
+
+    qint64 cacheBytes() const { return m_usedBytes; }
+    qint64 cacheLimit() const { return m_limitBytes; }
+    void clearCache();
+
+    // The service of the current registry, or the fallback described above.
+    static ImageLoader& current();
+
+signals:
+    // A fetch ended; ok tells whether the picture is now in the cache.
+    void finished(const QUrl& url, bool ok);
+
+private:
+    struct Waiter {
+        QPointer<const QObject> context;
+        Done done;
+    };
+    struct Entry {
+        QImage image;
+        qint64 bytes = 0;
+    };
+    void fetch(const QUrl& url);
+    void complete(QNetworkReply* reply, const QUrl& url);
+    void deliverLater(const QObject* context, Done done, std::optional<QImage> image);
+    void insert(const QUrl& url, const QImage& image);
+    void trim();
+    bool recentlyFailed(const QUrl& url) const;
+
+    QNetworkAccessManager* m_network;
+    std::chrono::milliseconds m_timeout;
+    qint64 m_limitBytes;
+    qint64 m_usedBytes = 0;
+    std::list<QUrl> m_order; // most recently used first
+    QHash<QUrl, std::pair<Entry, std::list<QUrl>::iterator>> m_cache;
+    QHash<QUrl, QList<Waiter>> m_pending;
+    QHash<QUrl, qint64> m_failedAt; // msecs since epoch of the last failure
+};

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPixmap>
+#include <QUrl>
+#include <QWidget>
+
+// A picture from an http/https address, fetched through the shared ImageLoader. Until it arrives, and
+// for good when it fails or the address is not http/https, the widget shows a grey placeholder of the
+// same shape. It paints inside its contents rectangle (so setContentsMargins() places a smaller box in
+// a larger cell), with rounded corners and an optional border; the scaled pixmap is made once per size.
+class RemoteImage : public QWidget {
+    Q_OBJECT
+public:
+    enum class Fit {
+        Cover,   // scaled to fill the box, the overflow cropped evenly (the default)
+        Contain, // scaled to fit inside the box, centred, the rest left to the placeholder colour
+        Fill,    // stretched to the box
+    };
+    enum class State { Empty, Loading, Ready, Failed };
+
+    static QColor defaultPlaceholder() { return QColor::fromRgba(0xffe0e0e0); }
+
+    explicit RemoteImage(QWidget* parent = nullptr);
+    explicit RemoteImage(const QUrl& url, QWidget* parent = nullptr);
+
+    // A new address starts over with the placeholder (or the cached picture at once).
+    void setUrl(const QUrl& url);
+    QUrl url() const { return m_url; }
+    State state() const { return m_state; }
+    bool hasPicture() const { return m_state == State::Ready; }
+
+    void setFit(Fit fit);
+    Fit fit() const { return m_fit; }
+    void setCornerRadius(qreal radius);
+    qreal cornerRadius() const { return m_radius; }
+    // A border of width 0 draws none (the default).
+    void setBorder(qreal width, const QColor& color);
+    void setPlaceholderColor(const QColor& color);
+    // The size the widget asks its layout for (none by default: it takes what the layout gives).
+    void setPreferredSize(const QSize& size);
+
+    QSize sizeHint() const override;
+
+signals:
+    void stateChanged(RemoteImage::State state);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void request();
+    void setState(State state);
+    void rescale();
+
+    QUrl m_url;
+    State m_state = State::Empty;
+    Fit m_fit = Fit::Cover;
+    qreal m_radius = 0;
+    qreal m_borderWidth = 0;
+    QColor m_borderColor = Qt::white;
+    QColor m_placeholder = defaultPlaceholder();
+    QSize m_preferred;
+    QImage m_image;
+    QPixmap m_scaled;    // m_image scaled for the current box; empty until needed
+    int m_requestId = 0; // ignores an answer for an address no longer shown
+};

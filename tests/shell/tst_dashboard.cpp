@@ -1,0 +1,483 @@
+#include "support/log_capture.h"
+#include "support/test_app.h"
+
+#include "courses/courses_details_proveder.h"
+#include "courses/records.h"
+#include "drills/speed_math_test_provider.h"
+#include "drills/vocabulary_test_provider.h"
+#include "lectures/lecture_proveder.h"
+#include "shell/busy_spinner.h"
+#include "shell/desktop/dashboard.h"
+#include "shell/desktop/dashboard_content.h"
+#include "shell/desktop/dashboard_course_card.h"
+#include "shell/desktop/dashboard_drill_tile.h"
+#include "shell/desktop/dashboard_drill_tiles.h"
+#include "shell/desktop/dashboard_lecture_row.h"
+#include "shell/desktop/dashboard_notification_card.h"
+#include "shell/desktop/dashboard_notification_row.h"
+#include "shell/desktop/dashboard_text_button.h"
+#include "shell/home_screen_provider.h"
+#include "shell/menue_proveder.h"
+#include "widgets/carousel.h"
+#include "widgets/elevated_button_widget.h"
+#include "widgets/html_view.h"
+#include "widgets/remote_image.h"
+
+#include <QCoroTask>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QVBoxLayout>
+#include <QtTest>
+
+namespace {
+
+const QJsonObject fullCourse{
+    {"id", 7},
+    {"is_deleted", false},
+    {"course_name", "Banking Complete Pack"},
+    {"subtitle", "<p><b>120+</b> mock tests with live doubt sessions, every day</p>"},
+    {"features", "Mock tests"},
+    {"image", "courses/course1.png"},
+    {"exam_category_id", 3},
+    {"exam_master_id", 4},
+    {"duration", 12},
+    {"description", "<p>All in one</p>"},
+    {"area_price", "499"},
+    {"sectional_price", "799"},
+    {"minimock_price", "999"},
+    {"fullmock_price", "1299"},
+    {"lectures_price", "1999"},
+    {"full_price", "4999"},
+    {"status", "1"},
+    {"created_at", "2026-12-01T09:00:00.000000Z"},
+    {"updated_at", "2026-12-02T09:00:00.000000Z"}};
+
+QJsonObject lecture(int id, const QString& start = QStringLiteral("18:30:00"))
+{
+    return {{"id", id},
+            {"title", QStringLiteral("Percentages: live class %1").arg(id)},
+            {"url", QStringLiteral("http://127.0.0.1:9/live/%1").arg(id)},
+            {"start_time", start},
+            // Late in the day in UTC: the date shown is the one written, not the next local day.
+            {"created_at", "2026-12-01T22:00:00.000000Z"}};
+}
+
+// A realistic record; tests take keys away or change them.
+QJsonObject record()
+{
+    return {{"access", 1},
+            {"banners", QJsonArray{QJsonObject{{"id", 1}, {"banner_image", "banners/b1.png"}},
+                                   QJsonObject{{"id", 2}, {"banner_image", "banners/b2.png"}}}},
+            {"lectures", QJsonArray{lecture(101), lecture(102, "09:05:00")}},
+            {"notifications",
+             QJsonArray{
+                 QJsonObject{{"id", 1}, {"message", "Mock 4 is out"}, {"created_at", "2024-03-05T09:00:00Z"}},
+                 QJsonObject{{"id", 2}, {"created_at", "2024-03-05T09:00:00Z"}}}},
+            {"courses", QJsonArray{fullCourse, QJsonObject{{"id", 8}, {"course_name", "SSC"}}}},
+            {"purchase", QJsonArray{}}};
+}
+
+QJsonObject with(QJsonObject object, const QString& key, const QJsonValue& value)
+{
+    if (value.isUndefined())
+        object.remove(key);
+    else
+        object.insert(key, value);
+    return object;
+}
+
+// The dashboard inside a window of its own size: W and H are the window's, the pane is narrower (as
+// beside the side menu), so the rules must follow the window.
+struct DashRun {
+    DashRun()
+    {
+        app.registry.add<HomeScreenProvider>();
+        app.registry.add<MenueProveder>();
+        app.registry.add<LectureProveder>();
+        app.registry.add<CoursesDetailsProveder>();
+        app.registry.add<VocabularyTestProvider>();
+        app.registry.add<SpeedMathTestProvider>();
+        session().deviceType = QStringLiteral("Windows");
+        session().customersId = 42;
+        session().studentId = 42;
+        session().examCategoryId = 3;
+        app.service.setResponse("/api/join_lecture",
+                                HttpResponse::json(R"({"success": false, "data": "later"})"));
+    }
+    HomeScreenProvider& home() { return app.registry.get<HomeScreenProvider>(); }
+    void load(const QJsonObject& reply)
+    {
+        app.service.setResponse("/api/index", HttpResponse::json(QJsonDocument(reply).toJson()));
+        QCoro::waitFor(home().loadHomeScreenDetails());
+    }
+    Dashboard* open(const QSize& windowSize = {1400, 900}, int sideMenu = 220)
+    {
+        auto* layout = new QHBoxLayout(&window);
+        layout->setContentsMargins(sideMenu, 0, 0, 0);
+        dashboard = new Dashboard;
+        layout->addWidget(dashboard);
+        window.resize(windowSize);
+        window.show();
+        [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(&window);
+        return dashboard;
+    }
+    DashboardContent* content()
+    {
+        if (!QTest::qWaitFor([this] { return dashboard->content() != nullptr; }, 5000))
+            return nullptr;
+        return dashboard->content();
+    }
+    // The web-service requests, leaving out the pictures the page fetches.
+    QList<FakeService::Request> apiRequests() const
+    {
+        QList<FakeService::Request> list;
+        for (const auto& request : app.service.requests())
+            if (request.path.startsWith(QLatin1String("/api/")))
+                list << request;
+        return list;
+    }
+    QStringList paths() const
+    {
+        QStringList list;
+        for (const auto& request : apiRequests())
+            list << request.path;
+        return list;
+    }
+
+    TestApp app;
+    QWidget window;
+    Dashboard* dashboard = nullptr;
+};
+
+// Lets queued layouts settle.
+void settle(QWidget& window)
+{
+    QCoreApplication::processEvents();
+    window.layout()->activate();
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+class TstDashboard : public QObject {
+    Q_OBJECT
+private slots:
+    void widthRules_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("margin");
+        QTest::addColumn<bool>("gaps");
+        QTest::addColumn<bool>("fractional");
+        QTest::newRow("1250: fractional blocks") << 1250 << 40 << true << true;
+        QTest::newRow("1249: full-width blocks") << 1249 << 40 << true << false;
+        QTest::newRow("801: margin 40") << 801 << 40 << true << false;
+        QTest::newRow("800: margin 10") << 800 << 10 << true << false;
+        QTest::newRow("600: gaps") << 600 << 10 << true << false;
+        QTest::newRow("599: no gaps") << 599 << 10 << false << false;
+    }
+    void widthRules()
+    {
+        QFETCH(int, width);
+        QFETCH(int, margin);
+        QFETCH(bool, gaps);
+        QFETCH(bool, fractional);
+        const int height = 800;
+        DashRun run;
+        run.load(record());
+        run.open({width, height}, width >= 1250 ? 220 : 0);
+        DashboardContent* content = run.content();
+        settle(run.window);
+
+        QCOMPARE(content->layout()->contentsMargins().left(), margin);
+        QCOMPARE(content->layout()->contentsMargins().right(), margin);
+        // The two gaps above the carousel: 3 % and 2.2 % of H, or none.
+        QCOMPARE(content->carouselBox()->y(), gaps ? qRound(height * 0.03) + qRound(height * 0.022) : 0);
+        QCOMPARE(content->carouselBox()->height(), qRound(height * 0.35));
+        QCOMPARE(content->carousel()->width(), qMin(qRound(width * 0.8), content->carouselBox()->width()));
+
+        QWidget* tiles = content->drillTiles();
+        QWidget* card = content->notificationCard();
+        const int row = tiles->parentWidget()->width();
+        if (fractional) {
+            QCOMPARE(tiles->width(), int(width / 2.5));
+            QCOMPARE(card->width(), width / 3);
+            QCOMPARE(tiles->y(), card->y()); // side by side, the free space between them
+            QCOMPARE(card->geometry().right(), row - 1);
+        } else {
+            QCOMPARE(tiles->width(), row);
+            QCOMPARE(card->width(), row);
+            QVERIFY(card->y() > tiles->geometry().bottom());
+        }
+
+        // A resize across the boundaries follows the window without building the column again.
+        const int builds = run.dashboard->buildCount();
+        run.window.resize(width >= 1250 ? 1249 : 1250, height);
+        settle(run.window);
+        QCOMPARE(content->metrics(), DashboardMetrics::forWindow(run.window.size()));
+        QCOMPARE(run.dashboard->buildCount(), builds);
+    }
+
+    void spinnerWhileLoading()
+    {
+        DashRun run;
+        Dashboard* page = run.open();
+        HttpResponse slow = HttpResponse::json(QJsonDocument(record()).toJson());
+        slow.delayMs = 300;
+        run.app.service.setResponse("/api/index", slow);
+        QCoro::Task<> loading = run.home().loadHomeScreenDetails();
+        QTRY_VERIFY(page->showsSpinner());
+        QVERIFY(page->spinner()->isVisible());
+        QCoro::waitFor(std::move(loading));
+        QTRY_VERIFY(!page->showsSpinner());
+        QCOMPARE(page->content()->lectureRows().size(), 2);
+    }
+
+    void blocksFollowTheRecord_data()
+    {
+        QTest::addColumn<QJsonObject>("reply");
+        QTest::addColumn<int>("lectureRows");
+        QTest::addColumn<bool>("courses");
+        QTest::addColumn<int>("notificationRows");
+        QTest::addColumn<int>("slides");
+        QTest::addColumn<int>("drillLength");
+        const QJsonValue gone = QJsonValue(QJsonValue::Undefined);
+        QTest::newRow("full, no purchases") << record() << 2 << true << 2 << 2 << 2;
+        QTest::newRow("purchases hide the offers")
+            << with(record(), "purchase", QJsonArray{QJsonObject{{"id", 1}}}) << 2 << false << 2 << 2 << 6;
+        QTest::newRow("missing purchase: no purchases")
+            << with(record(), "purchase", gone) << 2 << true << 2 << 2 << 2;
+        QTest::newRow("empty lectures")
+            << with(record(), "lectures", QJsonArray{}) << 0 << true << 2 << 2 << 2;
+        QTest::newRow("missing lectures") << with(record(), "lectures", gone) << 0 << true << 2 << 2 << 2;
+        QTest::newRow("missing courses") << with(record(), "courses", gone) << 2 << false << 2 << 2 << 2;
+        QTest::newRow("empty notifications")
+            << with(record(), "notifications", QJsonArray{}) << 2 << true << 0 << 2 << 2;
+        QTest::newRow("nothing at all") << QJsonObject{} << 0 << false << 0 << 0 << 2;
+    }
+    void blocksFollowTheRecord()
+    {
+        QFETCH(QJsonObject, reply);
+        QFETCH(int, lectureRows);
+        QFETCH(bool, courses);
+        QFETCH(int, notificationRows);
+        QFETCH(int, slides);
+        QFETCH(int, drillLength);
+        DashRun run;
+        run.load(reply);
+        run.open();
+        DashboardContent* content = run.content();
+        QCOMPARE(content->lectureRows().size(), lectureRows);
+        QCOMPARE(content->lecturesViewMore() != nullptr, lectureRows > 0);
+        QCOMPARE(content->coursesViewMore() != nullptr, courses);
+        QCOMPARE(content->courseCards().size(), courses ? reply.value("courses").toArray().size() : 0);
+        QCOMPARE(content->notificationCard()->rows().size(), notificationRows);
+        QVERIFY(content->notificationCard()->viewAllLink()->isVisible());
+        QCOMPARE(content->carousel()->count(), slides);
+        QCOMPARE(content->drillTiles()->drillLength(), drillLength);
+        QVERIFY(!run.window.grab().isNull());
+    }
+
+    void rowsShowTheirTexts()
+    {
+        DashRun run;
+        run.load(record());
+        run.open();
+        DashboardContent* content = run.content();
+        const QList<DashboardNotificationRow*> rows = content->notificationCard()->rows();
+        QCOMPARE(rows.at(0)->message(), QStringLiteral("Mock 4 is out"));
+        QCOMPARE(rows.at(0)->date(), QStringLiteral("Mar 05, 2024 02:30 PM"));
+        QCOMPARE(rows.at(1)->message(), QString()); // no message: empty, the date still shows
+        QCOMPARE(rows.at(1)->date(), QStringLiteral("Mar 05, 2024 02:30 PM"));
+
+        QCOMPARE(content->lectureRows().at(0)->title(), QStringLiteral("Percentages: live class 101"));
+        QCOMPARE(content->lectureRows().at(0)->when(), QStringLiteral("Dec 1, 2026 - 6:30 PM"));
+        QCOMPARE(content->lectureRows().at(1)->when(), QStringLiteral("Dec 1, 2026 - 9:05 AM"));
+
+        DashboardCourseCard* card = content->courseCards().at(0);
+        QCOMPARE(card->courseName(), QStringLiteral("Banking Complete Pack"));
+        QCOMPARE(card->priceText(), QStringLiteral("Rs. 4999"));
+        QCOMPARE(card->picture()->url().toString(), session().mediaBaseUrl + "/courses/course1.png");
+        // The rich text is made once the card is painted, in the two lines kept for it.
+        const int height = card->height();
+        QVERIFY(!card->grab().isNull());
+        QTRY_VERIFY(card->subtitle());
+        QCOMPARE(card->subtitle()->maxLines(), std::optional<int>(2));
+        QVERIFY(card->subtitle()->isVisible());
+        QCOMPARE(card->height(), height);
+        DashboardCourseCard* bare = content->courseCards().at(1);
+        QVERIFY(!bare->hasSubtitle());
+        QVERIFY(!bare->ensureSubtitle()); // no subtitle, no rich text
+
+        const auto* slide = qobject_cast<RemoteImage*>(content->carousel()->slide(0));
+        QVERIFY(slide);
+        QCOMPARE(slide->url().toString(), session().mediaBaseUrl + "/banners/b1.png");
+        QCOMPARE(slide->fit(), RemoteImage::Fit::Cover);
+        QCOMPARE(slide->cornerRadius(), 7.0);
+        QCOMPARE(slide->contentsRect().height(), qRound(900 * 0.3));
+    }
+
+    void drillTiles_data()
+    {
+        QTest::addColumn<bool>("vocabulary");
+        QTest::addColumn<bool>("purchases");
+        QTest::addColumn<int>("length");
+        QTest::newRow("speed math, purchases") << false << true << 6;
+        QTest::newRow("speed math, none") << false << false << 2;
+        QTest::newRow("vocabulary, purchases") << true << true << 6;
+        QTest::newRow("vocabulary, none") << true << false << 2;
+    }
+    void drillTiles()
+    {
+        QFETCH(bool, vocabulary);
+        QFETCH(bool, purchases);
+        QFETCH(int, length);
+        DashRun run;
+        run.app.preferences.setValue(vocabulary ? "vocabulary_score" : "speed_score", 3);
+        run.app.preferences.setValue(vocabulary ? "vocabulary_total" : "speed_total", 5);
+        run.load(with(record(), "purchase", purchases ? QJsonArray{QJsonObject{{"id", 1}}} : QJsonArray{}));
+        // A finished run: the score loader opens the result page with the length it was given.
+        const QString endpoint = vocabulary ? "/api/vocabulary-score" : "/api/speedmath-score";
+        run.app.service.setResponse(
+            endpoint,
+            HttpResponse::json(
+                R"({"status": "success", "score": [{"attempted_questions": 9, "correct_answers": 4}]})"));
+        run.open();
+        DashboardDrillTiles* tiles = run.content()->drillTiles();
+        LogCapture log;
+        run.app.service.clearRequests();
+        QTest::mouseClick(vocabulary ? tiles->vocabularyTile() : tiles->speedMathTile(), Qt::LeftButton);
+
+        if (vocabulary) {
+            QVERIFY(log.contains("vocabulary_score: 3"));
+            QVERIFY(log.contains("Total: 5"));
+            QVERIFY(log.contains("TestCount: " + QString::number(length)));
+        } else {
+            QVERIFY(log.contains("speed_score: 3"));
+        }
+        QTRY_COMPARE(run.app.navigator.requests().size(), 1);
+        QCOMPARE(run.paths(), QStringList{endpoint});
+        QCOMPARE(run.apiRequests().at(0).field("student_id"), QStringLiteral("42"));
+        const Navigator::Request result = run.app.navigator.requests().at(0);
+        QCOMPARE(result.args.value("total").toInt(), length);
+        QCOMPARE(result.args.value("title").toString(),
+                 vocabulary ? QStringLiteral("Vocabulary") : QStringLiteral("Speed Math"));
+    }
+
+    void drillTileWithoutStoredScorePrintsZero()
+    {
+        DashRun run;
+        run.load(record());
+        run.open();
+        LogCapture log;
+        QTest::mouseClick(run.content()->drillTiles()->vocabularyTile(), Qt::LeftButton);
+        QVERIFY(log.contains("vocabulary_score: 0"));
+        QVERIFY(log.contains("Total: 0"));
+        QVERIFY(log.contains("TestCount: 2"));
+    }
+
+    void join_data()
+    {
+        QTest::addColumn<QJsonValue>("access");
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("access 1") << QJsonValue(1) << true;
+        QTest::newRow("access 0") << QJsonValue(0) << false;
+        QTest::newRow("access 2") << QJsonValue(2) << false;
+        QTest::newRow("access missing") << QJsonValue(QJsonValue::Undefined) << false;
+    }
+    void join()
+    {
+        QFETCH(QJsonValue, access);
+        QFETCH(bool, sent);
+        DashRun run;
+        session().apiToken = QStringLiteral("tok");
+        run.load(with(record(), "access", access));
+        run.open();
+        QSignalSpy shown(&run.app.messenger, &Messenger::shown);
+        run.app.service.clearRequests();
+        QTest::mouseClick(run.content()->lectureRows().at(1)->joinButton(), Qt::LeftButton);
+        if (sent) {
+            QTRY_COMPARE(run.paths(), QStringList{"/api/join_lecture"});
+            QCOMPARE(run.apiRequests().at(0).field("lecture_id"), QStringLiteral("102"));
+            QTRY_COMPARE(shown.size(), 1); // the service's refusal ("data"), from the join itself
+            QCOMPARE(shown.at(0).at(0).toString(), QStringLiteral("later"));
+        } else {
+            QCOMPARE(shown.size(), 1);
+            QCOMPARE(shown.at(0).at(0).toString(),
+                     QStringLiteral("You are not allowed to join lecture from this device. "
+                                    "Please contact your administrator. "));
+            QTest::qWait(50); // nothing may be on its way
+            QVERIFY(run.apiRequests().isEmpty());
+        }
+    }
+
+    void viewDetailsCopiesEveryField()
+    {
+        DashRun run;
+        run.load(record());
+        run.open();
+        QTest::mouseClick(run.content()->courseCards().at(0)->viewDetailsButton(), Qt::LeftButton);
+        QCOMPARE(run.app.navigator.requests().size(), 1);
+        const Navigator::Request request = run.app.navigator.requests().at(0);
+        QCOMPARE(request.page, QStringLiteral("CoursesListDetails"));
+        QCOMPARE(request.args.value("title").toString(), QStringLiteral("Banking Complete Pack"));
+        const QVariant course = request.args.value("course");
+        QVERIFY(course.canConvert<courses::CoursesListModel>());
+        // Key by key, all nineteen: the copy written out is the offer as the service sent it.
+        const QJsonObject copy =
+            QJsonDocument::fromJson(course.value<courses::CoursesListModel>().toJson()).object();
+        QCOMPARE(copy.size(), 19);
+        QCOMPARE(copy, fullCourse);
+    }
+
+    void viewMoreButtons()
+    {
+        DashRun run;
+        run.load(record());
+        run.open();
+        DashboardContent* content = run.content();
+        auto& menu = run.app.registry.get<MenueProveder>();
+
+        run.app.service.clearRequests();
+        QTest::mouseClick(content->lecturesViewMore(), Qt::LeftButton);
+        QCOMPARE(menu.screenName(), QStringLiteral("Learn"));
+        QTRY_COMPARE(run.paths(), QStringList({"/api/get-subjects", "/api/live_lectures"}));
+
+        run.app.service.clearRequests();
+        QTest::mouseClick(content->coursesViewMore(), Qt::LeftButton);
+        QCOMPARE(menu.screenName(), QStringLiteral("CourseList"));
+        QTRY_COMPARE(run.paths(), QStringList{"/api/get-courses"});
+        QCOMPARE(run.apiRequests().at(0).field("category_id"), QStringLiteral("3"));
+
+        // A banner tap does nothing.
+        run.app.service.clearRequests();
+        QTest::mouseClick(content->carousel(), Qt::LeftButton);
+        QVERIFY(run.app.navigator.requests().isEmpty());
+        QVERIFY(run.apiRequests().isEmpty());
+
+        QTest::mouseClick(content->notificationCard()->viewAllLink(), Qt::LeftButton);
+        QCOMPARE(run.app.navigator.requests().size(), 1);
+        QCOMPARE(run.app.navigator.requests().last().page, QStringLiteral("NewCheck"));
+    }
+
+    void newRecordRebuildsOnce()
+    {
+        DashRun run;
+        run.load(record());
+        run.open();
+        QCOMPARE(run.content()->lectureRows().size(), 2);
+        const int builds = run.dashboard->buildCount();
+        run.load(with(record(), "lectures", QJsonArray{lecture(1), lecture(2), lecture(3)}));
+        QTRY_COMPARE(run.dashboard->content()->lectureRows().size(), 3);
+        QCOMPARE(run.dashboard->buildCount(), builds + 1);
+        // The carousel moving on touches no widget of the column.
+        Carousel* carousel = run.content()->carousel();
+        carousel->next();
+        QTRY_VERIFY(!carousel->isAnimating());
+        QCOMPARE(run.dashboard->buildCount(), builds + 1);
+    }
+};
+
+QTEST_MAIN(TstDashboard)
+#include "tst_dashboard.moc"
