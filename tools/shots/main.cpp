@@ -6,6 +6,12 @@
 #include "accounts/account_pages.h"
 #include "app/holder_table.h"
 #include "core/session.h"
+#include "shell/desktop/desktop_pages.h"
+#include "shell/desktop/layout_app_bar.h"
+#include "shell/desktop/layout_screen.h"
+#include "shell/desktop/pane_table.h"
+#include "shell/home_screen_provider.h"
+#include "shell/menue_proveder.h"
 #include "shell/my_app.h"
 #include "shell/notification_screen.h"
 #include "shell/notifications_list_provider.h"
@@ -14,6 +20,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QJsonValue>
+#include <QMenu>
 #include <QTimer>
 
 #include <functional>
@@ -23,8 +30,11 @@ void waitUntil(const std::function<bool()>& done, int timeoutMs)
 {
     QElapsedTimer clock;
     clock.start();
-    while (!done() && clock.elapsed() < timeoutMs)
+    while (!done() && clock.elapsed() < timeoutMs) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        // As in the event loop proper: the pane host builds its pages after the deferred deletes.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 void wait(int ms)
@@ -85,17 +95,17 @@ void shootAccountPages(TestApp& app, const Look& look, const QDir& out)
     const QList<std::pair<QString, QVariantMap>> pages =
         look.deviceType.isEmpty()
             ? QList<std::pair<QString, QVariantMap>>{{QStringLiteral("NewLoginScreen"), {}},
-                                                      {QStringLiteral("NewSignUpScreen"), {}},
-                                                      {QStringLiteral("NewGoogleSignUpScreen"), profile},
-                                                      {QStringLiteral("NewForgetPassword"), {}},
-                                                      {QStringLiteral("NewVerificationScreen"), code},
-                                                      {QStringLiteral("ChangePasswordScreen"), email}}
+                                                     {QStringLiteral("NewSignUpScreen"), {}},
+                                                     {QStringLiteral("NewGoogleSignUpScreen"), profile},
+                                                     {QStringLiteral("NewForgetPassword"), {}},
+                                                     {QStringLiteral("NewVerificationScreen"), code},
+                                                     {QStringLiteral("ChangePasswordScreen"), email}}
             : QList<std::pair<QString, QVariantMap>>{{QStringLiteral("LoginScreen"), {}},
-                                                      {QStringLiteral("RegisterScreen"), {}},
-                                                      {QStringLiteral("GooglRegisterScreen"), profile},
-                                                      {QStringLiteral("ForegtPasswordScreen"), {}},
-                                                      {QStringLiteral("VerificationScreen"), code},
-                                                      {QStringLiteral("NewPasswordScreen"), email}};
+                                                     {QStringLiteral("RegisterScreen"), {}},
+                                                     {QStringLiteral("GooglRegisterScreen"), profile},
+                                                     {QStringLiteral("ForegtPasswordScreen"), {}},
+                                                     {QStringLiteral("VerificationScreen"), code},
+                                                     {QStringLiteral("NewPasswordScreen"), email}};
     AccountPages::registerAll(app.navigator);
     app.navigator.resize(look.size);
     app.navigator.show();
@@ -106,6 +116,51 @@ void shootAccountPages(TestApp& app, const Look& look, const QDir& out)
         save(app.navigator, out, name + QLatin1Char('-') + look.name);
         app.navigator.pop();
     }
+}
+
+// The signed-in desktop layout: the dashboard of the demo student, the side menu with the Test
+// sub-menu open, the avatar menu, the profile sheet and the support pane.
+void shootDesktopShell(TestApp& app, const QSize& size, const QDir& out)
+{
+    PaneTable panes;
+    app.registry.provide<PaneTable>(&panes);
+    DesktopPages::registerAll(app.navigator, panes);
+    session().deviceType = QStringLiteral("Windows");
+    session().userEmail = QStringLiteral("student@example.com");
+    const QString look = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+    HomeScreenProvider& home = app.registry.get<HomeScreenProvider>();
+    MenueProveder& menu = app.registry.get<MenueProveder>();
+    menu.updateScreen(QStringLiteral("Home"));
+    QCoro::waitFor(home.loadHomeScreenDetails());
+    app.navigator.resize(size);
+    app.navigator.show();
+    auto* layout = qobject_cast<LayoutScreen*>(app.navigator.open(QStringLiteral("LayoutScreen")));
+    if (!layout)
+        qFatal("no layout page");
+    wait(1500); // the banners and course pictures arrive from the demo service
+    save(app.navigator, out, QStringLiteral("layout-dashboard-") + look);
+
+    app.registry.provide<Navigator>(&app.navigator);
+    menu.updateScreen(QStringLiteral("Test"));
+    menu.updateData();
+    wait(500);
+    save(app.navigator, out, QStringLiteral("layout-test-menu-") + look);
+    menu.updateScreen(QStringLiteral("support"));
+    wait(300);
+    save(app.navigator, out, QStringLiteral("layout-support-") + look);
+    menu.updateScreen(QStringLiteral("Home"));
+    wait(300);
+    QMenu* avatarMenu = layout->appBar()->avatarMenu();
+    avatarMenu->popup(app.navigator.mapToGlobal(QPoint(size.width() - 200, 80)));
+    wait(300);
+    save(*avatarMenu, out, QStringLiteral("layout-avatar-menu-") + look);
+    avatarMenu->hide();
+    layout->openProfileSheet();
+    wait(600);
+    save(app.navigator, out, QStringLiteral("layout-profile-sheet-") + look);
+    app.navigator.back();
+    wait(300);
+    app.navigator.pop();
 }
 } // namespace
 
@@ -138,6 +193,17 @@ int main(int argc, char* argv[])
         app.registry.provide<Messenger>(&app.messenger);
         shootNotifications(app, look, out);
         shootAccountPages(app, look, out);
+    }
+    qputenv("QUORVIA_DEVICE_TYPE", QByteArray());
+    for (const QSize& size : {QSize(1400, 900), QSize(900, 700), QSize(680, 700)}) {
+        TestApp app;
+        const QString origin = QStringLiteral("http://127.0.0.1:%1").arg(demo.port());
+        session().apiBaseUrl = origin + QStringLiteral("/api");
+        session().mediaBaseUrl = origin + QStringLiteral("/media");
+        session().customersId = session().studentId = 1;
+        session().examCategoryId = 1;
+        HolderTable::registerAll(app.registry);
+        shootDesktopShell(app, size, out);
     }
     return 0;
 }
