@@ -8,8 +8,8 @@
 #include "core/holder_registry.h"
 #include "core/session.h"
 #include "widgets/holder_watch.h"
-#include "widgets/icons.h"
 #include "widgets/navigator.h"
+#include "widgets/page_app_bar.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,11 +19,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QColor nearBlack()
-{
-    return QColor::fromRgba(0xDD000000);
-}
 QColor pageBackground()
 {
     return QColor::fromRgba(0xFFFCFAFA);
@@ -72,43 +67,8 @@ bool NotificationScreen::showsSpinner() const
 
 QWidget* NotificationScreen::buildAppBar()
 {
-    auto* bar = new QWidget(this);
-    bar->setObjectName(QStringLiteral("appBar"));
-    bar->setFixedHeight(56);
-    // White with a faint line below, where the page's own near-white begins.
-    bar->setAttribute(Qt::WA_StyledBackground);
-    bar->setStyleSheet(
-        QStringLiteral("#appBar { background: white; border-bottom: 1px solid rgba(0, 0, 0, 24); }"
-                       "#backButton { border: none; border-radius: 24px; padding: 4px; }"
-                       "#backButton:hover { background: rgba(0, 0, 0, 16); }"));
-
-    m_back = new QToolButton(bar);
-    m_back->setObjectName(QStringLiteral("backButton"));
-    m_back->setAutoRaise(true);
-    m_back->setIconSize({40, 40});
-    m_back->setIcon(Icons::icon(QStringLiteral("arrow_back"), 40, nearBlack()));
-    m_back->setCursor(Qt::PointingHandCursor);
-    m_back->setFocusPolicy(Qt::NoFocus);
-    connect(m_back, &QToolButton::clicked, this, [] {
-        if (Navigator* navigator = holders().service<Navigator>())
-            navigator->pop();
-    });
-
-    auto* title = new QLabel(QStringLiteral("Notifications"), bar);
-    title->setObjectName(QStringLiteral("title"));
-    QFont font = title->font();
-    font.setPixelSize(20);
-    font.setWeight(QFont::Medium);
-    title->setFont(font);
-    QPalette palette = title->palette();
-    palette.setColor(QPalette::WindowText, nearBlack());
-    title->setPalette(palette);
-
-    auto* layout = new QHBoxLayout(bar);
-    layout->setContentsMargins(8, 0, 16, 0);
-    layout->setSpacing(16);
-    layout->addWidget(m_back);
-    layout->addWidget(title, 1);
+    auto* bar = new PageAppBar(QStringLiteral("Notifications"), PageAppBar::Look{40, 16, true}, this);
+    m_back = bar->backButton();
     return bar;
 }
 

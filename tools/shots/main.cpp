@@ -12,6 +12,7 @@
 #include "shell/desktop/pane_table.h"
 #include "shell/home_screen_provider.h"
 #include "shell/menue_proveder.h"
+#include "shell/mobile/mobile_pages.h"
 #include "shell/my_app.h"
 #include "shell/notification_screen.h"
 #include "shell/notifications_list_provider.h"
@@ -193,6 +194,13 @@ int main(int argc, char* argv[])
         app.registry.provide<Messenger>(&app.messenger);
         shootNotifications(app, look, out);
         shootAccountPages(app, look, out);
+        if (!look.deviceType.isEmpty()) {
+            MobilePages::registerAll(app.navigator);
+            app.navigator.open(QStringLiteral("HelpScreen"));
+            wait(300);
+            save(app.navigator, out, QStringLiteral("HelpScreen-") + look.name);
+            app.navigator.pop();
+        }
     }
     qputenv("QUORVIA_DEVICE_TYPE", QByteArray());
     for (const QSize& size : {QSize(1400, 900), QSize(900, 700), QSize(680, 700)}) {

@@ -6,6 +6,7 @@
 #include "shell/busy_spinner.h"
 #include "shell/home_screen_provider.h"
 #include "widgets/holder_watch.h"
+#include "widgets/window_size_watch.h"
 
 #include <QEvent>
 #include <QScrollArea>
@@ -43,6 +44,7 @@ Dashboard::Dashboard(QWidget* parent)
 
     new HolderWatch(m_holder, this, [this] { refresh(); });
     refresh();
+    new WindowSizeWatch(this, [this](const QSize&) { applyWindowSize(); });
 }
 
 Dashboard::~Dashboard() = default;
@@ -71,35 +73,6 @@ void Dashboard::rebuild()
     m_content = content;
     applyWindowSize();
     m_scroll->setWidget(content); // deletes the previous column
-}
-
-bool Dashboard::event(QEvent* event)
-{
-    if (event->type() == QEvent::ParentChange || event->type() == QEvent::Show)
-        trackWindow();
-    else if (event->type() == QEvent::Resize && window() == this)
-        applyWindowSize(); // shown on its own, the pane is its window
-    return QWidget::event(event);
-}
-
-void Dashboard::trackWindow()
-{
-    QWidget* window = this->window();
-    if (window == m_window)
-        return;
-    if (m_window)
-        m_window->removeEventFilter(this);
-    m_window = window;
-    if (window != this)
-        window->installEventFilter(this);
-    applyWindowSize();
-}
-
-bool Dashboard::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_window && event->type() == QEvent::Resize)
-        applyWindowSize();
-    return QWidget::eventFilter(watched, event);
 }
 
 void Dashboard::applyWindowSize()

@@ -29,15 +29,9 @@ public:
     // How many times the column was built.
     int buildCount() const { return m_builds; }
 
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-protected:
-    bool event(QEvent* event) override;
-
 private:
     void refresh();
     void rebuild();
-    void trackWindow();
     void applyWindowSize();
 
     QPointer<HomeScreenProvider> m_holder;
@@ -45,6 +39,5 @@ private:
     BusySpinner* m_spinner;
     QScrollArea* m_scroll;
     QPointer<DashboardContent> m_content;
-    QPointer<QWidget> m_window;
     int m_builds = 0;
 };

@@ -12,6 +12,7 @@
 #include "shell/session_ender.h"
 #include "widgets/holder_watch.h"
 #include "widgets/navigator.h"
+#include "widgets/window_size_watch.h"
 
 #include <QEvent>
 #include <QScrollArea>
@@ -187,6 +188,7 @@ MenueScreen::MenueScreen(QWidget* parent)
     new HolderWatch(m_holder, this, [this] { refresh(); });
     applyWindowSize();
     refresh();
+    new WindowSizeWatch(this, [this](const QSize&) { applyWindowSize(); });
 }
 
 QWidget* MenueScreen::buildContent()
@@ -250,34 +252,6 @@ MenueRow* MenueScreen::row(const QString& label) const
         if (item.row->label() == label)
             return item.row;
     return nullptr;
-}
-
-void MenueScreen::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    followWindow();
-}
-
-// The gaps are shares of the window's size, so the menu listens to the window it is shown in; a page
-// pushed onto the navigator changes that window, which the next show picks up.
-void MenueScreen::followWindow()
-{
-    QWidget* top = window();
-    if (top != m_window) {
-        if (m_window)
-            m_window->removeEventFilter(this);
-        m_window = top;
-        if (top != this)
-            top->installEventFilter(this);
-    }
-    applyWindowSize();
-}
-
-bool MenueScreen::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_window && event->type() == QEvent::Resize)
-        applyWindowSize();
-    return QWidget::eventFilter(watched, event);
 }
 
 void MenueScreen::applyWindowSize()

@@ -27,9 +27,7 @@ public:
     QScrollArea* scrollArea() const { return m_scroll; }
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Item {
@@ -39,7 +37,6 @@ private:
     };
 
     QWidget* buildContent();
-    void followWindow();
     void applyWindowSize();
     void fitLabels();
     void buildScrollBar();
@@ -50,5 +47,4 @@ private:
     QScrollBar* m_bar = nullptr;
     QWidget* m_topGap = nullptr;
     QList<Item> m_items;
-    QPointer<QWidget> m_window;
 };

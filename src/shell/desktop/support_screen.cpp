@@ -2,6 +2,8 @@
 
 #include "contact_card.h"
 
+#include "widgets/window_size_watch.h"
+
 #include <QEvent>
 #include <QLabel>
 #include <QScrollArea>
@@ -62,38 +64,12 @@ SupportScreen::SupportScreen(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_scroll);
     applyWindowSize();
+    new WindowSizeWatch(this, [this](const QSize&) { applyWindowSize(); });
 }
 
 int SupportScreen::sideMargin() const
 {
     return m_column->contentsMargins().left();
-}
-
-void SupportScreen::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    followWindow();
-}
-
-// The margins depend on the window, not on the pane, so the pane listens to the window it is shown in.
-void SupportScreen::followWindow()
-{
-    QWidget* top = window();
-    if (top != m_window) {
-        if (m_window)
-            m_window->removeEventFilter(this);
-        m_window = top;
-        if (top != this)
-            top->installEventFilter(this);
-    }
-    applyWindowSize();
-}
-
-bool SupportScreen::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_window && event->type() == QEvent::Resize)
-        applyWindowSize();
-    return QWidget::eventFilter(watched, event);
 }
 
 void SupportScreen::applyWindowSize()

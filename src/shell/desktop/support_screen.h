@@ -20,15 +20,9 @@ public:
     int sideMargin() const;
     QScrollArea* scrollArea() const { return m_scroll; }
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    void followWindow();
     void applyWindowSize();
 
     QScrollArea* m_scroll = nullptr;
     QVBoxLayout* m_column = nullptr;
-    QPointer<QWidget> m_window;
 };

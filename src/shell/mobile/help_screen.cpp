@@ -3,22 +3,13 @@
 #include "shell/desktop/contact_card.h"
 
 #include "core/holder_registry.h"
-#include "widgets/icons.h"
 #include "widgets/navigator.h"
+#include "widgets/page_app_bar.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-namespace {
-
-QColor nearBlack()
-{
-    return QColor::fromRgba(0xDD000000);
-}
-
-} // namespace
 
 HelpScreen::HelpScreen(QWidget* parent)
     : Page(parent)
@@ -41,39 +32,9 @@ HelpScreen::HelpScreen(QWidget* parent)
     layout->addWidget(body, 1);
 }
 
-// A white bar without a shadow or a rule below it: the page reads as one white sheet.
 QWidget* HelpScreen::buildAppBar()
 {
-    auto* bar = new QWidget(this);
-    bar->setObjectName(QStringLiteral("appBar"));
-    bar->setFixedHeight(56);
-
-    m_back = new QToolButton(bar);
-    m_back->setObjectName(QStringLiteral("backButton"));
-    m_back->setAutoRaise(true);
-    m_back->setIconSize({24, 24});
-    m_back->setIcon(Icons::icon(QStringLiteral("arrow_back"), 24, nearBlack()));
-    m_back->setCursor(Qt::PointingHandCursor);
-    m_back->setFocusPolicy(Qt::NoFocus);
-    connect(m_back, &QToolButton::clicked, this, [] {
-        if (Navigator* navigator = holders().service<Navigator>())
-            navigator->pop();
-    });
-
-    auto* title = new QLabel(QStringLiteral("Contact Us"), bar);
-    title->setObjectName(QStringLiteral("title"));
-    QFont font = title->font();
-    font.setPixelSize(20);
-    font.setWeight(QFont::Medium);
-    title->setFont(font);
-    QPalette palette = title->palette();
-    palette.setColor(QPalette::WindowText, nearBlack());
-    title->setPalette(palette);
-
-    auto* layout = new QHBoxLayout(bar);
-    layout->setContentsMargins(8, 0, 16, 0);
-    layout->setSpacing(24);
-    layout->addWidget(m_back);
-    layout->addWidget(title, 1);
+    auto* bar = new PageAppBar(QStringLiteral("Contact Us"), PageAppBar::Look{24, 24, false}, this);
+    m_back = bar->backButton();
     return bar;
 }

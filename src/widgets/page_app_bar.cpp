@@ -1,0 +1,59 @@
+#include "page_app_bar.h"
+
+#include "icons.h"
+#include "navigator.h"
+
+#include "core/holder_registry.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+
+namespace {
+QColor nearBlack()
+{
+    return QColor::fromRgba(0xDD000000);
+}
+} // namespace
+
+PageAppBar::PageAppBar(const QString& title, Look look, QWidget* parent)
+    : QWidget(parent)
+    , m_back(new QToolButton(this))
+    , m_title(new QLabel(title, this))
+{
+    setObjectName(QStringLiteral("appBar"));
+    setFixedHeight(56);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(
+        QStringLiteral("#appBar { background: white; %1 }"
+                       "#backButton { border: none; border-radius: %2px; padding: 4px; }"
+                       "#backButton:hover { background: rgba(0, 0, 0, 16); }")
+            .arg(look.ruleBelow ? QStringLiteral("border-bottom: 1px solid rgba(0, 0, 0, 24);") : QString())
+            .arg(look.backIconSize / 2 + 4));
+
+    m_back->setObjectName(QStringLiteral("backButton"));
+    m_back->setAutoRaise(true);
+    m_back->setIconSize({look.backIconSize, look.backIconSize});
+    m_back->setIcon(Icons::icon(QStringLiteral("arrow_back"), look.backIconSize, nearBlack()));
+    m_back->setCursor(Qt::PointingHandCursor);
+    m_back->setFocusPolicy(Qt::NoFocus);
+    connect(m_back, &QToolButton::clicked, this, [] {
+        if (Navigator* navigator = holders().service<Navigator>())
+            navigator->pop();
+    });
+
+    m_title->setObjectName(QStringLiteral("title"));
+    QFont font = m_title->font();
+    font.setPixelSize(20);
+    font.setWeight(QFont::Medium);
+    m_title->setFont(font);
+    QPalette palette = m_title->palette();
+    palette.setColor(QPalette::WindowText, nearBlack());
+    m_title->setPalette(palette);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(8, 0, 16, 0);
+    layout->setSpacing(look.spacing);
+    layout->addWidget(m_back);
+    layout->addWidget(m_title, 1);
+}
