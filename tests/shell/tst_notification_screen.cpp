@@ -170,7 +170,9 @@ private slots:
         QVERIFY(!page->spinner()->isSpinning());
 
         // A load started while the page is open clears it and brings the spinner back.
-        run.app.service.setResponse("/api/notifications", HttpResponse::json("[]"));
+        HttpResponse empty = HttpResponse::json("[]");
+        empty.delayMs = 300; // long enough for the spinner to be seen on a busy machine
+        run.app.service.setResponse("/api/notifications", empty);
         QCoro::Task<> again = run.holder().loadNotificationsList();
         QTRY_VERIFY(page->showsSpinner());
         QTRY_VERIFY(!page->showsSpinner());
