@@ -10,6 +10,7 @@
 #include "lectures/lecture_proveder.h"
 #include "shell/menue_proveder.h"
 #include "shell/session_ender.h"
+#include "widgets/background.h"
 #include "widgets/holder_watch.h"
 #include "widgets/navigator.h"
 #include "widgets/window_size_watch.h"
@@ -146,15 +147,6 @@ const std::array<Entry, 12> entries{{
 constexpr double topGapShare = 0.05;
 constexpr double iconGapShare = 0.01;
 
-void paintWhite(QWidget* widget)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    palette.setColor(QPalette::Base, Qt::white);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
 QWidget* gapWidget(QWidget* parent)
 {
     auto* gap = new QWidget(parent);
@@ -170,7 +162,7 @@ MenueScreen::MenueScreen(QWidget* parent)
 {
     setObjectName(QStringLiteral("MenueScreen"));
     setFixedWidth(columnWidth);
-    paintWhite(this);
+    Background::fill(this);
 
     m_scroll = new QScrollArea(this);
     m_scroll->setFrameShape(QFrame::NoFrame);
@@ -178,7 +170,7 @@ MenueScreen::MenueScreen(QWidget* parent)
     m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setWidgetResizable(true);
     m_scroll->setWidget(buildContent());
-    paintWhite(m_scroll->viewport());
+    Background::fill(m_scroll->viewport());
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(innerMargin, innerMargin, innerMargin, innerMargin);
@@ -194,7 +186,7 @@ MenueScreen::MenueScreen(QWidget* parent)
 QWidget* MenueScreen::buildContent()
 {
     auto* content = new QWidget;
-    paintWhite(content);
+    Background::fill(content);
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);

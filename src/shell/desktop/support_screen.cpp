@@ -2,6 +2,7 @@
 
 #include "contact_card.h"
 
+#include "widgets/background.h"
 #include "widgets/window_size_watch.h"
 
 #include <QEvent>
@@ -13,15 +14,6 @@ namespace {
 
 constexpr int verticalMargin = 15;
 constexpr int spaceAbove = 50;
-
-void paintWhite(QWidget* widget)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    palette.setColor(QPalette::Base, Qt::white);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
 
 QLabel* heading(QWidget* parent)
 {
@@ -42,10 +34,10 @@ SupportScreen::SupportScreen(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("SupportScreen"));
-    paintWhite(this);
+    Background::fill(this);
 
     auto* content = new QWidget;
-    paintWhite(content);
+    Background::fill(content);
     m_column = new QVBoxLayout(content);
     m_column->setSpacing(0);
     m_column->addSpacing(spaceAbove);
@@ -58,7 +50,7 @@ SupportScreen::SupportScreen(QWidget* parent)
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidgetResizable(true);
     m_scroll->setWidget(content);
-    paintWhite(m_scroll->viewport());
+    Background::fill(m_scroll->viewport());
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -3,6 +3,7 @@
 #include "shell/desktop/contact_card.h"
 
 #include "core/holder_registry.h"
+#include "widgets/background.h"
 #include "widgets/navigator.h"
 #include "widgets/page_app_bar.h"
 
@@ -14,10 +15,7 @@
 HelpScreen::HelpScreen(QWidget* parent)
     : Page(parent)
 {
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    setPalette(palette);
-    setAutoFillBackground(true);
+    Background::fill(this);
 
     auto* body = new QWidget(this);
     auto* bodyLayout = new QVBoxLayout(body);
