@@ -8,14 +8,10 @@
 #include "core/holder_registry.h"
 #include "core/session.h"
 #include "widgets/holder_watch.h"
-#include "widgets/navigator.h"
 #include "widgets/page_app_bar.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QListView>
 #include <QStackedWidget>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {

@@ -2,14 +2,9 @@
 
 #include "shell/desktop/contact_card.h"
 
-#include "core/holder_registry.h"
 #include "widgets/background.h"
-#include "widgets/navigator.h"
 #include "widgets/page_app_bar.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 HelpScreen::HelpScreen(QWidget* parent)
