@@ -5,21 +5,17 @@
 #include "accounts/account_validators.h"
 #include "accounts/account_widgets.h"
 #include "accounts/busy_button.h"
-#include "accounts/google_registration.h"
+#include "accounts/profile_completion_form.h"
 #include "core/holder_registry.h"
-#include "widgets/messenger.h"
 #include "widgets/navigator.h"
 
-#include <QDebug>
 #include <QFrame>
 #include <QLineEdit>
-#include <QPointer>
 #include <QVBoxLayout>
 
 NewGoogleSignUpScreen::NewGoogleSignUpScreen(QString email, QString firstName, QString lastName,
                                              QString apiToken, QWidget* parent)
     : DesktopAccountPage(parent)
-    , m_apiToken(std::move(apiToken))
     , m_firstName(new AccountFormField(QStringLiteral("First Name"), QStringLiteral("First Name")))
     , m_lastName(new AccountFormField(QStringLiteral("Last Name"), QStringLiteral("Last Name")))
     , m_email(new AccountFormField(QStringLiteral("Email Address"), QStringLiteral("Email Address")))
@@ -80,44 +76,6 @@ NewGoogleSignUpScreen::NewGoogleSignUpScreen(QString email, QString firstName, Q
             [] { holders().service<Navigator>()->open(QStringLiteral("NewLoginScreen")); });
     layout->addWidget(login);
     layout->addStretch();
-    connect(m_signUp, &BusyButton::tapped, this, &NewGoogleSignUpScreen::submit);
-}
-
-void NewGoogleSignUpScreen::submit()
-{
-    // Every field shows its own message, so all of them are checked.
-    bool valid = true;
-    for (AccountFormField* field : {m_firstName, m_lastName, m_email, m_mobile})
-        valid = field->validate() && valid;
-    if (!valid) {
-        qInfo().noquote() << "something went to be w";
-        return;
-    }
-    if (checkValidBool())
-        updateUser(m_email->text(), m_firstName->text(), m_lastName->text(), m_mobile->text());
-    qInfo().noquote() << "Validated";
-}
-
-bool NewGoogleSignUpScreen::checkValidBool()
-{
-    // The form's rule has already refused an empty last name; the check stays for the phone's sake.
-    if (!m_lastName->text().isEmpty())
-        return true;
-    holders().service<Messenger>()->show(QStringLiteral("Please enter your last name"));
-    return false;
-}
-
-QCoro::Task<> NewGoogleSignUpScreen::updateUser(QString email, QString firstName, QString lastName,
-                                                QString mobile)
-{
-    const QPointer<NewGoogleSignUpScreen> self(this);
-    m_signUp->setBusy(true);
-    const AccountOutcome outcome =
-        co_await GoogleRegistration::updateRegistration(email, firstName, lastName, mobile, m_apiToken);
-    if (!self)
-        co_return;
-    m_signUp->setBusy(false);
-    AccountRequest::settle(outcome, [&](const QJsonObject& reply) {
-        SignInCompletion::complete(Completion::DesktopProfileCompletion, reply, {}, mobile);
-    });
+    new ProfileCompletionForm({m_firstName, m_lastName, m_email, m_mobile}, m_signUp, std::move(apiToken),
+                              Completion::DesktopProfileCompletion, this);
 }

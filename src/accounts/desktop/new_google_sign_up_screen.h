@@ -2,8 +2,6 @@
 
 #include "accounts/desktop/desktop_account_page.h"
 
-#include <QCoroTask>
-
 class AccountFormField;
 class BusyButton;
 
@@ -26,11 +24,6 @@ public:
     BusyButton* signUpButton() const { return m_signUp; }
 
 private:
-    void submit();
-    bool checkValidBool();
-    QCoro::Task<> updateUser(QString email, QString firstName, QString lastName, QString mobile);
-
-    const QString m_apiToken;
     AccountFormField* m_firstName;
     AccountFormField* m_lastName;
     AccountFormField* m_email;

@@ -5,21 +5,17 @@
 #include "accounts/account_validators.h"
 #include "accounts/account_widgets.h"
 #include "accounts/busy_button.h"
-#include "accounts/google_registration.h"
+#include "accounts/profile_completion_form.h"
 #include "core/holder_registry.h"
-#include "widgets/messenger.h"
 #include "widgets/navigator.h"
 
-#include <QDebug>
 #include <QLineEdit>
-#include <QPointer>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 GooglRegisterScreen::GooglRegisterScreen(QString email, QString firstName, QString lastName, QString apiToken,
                                          QWidget* parent)
     : Page(parent)
-    , m_apiToken(std::move(apiToken))
     , m_firstName(new AccountFormField({}, QStringLiteral("First Name")))
     , m_lastName(new AccountFormField({}, QStringLiteral("Last Name")))
     , m_email(new AccountFormField({}, QStringLiteral("Email")))
@@ -83,44 +79,6 @@ GooglRegisterScreen::GooglRegisterScreen(QString email, QString firstName, QStri
     layout->addStretch();
     scroll->setWidget(form);
     outer->addWidget(scroll);
-    connect(m_signUp, &BusyButton::tapped, this, &GooglRegisterScreen::submit);
-}
-
-void GooglRegisterScreen::submit()
-{
-    // Every field shows its own message, so all of them are checked.
-    bool valid = true;
-    for (AccountFormField* field : {m_firstName, m_lastName, m_email, m_phone})
-        valid = field->validate() && valid;
-    if (!valid) {
-        qInfo().noquote() << "something went to be w";
-        return;
-    }
-    if (checkValidBool())
-        updateUser(m_email->text(), m_firstName->text(), m_lastName->text(), m_phone->text());
-    qInfo().noquote() << "Validated";
-}
-
-bool GooglRegisterScreen::checkValidBool()
-{
-    // The form has no rule for the last name; the service needs one all the same.
-    if (!m_lastName->text().isEmpty())
-        return true;
-    holders().service<Messenger>()->show(QStringLiteral("Please enter your last name"));
-    return false;
-}
-
-QCoro::Task<> GooglRegisterScreen::updateUser(QString email, QString firstName, QString lastName,
-                                              QString mobile)
-{
-    const QPointer<GooglRegisterScreen> self(this);
-    m_signUp->setBusy(true);
-    const AccountOutcome outcome =
-        co_await GoogleRegistration::updateRegistration(email, firstName, lastName, mobile, m_apiToken);
-    if (!self)
-        co_return;
-    m_signUp->setBusy(false);
-    AccountRequest::settle(outcome, [&](const QJsonObject& reply) {
-        SignInCompletion::complete(Completion::PhoneProfileCompletion, reply, {}, mobile);
-    });
+    new ProfileCompletionForm({m_firstName, m_lastName, m_email, m_phone}, m_signUp, std::move(apiToken),
+                              Completion::PhoneProfileCompletion, this);
 }
