@@ -1,8 +1,8 @@
 #include "google_registration.h"
 
-#include "core/holder_registry.h"
+#include "google_account.h"
+
 #include "core/session.h"
-#include "platform/google_sign_in_client.h"
 
 #include <QDebug>
 #include <QJsonArray>
@@ -69,24 +69,9 @@ QCoro::Task<AccountOutcome> GoogleRegistration::updateRegistration(QString email
 QCoro::Task<> GoogleRegistration::signUpOnPhone()
 {
     log(QStringLiteral("Check:"));
-    GoogleSignInClient* client = holders().service<GoogleSignInClient>();
-    if (!client) {
-        log(QStringLiteral("Google Sign-In error: no Google Sign-In on this platform"));
+    const std::optional<GoogleSignInAccount> account = co_await GoogleAccount::pickOnPhone();
+    if (!account)
         co_return;
-    }
-    std::optional<GoogleSignInAccount> account;
-    try {
-        account = co_await client->signIn();
-    } catch (const std::exception& e) {
-        log(QStringLiteral("Google Sign-In error: ") + QString::fromUtf8(e.what()));
-        co_return;
-    }
-    if (!account) {
-        const QString error = client->lastError();
-        log(QStringLiteral("Google Sign-In error: ") +
-            (error.isEmpty() ? QStringLiteral("the sign-in was cancelled") : error));
-        co_return;
-    }
     if (account->displayName.isEmpty()) {
         log(QStringLiteral("Google Sign-In error: the account has no display name"));
         co_return;
@@ -105,21 +90,11 @@ QCoro::Task<> GoogleRegistration::signUpOnPhone()
 
 QCoro::Task<> GoogleRegistration::signUpOnDesktop(GoogleConsentConfig config)
 {
-    std::optional<GoogleConsentResult> credentials;
-    {
-        // The flow and its HTTP client live until its result is delivered.
-        GoogleConsentFlow flow(nullptr, config);
-        // g++ 12 rejects a braced list inside co_await, so the scopes are named first.
-        QStringList scopes{QStringLiteral("email"), QStringLiteral("profile")};
-        credentials = co_await flow.run(std::move(scopes));
-    }
-    if (!credentials)
+    const std::optional<GoogleAccount::DesktopUser> user =
+        co_await GoogleAccount::consentOnDesktop(std::move(config));
+    if (!user)
         co_return;
-    const std::optional<QJsonObject> userData =
-        co_await GoogleConsentFlow::userInfo(credentials->accessToken, std::move(config));
-    if (!userData)
-        co_return;
-    const QJsonValue name = userData->value(QStringLiteral("name"));
+    const QJsonValue name = user->userData.value(QStringLiteral("name"));
     if (!name.isString()) {
         log(QStringLiteral("Google registration error: the user information has no name"));
         co_return;
@@ -130,8 +105,8 @@ QCoro::Task<> GoogleRegistration::signUpOnDesktop(GoogleConsentConfig config)
         log(QStringLiteral("Google registration error: the name has no last name"));
         co_return;
     }
-    co_await signUpGoogle(Completion::DesktopGoogleRegistration, credentials->accessToken,
-                          userData->value(QStringLiteral("email")).toString(), *names);
+    co_await signUpGoogle(Completion::DesktopGoogleRegistration, user->accessToken,
+                          user->userData.value(QStringLiteral("email")).toString(), *names);
 }
 
 QCoro::Task<> GoogleRegistration::signUpGoogle(Completion completion, QString accessToken, QString email,

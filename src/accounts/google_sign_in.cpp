@@ -1,9 +1,8 @@
 #include "google_sign_in.h"
 
 #include "account_request.h"
-#include "core/holder_registry.h"
 #include "core/session.h"
-#include "platform/google_sign_in_client.h"
+#include "google_account.h"
 
 #include <QDebug>
 
@@ -45,51 +44,26 @@ QCoro::Task<> GoogleSignIn::signIn(TypedCredentials typed, GoogleConsentConfig d
 
 QCoro::Task<> GoogleSignIn::signInOnPhone(TypedCredentials typed)
 {
-    GoogleSignInClient* client = holders().service<GoogleSignInClient>();
-    if (!client) {
-        log(QStringLiteral("Google Sign-In error: no Google Sign-In on this platform"));
+    const std::optional<GoogleSignInAccount> account = co_await GoogleAccount::pickOnPhone();
+    if (!account)
         co_return;
-    }
-    std::optional<GoogleSignInAccount> account;
-    try {
-        account = co_await client->signIn();
-    } catch (const std::exception& e) {
-        log(QStringLiteral("Google Sign-In error: ") + QString::fromUtf8(e.what()));
-        co_return;
-    }
-    if (!account) {
-        const QString error = client->lastError();
-        log(QStringLiteral("Google Sign-In error: ") +
-            (error.isEmpty() ? QStringLiteral("the sign-in was cancelled") : error));
-        co_return;
-    }
     co_await loginGoogle(Completion::PhoneGoogleSignIn, googleLoginFields(account->id, account->email),
                          std::move(typed));
 }
 
 QCoro::Task<> GoogleSignIn::signInOnDesktop(TypedCredentials typed, GoogleConsentConfig config)
 {
-    std::optional<GoogleConsentResult> credentials;
-    {
-        // The flow and its HTTP client live until its result is delivered.
-        GoogleConsentFlow flow(nullptr, config);
-        // g++ 12 rejects a braced list inside co_await, so the scopes are named first.
-        QStringList scopes{QStringLiteral("email"), QStringLiteral("profile")};
-        credentials = co_await flow.run(std::move(scopes));
-    }
-    if (!credentials)
+    const std::optional<GoogleAccount::DesktopUser> user =
+        co_await GoogleAccount::consentOnDesktop(std::move(config));
+    if (!user)
         co_return;
-    const std::optional<QJsonObject> userData =
-        co_await GoogleConsentFlow::userInfo(credentials->accessToken, std::move(config));
-    if (!userData)
-        co_return;
-    const QJsonValue email = userData->value(QStringLiteral("email"));
+    const QJsonValue email = user->userData.value(QStringLiteral("email"));
     if (!email.isString()) {
         log(QStringLiteral("Failed to get user email"));
         co_return;
     }
     co_await loginGoogle(Completion::DesktopGoogleSignIn,
-                         googleLoginFields(credentials->accessToken, email.toString()), std::move(typed));
+                         googleLoginFields(user->accessToken, email.toString()), std::move(typed));
 }
 
 QCoro::Task<> GoogleSignIn::loginGoogle(Completion completion, FormFields fields, TypedCredentials typed)

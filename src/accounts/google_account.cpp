@@ -1,0 +1,55 @@
+#include "google_account.h"
+
+#include "core/holder_registry.h"
+
+#include <QDebug>
+
+#include <exception>
+
+namespace {
+void logError(const QString& reason)
+{
+    qInfo().noquote() << QStringLiteral("Google Sign-In error: ") + reason;
+}
+} // namespace
+
+QCoro::Task<std::optional<GoogleSignInAccount>> GoogleAccount::pickOnPhone()
+{
+    GoogleSignInClient* client = holders().service<GoogleSignInClient>();
+    if (!client) {
+        logError(QStringLiteral("no Google Sign-In on this platform"));
+        co_return std::nullopt;
+    }
+    std::optional<GoogleSignInAccount> account;
+    try {
+        account = co_await client->signIn();
+    } catch (const std::exception& e) {
+        logError(QString::fromUtf8(e.what()));
+        co_return std::nullopt;
+    }
+    if (!account) {
+        const QString error = client->lastError();
+        logError(error.isEmpty() ? QStringLiteral("the sign-in was cancelled") : error);
+    }
+    co_return account;
+}
+
+QCoro::Task<std::optional<GoogleAccount::DesktopUser>>
+GoogleAccount::consentOnDesktop(GoogleConsentConfig config)
+{
+    std::optional<GoogleConsentResult> credentials;
+    {
+        // The flow and its HTTP client live until its result is delivered.
+        GoogleConsentFlow flow(nullptr, config);
+        // g++ 12 rejects a braced list inside co_await, so the scopes are named first.
+        QStringList scopes{QStringLiteral("email"), QStringLiteral("profile")};
+        credentials = co_await flow.run(std::move(scopes));
+    }
+    if (!credentials)
+        co_return std::nullopt;
+    const std::optional<QJsonObject> userData =
+        co_await GoogleConsentFlow::userInfo(credentials->accessToken, std::move(config));
+    if (!userData)
+        co_return std::nullopt;
+    co_return DesktopUser{credentials->accessToken, *userData};
+}
