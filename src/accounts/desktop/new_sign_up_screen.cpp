@@ -6,10 +6,10 @@
 #include "accounts/account_tap_line.h"
 #include "accounts/account_validators.h"
 #include "accounts/account_widgets.h"
+#include "accounts/email_registration.h"
 #include "accounts/google_registration.h"
 #include "accounts/sign_in_completion.h"
 #include "core/holder_registry.h"
-#include "core/session.h"
 #include "widgets/navigator.h"
 
 #include <QFrame>
@@ -164,13 +164,8 @@ QCoro::Task<> NewSignUpScreen::registerUser(QString email, QString password, QSt
 {
     QPointer<NewSignUpScreen> self(this);
     m_signUp->setBusy(true);
-    const Session& s = session();
-    const FormFields fields{
-        {QStringLiteral("email"), email},          {QStringLiteral("password"), password},
-        {QStringLiteral("first_name"), firstName}, {QStringLiteral("last_name"), lastName},
-        {QStringLiteral("mobile"), mobile},        {QStringLiteral("device_type"), s.deviceType},
-        {QStringLiteral("device_ip"), s.deviceIp}, {QStringLiteral("device_token"), s.fcmToken}};
-    const AccountOutcome outcome = co_await AccountRequest::post(QStringLiteral("/register"), fields);
+    const AccountOutcome outcome =
+        co_await EmailRegistration::post(email, password, firstName, lastName, mobile);
     if (!self)
         co_return;
     m_signUp->setBusy(false);
