@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -74,4 +76,15 @@ QString AccountWidgets::linkText(const QString& lead, const QString& linkPart, c
 {
     return QStringLiteral("<span style=\"color:#616161\">%1</span><span style=\"color:%2\">%3</span>")
         .arg(lead.toHtmlEscaped(), color.name(), linkPart.toHtmlEscaped());
+}
+
+void AccountWidgets::scrollingForm(QWidget* page, QWidget* form)
+{
+    auto* scroll = new QScrollArea(page);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(form);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
 }

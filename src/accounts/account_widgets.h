@@ -22,4 +22,7 @@ public:
     static QLabel* heading(const QString& text, int pixelSize, QWidget* parent);
     // lead in grey followed by the link part in its colour, as rich text.
     static QString linkText(const QString& lead, const QString& linkPart, const QColor& color);
+    // A phone page's body: the form in a frameless scroll area that fills the page; the form's own
+    // layout is set by the caller.
+    static void scrollingForm(QWidget* page, QWidget* form);
 };

@@ -1,5 +1,7 @@
 #include "recovery_layout.h"
 
+#include "account_widgets.h"
+
 #include "accounts/desktop/desktop_account_page.h"
 #include "core/holder_registry.h"
 #include "widgets/icons.h"
@@ -42,11 +44,6 @@ QLabel* picture(const QString& path, int maxWidth)
 void RecoveryLayout::phone(QWidget* page, const QString& picturePath, const QString& title,
                            const QList<QWidget*>& content)
 {
-    auto* outer = new QVBoxLayout(page);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(page);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
     auto* column = new QWidget;
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(20, 20, 20, 20);
@@ -58,8 +55,7 @@ void RecoveryLayout::phone(QWidget* page, const QString& picturePath, const QStr
     for (QWidget* widget : content)
         layout->addWidget(widget);
     layout->addStretch();
-    scroll->setWidget(column);
-    outer->addWidget(scroll);
+    AccountWidgets::scrollingForm(page, column);
 }
 
 QVBoxLayout* RecoveryLayout::desktop(DesktopAccountPage* page, const QString& logo, const QString& title,

@@ -53,11 +53,6 @@ GooglRegisterScreen::GooglRegisterScreen(QString email, QString firstName, QStri
         return QString();
     });
 
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
     auto* form = new QWidget;
     auto* layout = new QVBoxLayout(form);
     layout->setContentsMargins(20, 20, 20, 20);
@@ -77,8 +72,7 @@ GooglRegisterScreen::GooglRegisterScreen(QString email, QString firstName, QStri
             [] { holders().service<Navigator>()->open(QStringLiteral("LoginScreen")); });
     layout->addWidget(signIn);
     layout->addStretch();
-    scroll->setWidget(form);
-    outer->addWidget(scroll);
+    AccountWidgets::scrollingForm(this, form);
     new ProfileCompletionForm({m_firstName, m_lastName, m_email, m_phone}, m_signUp, std::move(apiToken),
                               Completion::PhoneProfileCompletion, this);
 }

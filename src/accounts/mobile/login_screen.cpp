@@ -13,6 +13,7 @@
 #include "core/preferences.h"
 #include "core/session.h"
 #include "core/session_store.h"
+#include "widgets/background.h"
 #include "widgets/navigator.h"
 
 #include <QLineEdit>
@@ -36,17 +37,8 @@ void openPage(const QString& name)
 LoginScreen::LoginScreen(QWidget* parent)
     : Page(parent)
 {
-    setAutoFillBackground(true);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, Qt::white);
-    setPalette(background);
-    auto* scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(buildForm());
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(scroll);
+    Background::fill(this);
+    AccountWidgets::scrollingForm(this, buildForm());
     getLoginDetails();
 }
 

@@ -10,6 +10,7 @@
 #include "accounts/google_registration.h"
 #include "accounts/sign_in_completion.h"
 #include "core/holder_registry.h"
+#include "widgets/background.h"
 #include "widgets/messenger.h"
 #include "widgets/navigator.h"
 
@@ -28,17 +29,8 @@ constexpr int sideMargin = 24;
 RegisterScreen::RegisterScreen(QWidget* parent)
     : Page(parent)
 {
-    setAutoFillBackground(true);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, Qt::white);
-    setPalette(background);
-    auto* scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(buildForm());
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(scroll);
+    Background::fill(this);
+    AccountWidgets::scrollingForm(this, buildForm());
 }
 
 AccountFormField* RegisterScreen::addField(const QString& name, const QString& hint, const QString& icon,
