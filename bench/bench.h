@@ -3,16 +3,17 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
-// The modes of quorvia-bench; each builds its own application object.
-int runStartup(int& argc, char** argv);
-int runStartupClient(int& argc, char** argv);
-int runStartupBare(int& argc, char** argv);
-int runDecode(int& argc, char** argv);
-int runNotifications(int& argc, char** argv);
-
 namespace bench {
+
+// Each benchmark file registers its modes once (static const bench::Mode mode{"name", run}); every mode
+// builds its own application object.
+struct Mode {
+    using Run = std::function<int(int& argc, char** argv)>;
+    Mode(const char* name, Run run);
+};
 
 // The middle value (the mean of the two middle ones for an even count); 0 for no values.
 double median(QList<double> values);

@@ -5,7 +5,7 @@
 // purchases, 900x700 and 700x700 beside the side menu, and 680x700 without it.
 #include "bench.h"
 
-#include "support/test_app.h"
+#include "support/pages/page_test_app.h"
 
 #include "courses/courses_details_proveder.h"
 #include "drills/speed_math_test_provider.h"
@@ -15,7 +15,7 @@
 #include "shell/desktop/dashboard_content.h"
 #include "shell/home_screen_provider.h"
 #include "shell/menue_proveder.h"
-#include "shell/my_app.h"
+#include "shell/pages/my_app.h"
 #include "widgets/carousel.h"
 
 #include <QApplication>
@@ -150,7 +150,7 @@ struct Client {
         return waitUntil([this] { return !home().isLoading(); }, timeoutMs);
     }
 
-    TestApp app;
+    PageTestApp app;
     QWidget window;
     Dashboard* dashboard;
 };
@@ -348,3 +348,7 @@ int runDashboard(int& argc, char** argv)
                         QString::fromLocal8Bit(argv[5]));
     return runFigures();
 }
+
+namespace {
+const bench::Mode dashboardMode{"dashboard", runDashboard};
+} // namespace

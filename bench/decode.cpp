@@ -155,3 +155,7 @@ int runDecode(int& argc, char** argv)
                     ratio <= 2.0);
     return 0;
 }
+
+namespace {
+const bench::Mode decodeMode{"decode", runDecode};
+} // namespace

@@ -10,9 +10,21 @@
 #include <cstdio>
 #include <functional>
 
-int runDashboard(int& argc, char** argv); // bench/dashboard.cpp
-
 namespace bench {
+namespace {
+
+QMap<QString, Mode::Run>& modes()
+{
+    static QMap<QString, Mode::Run> all;
+    return all;
+}
+
+} // namespace
+
+Mode::Mode(const char* name, Run run)
+{
+    modes().insert(QString::fromLatin1(name), std::move(run));
+}
 
 double median(QList<double> values)
 {
@@ -58,17 +70,10 @@ int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
-    const QMap<QString, std::function<int(int&, char**)>> modes{
-        {QStringLiteral("startup"), runStartup},
-        {QStringLiteral("startup-client"), runStartupClient},
-        {QStringLiteral("startup-bare"), runStartupBare},
-        {QStringLiteral("decode"), runDecode},
-        {QStringLiteral("notifications"), runNotifications},
-        {QStringLiteral("dashboard"), runDashboard},
-    };
+    const auto& modes = bench::modes();
     const auto mode = argc > 1 ? modes.constFind(QString::fromLocal8Bit(argv[1])) : modes.constEnd();
     if (mode == modes.constEnd()) {
-        std::fprintf(stderr, "usage: quorvia-bench startup|decode|notifications|dashboard\n");
+        std::fprintf(stderr, "usage: quorvia-bench %s\n", qPrintable(QStringList(modes.keys()).join('|')));
         return 2;
     }
     return (*mode)(argc, argv);

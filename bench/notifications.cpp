@@ -2,11 +2,11 @@
 // the window's size, and a scroll from top to bottom one viewport at a time with a repaint per step.
 #include "bench.h"
 
-#include "support/test_app.h"
+#include "support/pages/page_test_app.h"
 
-#include "shell/my_app.h"
-#include "shell/notification_screen.h"
 #include "shell/notifications_list_provider.h"
+#include "shell/pages/my_app.h"
+#include "shell/pages/notification_screen.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -99,7 +99,7 @@ int runNotifications(int& argc, char** argv)
     MyApp::applyTheme(qapp);
     // The web service logs every reply whole; a 10,000-record body would flood the terminal.
     QLoggingCategory::setFilterRules(QStringLiteral("default.info=false"));
-    TestApp app;
+    PageTestApp app;
     session().deviceType = QStringLiteral("Windows");
     app.registry.add<NotificationsListProvider>();
     app.service.setResponse(QStringLiteral("/api/notifications"), HttpResponse::json(notificationsReply()));
@@ -148,3 +148,7 @@ int runNotifications(int& argc, char** argv)
                     QStringLiteral("0"), rowWidgets == 0);
     return 0;
 }
+
+namespace {
+const bench::Mode notificationsMode{"notifications", runNotifications};
+} // namespace

@@ -6,7 +6,7 @@
 #include "demo_service.h"
 
 #include "app/client_app.h"
-#include "shell/constent_splash_screen.h"
+#include "shell/pages/constent_splash_screen.h"
 #include "widgets/navigator.h"
 
 #include <QApplication>
@@ -157,7 +157,7 @@ int runStartupClient(int& argc, char** argv)
                             [] { printMarker("painted"); });
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (client.window() && !client.window()->navigator()->requests().isEmpty())
+        if (client.window() && client.window()->navigator()->depth() > 1)
             app.exit(0);
     });
     poll.start(5);
@@ -183,3 +183,9 @@ int runStartupBare(int& argc, char** argv)
     printPeakRss();
     return code;
 }
+
+namespace {
+const bench::Mode startupMode{"startup", runStartup};
+const bench::Mode startupclientMode{"startup-client", runStartupClient};
+const bench::Mode startupbareMode{"startup-bare", runStartupBare};
+} // namespace

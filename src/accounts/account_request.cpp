@@ -2,7 +2,7 @@
 
 #include "core/decode_error.h"
 #include "core/holder_registry.h"
-#include "widgets/messenger.h"
+#include "core/messages.h"
 
 QCoro::Task<AccountOutcome> AccountRequest::post(QString endpoint, FormFields fields)
 {
@@ -40,9 +40,7 @@ AccountOutcome AccountRequest::sort(const WebReply& reply)
 
 void AccountRequest::showUnreachable()
 {
-    if (HolderRegistry* registry = HolderRegistry::current())
-        if (Messenger* messenger = registry->service<Messenger>())
-            messenger->show(QString::fromLatin1(unreachableText));
+    Messages::post(QString::fromLatin1(unreachableText));
 }
 
 void AccountRequest::settle(const AccountOutcome& outcome,

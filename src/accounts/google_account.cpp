@@ -1,15 +1,14 @@
 #include "google_account.h"
 
 #include "core/holder_registry.h"
-
-#include <QDebug>
+#include "core/log.h"
 
 #include <exception>
 
 namespace {
 void logError(const QString& reason)
 {
-    qInfo().noquote() << QStringLiteral("Google Sign-In error: ") + reason;
+    log(QStringLiteral("Google Sign-In error: ") + reason);
 }
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "build_settings.h"
 #include "core/holder_registry.h"
+#include "core/log.h"
 #include "core/log_redaction.h"
 #include "core/web_service.h"
 #include "platform/link_opener.h"
@@ -29,11 +30,6 @@ constexpr int transferTimeoutMs = 30000;
 // A redirect head is a few hundred bytes; anything much larger is not the browser's redirect.
 constexpr qsizetype maxHeadSize = 16 * 1024;
 constexpr const char* exchangeError = "Failed to exchange authorization code. Invalid server response.";
-
-void log(const QString& line)
-{
-    qInfo().noquote() << line;
-}
 
 QString randomState()
 {

@@ -2,19 +2,14 @@
 
 #include "google_account.h"
 
+#include "core/log.h"
 #include "core/session.h"
 
-#include <QDebug>
 #include <QJsonArray>
 
 #include <exception>
 
 namespace {
-
-void log(const QString& line)
-{
-    qInfo().noquote() << line;
-}
 
 // The pieces of the name as the log shows them: [Ada, Lovelace].
 QString pieceList(const QStringList& pieces)
@@ -126,13 +121,11 @@ QCoro::Task<> GoogleRegistration::signUpGoogle(Completion completion, QString ac
         co_await AccountRequest::postUrlEncoded(QStringLiteral("/google-registration"), std::move(fields));
     switch (outcome.kind) {
     case AccountOutcome::Kind::Reply: {
-        const QVariantMap pageArgs{
-            {QStringLiteral("email"), phone ? email : replyEmail(outcome.reply)},
-            {QStringLiteral("firstName"), names.firstName},
-            {QStringLiteral("lastName"), names.lastName},
-            {QStringLiteral("apiToken"), outcome.reply.value(QStringLiteral("api_token")).toString()}};
+        const accounts::pages::ProfileCompletionArgs profile{
+            phone ? email : replyEmail(outcome.reply), names.firstName, names.lastName,
+            outcome.reply.value(QStringLiteral("api_token")).toString()};
         try {
-            SignInCompletion::complete(completion, outcome.reply, {}, {}, pageArgs);
+            SignInCompletion::complete(completion, outcome.reply, {}, {}, profile);
         } catch (const std::exception& e) {
             log(QStringLiteral("Google Sign-In error: ") + QString::fromUtf8(e.what()));
         }

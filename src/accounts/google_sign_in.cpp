@@ -1,19 +1,13 @@
 #include "google_sign_in.h"
 
 #include "account_request.h"
+#include "core/log.h"
 #include "core/session.h"
 #include "google_account.h"
-
-#include <QDebug>
 
 #include <exception>
 
 namespace {
-
-void log(const QString& line)
-{
-    qInfo().noquote() << line;
-}
 
 // The "/google-login" fields in their wire order; the phone sends the account id as "access_token",
 // as the service expects it.

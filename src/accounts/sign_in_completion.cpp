@@ -1,20 +1,20 @@
 #include "sign_in_completion.h"
 
+#include "pages.h"
+
 #include "core/credential_store.h"
 #include "core/holder_registry.h"
+#include "core/log.h"
 #include "core/log_redaction.h"
+#include "core/messages.h"
 #include "core/preferences.h"
+#include "core/routes.h"
 #include "core/session.h"
 #include "core/session_store.h"
-#include "shell/home_screen_provider.h"
-#include "shell/notifications_list_provider.h"
-#include "widgets/messenger.h"
-#include "widgets/navigator.h"
 
 #include <QCborValue>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QtDebug>
 
 #include <limits>
 #include <optional>
@@ -32,11 +32,14 @@ enum Writes : unsigned {
     Typed = 8,      // the "email" preference and the "pass" entry
 };
 
+// The page a completion opens last.
+enum class Opens { Home, ProfileCompletion };
+
 // What one completion writes and what it does last, in order.
 struct Row {
     unsigned writes;
     std::vector<Step> lastSteps;
-    const char* page;
+    Opens page;
 
     bool has(Writes value) const { return (writes & value) != 0; }
 };
@@ -46,21 +49,21 @@ using enum Step;
 const Row& rowOf(Completion completion)
 {
     static const Row phoneLogin{
-        UserRecord | LoginUser | Typed, {Dashboard, Notifications, Message, OpenPage}, "Home"};
+        UserRecord | LoginUser | Typed, {Dashboard, Notifications, Message, OpenPage}, Opens::Home};
     static const Row desktopLogin{
-        UserRecord | LoginUser | Mobile | Typed, {Notifications, OpenPage, Dashboard}, "LayoutScreen"};
+        UserRecord | LoginUser | Mobile | Typed, {Notifications, OpenPage, Dashboard}, Opens::Home};
     static const Row phoneGoogle{
-        UserRecord | LoginUser | Mobile | Typed, {Dashboard, Notifications, Message, OpenPage}, "Home"};
-    static const Row desktopGoogle{UserRecord | LoginUser | Mobile | Typed,
-                                   {Dashboard, Notifications, Message, OpenPage},
-                                   "LayoutScreen"};
-    static const Row phoneRegistration{UserRecord | LoginUser, {Dashboard, Notifications, OpenPage}, "Home"};
+        UserRecord | LoginUser | Mobile | Typed, {Dashboard, Notifications, Message, OpenPage}, Opens::Home};
+    static const Row desktopGoogle{
+        UserRecord | LoginUser | Mobile | Typed, {Dashboard, Notifications, Message, OpenPage}, Opens::Home};
+    static const Row phoneRegistration{
+        UserRecord | LoginUser, {Dashboard, Notifications, OpenPage}, Opens::Home};
     static const Row desktopRegistration{
-        UserRecord | LoginUser, {Notifications, OpenPage, Dashboard}, "LayoutScreen"};
-    static const Row phoneGoogleRegistration{UserRecord, {OpenPage}, "GooglRegisterScreen"};
-    static const Row desktopGoogleRegistration{UserRecord, {OpenPage}, "NewGoogleSignUpScreen"};
-    static const Row phoneProfile{LoginUser | Mobile, {Dashboard, Notifications, OpenPage}, "Home"};
-    static const Row desktopProfile{LoginUser | Mobile, {Dashboard, Notifications, OpenPage}, "LayoutScreen"};
+        UserRecord | LoginUser, {Notifications, OpenPage, Dashboard}, Opens::Home};
+    static const Row phoneGoogleRegistration{UserRecord, {OpenPage}, Opens::ProfileCompletion};
+    static const Row desktopGoogleRegistration{UserRecord, {OpenPage}, Opens::ProfileCompletion};
+    static const Row phoneProfile{LoginUser | Mobile, {Dashboard, Notifications, OpenPage}, Opens::Home};
+    static const Row desktopProfile{LoginUser | Mobile, {Dashboard, Notifications, OpenPage}, Opens::Home};
 
     switch (completion) {
     case Completion::PhoneEmailLogin:
@@ -189,23 +192,26 @@ void writeProfileValues(const QString& typedMobile)
     session().userMobile = typedMobile;
 }
 
-void runLastSteps(const Row& row, const QJsonObject& reply, const QVariantMap& pageArgs)
+void runLastSteps(const Row& row, const QJsonObject& reply,
+                  const accounts::pages::ProfileCompletionArgs& profile)
 {
+    Routes& routes = Routes::current();
     for (const Step step : row.lastSteps) {
         switch (step) {
         case Dashboard:
-            holders().get<HomeScreenProvider>().loadHomeScreenDetails();
+            routes.reloadDashboard();
             break;
         case Notifications:
-            holders().get<NotificationsListProvider>().loadNotificationsList();
+            routes.reloadNotifications();
             break;
         case Message:
-            if (Messenger* messenger = holders().service<Messenger>())
-                messenger->showFromReply(reply, QStringLiteral("message"));
+            Messages::postFromReply(reply, QStringLiteral("message"));
             break;
         case OpenPage:
-            if (Navigator* navigator = holders().service<Navigator>())
-                navigator->open(QString::fromLatin1(row.page), pageArgs);
+            if (row.page == Opens::Home)
+                routes.showHome();
+            else
+                routes.showProfileCompletion(profile);
             break;
         }
     }
@@ -215,11 +221,10 @@ void runLastSteps(const Row& row, const QJsonObject& reply, const QVariantMap& p
 
 SignInCompletion::Result SignInCompletion::complete(Completion completion, const QJsonObject& reply,
                                                     const TypedCredentials& typed, const QString& typedMobile,
-                                                    const QVariantMap& pageArgs)
+                                                    const accounts::pages::ProfileCompletionArgs& profile)
 {
     if (reply.value(QLatin1String("success")) != QJsonValue(true)) {
-        if (Messenger* messenger = holders().service<Messenger>())
-            messenger->showFromReply(reply, QStringLiteral("message"));
+        Messages::postFromReply(reply, QStringLiteral("message"));
         return Result::Refused;
     }
     const Row& row = rowOf(completion);
@@ -227,12 +232,12 @@ SignInCompletion::Result SignInCompletion::complete(Completion completion, const
         const std::optional<UserValues> values = readUserValues(reply, row.has(Mobile));
         if (!values)
             return Result::Malformed;
-        qInfo().noquote() << "userDataString:  " + redactedJson(values->record);
+        log("userDataString:  " + redactedJson(values->record));
         writeUserValues(row, *values, typed);
     } else {
         writeProfileValues(typedMobile);
     }
     session().examCategoryId = 1;
-    runLastSteps(row, reply, pageArgs);
+    runLastSteps(row, reply, profile);
     return Result::Completed;
 }

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "pages.h"
+
 #include <QJsonObject>
 #include <QString>
-#include <QVariantMap>
 
 // The ten ways a session is completed once the service accepted an account request (status 200).
 enum class Completion {
@@ -36,9 +37,9 @@ public:
     };
 
     // typedMobile: the number typed on the profile completion page (only the profile completions).
-    // pageArgs: what the opened page is created with (the Google registrations pass the profile page's
-    // names, address and token).
+    // profile: what the profile completion page is created with (the Google registrations pass the
+    // account's names, address and token).
     static Result complete(Completion completion, const QJsonObject& reply,
                            const TypedCredentials& typed = {}, const QString& typedMobile = {},
-                           const QVariantMap& pageArgs = {});
+                           const accounts::pages::ProfileCompletionArgs& profile = {});
 };

@@ -2,9 +2,7 @@
 
 #include "holder_table.h"
 
-#include "accounts/account_pages.h"
-#include "shell/desktop/desktop_pages.h"
-#include "shell/mobile/mobile_pages.h"
+#include "app_pages.h"
 
 #include "build_settings.h"
 #include "platform/device_info.h"
@@ -23,6 +21,7 @@ ClientApp::ClientApp()
     m_registry.provide<PaneTable>(&m_panes);
     m_registry.provide<VideoEngine>(&m_video);
     m_registry.provide<GoogleSignInClient>(&m_googleSignIn);
+    m_registry.provide<Routes>(&m_routes);
 }
 
 ClientApp::~ClientApp()
@@ -37,8 +36,6 @@ QCoro::Task<> ClientApp::start()
         .run();
     HolderTable::registerAll(m_registry);
     m_window = std::make_unique<MyApp>(m_registry);
-    AccountPages::registerAll(*m_window->navigator());
-    DesktopPages::registerAll(*m_window->navigator(), m_panes);
-    MobilePages::registerAll(*m_window->navigator());
+    AppPages::registerAll(*m_window->navigator(), m_panes);
     m_window->show();
 }

@@ -12,9 +12,10 @@
 #include "platform/local_notifications.h"
 #include "platform/push_messaging.h"
 #include "platform/video_engine.h"
-#include "shell/desktop/pane_table.h"
-#include "shell/my_app.h"
+#include "screen_set_routes.h"
+#include "shell/pages/my_app.h"
 #include "widgets/image_loader.h"
+#include "widgets/pane_table.h"
 
 #include <QCoroTask>
 #include <QNetworkAccessManager>
@@ -46,6 +47,7 @@ private:
     TimerTickSource m_ticks;
     ImageLoader m_images;
     PaneTable m_panes;
+    ScreenSetRoutes m_routes;
     UnavailableGoogleSignInClient m_googleSignIn;
     HolderRegistry m_registry;
     std::unique_ptr<MyApp> m_window;

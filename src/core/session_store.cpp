@@ -1,7 +1,5 @@
 #include "session_store.h"
 
-#include <QDebug>
-
 SessionStore::SessionStore(Preferences& preferences, CredentialStore& credentials)
     : m_preferences(preferences)
     , m_credentials(credentials)

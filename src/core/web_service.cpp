@@ -1,5 +1,6 @@
 #include "web_service.h"
 
+#include "log.h"
 #include "log_redaction.h"
 #include "session.h"
 
@@ -14,11 +15,6 @@
 #include <memory>
 
 namespace {
-
-void log(const QString& line)
-{
-    qInfo().noquote() << line;
-}
 
 void logRequest(const QUrl& url, const FormFields& fields, LogFamily family)
 {

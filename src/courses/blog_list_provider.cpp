@@ -1,9 +1,8 @@
 #include "blog_list_provider.h"
 
+#include "core/holder_load.h"
+#include "core/log.h"
 #include "core/session.h"
-#include "widgets/holder_load.h"
-
-#include <QtDebug>
 
 namespace {
 const QString blogsEndpoint = QStringLiteral("/blogs/");
@@ -20,7 +19,7 @@ QCoro::Task<> BlogListProvider::loadBlogDetails(int page, bool clear)
         clearData();
     notify();
     const int generation = m_pageGeneration;
-    qInfo().noquote() << session().apiBaseUrl + blogsEndpoint;
+    log(session().apiBaseUrl + blogsEndpoint);
 
     FormFields fields{{QStringLiteral("category_id"), QString::number(m_categoryId)},
                       {QStringLiteral("page"), QString::number(page)}};
@@ -28,7 +27,7 @@ QCoro::Task<> BlogListProvider::loadBlogDetails(int page, bool clear)
         this, m_pageLoads, generation, blogsEndpoint, std::move(fields),
         [this, page](const QJsonValue& reply) {
             applyPage(page, reply);
-            qInfo().noquote() << QStringLiteral("blogs: %1").arg(m_blogs.size());
+            log(QStringLiteral("blogs: %1").arg(m_blogs.size()));
             notify();
         },
         [this](const QString&) { notify(); });
@@ -60,13 +59,13 @@ QCoro::Task<> BlogListProvider::loadBlogCategory()
     const int generation = m_categoryLoads.next();
     m_categories.clear();
     notify();
-    qInfo().noquote() << session().apiBaseUrl + categoryEndpoint;
+    log(session().apiBaseUrl + categoryEndpoint);
 
     co_await HolderLoad::run(
         this, m_categoryLoads, generation, categoryEndpoint, FormFields{},
         [this](const QJsonValue& reply) {
             courses::appendEach(reply, m_categories, "blog categories");
-            qInfo().noquote() << QStringLiteral("blog categories: %1").arg(m_categories.size());
+            log(QStringLiteral("blog categories: %1").arg(m_categories.size()));
             notify();
         },
         [this](const QString&) { notify(); });
@@ -82,11 +81,11 @@ void BlogListProvider::clearData()
 
 QCoro::Task<> BlogListProvider::selectCategory(courses::BlogCategoryModel category)
 {
-    qInfo().noquote() << "object";
+    log("object");
     if (!category.id)
         co_return;
     m_categoryId = *category.id;
-    qInfo().noquote() << "NewUpdate: " + QString::number(m_categoryId);
+    log("NewUpdate: " + QString::number(m_categoryId));
     co_await loadBlogDetails(1, true);
 }
 

@@ -1,9 +1,8 @@
 #include "courses_details_proveder.h"
 
+#include "core/holder_load.h"
+#include "core/log.h"
 #include "core/session.h"
-#include "widgets/holder_load.h"
-
-#include <QtDebug>
 
 namespace {
 const QString endpoint = QStringLiteral("/get-courses");
@@ -19,8 +18,8 @@ QCoro::Task<> CoursesDetailsProveder::loadCoursesDetails(int categoryId)
     clearData();
     notify();
     const QString url = session().apiBaseUrl + endpoint;
-    qInfo().noquote() << url;
-    qInfo().noquote() << url + QString::number(categoryId);
+    log(url);
+    log(url + QString::number(categoryId));
 
     FormFields fields{{QStringLiteral("category_id"), QString::number(categoryId)}};
     co_await HolderLoad::run(
@@ -28,7 +27,7 @@ QCoro::Task<> CoursesDetailsProveder::loadCoursesDetails(int categoryId)
         [this](const QJsonValue& reply) {
             // A bad element ends the load; the courses before it stay, as the list shows them so far.
             courses::appendEach(reply, m_courses, "courses");
-            qInfo().noquote() << QStringLiteral("courses: %1").arg(m_courses.size());
+            log(QStringLiteral("courses: %1").arg(m_courses.size()));
             notify();
         },
         [this](const QString&) { notify(); });

@@ -1,9 +1,8 @@
 #include "order_list_provider.h"
 
+#include "core/holder_load.h"
+#include "core/log.h"
 #include "core/session.h"
-#include "widgets/holder_load.h"
-
-#include <QtDebug>
 
 namespace {
 const QString endpoint = QStringLiteral("/my-orders");
@@ -19,7 +18,7 @@ QCoro::Task<> OrderListProvider::loadAllOrderList()
     clearData();
     m_isLoading = true;
     notify();
-    qInfo().noquote() << session().apiBaseUrl + endpoint;
+    log(session().apiBaseUrl + endpoint);
 
     FormFields fields{{QStringLiteral("id"), QString::number(session().studentId)}};
     co_await HolderLoad::run(
@@ -27,7 +26,7 @@ QCoro::Task<> OrderListProvider::loadAllOrderList()
         [this](const QJsonValue& reply) {
             // A bad element ends the load; the orders before it stay.
             courses::appendEach(reply, m_orders, "orders");
-            qInfo().noquote() << QStringLiteral("orders: %1").arg(m_orders.size());
+            log(QStringLiteral("orders: %1").arg(m_orders.size()));
             m_isLoading = false;
             notify();
         },

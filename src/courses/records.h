@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/json_record.h"
-#include "shell/records.h"
 
 #include <QByteArray>
 #include <QJsonObject>
@@ -65,8 +64,6 @@ struct CoursesListModel {
     }
     static CoursesListModel fromJson(const QJsonObject& object);
     QByteArray toJson() const;
-    // A copy of a dashboard course offer, key by key, for the course details pages.
-    static CoursesListModel fromOffer(const shell::Courses& offer);
 };
 
 // The element type of a list the catalogue holder keeps empty; the service sends no such records.

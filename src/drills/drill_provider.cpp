@@ -3,28 +3,25 @@
 #include "records.h"
 
 #include "core/decode_error.h"
+#include "core/holder_load.h"
 #include "core/holder_registry.h"
+#include "core/log.h"
 #include "core/preferences.h"
+#include "core/routes.h"
 #include "core/session.h"
 #include "core/tick_source.h"
 #include "core/ticker.h"
-#include "core/web_service.h"
-#include "shell/menue_proveder.h"
-#include "widgets/holder_load.h"
-#include "widgets/navigator.h"
+#include "core/web_request.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QPointer>
-#include <QtDebug>
 
 #include <algorithm>
 #include <optional>
 #include <utility>
 
 namespace {
-
-const QString resultPage = QStringLiteral("VocabularyScoreScreen");
 
 template<class T> T* service()
 {
@@ -107,7 +104,7 @@ void DrillProvider::applyScore(const QJsonValue& reply, int testCount)
     const std::optional<drills::DrillScore> first = success ? firstScore(score) : std::nullopt;
     m_checkInFlight = false;
     if (success) {
-        qInfo().noquote() << "score";
+        log(QStringLiteral("score"));
         if (!first)
             startRun(0, 0, testCount);
         else if (*first->attemptedQuestions < testCount)
@@ -120,20 +117,10 @@ void DrillProvider::applyScore(const QJsonValue& reply, int testCount)
 
 void DrillProvider::startRun(int correct, int attempted, int testCount)
 {
-    const bool desktop = session().isDesktop();
-    // On the desktop the pane switch comes first: it stops both drills and forgets their questions on
-    // the way, and this run's first question must not be one of them.
-    if (desktop)
-        holders().get<MenueProveder>().updateScreen(m_settings.pane);
+    // The page comes first: on the desktop its pane switch stops both drills and forgets their
+    // questions on the way, and this run's first question must not be one of them.
+    Routes::current().showDrill({m_settings.drill, testCount});
     loadQuestions(true, correct, attempted, attempted, testCount);
-    if (desktop)
-        return;
-    if (Navigator* navigator = service<Navigator>()) {
-        QVariantMap args;
-        if (m_settings.phonePageTakesCount)
-            args.insert(QStringLiteral("testCount"), testCount);
-        navigator->open(m_settings.phonePage, args);
-    }
 }
 
 QCoro::Task<> DrillProvider::loadQuestions(bool reset, int correct, int attempted, int doneCount, int total)
@@ -165,14 +152,14 @@ void DrillProvider::resetRun(int correct, int attempted, int doneCount, int tota
     for (int i = 0; i < total; ++i) {
         const bool done = i < doneCount;
         if (doneCount >= 1)
-            qInfo().noquote() << (done ? "newData" : "newDataNotUpdated");
+            log((done ? "newData" : "newDataNotUpdated"));
         m_checkList << (done ? Right : Open);
     }
     m_total = total;
     m_correct = correct;
     m_attempted = attempted;
-    qInfo().noquote() << "count: " + QString::number(m_correct);
-    qInfo().noquote() << "Total: " + QString::number(m_attempted);
+    log("count: " + QString::number(m_correct));
+    log("Total: " + QString::number(m_attempted));
 }
 
 void DrillProvider::applyQuestion(const QJsonValue& reply)
@@ -181,7 +168,7 @@ void DrillProvider::applyQuestion(const QJsonValue& reply)
     m_questionInFlight = false;
     m_answer = std::move(question.answer);
     m_options = std::move(question.options);
-    qInfo().noquote() << listText(m_options);
+    log(listText(m_options));
     startDecrement();
     m_firstQuestionInFlight = false;
     notify();
@@ -190,6 +177,7 @@ void DrillProvider::applyQuestion(const QJsonValue& reply)
 void DrillProvider::startDecrement()
 {
     m_progress = 1.0;
+    emit progressChanged(m_progress);
     notify();
     m_questionTimer->stop();
     m_questionTimer->start(questionTick);
@@ -199,6 +187,7 @@ void DrillProvider::onQuestionTick()
 {
     if (m_progress > 0) {
         m_progress = std::clamp(m_progress - m_settings.step, 0.0, 1.0);
+        emit progressChanged(m_progress);
         notify();
         return;
     }
@@ -225,11 +214,11 @@ bool DrillProvider::takeAnswer(int optionIndex)
     const bool right = m_selected == m_correctAnswer;
     if (right)
         ++m_correct;
-    qInfo().noquote() << "total_count: " + QString::number(m_attempted);
+    log("total_count: " + QString::number(m_attempted));
     saveScore(right ? 1 : 0);
     setStatus(m_attempted - 1, right ? Right : Wrong);
     if (m_settings.printsStatusOnTap)
-        qInfo().noquote() << listText(m_checkList);
+        log(listText(m_checkList));
     notify();
     // Only the countdown stops here, so the ring keeps the time that was left; the pause follows.
     m_questionTimer->stop();
@@ -268,10 +257,7 @@ void DrillProvider::onPauseTick()
 
 void DrillProvider::openResult(int correctAnswers, int total)
 {
-    if (Navigator* navigator = service<Navigator>())
-        navigator->open(resultPage, {{QStringLiteral("correctAnswers"), correctAnswers},
-                                     {QStringLiteral("total"), total},
-                                     {QStringLiteral("title"), m_settings.title}});
+    Routes::current().showDrillResult({correctAnswers, total, m_settings.title});
 }
 
 QCoro::Task<> DrillProvider::saveScore(int isCorrect)
@@ -279,21 +265,12 @@ QCoro::Task<> DrillProvider::saveScore(int isCorrect)
     notify();
     FormFields fields = studentFields();
     fields.append({QStringLiteral("is_correct"), QString::number(isCorrect)});
-    WebService* web = service<WebService>();
-    if (!web)
-        co_return;
     const QPointer<DrillProvider> alive(this);
-    const WebReply reply = co_await web->postForm(m_settings.answerEndpoint, std::move(fields));
+    const WebOutcome outcome = co_await WebRequest::post(m_settings.answerEndpoint, std::move(fields));
     if (!alive)
         co_return;
     // The reply carries nothing the drill uses; a failed post is logged and the run goes on.
-    try {
-        if (!reply.arrived())
-            throw DecodeError(reply.failure());
-        static_cast<void>(reply.json());
-    } catch (const std::exception& error) {
-        qInfo().noquote() << "API Error: " + QString::fromUtf8(error.what());
-    }
+    outcome.logFailure();
     notify();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pages.h"
+
 #include "core/holder.h"
 #include "core/load_generation.h"
 #include "core/student_data_owner.h"
@@ -34,12 +36,10 @@ public:
     static constexpr int pauseTicks = 2;
 
     struct Settings {
+        drills::pages::Drill drill = drills::pages::Drill::SpeedMath;
         QString scoreEndpoint;
         QString questionEndpoint;
         QString answerEndpoint;
-        QString pane;      // the desktop pane that shows the drill
-        QString phonePage; // the page pushed on phones
-        bool phonePageTakesCount = false;
         double step = 0;  // what one question tick takes off progress
         QString title;    // of the result page
         QString scoreKey; // preference keys
@@ -80,6 +80,11 @@ public:
     // The end of a session: the run stops, its lists and counters are emptied and replies in flight
     // are dropped.
     void dropStudentData() override;
+
+signals:
+    // Each question tick and each new question, beside changed(): the ring's new value, so the drill
+    // page repaints the ring alone.
+    void progressChanged(double progress);
 
 protected:
     // What the flow needs of a question.

@@ -7,12 +7,10 @@ namespace {
 DrillProvider::Settings speedMathSettings()
 {
     DrillProvider::Settings s;
+    s.drill = drills::pages::Drill::SpeedMath;
     s.scoreEndpoint = QStringLiteral("/speedmath-score");
     s.questionEndpoint = QStringLiteral("/speed-math");
     s.answerEndpoint = QStringLiteral("/save-speedmath-score");
-    s.pane = QStringLiteral("speed-math");
-    s.phonePage = QStringLiteral("SpeedMathTestScreen");
-    s.phonePageTakesCount = true;
     s.step = 1.0 / 900;
     s.title = QStringLiteral("Speed Math");
     s.scoreKey = QStringLiteral("speed_score");

@@ -11,12 +11,10 @@ namespace {
 DrillProvider::Settings vocabularySettings()
 {
     DrillProvider::Settings s;
+    s.drill = drills::pages::Drill::Vocabulary;
     s.scoreEndpoint = QStringLiteral("/vocabulary-score");
     s.questionEndpoint = QStringLiteral("/vocabulary-questions");
     s.answerEndpoint = QStringLiteral("/save-vocabulary-score");
-    s.pane = QStringLiteral("vocabulary-questions");
-    s.phonePage = QStringLiteral("VocabularyTestScreen");
-    s.phonePageTakesCount = false;
     s.step = 0.005;
     s.title = QStringLiteral("Vocabulary");
     s.scoreKey = QStringLiteral("vocabulary_score");

@@ -2,13 +2,13 @@
 
 #include "core/date_formats.h"
 #include "core/decode_error.h"
+#include "core/holder_load.h"
+#include "core/log.h"
 #include "core/log_redaction.h"
 #include "core/session.h"
-#include "widgets/holder_load.h"
 
 #include <QDateTime>
 #include <QJsonObject>
-#include <QtDebug>
 
 #include <utility>
 
@@ -77,7 +77,7 @@ void AllTestListProveder::applyReply(const QJsonValue& reply)
     // Logged as the reply gave it, with any secret value blanked like every other logged reply.
     QByteArray raw;
     json::writeScalar(raw, LogRedaction::json(attempted));
-    qInfo().noquote() << "attempted_tests:  " + QString::fromUtf8(raw);
+    log("attempted_tests:  " + QString::fromUtf8(raw));
 
     // Everything is read before anything changes, so a bad element leaves no partial list.
     QList<catalogue::Mocks> freshMocks = json::listFromJson<catalogue::Mocks>(mocks, "mocks");
@@ -93,8 +93,8 @@ void AllTestListProveder::applyReply(const QJsonValue& reply)
     m_results = results;
     m_pause = pause;
     m_beforeLoad = {};
-    qInfo().noquote() << QStringLiteral("mocks: %1").arg(m_mocks.size());
-    qInfo().noquote() << QStringLiteral("attemptedTests: %1").arg(m_attemptedTests.size());
+    log(QStringLiteral("mocks: %1").arg(m_mocks.size()));
+    log(QStringLiteral("attemptedTests: %1").arg(m_attemptedTests.size()));
     getValue();
     m_isLoading = false;
     notify();
@@ -110,9 +110,9 @@ void AllTestListProveder::getValue()
                                                  : DateFormats::parseIso(*m_series.first().releaseDate);
     if (release) {
         if (now < *release)
-            qInfo().noquote() << "The target date is in the future";
+            log("The target date is in the future");
         else
-            qInfo().noquote() << "The target date is the same as the current date";
+            log("The target date is the same as the current date");
     }
     notify();
 }

@@ -1,12 +1,12 @@
 #include "score_test_result_proveder.h"
 
 #include "core/decode_error.h"
+#include "core/holder_load.h"
+#include "core/log.h"
 #include "core/session.h"
-#include "widgets/holder_load.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QtDebug>
 
 #include <utility>
 
@@ -29,7 +29,7 @@ QCoro::Task<> ScoreTestResultProveder::loadResultData(int testId, int resultId)
     notify();
 
     const QString endpoint = QStringLiteral("/test-result");
-    qInfo().noquote() << session().apiBaseUrl + endpoint;
+    log(session().apiBaseUrl + endpoint);
     FormFields fields{{QStringLiteral("student_id"), QString::number(session().customersId)},
                       {QStringLiteral("test_id"), QString::number(testId)},
                       {QStringLiteral("result_id"), QString::number(resultId)}};

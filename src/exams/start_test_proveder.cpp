@@ -1,22 +1,20 @@
 #include "start_test_proveder.h"
 
+#include "pages.h"
 #include "score_test_result_proveder.h"
 
 #include "core/decode_error.h"
 #include "core/holder_registry.h"
+#include "core/log.h"
+#include "core/messages.h"
+#include "core/routes.h"
 #include "core/session.h"
 #include "core/tick_source.h"
 #include "core/ticker.h"
-#include "core/web_service.h"
-#include "courses/courses_details_proveder.h"
-#include "shell/home_screen_provider.h"
-#include "shell/menue_proveder.h"
-#include "widgets/messenger.h"
-#include "widgets/navigator.h"
+#include "core/web_request.h"
 
 #include <QJsonArray>
 #include <QPointer>
-#include <QtDebug>
 
 #include <exception>
 #include <utility>
@@ -27,29 +25,10 @@ namespace {
 
 constexpr auto tickInterval = 1000ms;
 
-void log(const QString& line)
-{
-    qInfo().noquote() << line;
-}
-
-void showMessage(const QString& text)
-{
-    if (HolderRegistry::current())
-        if (Messenger* messenger = holders().service<Messenger>())
-            messenger->show(text);
-}
-
 // Every snack bar of the exam flows shows the reply's "message"; a missing one reads "null".
 void showReplyMessage(const QJsonObject& reply)
 {
-    showMessage(Messenger::replyText(reply, QStringLiteral("message")));
-}
-
-void open(const QString& page, const QVariantMap& args = {})
-{
-    if (HolderRegistry::current())
-        if (Navigator* navigator = holders().service<Navigator>())
-            navigator->open(page, args);
+    Messages::postFromReply(reply, QStringLiteral("message"));
 }
 
 bool succeeded(const QJsonObject& reply)
@@ -110,35 +89,30 @@ void StartTestProveder::setAnswerId(int index, const QString& answerId)
     notify();
 }
 
-QCoro::Task<std::optional<StartTestProveder::Exchange>> StartTestProveder::post(QString endpoint,
-                                                                                FormFields fields)
+QCoro::Task<std::optional<WebOutcome>> StartTestProveder::post(QString endpoint, FormFields fields)
 {
     const QPointer<StartTestProveder> alive(this);
     const int attempt = m_attempt;
     log(session().apiBaseUrl + endpoint);
-    WebService* web = HolderRegistry::current() ? holders().service<WebService>() : nullptr;
-    if (!web)
-        co_return Exchange{std::nullopt, QStringLiteral("no web service")};
-    const WebReply reply = co_await web->postForm(std::move(endpoint), std::move(fields));
+    WebOutcome outcome =
+        co_await WebRequest::post(std::move(endpoint), std::move(fields), WebOutcome::anObject);
     if (!alive || attempt != m_attempt)
         co_return std::nullopt; // the attempt it belonged to is over
-    Exchange exchange;
-    try {
-        const QJsonValue value = reply.json();
-        if (!value.isObject())
-            throw DecodeError(QStringLiteral("expected an object"), QStringLiteral("reply"));
-        exchange.reply = value.toObject();
-    } catch (const std::exception& error) {
-        exchange.failure = QString::fromUtf8(error.what());
-    }
-    co_return exchange;
+    co_return outcome;
+}
+
+void StartTestProveder::fail(const WebOutcome& outcome, const QString& message)
+{
+    outcome.logFailure();
+    fail(QString(), message);
 }
 
 void StartTestProveder::fail(const QString& reason, const QString& message)
 {
-    log(QStringLiteral("API Error: ") + reason);
+    if (!reason.isEmpty())
+        log(QStringLiteral("API Error: ") + reason);
     m_isLoading = false;
-    showMessage(message);
+    Messages::post(message);
     notify();
 }
 
@@ -164,18 +138,18 @@ QCoro::Task<> StartTestProveder::loadStartTestData(int testId)
 
     FormFields fields{{QStringLiteral("student_id"), number(session().customersId)},
                       {QStringLiteral("test_id"), number(testId)}};
-    const std::optional<Exchange> exchange = co_await post(QStringLiteral("/start-test"), std::move(fields));
-    if (!exchange)
+    const std::optional<WebOutcome> outcome = co_await post(QStringLiteral("/start-test"), std::move(fields));
+    if (!outcome)
         co_return;
     m_starting = false;
-    if (!exchange->reply) {
-        fail(exchange->failure, QString::fromLatin1(Messenger::loadFailedText));
+    if (!outcome->isReply()) {
+        fail(*outcome, QString::fromLatin1(Messages::loadFailedText));
         co_return;
     }
     try {
-        applyStart(*exchange->reply);
+        applyStart(outcome->object());
     } catch (const std::exception& error) {
-        fail(QString::fromUtf8(error.what()), QString::fromLatin1(Messenger::loadFailedText));
+        fail(QString::fromUtf8(error.what()), QString::fromLatin1(Messages::loadFailedText));
     }
 }
 
@@ -186,7 +160,7 @@ void StartTestProveder::applyStart(const QJsonObject& reply)
         m_isLoading = false;
         notify();
         if (reply.value(QLatin1String("type")) == QJsonValue(QStringLiteral("1")))
-            openCourseCatalogue();
+            Routes::current().showCourseCatalogue();
         else
             showReplyMessage(reply);
         return;
@@ -218,21 +192,8 @@ void StartTestProveder::applyStart(const QJsonObject& reply)
     startTimer();
     endTimer();
     m_isLoading = false;
-    open(session().isDesktop() ? QStringLiteral("StartExamScreen") : QStringLiteral("QuestionsPage"));
+    Routes::current().showExam();
     notify();
-}
-
-void StartTestProveder::openCourseCatalogue()
-{
-    const int category = session().examCategoryId;
-    if (session().isDesktop()) {
-        open(QStringLiteral("LayoutScreen"));
-        holders().get<MenueProveder>().updateScreen(QStringLiteral("CourseList"));
-        holders().get<CoursesDetailsProveder>().loadCoursesDetails(category);
-    } else {
-        holders().get<CoursesDetailsProveder>().loadCoursesDetails(category);
-        open(QStringLiteral("CoursesScreen"), QVariantMap{{QStringLiteral("title"), QString()}});
-    }
 }
 
 void StartTestProveder::startTimer()
@@ -273,6 +234,7 @@ void StartTestProveder::countdownTick()
     } else {
         --m_timeLeft;
         m_timeLeftSent = m_timeLeft;
+        emit timerTextChanged(getTimerText());
     }
     notify();
 }
@@ -335,15 +297,16 @@ QCoro::Task<> StartTestProveder::saveAnswerData(int testId, int questionId, int 
         {QStringLiteral("answer"), answer},
         {QStringLiteral("time_left"), number(timeLeft)},
         {QStringLiteral("is_bookmarked"), isBookmarked == 1 ? QStringLiteral("1") : QStringLiteral("0")}};
-    const std::optional<Exchange> exchange = co_await post(QStringLiteral("/save-answer"), std::move(fields));
-    if (!exchange)
+    const std::optional<WebOutcome> outcome =
+        co_await post(QStringLiteral("/save-answer"), std::move(fields));
+    if (!outcome)
         co_return;
-    if (!exchange->reply) {
+    if (!outcome->isReply()) {
         // The local choice stays recorded, so the student can save it again.
-        fail(exchange->failure, QString::fromLatin1(answerNotSavedText));
+        fail(*outcome, QString::fromLatin1(answerNotSavedText));
         co_return;
     }
-    applySave(*exchange->reply, index, timeTaken, answer, isBookmarked);
+    applySave(outcome->object(), index, timeTaken, answer, isBookmarked);
     m_isLoading = false;
     notify();
 }
@@ -389,15 +352,15 @@ QCoro::Task<> StartTestProveder::submitAnswerData(int testId, int resultId, int 
                       {QStringLiteral("test_id"), number(testId)},
                       {QStringLiteral("result_id"), number(resultId)},
                       {QStringLiteral("time_left"), number(timeLeft)}};
-    const std::optional<Exchange> exchange = co_await post(QStringLiteral("/end-test"), std::move(fields));
-    if (!exchange)
+    const std::optional<WebOutcome> outcome = co_await post(QStringLiteral("/end-test"), std::move(fields));
+    if (!outcome)
         co_return;
     m_submitting = false;
-    if (!exchange->reply) {
-        fail(exchange->failure, QString::fromLatin1(testNotSubmittedText));
+    if (!outcome->isReply()) {
+        fail(*outcome, QString::fromLatin1(testNotSubmittedText));
         co_return;
     }
-    applySubmit(*exchange->reply, testId, resultId);
+    applySubmit(outcome->object(), testId, resultId);
     m_isLoading = false;
     notify();
 }
@@ -409,10 +372,9 @@ void StartTestProveder::applySubmit(const QJsonObject& reply, int testId, int re
         return;
     // Started without waiting, so the score page opens with its progress ring already on.
     holders().get<ScoreTestResultProveder>().loadResultData(testId, resultId);
-    QVariantMap args{{QStringLiteral("totalQuestions"), int(m_questions.size())}};
-    const std::optional<QString> title = m_test.isEmpty() ? std::nullopt : m_test.first().mockTitle;
-    args.insert(QStringLiteral("title"), title ? QVariant(*title) : QVariant());
-    open(QStringLiteral("TestScoreScreen"), args);
+    const exams::pages::ScoreArgs args{int(m_questions.size()),
+                                       m_test.isEmpty() ? std::nullopt : m_test.first().mockTitle};
+    Routes::current().showScore(args);
 }
 
 QCoro::Task<> StartTestProveder::pauseTest(int testId, int resultId)
@@ -421,15 +383,15 @@ QCoro::Task<> StartTestProveder::pauseTest(int testId, int resultId)
     FormFields fields{{QStringLiteral("student_id"), number(session().customersId)},
                       {QStringLiteral("test_id"), number(testId)},
                       {QStringLiteral("result_id"), number(resultId)}};
-    const std::optional<Exchange> exchange = co_await post(QStringLiteral("/pause-test"), std::move(fields));
-    if (!exchange)
+    const std::optional<WebOutcome> outcome = co_await post(QStringLiteral("/pause-test"), std::move(fields));
+    if (!outcome)
         co_return;
-    if (!exchange->reply) {
+    if (!outcome->isReply()) {
         // The attempt goes on with its countdown.
-        fail(exchange->failure, QString::fromLatin1(Messenger::loadFailedText));
+        fail(*outcome, QString::fromLatin1(Messages::loadFailedText));
         co_return;
     }
-    applyPause(*exchange->reply);
+    applyPause(outcome->object());
     m_isLoading = false;
     notify();
 }
@@ -442,13 +404,8 @@ void StartTestProveder::applyPause(const QJsonObject& reply)
     }
     stopTimers();
     showReplyMessage(reply);
-    holders().get<HomeScreenProvider>().loadHomeScreenDetails();
-    if (session().isDesktop()) {
-        holders().get<MenueProveder>().updateScreen(QStringLiteral("Home"));
-        open(QStringLiteral("LayoutScreen"));
-    } else {
-        open(QStringLiteral("Home"));
-    }
+    Routes::current().reloadDashboard();
+    Routes::current().goHome();
 }
 
 void StartTestProveder::dropStudentData()

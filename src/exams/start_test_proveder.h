@@ -5,6 +5,7 @@
 #include "core/form_fields.h"
 #include "core/holder.h"
 #include "core/student_data_owner.h"
+#include "core/web_outcome.h"
 
 #include <QCoroTask>
 #include <QJsonObject>
@@ -74,23 +75,25 @@ public:
     // The end of a session stops both timers, empties the attempt and drops every reply in flight.
     void dropStudentData() override;
 
+signals:
+    // Each second of the countdown, beside changed(): the clock's new text, so the exam page updates
+    // its clock alone.
+    void timerTextChanged(const QString& text);
+
 private:
-    struct Exchange {
-        std::optional<QJsonObject> reply;
-        QString failure;
-    };
     // Posts one exam request; nothing when the attempt changed or the holder went away meanwhile.
-    QCoro::Task<std::optional<Exchange>> post(QString endpoint, FormFields fields);
+    QCoro::Task<std::optional<WebOutcome>> post(QString endpoint, FormFields fields);
 
     void stopTimers();
     void countdownTick();
     void elapsedTick();
     void applyStart(const QJsonObject& reply);
-    void openCourseCatalogue();
     void applySave(const QJsonObject& reply, int index, int timeTaken, const QString& answer,
                    int isBookmarked);
     void applySubmit(const QJsonObject& reply, int testId, int resultId);
     void applyPause(const QJsonObject& reply);
+    // Ends a failed exchange: logs the reason once, clears the loading flag and shows message.
+    void fail(const WebOutcome& outcome, const QString& message);
     void fail(const QString& reason, const QString& message);
 
     QList<exam::QuestionList> m_questions;

@@ -1,9 +1,8 @@
 #include "test_series_proveder.h"
 
+#include "core/holder_load.h"
+#include "core/log.h"
 #include "core/session.h"
-#include "widgets/holder_load.h"
-
-#include <QtDebug>
 
 #include <utility>
 
@@ -37,7 +36,7 @@ void TestSeriesProveder::applyReply(const QJsonValue& reply)
     m_testSeries = std::move(fresh);
     m_beforeLoad.clear();
     m_inFlight = false;
-    qInfo().noquote() << QStringLiteral("testSeries: %1").arg(m_testSeries.size());
+    log(QStringLiteral("testSeries: %1").arg(m_testSeries.size()));
     notify();
 }
 

@@ -1,28 +1,22 @@
 #include "lecture_proveder.h"
 
 #include "core/decode_error.h"
+#include "core/holder_load.h"
 #include "core/holder_registry.h"
+#include "core/log.h"
 #include "core/log_redaction.h"
+#include "core/messages.h"
 #include "core/session.h"
-#include "core/web_service.h"
+#include "core/web_request.h"
 #include "platform/link_opener.h"
-#include "shell/menue_proveder.h"
-#include "widgets/holder_load.h"
-#include "widgets/messenger.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QUrl>
-#include <QtDebug>
 
 #include <utility>
 
 namespace {
-
-void log(const QString& line)
-{
-    qInfo().noquote() << line;
-}
 
 // A reply value as compact JSON for the log, with secret values blanked.
 QString logText(const QJsonValue& value)
@@ -189,27 +183,21 @@ QCoro::Task<> LectureProveder::joinLectures(int lectureId, QPointer<QObject> pag
     const bool askedByPage = !page.isNull();
     const int session = m_session;
     notify();
-    WebService* web = HolderRegistry::current() ? holders().service<WebService>() : nullptr;
-    if (!web) {
-        log(QStringLiteral("API Error: no web service"));
-        co_return;
-    }
     FormFields fields = studentFieldsWith(QStringLiteral("lecture_id"), lectureId);
-    const WebReply reply = co_await web->postForm(QStringLiteral("/join_lecture"), std::move(fields));
+    const WebOutcome outcome =
+        co_await WebRequest::post(QStringLiteral("/join_lecture"), std::move(fields), WebOutcome::anObject);
     if (!alive || session != m_session)
         co_return; // the holder is gone, or the session that asked has ended
-    try {
-        const QJsonObject answer = objectOf(reply.json(), "join_lecture");
-        if (answer.value(QLatin1String("success")) == QJsonValue(true)) {
-            launchURL(link); // not awaited: a refused link is only logged
-        } else if (askedByPage && !page) {
-            log(QStringLiteral("Join refused after its page closed: ") +
-                Messenger::replyText(answer, QStringLiteral("data")));
-        } else if (Messenger* messenger = holders().service<Messenger>()) {
-            messenger->showFromReply(answer, QStringLiteral("data"));
-        }
-    } catch (const std::exception& error) {
-        log(QStringLiteral("API Error: ") + QString::fromUtf8(error.what()));
+    if (!outcome.isReply()) {
+        outcome.logFailure();
+    } else if (const QJsonObject answer = outcome.object();
+               answer.value(QLatin1String("success")) == QJsonValue(true)) {
+        launchURL(link); // not awaited: a refused link is only logged
+    } else if (askedByPage && !page) {
+        log(QStringLiteral("Join refused after its page closed: ") +
+            Messages::replyText(answer, QStringLiteral("data")));
+    } else {
+        Messages::postFromReply(answer, QStringLiteral("data"));
     }
     notify();
 }
@@ -239,7 +227,7 @@ QCoro::Task<bool> LectureProveder::launchURL(QString link)
     log(link);
     LinkOpener* opener = HolderRegistry::current() ? holders().service<LinkOpener>() : nullptr;
     if (!opener) {
-        qWarning().noquote() << "Could not launch " + link;
+        logWarning("Could not launch " + link);
         co_return false;
     }
     co_return opener->launchURL(link);
@@ -258,10 +246,5 @@ void LectureProveder::dropStudentData()
     m_recordedAccess = 0;
     m_currentVideo.reset();
     m_isLoading = false;
-    if (HolderRegistry::current() && holders().isCreated<MenueProveder>()) {
-        MenueProveder& menu = holders().get<MenueProveder>();
-        if (menu.videoType() == QLatin1String("play_video"))
-            menu.videoTypeData(QString());
-    }
     notify();
 }

@@ -65,7 +65,7 @@ public:
     static bool isPlayableVideo(const QString& video);
 
     // The lists, access values and chosen video belong to the student: the end of a session empties
-    // them, forgets every reply in flight and takes the desktop pane off the player.
+    // them and forgets every reply in flight (the session's end takes the desktop pane off the player).
     void dropStudentData() override;
 
 private:

@@ -1,6 +1,5 @@
 #include "device_info.h"
-
-#include <QDebug>
+#include "core/log.h"
 
 DeviceInfo::Platform DeviceInfo::platform()
 {
@@ -30,6 +29,6 @@ QCoro::Task<> DeviceInfo::queryDeviceInfo()
 {
     // A phone asks its platform for the device record here; nothing of it is used, so this machine only
     // notes that the query happened.
-    qInfo().noquote() << "device info queried";
+    log("device info queried");
     co_return;
 }

@@ -1,8 +1,7 @@
 #include "firebase_layer.h"
 
 #include "build_settings.h"
-
-#include <QDebug>
+#include "core/log.h"
 
 FirebaseOptions FirebaseOptions::fromBuildSettings()
 {
@@ -18,9 +17,9 @@ QCoro::Task<> FirebaseLayer::initializeApp(std::optional<FirebaseOptions> option
 {
     // The API key is a credential of the project: only the project id is named in the log.
     if (options)
-        qInfo().noquote() << "Firebase initialised with the app's options for project" << options->projectId;
+        log(QStringLiteral("Firebase initialised with the app's options for project ") + options->projectId);
     else
-        qInfo().noquote() << "Firebase initialised with the platform's default configuration";
+        log("Firebase initialised with the platform's default configuration");
     m_options = std::move(options);
     m_initialized = true;
     co_return;

@@ -1,10 +1,9 @@
 #include "google_sign_in_client.h"
-
-#include <QDebug>
+#include "core/log.h"
 
 QCoro::Task<std::optional<GoogleSignInAccount>> UnavailableGoogleSignInClient::signIn()
 {
-    qInfo().noquote() << QStringLiteral("Google Sign-In: this platform offers no Google account");
+    log(QStringLiteral("Google Sign-In: this platform offers no Google account"));
     co_return std::nullopt;
 }
 

@@ -1,7 +1,8 @@
 #include "keychain_credential_store.h"
 
+#include "core/log.h"
+
 #include <QCoroSignal>
-#include <QDebug>
 
 #include <qt6keychain/keychain.h>
 
@@ -20,8 +21,8 @@ QCoro::Task<> run(QKeychain::Job& job)
 void logFailure(const char* action, const QKeychain::Job& job)
 {
     // Only the entry's name and the store's reason go to the log, never the value.
-    qWarning().noquote() << QStringLiteral("Credential store: could not %1 \"%2\": %3")
-                                .arg(QLatin1String(action), job.key(), job.errorString());
+    logWarning(QStringLiteral("Credential store: could not %1 \"%2\": %3")
+                   .arg(QLatin1String(action), job.key(), job.errorString()));
 }
 
 } // namespace

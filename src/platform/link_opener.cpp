@@ -1,6 +1,6 @@
 #include "link_opener.h"
+#include "core/log.h"
 
-#include <QDebug>
 #include <QDesktopServices>
 
 LinkOpener::LinkOpener(QObject* parent, SystemOpen systemOpen)
@@ -34,7 +34,7 @@ bool LinkOpener::launchURL(const QString& link)
         }
     }
     if (!opened) {
-        qWarning().noquote() << "Could not launch " + link;
+        logWarning("Could not launch " + link);
         emit refused(link);
         return false;
     }

@@ -1,6 +1,5 @@
 #include "local_notifications.h"
-
-#include <QDebug>
+#include "core/log.h"
 
 #include <algorithm>
 
@@ -23,9 +22,9 @@ QCoro::Task<> LocalNotifications::createNotificationChannel(AndroidNotificationC
     const bool exists = std::any_of(m_channels.cbegin(), m_channels.cend(),
                                     [&](const AndroidNotificationChannel& c) { return c.id == channel.id; });
     if (exists) {
-        qInfo().noquote() << "Notification channel" << channel.id << "exists already";
+        log(QStringLiteral("Notification channel ") + channel.id + QStringLiteral(" exists already"));
         co_return;
     }
-    qInfo().noquote() << "Notification channel" << channel.id << "created";
+    log(QStringLiteral("Notification channel ") + channel.id + QStringLiteral(" created"));
     m_channels.append(std::move(channel));
 }

@@ -1,11 +1,11 @@
 #include "push_messaging.h"
 
-#include <QDebug>
+#include "core/log.h"
 
 void PushMessaging::onBackgroundMessage(BackgroundHandler handler)
 {
     m_backgroundHandler = std::move(handler);
-    qInfo().noquote() << "Push messaging: background message handler registered";
+    log(QStringLiteral("Push messaging: background message handler registered"));
 }
 
 QCoro::Task<> PushMessaging::setForegroundNotificationPresentationOptions(bool alert, bool badge, bool sound)
@@ -13,15 +13,17 @@ QCoro::Task<> PushMessaging::setForegroundNotificationPresentationOptions(bool a
     m_alert = alert;
     m_badge = badge;
     m_sound = sound;
-    qInfo().noquote() << "Push messaging: foreground presentation alert" << alert << "badge" << badge
-                      << "sound" << sound;
+    auto flag = [](bool on) { return on ? QStringLiteral("true") : QStringLiteral("false"); };
+    log(QStringLiteral("Push messaging: foreground presentation alert %1 badge %2 sound %3")
+            .arg(flag(alert), flag(badge), flag(sound)));
     co_return;
 }
 
 QCoro::Task<std::optional<QString>> PushMessaging::getToken()
 {
     // The token is a secret of the device: the log says only whether there is one.
-    qInfo().noquote() << "Push messaging: registration token" << (m_token ? "available" : "not available");
+    log(QStringLiteral("Push messaging: registration token ") +
+        (m_token ? QStringLiteral("available") : QStringLiteral("not available")));
     co_return m_token;
 }
 

@@ -1,6 +1,5 @@
 #include "video_engine.h"
-
-#include <QDebug>
+#include "core/log.h"
 
 #include <vlc/vlc.h>
 
@@ -37,6 +36,6 @@ bool VideoEngine::initialise()
     }
     m_instance = libvlc_new(int(argv.size()), argv.data());
     if (!m_instance)
-        qWarning().noquote() << "libVLC could not be initialised";
+        logWarning("libVLC could not be initialised");
     return m_instance != nullptr;
 }

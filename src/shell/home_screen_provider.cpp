@@ -1,12 +1,12 @@
 #include "home_screen_provider.h"
 
+#include "core/holder_load.h"
+#include "core/log.h"
 #include "core/log_redaction.h"
 #include "core/session.h"
 #include "core/web_service.h"
-#include "widgets/holder_load.h"
 
 #include <QJsonObject>
-#include <QtDebug>
 
 namespace {
 
@@ -47,7 +47,7 @@ QCoro::Task<> HomeScreenProvider::loadHomeScreenDetails()
         this, m_loads, generation, QStringLiteral("/index"), indexFields(),
         [this](const QJsonValue& reply) {
             if (reply.isObject())
-                qInfo().noquote() << "NewCCCCCCk: " + notificationsText(reply.toObject());
+                log("NewCCCCCCk: " + notificationsText(reply.toObject()));
             m_model = json::fromJsonValue<shell::HomeModel>(reply, "index");
             m_isLoading = false;
             notify();

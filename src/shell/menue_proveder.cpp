@@ -1,6 +1,5 @@
 #include "menue_proveder.h"
-
-#include <QtDebug>
+#include "core/log.h"
 
 namespace {
 QString boolText(bool value)
@@ -18,7 +17,7 @@ void MenueProveder::updateScreen(const QString& name)
     if (name != QLatin1String("Test"))
         m_testMenuOpen = false;
     m_screenName = name;
-    qInfo().noquote() << "CatelougeBool:  " + boolText(m_testMenuOpen);
+    log("CatelougeBool:  " + boolText(m_testMenuOpen));
     m_videoType.clear();
     for (const TimerCloser& close : m_timerClosers)
         close();
@@ -28,20 +27,20 @@ void MenueProveder::updateScreen(const QString& name)
 void MenueProveder::testTypeData(const QString& type)
 {
     m_testType = type;
-    qInfo().noquote() << "testType: " + m_testType;
+    log("testType: " + m_testType);
     notify();
 }
 
 void MenueProveder::videoTypeData(const QString& mode)
 {
     m_videoType = mode;
-    qInfo().noquote() << "testType: " + m_testType;
+    log("testType: " + m_testType);
     notify();
 }
 
 void MenueProveder::updateData()
 {
     m_testMenuOpen = !m_testMenuOpen;
-    qInfo().noquote() << "CatelougeBool:  " + boolText(m_testMenuOpen);
+    log("CatelougeBool:  " + boolText(m_testMenuOpen));
     notify();
 }

@@ -1,9 +1,8 @@
 #include "notifications_list_provider.h"
 
+#include "core/holder_load.h"
 #include "core/json_record.h"
-#include "widgets/holder_load.h"
-
-#include <QtDebug>
+#include "core/log.h"
 
 #include <utility>
 
@@ -34,7 +33,7 @@ QCoro::Task<> NotificationsListProvider::loadNotificationsList()
             // Read the whole reply before anything changes, so a bad element leaves no partial list.
             QList<shell::NotificationsModel> fresh =
                 json::listFromJson<shell::NotificationsModel>(reply, "notifications");
-            qInfo().noquote() << QStringLiteral("notifications: %1").arg(fresh.size());
+            log(QStringLiteral("notifications: %1").arg(fresh.size()));
             m_notifications = std::move(fresh);
             m_beforeLoad.clear();
             m_notificationCount = int(m_notifications.size());

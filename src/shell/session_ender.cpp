@@ -1,12 +1,13 @@
 #include "session_ender.h"
 
-#include "shell_pages.h"
+#include "menue_proveder.h"
+#include "pages.h"
 
 #include "core/holder_registry.h"
+#include "core/routes.h"
 #include "core/session.h"
 #include "core/session_store.h"
 #include "core/student_data_owner.h"
-#include "widgets/navigator.h"
 
 QCoro::Task<> SessionEnder::endSession(bool phoneLogout)
 {
@@ -18,9 +19,12 @@ QCoro::Task<> SessionEnder::endSession(bool phoneLogout)
         if (auto* owner = dynamic_cast<StudentDataOwner*>(holder))
             owner->dropStudentData();
     });
-    if (Navigator* navigator = registry.service<Navigator>()) {
-        navigator->resetToBottom();
-        navigator->open(ShellPages::loginPage());
+    // The lecture chosen for the desktop player went with the student's data: the pane leaves it.
+    if (registry.isCreated<MenueProveder>()) {
+        MenueProveder& menu = registry.get<MenueProveder>();
+        if (menu.videoType() == shell::screens::playVideoType)
+            menu.videoTypeData(QString());
     }
+    Routes::current().restartAtLogin();
     co_await SessionStore(*registry.service<Preferences>(), *registry.service<CredentialStore>()).clear();
 }

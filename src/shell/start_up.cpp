@@ -1,13 +1,12 @@
 #include "start_up.h"
 
+#include "core/log.h"
 #include "core/session.h"
 #include "platform/firebase_layer.h"
 #include "platform/ip_echo.h"
 #include "platform/local_notifications.h"
 #include "platform/push_messaging.h"
 #include "platform/video_engine.h"
-
-#include <QDebug>
 
 StartUp::StartUp(Services services, DeviceInfo::Platform platform)
     : m_services(services)
@@ -25,7 +24,7 @@ QCoro::Task<> StartUp::run()
         co_await setUpPush();
     co_await lookUpIpAddress();
     if (!m_services.video.initialise())
-        qWarning().noquote() << "The video engine could not be initialised; recorded lectures will not play.";
+        logWarning("The video engine could not be initialised; recorded lectures will not play.");
 }
 
 QCoro::Task<> StartUp::initialiseFirebase()
@@ -35,7 +34,7 @@ QCoro::Task<> StartUp::initialiseFirebase()
         co_await m_services.firebase.initializeApp(FirebaseOptions::fromBuildSettings());
         break;
     case DeviceInfo::Platform::Windows:
-        qInfo().noquote() << "FirebaseOptions";
+        log("FirebaseOptions");
         co_await m_services.firebase.initializeApp(FirebaseOptions::fromBuildSettings());
         break;
     case DeviceInfo::Platform::Android:
@@ -56,23 +55,23 @@ QCoro::Task<> StartUp::setUpPush()
     const std::optional<QString> token = co_await m_services.push.getToken();
     session().fcmToken = token.value_or(QStringLiteral("null"));
     // The token itself never reaches the log.
-    qInfo().noquote() << "fcmToken: ";
+    log("fcmToken: ");
 }
 
 QCoro::Task<> StartUp::lookUpIpAddress()
 {
-    qInfo().noquote() << "object";
+    log("object");
     const std::optional<QString> address = co_await m_services.ipEcho.lookUp();
     if (!address) {
-        qInfo().noquote() << "Not able to find the Ip Address.";
+        log("Not able to find the Ip Address.");
         co_return;
     }
-    qInfo().noquote() << *address;
+    log(*address);
     session().deviceIp = *address;
 }
 
 QCoro::Task<> StartUp::firebaseMessagingBackgroundHandler(FirebaseLayer& firebase, PushMessage message)
 {
     co_await firebase.initializeApp(std::nullopt);
-    qInfo().noquote() << "A bg message just showed up :  " + message.messageId;
+    log("A bg message just showed up :  " + message.messageId);
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "support/log_capture.h"
-#include "support/test_app.h"
+#include "support/pages/page_test_app.h"
 
-#include "accounts/account_form_field.h"
+#include "accounts/pages/account_form_field.h"
 #include "shell/home_screen_provider.h"
 #include "shell/notifications_list_provider.h"
 
@@ -73,7 +73,7 @@ public:
         QStringList texts;
         // The dashboard reload after a sign-in reports its own failure against the fake service.
         for (const QList<QVariant>& signal : shown)
-            if (signal.value(0).toString() != QLatin1String(Messenger::loadFailedText))
+            if (signal.value(0).toString() != QLatin1String(Messages::loadFailedText))
                 texts << signal.value(0).toString();
         return texts;
     }
@@ -85,7 +85,7 @@ public:
         return names;
     }
 
-    TestApp app;
+    PageTestApp app;
     QSignalSpy shown;
 
 private:

@@ -1,10 +1,10 @@
-#include "accounts/account_form_field.h"
 #include "accounts/account_request.h"
-#include "accounts/busy_button.h"
 #include "accounts/desktop/change_password_screen.h"
+#include "accounts/pages/account_form_field.h"
+#include "accounts/pages/busy_button.h"
 #include "core/session.h"
 #include "support/log_capture.h"
-#include "support/test_app.h"
+#include "support/pages/page_test_app.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,7 +23,7 @@ class TestChangePassword : public QObject {
 private slots:
     void init()
     {
-        app = std::make_unique<TestApp>();
+        app = std::make_unique<PageTestApp>();
         session().deviceType = QStringLiteral("Windows");
         session().apiToken = QStringLiteral("session-token");
         session().userEmail = QStringLiteral("ada@example.com");
@@ -199,7 +199,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<TestApp> app;
+    std::unique_ptr<PageTestApp> app;
     std::unique_ptr<QSignalSpy> messages;
 };
 

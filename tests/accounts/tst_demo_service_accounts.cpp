@@ -1,6 +1,6 @@
 #include "demo_service.h"
 #include "support/log_capture.h"
-#include "support/test_app.h"
+#include "support/pages/page_test_app.h"
 
 #include "accounts/account_request.h"
 #include "accounts/google_registration.h"
@@ -68,7 +68,7 @@ struct DemoClient {
         return app.navigator.requests().isEmpty() ? QString() : app.navigator.requests().last().page;
     }
 
-    TestApp app;
+    PageTestApp app;
     DemoService demo;
     Browser browser;
     GoogleConsentConfig config;

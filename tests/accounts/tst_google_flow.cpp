@@ -5,8 +5,8 @@
 #include "shell/home_screen_provider.h"
 #include "shell/notifications_list_provider.h"
 #include "support/log_capture.h"
+#include "support/pages/page_test_app.h"
 #include "support/scripted_google_sign_in_client.h"
-#include "support/test_app.h"
 
 #include <QCoroTask>
 #include <QNetworkAccessManager>
@@ -98,7 +98,7 @@ public:
     bool hold = false;
 };
 
-// A TestApp whose link opener is the fake browser and whose FakeService also plays Google's token and
+// A PageTestApp whose link opener is the fake browser and whose FakeService also plays Google's token and
 // userinfo endpoints.
 struct Fixture {
     Fixture()
@@ -129,7 +129,7 @@ struct Fixture {
             QVERIFY(!all.contains(request.field("code_verifier")));
     }
 
-    TestApp app;
+    PageTestApp app;
     FakeBrowser browser;
     GoogleConsentConfig config;
 };

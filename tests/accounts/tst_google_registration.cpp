@@ -1,14 +1,14 @@
-#include "accounts/account_form_field.h"
 #include "accounts/account_request.h"
-#include "accounts/busy_button.h"
 #include "accounts/desktop/new_google_sign_up_screen.h"
 #include "accounts/google_registration.h"
 #include "accounts/mobile/googl_register_screen.h"
+#include "accounts/pages/account_form_field.h"
+#include "accounts/pages/busy_button.h"
 #include "shell/home_screen_provider.h"
 #include "shell/notifications_list_provider.h"
 #include "support/log_capture.h"
+#include "support/pages/page_test_app.h"
 #include "support/scripted_google_sign_in_client.h"
-#include "support/test_app.h"
 
 #include <QCoroTask>
 #include <QLabel>
@@ -102,7 +102,7 @@ struct Fixture {
         QCoro::waitFor(task);
     }
 
-    TestApp app;
+    PageTestApp app;
     ScriptedGoogleSignInClient google;
     FakeBrowser browser;
     GoogleConsentConfig config;

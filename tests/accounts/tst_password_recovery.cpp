@@ -1,15 +1,15 @@
-#include "accounts/account_form_field.h"
 #include "accounts/account_request.h"
-#include "accounts/busy_button.h"
 #include "accounts/desktop/change_password_screen.h"
 #include "accounts/desktop/new_forget_password.h"
 #include "accounts/desktop/new_verification_screen.h"
 #include "accounts/mobile/foregt_password_screen.h"
 #include "accounts/mobile/new_password_screen.h"
 #include "accounts/mobile/verification_screen.h"
+#include "accounts/pages/account_form_field.h"
+#include "accounts/pages/busy_button.h"
 #include "accounts/password_recovery.h"
 #include "support/log_capture.h"
-#include "support/test_app.h"
+#include "support/pages/page_test_app.h"
 
 #include <QJsonDocument>
 #include <QLineEdit>
@@ -92,7 +92,7 @@ class TestPasswordRecovery : public QObject {
 private slots:
     void init()
     {
-        app = std::make_unique<TestApp>();
+        app = std::make_unique<PageTestApp>();
         registerPages(app->navigator);
         app->navigator.push(new Page); // the splash at the bottom
         app->navigator.resize(1000, 700);
@@ -515,7 +515,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<TestApp> app;
+    std::unique_ptr<PageTestApp> app;
     std::unique_ptr<QSignalSpy> messages;
 };
 

@@ -1,10 +1,11 @@
-#include "support/test_app.h"
+#include "support/pages/page_test_app.h"
 
-#include "accounts/account_pages.h"
+#include "accounts/pages/accounts_pages.h"
 #include "app/holder_table.h"
 #include "core/session.h"
+#include "shell/pages/splash_home_page.h"
 #include "shell/session_ender.h"
-#include "shell/splash_home_page.h"
+#include "widgets/pane_table.h"
 
 #include <QCoroTask>
 #include <QLineEdit>
@@ -35,10 +36,11 @@ private:
 
 // A client on the test's stores: the splash at the bottom, the account pages and a stand-in home page.
 struct Client {
-    explicit Client(TestApp& app)
+    explicit Client(PageTestApp& app)
         : app(app)
     {
-        AccountPages::registerAll(app.navigator);
+        app.registry.provide<PaneTable>(&panes);
+        AccountsPages::registerAll(app.navigator, panes);
         for (const QString name : {QStringLiteral("LayoutScreen"), QStringLiteral("Home")})
             app.navigator.registerPage(name, [name](const QVariantMap&) { return new StandInPage(name); });
         app.service.setResponse("/api/index", HttpResponse::json("{}"));
@@ -56,7 +58,8 @@ struct Client {
         QTest::keyClicks(login->findChild<QLineEdit*>("passwordField"), "pw-SECRET-1");
         QTest::mouseClick(login->findChild<QWidget*>("loginButton"), Qt::LeftButton);
     }
-    TestApp& app;
+    PageTestApp& app;
+    PaneTable panes;
     SplashHomePage* splash;
 };
 } // namespace
@@ -89,7 +92,7 @@ private slots:
         QFETCH(QString, login);
         QFETCH(QString, home);
         qputenv("QUORVIA_DEVICE_TYPE", deviceType.toLatin1());
-        TestApp app;
+        PageTestApp app;
         HolderTable::registerAll(app.registry);
         {
             Client first(app);

@@ -1,5 +1,5 @@
 #include "support/log_capture.h"
-#include "support/test_app.h"
+#include "support/pages/page_test_app.h"
 
 #include "accounts/sign_in_completion.h"
 #include "core/session_store.h"
@@ -114,7 +114,7 @@ struct Run {
     }
 
     LogCapture log;
-    TestApp app;
+    PageTestApp app;
     QStringList events;
     QStringList arrived;
 };
@@ -187,6 +187,10 @@ void TestSignInCompletion::completions()
     QFETCH(QStringList, events);
 
     Run run;
+    // A desktop completion runs on the desktop screen set, a phone one on the phone set.
+    session().deviceType = QString::fromLatin1(QTest::currentDataTag()).startsWith(QLatin1String("desktop"))
+                               ? QStringLiteral("Windows")
+                               : QStringLiteral("Android");
     const bool profile = completion == Completion::PhoneProfileCompletion ||
                          completion == Completion::DesktopProfileCompletion;
     const QJsonObject reply =

@@ -1,20 +1,20 @@
 #include "demo_service.h"
-#include "support/test_app.h"
+#include "support/pages/page_test_app.h"
 
-#include "accounts/account_pages.h"
+#include "accounts/pages/accounts_pages.h"
+#include "app/app_pages.h"
 #include "app/holder_table.h"
 #include "courses/blog_list_provider.h"
 #include "courses/order_list_provider.h"
 #include "exams/all_test_list_proveder.h"
 #include "lectures/lecture_proveder.h"
-#include "shell/desktop/desktop_pages.h"
 #include "shell/desktop/layout_app_bar.h"
 #include "shell/desktop/layout_screen.h"
 #include "shell/desktop/menue_row.h"
 #include "shell/desktop/menue_screen.h"
 #include "shell/desktop/pane_host.h"
-#include "shell/desktop/pane_table.h"
 #include "shell/notifications_list_provider.h"
+#include "widgets/pane_table.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -32,12 +32,11 @@ private slots:
     {
         DemoService demo(QStringLiteral(QUORVIA_DEMO_DATA_DIR));
         QVERIFY(demo.listen(0));
-        TestApp app;
+        PageTestApp app;
         PaneTable panes;
         app.registry.provide<PaneTable>(&panes);
         HolderTable::registerAll(app.registry);
-        AccountPages::registerAll(app.navigator);
-        DesktopPages::registerAll(app.navigator, panes);
+        AppPages::registerAll(app.navigator, panes);
         const QString origin = QStringLiteral("http://127.0.0.1:%1").arg(demo.port());
         session().apiBaseUrl = origin + QStringLiteral("/api");
         session().mediaBaseUrl = origin + QStringLiteral("/media");

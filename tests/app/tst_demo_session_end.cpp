@@ -1,5 +1,5 @@
 #include "demo_service.h"
-#include "support/test_app.h"
+#include "support/pages/page_test_app.h"
 
 #include "app/holder_table.h"
 #include "courses/blog_list_provider.h"
@@ -31,9 +31,9 @@ private slots:
     {
         DemoService demo(QStringLiteral(QUORVIA_DEMO_DATA_DIR));
         QVERIFY(demo.listen(0));
-        TestApp app;
+        PageTestApp app;
         HolderTable::registerAll(app.registry);
-        QSignalSpy shown(&app.messenger, &Messenger::shown);
+        QSignalSpy shown(&app.messages, &RecordingMessages::shown);
         Session& s = session();
         s.apiBaseUrl = QStringLiteral("http://127.0.0.1:%1/api").arg(demo.port());
         s.customersId = s.studentId = 1;
@@ -68,7 +68,7 @@ private slots:
 
         // The only message is the submission's own.
         QCOMPARE(shown.count(), 1);
-        QVERIFY(shown.first().first().toString() != QLatin1String(Messenger::loadFailedText));
+        QVERIFY(shown.first().first().toString() != QLatin1String(Messages::loadFailedText));
         QVERIFY(r.get<HomeScreenProvider>().model().banners.has_value());
         QVERIFY(!r.get<TestSeriesProveder>().testSeries().isEmpty());
         QVERIFY(!r.get<AllTestListProveder>().mocks().isEmpty());

@@ -81,7 +81,7 @@ struct Run {
     }
 
     TestApp app;
-    QSignalSpy shown{&app.messenger, &Messenger::shown};
+    QSignalSpy shown{&app.messages, &RecordingMessages::shown};
 };
 
 using Fields = QList<QPair<QString, QString>>;
@@ -271,7 +271,7 @@ private slots:
         QCOMPARE(changed.count(), 4);
         QVERIFY(log.indexOf("API Error: ") >= 0);
         QCOMPARE(run.shown.count(), 2);
-        QCOMPARE(run.shown.first().first().toString(), QString::fromLatin1(Messenger::loadFailedText));
+        QCOMPARE(run.shown.first().first().toString(), QString::fromLatin1(Messages::loadFailedText));
     }
 
     void logoutEmptiesTheListsAndKeepsTheCategory()

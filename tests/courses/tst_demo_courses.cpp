@@ -52,7 +52,7 @@ struct DemoRun {
     DemoService demo;
     QString origin;
     QNetworkAccessManager network;
-    QSignalSpy shown{&app.messenger, &Messenger::shown};
+    QSignalSpy shown{&app.messages, &RecordingMessages::shown};
 };
 
 bool isDateTime(const std::optional<QString>& text)

@@ -55,7 +55,7 @@ struct Run {
     OrderListProvider& holder() { return app.registry.get<OrderListProvider>(); }
 
     TestApp app;
-    QSignalSpy shown{&app.messenger, &Messenger::shown};
+    QSignalSpy shown{&app.messages, &RecordingMessages::shown};
 };
 
 } // namespace
@@ -169,7 +169,7 @@ private slots:
         QCOMPARE(changed.count(), 3);
         QVERIFY(log.indexOf("API Error: ") >= 0);
         QCOMPARE(run.shown.count(), 1);
-        QCOMPARE(run.shown.first().first().toString(), QString::fromLatin1(Messenger::loadFailedText));
+        QCOMPARE(run.shown.first().first().toString(), QString::fromLatin1(Messages::loadFailedText));
     }
 
     void onlyTheLatestOfOverlappingLoadsFillsTheList()

@@ -29,6 +29,25 @@ struct DrillRun {
         session().studentId = 42;
         session().deviceType = device;
         menu().setTimerClosers({[this] { vocabulary().closeTimer(); }, [this] { speedMath().closeTimer(); }});
+        // As the application's routes do: on the desktop a drill's page is the switch of the pane,
+        // which stops both drills first.
+        QObject::connect(&app.routes, &RecordingRoutes::routed, &app.routes,
+                         [this](const QString& route, const QVariantMap& args) {
+                             if (route != QLatin1String("showDrill") || !session().isDesktop())
+                                 return;
+                             const bool speedMath = args.value("drill") == QLatin1String("speed-math");
+                             menu().updateScreen(speedMath ? "speed-math" : "vocabulary-questions");
+                         });
+    }
+
+    // The routes that opened a page: the drill page on phones (a pane on the desktop) and the result.
+    QList<RecordingRoutes::Call> pages() const
+    {
+        QList<RecordingRoutes::Call> opened;
+        for (const RecordingRoutes::Call& call : app.routes.calls())
+            if (call.route != QLatin1String("showDrill") || !session().isDesktop())
+                opened << call;
+        return opened;
     }
 
     MenueProveder& menu() { return app.registry.get<MenueProveder>(); }

@@ -57,15 +57,15 @@ private slots:
         run.tick(1000); // the second question times out
         run.pauseTick(3);
         QCOMPARE(run.drill().checkList(), QList<int>({1, 0}));
-        QCOMPARE(run.app.navigator.requests().size(), 1);
+        QCOMPARE(run.pages().size(), 1);
         const QVariantMap result{{"correctAnswers", 1}, {"total", 2}, {"title", run.title()}};
-        QCOMPARE(run.app.navigator.requests().last().args, result);
+        QCOMPARE(run.pages().last().args, result);
         QTRY_COMPARE(run.savedAnswers(), 2);
 
         // The service now counts the run as done: the tile shows the result without a question.
         QCoro::waitFor(run.start(2));
-        QCOMPARE(run.app.navigator.requests().size(), 2);
-        QCOMPARE(run.app.navigator.requests().last().args, result);
+        QCOMPARE(run.pages().size(), 2);
+        QCOMPARE(run.pages().last().args, result);
         QCOMPARE(run.sent(run.questionEndpoint()), 2);
 
         // A longer run resumes after the two questions the service has counted.

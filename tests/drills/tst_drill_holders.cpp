@@ -87,11 +87,11 @@ private slots:
         QCOMPARE(requests.first().fields, FormFields({{"student_id", "42"}}));
         QVERIFY(run.log.lines().contains("score"));
 
-        const QList<Navigator::Request>& pages = run.app.navigator.requests();
+        const QList<RecordingRoutes::Call> pages = run.pages();
         if (!runs) {
             // Only the result: the service's right answers over the run length, on both screen sets.
             QCOMPARE(pages.size(), 1);
-            QCOMPARE(pages.first().page, QStringLiteral("VocabularyScoreScreen"));
+            QCOMPARE(pages.first().route, QStringLiteral("showDrillResult"));
             const QVariantMap expected{{"correctAnswers", score.contains("\"correct_answers\":5") ? 5 : 2},
                                        {"total", 6},
                                        {"title", run.title()}};
@@ -112,8 +112,8 @@ private slots:
             QCOMPARE(run.menu().screenName(), run.pane());
         } else {
             QCOMPARE(pages.size(), 1);
-            QCOMPARE(pages.first().page, run.speed ? "SpeedMathTestScreen" : "VocabularyTestScreen");
-            const QVariantMap args = run.speed ? QVariantMap{{"testCount", 6}} : QVariantMap{};
+            QCOMPARE(pages.first().route, QStringLiteral("showDrill"));
+            const QVariantMap args{{"drill", run.speed ? "speed-math" : "vocabulary"}, {"testCount", 6}};
             QCOMPARE(pages.first().args, args);
             QCOMPARE(run.menu().screenName(), QStringLiteral("Home"));
         }
@@ -237,17 +237,17 @@ private slots:
         QTRY_VERIFY(run.drill().isQuestionOpen());
         QVERIFY(run.tap("Frank"));
         run.pauseTick(2);
-        QCOMPARE(run.app.navigator.requests().size(), 1); // the drill page only
+        QCOMPARE(run.pages().size(), 1); // the drill page only
         run.pauseTick();
 
         QCOMPARE(run.sent(run.questionEndpoint()), 2);
         QCOMPARE(run.app.preferences.intValue(run.scoreKey()), 1);
         QCOMPARE(run.app.preferences.intValue(run.totalKey()), 2);
         QCOMPARE(run.app.preferences.textValue(run.listKey()), QStringLiteral("[1,2]"));
-        QCOMPARE(run.app.navigator.requests().size(), 2);
-        QCOMPARE(run.app.navigator.requests().last().page, QStringLiteral("VocabularyScoreScreen"));
+        QCOMPARE(run.pages().size(), 2);
+        QCOMPARE(run.pages().last().route, QStringLiteral("showDrillResult"));
         const QVariantMap expected{{"correctAnswers", 1}, {"total", 2}, {"title", run.title()}};
-        QCOMPARE(run.app.navigator.requests().last().args, expected);
+        QCOMPARE(run.pages().last().args, expected);
         QCOMPARE(run.runningTimers(), 0);
         QTRY_COMPARE(run.received(run.answerEndpoint()).size(), 2);
         QCOMPARE(run.received(run.answerEndpoint()).at(0).fields, answerFields("1"));
@@ -369,7 +369,7 @@ private slots:
         QCOMPARE(run.sent(run.answerEndpoint()), posts);
         QCOMPARE(run.sent(run.questionEndpoint()), questions);
         QVERIFY(!run.drill().options().contains("Lateword"));
-        QVERIFY(run.app.navigator.requests().isEmpty()); // no result page for a run nobody sees
+        QVERIFY(run.pages().isEmpty()); // no result page for a run nobody sees
         for (const FakeService::Request& post : run.received(run.answerEndpoint()))
             QCOMPARE(post.field("student_id"), QStringLiteral("42"));
         if (how != "logout") // the page still shows where the run stood
@@ -438,7 +438,7 @@ private slots:
         QCOMPARE(run.drill().checkList(), statuses({1, 0, 0, 0, 0, 0}));
         QCOMPARE(run.drill().attempted(), 1);
         QCOMPARE(run.sent(run.questionEndpoint()), 1);
-        QCOMPARE(run.app.navigator.requests().size(), 1);
+        QCOMPARE(run.pages().size(), 1);
         QVERIFY(!run.drill().isLoading());
     }
 
@@ -491,14 +491,14 @@ private slots:
         QFETCH(int, status);
         QFETCH(QByteArray, body);
         DrillRun run(drill);
-        QSignalSpy shown(&run.app.messenger, &Messenger::shown);
+        QSignalSpy shown(&run.app.messages, &RecordingMessages::shown);
         const HttpResponse broken = HttpResponse::json(body, status);
         QString before;
         if (stage == "score") {
             run.app.service.setResponse("/api" + run.scoreEndpoint(), broken);
             QCoro::waitFor(run.start(6));
             QCOMPARE(run.sent(run.questionEndpoint()), 0);
-            QVERIFY(run.app.navigator.requests().isEmpty());
+            QVERIFY(run.pages().isEmpty());
         } else if (stage == "first question") {
             run.serve(run.scoreEndpoint(), R"({"status":"success","score":[]})");
             run.app.service.setResponse("/api" + run.questionEndpoint(), broken);
@@ -517,7 +517,7 @@ private slots:
             QCOMPARE(run.app.preferences.intValue(run.scoreKey()), 1);
         }
         QTRY_COMPARE(shown.count(), 1);
-        QCOMPARE(shown.first().first().toString(), QString::fromLatin1(Messenger::loadFailedText));
+        QCOMPARE(shown.first().first().toString(), QString::fromLatin1(Messages::loadFailedText));
         QVERIFY(run.log.indexOf("API Error: ") >= 0);
         QVERIFY(!run.drill().isLoading());
         QVERIFY(!run.drill().isQuestionOpen());
@@ -529,14 +529,14 @@ private slots:
     {
         for (const QString& drill : bothDrills) {
             DrillRun run(drill, "Windows");
-            QSignalSpy shown(&run.app.messenger, &Messenger::shown);
+            QSignalSpy shown(&run.app.messages, &RecordingMessages::shown);
             run.serve(run.scoreEndpoint(), R"({"status":"failed","message":"No record"})");
             QSignalSpy changed(&run.drill(), &Holder::changed);
             QCoro::waitFor(run.start(2));
             QVERIFY(!run.drill().isLoading());
             QVERIFY(changed.count() >= 2);
             QCOMPARE(run.sent(run.questionEndpoint()), 0);
-            QVERIFY(run.app.navigator.requests().isEmpty());
+            QVERIFY(run.pages().isEmpty());
             QCOMPARE(run.menu().screenName(), QStringLiteral("Home"));
             QCOMPARE(shown.count(), 0);
         }

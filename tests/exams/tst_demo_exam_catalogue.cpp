@@ -31,7 +31,7 @@ struct DemoCatalogue {
 
     TestApp app;
     DemoService demo;
-    QSignalSpy shown{&app.messenger, &Messenger::shown};
+    QSignalSpy shown{&app.messages, &RecordingMessages::shown};
 };
 
 QList<int> seriesIds(const TestSeriesProveder& holder)

@@ -2,11 +2,8 @@
 
 #include "demo_service.h"
 
-#include "courses/courses_details_proveder.h"
 #include "exams/score_test_result_proveder.h"
 #include "exams/start_test_proveder.h"
-#include "shell/home_screen_provider.h"
-#include "shell/menue_proveder.h"
 
 #include <QCoroTask>
 #include <QImage>
@@ -31,9 +28,6 @@ struct DemoRun {
         : demo(QStringLiteral(QUORVIA_DEMO_DATA_DIR))
     {
         listening = demo.listen(0);
-        app.registry.add<HomeScreenProvider>();
-        app.registry.add<MenueProveder>();
-        app.registry.add<CoursesDetailsProveder>();
         app.registry.add<StartTestProveder>();
         app.registry.add<ScoreTestResultProveder>();
         session().apiBaseUrl = QStringLiteral("http://127.0.0.1:%1/api").arg(demo.port());
@@ -54,13 +48,13 @@ struct DemoRun {
     QString lastMessage() const { return shown.isEmpty() ? QString() : shown.last().first().toString(); }
     QString lastPage() const
     {
-        return app.navigator.requests().isEmpty() ? QString() : app.navigator.requests().last().page;
+        return app.routes.calls().isEmpty() ? QString() : app.routes.calls().last().route;
     }
 
     TestApp app;
     DemoService demo;
     bool listening = false;
-    QSignalSpy shown{&app.messenger, &Messenger::shown};
+    QSignalSpy shown{&app.messages, &RecordingMessages::shown};
 };
 
 } // namespace
@@ -74,7 +68,7 @@ private slots:
         QVERIFY(run.listening);
         run.start(areaTest);
         StartTestProveder& exam = run.exam();
-        QCOMPARE(run.lastPage(), QStringLiteral("QuestionsPage"));
+        QCOMPARE(run.lastPage(), QStringLiteral("showExam"));
         QCOMPARE(exam.questions().size(), 10);
         QCOMPARE(exam.answers().size(), 10);
         QCOMPARE(exam.test().first().mockTitle, QStringLiteral("Quantitative Aptitude Area Test 1"));
@@ -98,7 +92,7 @@ private slots:
         QCOMPARE(savedTime, 15 * 60 - 30);
 
         QCoro::waitFor(exam.pauseTest(*exam.testId(), resultId));
-        QCOMPARE(run.lastPage(), QStringLiteral("Home"));
+        QCOMPARE(run.lastPage(), QStringLiteral("goHome"));
         QCOMPARE(run.app.ticks.running(1000ms), 0);
 
         // "Continue" starts the same attempt again, with its answers and the time of the last save.
@@ -113,8 +107,8 @@ private slots:
         QCOMPARE(exam.currentIndex(), 0);
 
         QCoro::waitFor(exam.submitAnswerData(*exam.testId(), resultId, exam.timeLeftSent()));
-        QCOMPARE(run.lastPage(), QStringLiteral("TestScoreScreen"));
-        QCOMPARE(run.app.navigator.requests().last().args.value("totalQuestions"), 10);
+        QCOMPARE(run.lastPage(), QStringLiteral("showScore"));
+        QCOMPARE(run.app.routes.calls().last().args.value("totalQuestions"), 10);
         ScoreTestResultProveder& score = run.app.registry.get<ScoreTestResultProveder>();
         QTRY_VERIFY(!score.isLoading());
         QVERIFY(score.firstResult().has_value());
@@ -162,7 +156,7 @@ private slots:
         QVERIFY(run.listening);
         run.start(pausedTest);
         const StartTestProveder& exam = run.exam();
-        QCOMPARE(run.lastPage(), QStringLiteral("QuestionsPage"));
+        QCOMPARE(run.lastPage(), QStringLiteral("showExam"));
         QCOMPARE(exam.answered(), 2);
         QCOMPARE(exam.answeredMarked(), 1);
         QCOMPARE(exam.timeLeft(), 20 * 60 - 4 * 60);

@@ -63,7 +63,7 @@ struct CatalogueRun {
     AllTestListProveder& list() { return app.registry.get<AllTestListProveder>(); }
 
     TestApp app;
-    QSignalSpy shown{&app.messenger, &Messenger::shown};
+    QSignalSpy shown{&app.messages, &RecordingMessages::shown};
 };
 
 HttpResponse delayed(const QByteArray& body, int ms)
@@ -267,7 +267,7 @@ private slots:
         QCOMPARE(changed.count(), 3);
         QVERIFY(log.indexOf("API Error: ") >= 0);
         QCOMPARE(run.shown.count(), 1);
-        QCOMPARE(run.shown.first().first().toString(), QString::fromLatin1(Messenger::loadFailedText));
+        QCOMPARE(run.shown.first().first().toString(), QString::fromLatin1(Messages::loadFailedText));
     }
 
     void seriesKeepsOnlyTheLatestLoad()

@@ -1,11 +1,8 @@
 #include "support/log_capture.h"
 #include "support/test_app.h"
 
-#include "courses/courses_details_proveder.h"
 #include "exams/score_test_result_proveder.h"
 #include "exams/start_test_proveder.h"
-#include "shell/home_screen_provider.h"
-#include "shell/menue_proveder.h"
 
 #include <QCoroTask>
 #include <QJsonArray>
@@ -81,9 +78,6 @@ struct ExamRun {
     explicit ExamRun(std::chrono::milliseconds timeout = WebService::defaultTimeout)
         : app(timeout)
     {
-        app.registry.add<HomeScreenProvider>();
-        app.registry.add<MenueProveder>();
-        app.registry.add<CoursesDetailsProveder>();
         app.registry.add<StartTestProveder>();
         app.registry.add<ScoreTestResultProveder>();
         session().customersId = 42;
@@ -104,13 +98,9 @@ struct ExamRun {
         QCoro::waitFor(e.saveAnswerData(testId, 900 + at, at, resultId, e.elapsed(), answer, bookmark,
                                         e.timeLeftSent()));
     }
-    QStringList pages() const
-    {
-        QStringList names;
-        for (const auto& request : app.navigator.requests())
-            names << request.page;
-        return names;
-    }
+    // Where the flows went, in order ("showExam", "showScore", ...); the pages each set opens for
+    // them are the routes' own tests.
+    QStringList pages() const { return app.routes.routes(); }
     QStringList messages() const
     {
         QStringList texts;
@@ -121,7 +111,7 @@ struct ExamRun {
     int ticking() const { return app.ticks.running(1000ms); }
 
     TestApp app;
-    QSignalSpy shown{&app.messenger, &Messenger::shown};
+    QSignalSpy shown{&app.messages, &RecordingMessages::shown};
 };
 
 // Makes every request to path fail in the named way (a dropped connection is retried once by the
@@ -136,7 +126,7 @@ void breakPath(ExamRun& run, const QString& path, const QString& failure)
     run.app.service.setResponse(path, response);
 }
 
-const QString loadFailed = QString::fromLatin1(Messenger::loadFailedText);
+const QString loadFailed = QString::fromLatin1(Messages::loadFailedText);
 const QString notSaved = QString::fromLatin1(StartTestProveder::answerNotSavedText);
 const QString notSubmitted = QString::fromLatin1(StartTestProveder::testNotSubmittedText);
 
@@ -154,14 +144,14 @@ private slots:
         QTest::addColumn<bool>("running");
 
         const QByteArray refusedType1 = R"({"success": false, "type": "1", "message": "Buy a course"})";
-        QTest::newRow("ok, desktop") << "Windows" << startReply() << QStringList{"StartExamScreen"}
-                                     << QStringList{} << true;
-        QTest::newRow("ok, phone") << "Android" << startReply() << QStringList{"QuestionsPage"}
-                                   << QStringList{} << true;
+        QTest::newRow("ok, desktop") << "Windows" << startReply() << QStringList{"showExam"} << QStringList{}
+                                     << true;
+        QTest::newRow("ok, phone") << "Android" << startReply() << QStringList{"showExam"} << QStringList{}
+                                   << true;
         QTest::newRow("type 1, desktop")
-            << "Windows" << refusedType1 << QStringList{"LayoutScreen"} << QStringList{} << false;
+            << "Windows" << refusedType1 << QStringList{"showCourseCatalogue"} << QStringList{} << false;
         QTest::newRow("type 1, phone")
-            << "Android" << refusedType1 << QStringList{"CoursesScreen"} << QStringList{} << false;
+            << "Android" << refusedType1 << QStringList{"showCourseCatalogue"} << QStringList{} << false;
         QTest::newRow("refused") << "Windows"
                                  << QByteArray(R"({"success": false, "message": "Not open yet"})")
                                  << QStringList{} << QStringList{"Not open yet"} << false;
@@ -213,17 +203,6 @@ private slots:
         const auto start = run.app.service.requestsTo("/api/start-test");
         QCOMPARE(start.size(), 1);
         QCOMPARE(start.first().fields, (Fields{{"student_id", "42"}, {"test_id", "101"}}));
-
-        const bool catalogue = pages == QStringList{"LayoutScreen"} || pages == QStringList{"CoursesScreen"};
-        if (catalogue) {
-            QTRY_COMPARE(run.app.service.requestsTo("/api/get-courses").size(), 1);
-            QCOMPARE(run.app.service.requestsTo("/api/get-courses").first().field("category_id"), "1");
-        }
-        if (pages == QStringList{"LayoutScreen"})
-            QCOMPARE(run.app.registry.get<MenueProveder>().screenName(), QStringLiteral("CourseList"));
-        if (pages == QStringList{"CoursesScreen"})
-            QCOMPARE(run.app.navigator.requests().first().args,
-                     (QVariantMap{{QStringLiteral("title"), QString()}}));
     }
 
     void recordsKeepWhatTheServiceSent()
@@ -478,8 +457,8 @@ private slots:
         run.app.ticks.fire(1000ms);
         QCOMPARE(run.ticking(), 0);
         QTRY_COMPARE(run.pages().size(), 2);
-        QCOMPARE(run.pages().last(), QStringLiteral("TestScoreScreen"));
-        QCOMPARE(run.app.navigator.requests().last().args,
+        QCOMPARE(run.pages().last(), QStringLiteral("showScore"));
+        QCOMPARE(run.app.routes.calls().last().args,
                  (QVariantMap{{"totalQuestions", 3}, {"title", QStringLiteral("Quant Mock 1")}}));
         QCOMPARE(
             run.app.service.requestsTo("/api/end-test").first().fields,
@@ -525,7 +504,7 @@ private slots:
         QCoro::waitFor(std::move(submitting));
 
         QCOMPARE(run.messages(), QStringList{message});
-        QCOMPARE(run.pages().last() == QLatin1String("TestScoreScreen"), scorePage);
+        QCOMPARE(run.pages().last() == QLatin1String("showScore"), scorePage);
         QCOMPARE(run.app.service.requestsTo("/api/end-test").first().field("time_left"), "87");
         QCOMPARE(run.app.registry.isCreated<ScoreTestResultProveder>(), scorePage);
         if (scorePage)
@@ -548,15 +527,14 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("paused");
         const QByteArray ok = R"({"success": true, "message": "Test paused"})";
-        QTest::newRow("phone") << "Android" << ok << QStringList{"QuestionsPage", "Home"} << "Test paused"
-                               << true;
-        QTest::newRow("desktop") << "Windows" << ok << QStringList{"StartExamScreen", "LayoutScreen"}
-                                 << "Test paused" << true;
+        const QStringList home{"showExam", "reloadDashboard", "goHome"};
+        QTest::newRow("phone") << "Android" << ok << home << "Test paused" << true;
+        QTest::newRow("desktop") << "Windows" << ok << home << "Test paused" << true;
         QTest::newRow("refused") << "Android"
                                  << QByteArray(R"({"success": false, "message": "No pause left"})")
-                                 << QStringList{"QuestionsPage"} << "No pause left" << false;
-        QTest::newRow("not JSON") << "Android" << QByteArray("oops") << QStringList{"QuestionsPage"}
-                                  << loadFailed << false;
+                                 << QStringList{"showExam"} << "No pause left" << false;
+        QTest::newRow("not JSON") << "Android" << QByteArray("oops") << QStringList{"showExam"} << loadFailed
+                                  << false;
     }
     void pauseOutcome()
     {
@@ -577,11 +555,6 @@ private slots:
         QCOMPARE(run.pages(), pages);
         QCOMPARE(run.messages(), QStringList{message});
         QCOMPARE(run.ticking(), paused ? 0 : 2);
-        QCOMPARE(run.app.registry.isCreated<HomeScreenProvider>(), paused);
-        if (paused)
-            QTRY_COMPARE(run.app.service.requestsTo("/api/index").size(), 1);
-        if (paused && device == QLatin1String("Windows"))
-            QCOMPARE(run.app.registry.get<MenueProveder>().screenName(), QStringLiteral("Home"));
     }
 
     void repeatedTapsDoNotDoubleTheSession()
@@ -595,7 +568,7 @@ private slots:
         QCoro::waitFor(std::move(second));
         QCoro::waitFor(std::move(first));
         QCOMPARE(run.app.service.requestsTo("/api/start-test").size(), 1);
-        QCOMPARE(run.pages(), QStringList{"StartExamScreen"});
+        QCOMPARE(run.pages(), QStringList{"showExam"});
         QCOMPARE(run.ticking(), 2);
 
         HttpResponse slowEnd = okReply("Test submitted");
@@ -606,7 +579,7 @@ private slots:
         QCoro::waitFor(run.exam().submitAnswerData(testId, resultId, 600));
         QCoro::waitFor(std::move(submit));
         QCOMPARE(run.app.service.requestsTo("/api/end-test").size(), 1);
-        QCOMPARE(run.pages().count("TestScoreScreen"), 1);
+        QCOMPARE(run.pages().count("showScore"), 1);
     }
 
     void aNewAttemptStartsClean()
@@ -655,13 +628,13 @@ private slots:
         run.start(startReply(60));
         QCoro::waitFor(std::move(pending));
 
-        QCOMPARE(run.pages(), (QStringList{"StartExamScreen", "StartExamScreen"}));
+        QCOMPARE(run.pages(), (QStringList{"showExam", "showExam"}));
         QVERIFY(run.messages().isEmpty());
         QCOMPARE(run.exam().answers().at(0).answerId, QStringLiteral("0"));
         QCOMPARE(run.exam().currentIndex(), 0);
         QCOMPARE(run.ticking(), 2);
         QVERIFY(!run.app.registry.isCreated<ScoreTestResultProveder>());
-        QVERIFY(!run.app.registry.isCreated<HomeScreenProvider>());
+        QVERIFY(!run.app.routes.routes().contains("reloadDashboard"));
     }
 
     void logoutEndsTheSession()
@@ -689,7 +662,7 @@ private slots:
         QCoro::Task<> starting = run.exam().loadStartTestData(testId);
         run.exam().dropStudentData();
         QCoro::waitFor(std::move(starting));
-        QCOMPARE(run.pages(), QStringList{"StartExamScreen"});
+        QCOMPARE(run.pages(), QStringList{"showExam"});
         QCOMPARE(run.ticking(), 0);
         QVERIFY(!run.exam().isLoading());
         run.start();

@@ -28,7 +28,7 @@ struct ScoreRun {
     ScoreTestResultProveder& score() { return app.registry.get<ScoreTestResultProveder>(); }
 
     TestApp app;
-    QSignalSpy shown{&app.messenger, &Messenger::shown};
+    QSignalSpy shown{&app.messages, &RecordingMessages::shown};
 };
 
 HttpResponse delayed(const QByteArray& body, int ms)
@@ -151,7 +151,7 @@ private slots:
         QCOMPARE(changed.count(), 2);
         QVERIFY(log.indexOf("API Error: ") >= 0);
         QCOMPARE(run.shown.count(), 1);
-        QCOMPARE(run.shown.first().first().toString(), QString::fromLatin1(Messenger::loadFailedText));
+        QCOMPARE(run.shown.first().first().toString(), QString::fromLatin1(Messages::loadFailedText));
     }
 
     void onlyTheLatestLoadIsApplied()

@@ -42,7 +42,7 @@ struct DemoLectures {
     TestApp app;
     DemoService demo;
     QString origin;
-    QSignalSpy shown{&app.messenger, &Messenger::shown};
+    QSignalSpy shown{&app.messages, &RecordingMessages::shown};
 };
 
 struct Fetched {

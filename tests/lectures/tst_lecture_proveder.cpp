@@ -4,6 +4,7 @@
 
 #include "lectures/lecture_proveder.h"
 #include "shell/menue_proveder.h"
+#include "shell/session_ender.h"
 
 #include <QCoroTask>
 #include <QSignalSpy>
@@ -67,7 +68,7 @@ struct LectureRun {
     }
 
     TestApp app;
-    QSignalSpy shown{&app.messenger, &Messenger::shown};
+    QSignalSpy shown{&app.messages, &RecordingMessages::shown};
 };
 
 QString endpointOf(const QString& load)
@@ -303,7 +304,7 @@ private slots:
         QCOMPARE(changed.last(), QList<QVariant>());
         QVERIFY(log.indexOf("API Error: ") >= 0);
         QCOMPARE(run.shown.count(), 1);
-        QCOMPARE(run.shown.first().first().toString(), QString::fromLatin1(Messenger::loadFailedText));
+        QCOMPARE(run.shown.first().first().toString(), QString::fromLatin1(Messages::loadFailedText));
         QCOMPARE(holder.liveAccess(), liveAccess);
         QCOMPARE(holder.recordedAccess(), recordedAccess);
         // The subject load empties the live list when it starts; the others leave it alone.
@@ -457,7 +458,7 @@ private slots:
         QCOMPARE(run.shown.count(), message.isEmpty() ? 0 : 1);
         if (!message.isEmpty()) {
             QCOMPARE(run.shown.first().at(0).toString(), message);
-            QCOMPARE(run.shown.first().at(1).value<QColor>(), Messenger::standardBackground());
+            QCOMPARE(run.shown.first().at(1).value<Messages::Tone>(), Messages::Tone::Standard);
         }
         if (!logged.isEmpty())
             QVERIFY2(log.contains(logged), qPrintable(log.joined()));
@@ -564,8 +565,9 @@ private slots:
         QCoro::Task<> join =
             run.lectures().joinLectures(5, nullptr, QStringLiteral("https://meet.example.com/5"));
         QSignalSpy changed(&run.lectures(), &Holder::changed);
-        run.lectures().dropStudentData();
+        QCoro::Task<> ending = SessionEnder::endSession(false);
         QCOMPARE(changed.count(), 1);
+        QCoro::waitFor(std::move(ending));
         QCoro::waitFor(std::move(recorded));
         QCoro::waitFor(std::move(live));
         QCoro::waitFor(std::move(join));
@@ -587,7 +589,8 @@ private slots:
     void logoutLeavesTheDesktopPaneAloneOffThePlayer()
     {
         LectureRun run;
-        run.lectures().dropStudentData();
+        run.lectures();
+        QCoro::waitFor(SessionEnder::endSession(false));
         QVERIFY(!run.app.registry.isCreated<MenueProveder>());
     }
 };

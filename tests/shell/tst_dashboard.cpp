@@ -1,12 +1,11 @@
 #include "support/log_capture.h"
-#include "support/test_app.h"
+#include "support/pages/page_test_app.h"
 
 #include "courses/courses_details_proveder.h"
 #include "courses/records.h"
 #include "drills/speed_math_test_provider.h"
 #include "drills/vocabulary_test_provider.h"
 #include "lectures/lecture_proveder.h"
-#include "shell/busy_spinner.h"
 #include "shell/desktop/dashboard.h"
 #include "shell/desktop/dashboard_content.h"
 #include "shell/desktop/dashboard_course_card.h"
@@ -18,6 +17,8 @@
 #include "shell/desktop/dashboard_text_button.h"
 #include "shell/home_screen_provider.h"
 #include "shell/menue_proveder.h"
+#include "shell/pages/course_offer.h"
+#include "widgets/busy_spinner.h"
 #include "widgets/carousel.h"
 #include "widgets/elevated_button_widget.h"
 #include "widgets/html_view.h"
@@ -146,7 +147,7 @@ struct DashRun {
         return list;
     }
 
-    TestApp app;
+    PageTestApp app;
     QWidget window;
     Dashboard* dashboard = nullptr;
 };
@@ -429,6 +430,14 @@ private slots:
             QJsonDocument::fromJson(course.value<courses::CoursesListModel>().toJson()).object();
         QCOMPARE(copy.size(), 19);
         QCOMPARE(copy, fullCourse);
+    }
+
+    // The dashboard offer lists its keys in another order; each value must still land in its own field.
+    void offerCopyKeepsEveryField()
+    {
+        const auto offer = shell::Courses::fromJson(fullCourse);
+        const courses::CoursesListModel copy = CourseOffer::toCourse(offer);
+        QCOMPARE(QJsonDocument::fromJson(copy.toJson()).object(), fullCourse);
     }
 
     void viewMoreButtons()

@@ -41,7 +41,7 @@ struct HolderRun {
     NotificationsListProvider& list() { return app.registry.get<NotificationsListProvider>(); }
 
     TestApp app;
-    QSignalSpy shown{&app.messenger, &Messenger::shown};
+    QSignalSpy shown{&app.messages, &RecordingMessages::shown};
 };
 
 QStringList messages(const NotificationsListProvider& holder)
@@ -163,7 +163,7 @@ private slots:
         QCOMPARE(run.home().model().toJson(), before);
         QVERIFY(log.indexOf("API Error: ") >= 0);
         QCOMPARE(run.shown.count(), 1);
-        QCOMPARE(run.shown.first().first().toString(), QString::fromLatin1(Messenger::loadFailedText));
+        QCOMPARE(run.shown.first().first().toString(), QString::fromLatin1(Messages::loadFailedText));
         QVERIFY(!log.contains(apiToken));
         QVERIFY(!log.contains(deviceToken));
     }
@@ -190,7 +190,7 @@ private slots:
         QCOMPARE(run.list().notificationCount(), 3);
         QVERIFY(log.indexOf("API Error: ") >= 0);
         QCOMPARE(run.shown.count(), 1);
-        QCOMPARE(run.shown.first().first().toString(), QString::fromLatin1(Messenger::loadFailedText));
+        QCOMPARE(run.shown.first().first().toString(), QString::fromLatin1(Messages::loadFailedText));
     }
 
     void notificationsAskForTheFirstPageOnly()
@@ -364,7 +364,7 @@ private slots:
         run.app.service.setResponse("/api/notifications", late);
         auto registry = std::make_unique<HolderRegistry>();
         registry->provide<WebService>(&run.app.web);
-        registry->provide<Messenger>(&run.app.messenger);
+        registry->provide<Messages>(&run.app.messages);
         registry->add<HomeScreenProvider>();
         registry->add<NotificationsListProvider>();
         HolderRegistry::setCurrent(registry.get());

@@ -1,16 +1,17 @@
 #include "support/log_capture.h"
-#include "support/test_app.h"
+#include "support/pages/page_test_app.h"
 
-#include "shell/desktop/desktop_pages.h"
+#include "app/app_pages.h"
 #include "shell/desktop/layout_app_bar.h"
 #include "shell/desktop/layout_profile_sheet.h"
 #include "shell/desktop/layout_screen.h"
 #include "shell/desktop/menue_screen.h"
+#include "shell/desktop/pane_choice.h"
 #include "shell/desktop/pane_host.h"
-#include "shell/desktop/pane_table.h"
 #include "shell/menue_proveder.h"
 #include "shell/notifications_list_provider.h"
 #include "widgets/badge.h"
+#include "widgets/pane_table.h"
 #include "widgets/side_sheet.h"
 
 #include <QCoroTask>
@@ -48,7 +49,7 @@ struct LayoutRun {
         session().deviceType = QStringLiteral("Windows");
         session().userEmail = QStringLiteral("asha@example.com");
         // The real pages are registered first, so the stand-ins take their place.
-        DesktopPages::registerAll(app.navigator, panes);
+        AppPages::registerAll(app.navigator, panes);
         for (const QString& name : paneNames) {
             panes.registerPane(name, [this, name](const QVariantMap& args) -> QWidget* {
                 auto* pane = new QLabel(name);
@@ -87,7 +88,7 @@ struct LayoutRun {
         QTRY_VERIFY(!menu->isVisible());
     }
 
-    TestApp app;
+    PageTestApp app;
     PaneTable panes;
     int alive = 0;
     int maxAlive = 0;
@@ -187,7 +188,7 @@ private slots:
         QFETCH(QString, testType);
         QFETCH(QString, videoType);
         QFETCH(QString, pane);
-        QCOMPARE(PaneTable::paneFor(screenName, testType, videoType), pane);
+        QCOMPARE(PaneChoice::paneFor(screenName, testType, videoType), pane);
     }
 
     void paneTableBuildsWithArgs()
@@ -198,12 +199,13 @@ private slots:
             seen = args;
             return new QWidget;
         });
-        std::unique_ptr<QWidget> drill(table.create(QStringLiteral("SpeedMathTestScreen")));
+        const QString name = QStringLiteral("SpeedMathTestScreen");
+        std::unique_ptr<QWidget> drill(table.create(name, PaneChoice::argsFor(name)));
         QVERIFY(drill);
         QCOMPARE(seen, QVariantMap({{"testCount", 0}}));
         QVERIFY(!table.create(QStringLiteral("BlogScreen")));
         QVERIFY(!table.create(QString()));
-        QVERIFY(PaneTable::argsFor(QStringLiteral("VocabularyTestScreen")).isEmpty());
+        QVERIFY(PaneChoice::argsFor(QStringLiteral("VocabularyTestScreen")).isEmpty());
     }
 
     void badgeShowsEveryDigit_data()

@@ -1,11 +1,11 @@
-#include "support/test_app.h"
+#include "support/pages/page_test_app.h"
 
 #include "core/date_formats.h"
-#include "shell/busy_spinner.h"
-#include "shell/notification_list_model.h"
-#include "shell/notification_row_delegate.h"
-#include "shell/notification_screen.h"
 #include "shell/notifications_list_provider.h"
+#include "shell/pages/notification_list_model.h"
+#include "shell/pages/notification_row_delegate.h"
+#include "shell/pages/notification_screen.h"
+#include "widgets/busy_spinner.h"
 
 #include <QCoroTask>
 #include <QListView>
@@ -62,7 +62,7 @@ struct ScreenRun {
         return texts;
     }
 
-    TestApp app;
+    PageTestApp app;
 };
 
 } // namespace

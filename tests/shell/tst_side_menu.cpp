@@ -1,5 +1,5 @@
 #include "support/log_capture.h"
-#include "support/test_app.h"
+#include "support/pages/page_test_app.h"
 
 #include "courses/blog_list_provider.h"
 #include "courses/order_list_provider.h"
@@ -76,7 +76,7 @@ struct MenuRun {
         return labels;
     }
 
-    TestApp app;
+    PageTestApp app;
     QPointer<Page> page;
     QPointer<MenueScreen> menuScreen;
 };

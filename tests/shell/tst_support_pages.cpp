@@ -1,5 +1,5 @@
 #include "support/log_capture.h"
-#include "support/test_app.h"
+#include "support/pages/page_test_app.h"
 
 #include "build_settings.h"
 
@@ -39,7 +39,7 @@ struct PageRun {
     }
     QWidget* button(const QString& name) const { return shown->findChild<QWidget*>(name); }
 
-    TestApp app;
+    PageTestApp app;
     QWidget* shown = nullptr;
 };
 

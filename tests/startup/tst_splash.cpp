@@ -1,12 +1,12 @@
 #include "support/log_capture.h"
-#include "support/test_app.h"
+#include "support/pages/page_test_app.h"
 
 #include "app/holder_table.h"
 #include "core/session.h"
 #include "shell/home_screen_provider.h"
 #include "shell/notifications_list_provider.h"
+#include "shell/pages/splash_home_page.h"
 #include "shell/session_ender.h"
-#include "shell/splash_home_page.h"
 
 #include <QCoroTask>
 #include <QElapsedTimer>
@@ -19,7 +19,7 @@ const SplashTimings shortTimings{800ms, 2ms, 800ms};
 
 // A splash at the bottom of the test's navigator, as the root window places it.
 struct SplashRun {
-    explicit SplashRun(TestApp& app)
+    explicit SplashRun(PageTestApp& app)
     {
         HolderTable::registerAll(app.registry);
         app.service.setResponse("/api/index", HttpResponse::json(R"({"banners": []})"));
@@ -65,7 +65,7 @@ private slots:
         QFETCH(QString, deviceType);
         QFETCH(QString, loginPage);
         qputenv("QUORVIA_DEVICE_TYPE", deviceType.toLatin1());
-        TestApp app;
+        PageTestApp app;
         LogCapture log;
         SplashRun run(app);
         QCOMPARE(session().deviceType, deviceType.isEmpty() ? QStringLiteral("Windows") : deviceType);
@@ -80,7 +80,7 @@ private slots:
 
     void savedSessionRestoresAndOpensHome()
     {
-        TestApp app;
+        PageTestApp app;
         saveSession(app.preferences, app.credentials, true);
         session().examCategoryId = 0;
         LogCapture log;
@@ -113,7 +113,7 @@ private slots:
 
     void loginUserFalseOpensLoginAtOnce()
     {
-        TestApp app;
+        PageTestApp app;
         saveSession(app.preferences, app.credentials, false);
         LogCapture log;
         SplashRun run(app);
@@ -143,7 +143,7 @@ private slots:
         QFETCH(bool, withToken);
         QFETCH(int, id);
         QFETCH(bool, login);
-        TestApp app;
+        PageTestApp app;
         for (auto it = entries.cbegin(); it != entries.cend(); ++it)
             app.preferences.setValue(it.key(), it.value());
         app.preferences.sync();
@@ -162,7 +162,7 @@ private slots:
     // Back from the first page leads to the splash, which shows the logo at its place and opens nothing.
     void backToSplashOpensNothing()
     {
-        TestApp app;
+        PageTestApp app;
         SplashRun run(app);
         app.navigator.registerPage("NewLoginScreen", [](const QVariantMap&) { return new Page; });
         QTRY_COMPARE(app.navigator.depth(), 2);
@@ -176,7 +176,7 @@ private slots:
 
     void logoSlides()
     {
-        TestApp app;
+        PageTestApp app;
         SplashRun run(app);
         QCOMPARE(run.page->splash()->duration(), 2000ms);
         QVERIFY(run.page->splash()->logoOffset().y() < 0);
@@ -186,7 +186,7 @@ private slots:
     // Logout ends the session for real and the back action cannot return to a signed-in page.
     void logoutEndsTheSession()
     {
-        TestApp app;
+        PageTestApp app;
         saveSession(app.preferences, app.credentials, true);
         app.credentials.entries.insert("pass", "pw-SECRET");
         app.preferences.setValue("speed_score", 4);
@@ -222,7 +222,7 @@ private slots:
     void phoneLogoutClearsTheCategory()
     {
         qputenv("QUORVIA_DEVICE_TYPE", "Android");
-        TestApp app;
+        PageTestApp app;
         SplashRun run(app);
         QCoro::waitFor(SessionEnder::endSession(true));
         QCOMPARE(session().examCategoryId, 0);

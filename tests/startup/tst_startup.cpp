@@ -1,5 +1,5 @@
 #include "support/log_capture.h"
-#include "support/test_app.h"
+#include "support/pages/page_test_app.h"
 
 #include "app/holder_table.h"
 #include "build_settings.h"
@@ -11,9 +11,9 @@
 #include "platform/video_engine.h"
 #include "shell/home_screen_provider.h"
 #include "shell/menue_proveder.h"
-#include "shell/my_app.h"
 #include "shell/notifications_list_provider.h"
-#include "shell/splash_home_page.h"
+#include "shell/pages/my_app.h"
+#include "shell/pages/splash_home_page.h"
 #include "shell/start_up.h"
 
 #include <QCoroTask>
@@ -54,7 +54,7 @@ private slots:
 
     void desktopOrder()
     {
-        TestApp app;
+        PageTestApp app;
         app.service.setResponse("/ip", HttpResponse::text("203.0.113.9\n"));
         Platform p;
         IpEcho echo(&p.network, QUrl(app.service.baseUrl().toString() + "/ip"));
@@ -88,7 +88,7 @@ private slots:
         QFETCH(DeviceInfo::Platform, platform);
         QFETCH(bool, withOptions);
         QFETCH(int, channels);
-        TestApp app;
+        PageTestApp app;
         app.service.setResponse("/ip", HttpResponse::text("203.0.113.5"));
         Platform p;
         p.push.setTokenForDevice(QStringLiteral("SECRET-PUSH-TOKEN-123"));
@@ -110,7 +110,7 @@ private slots:
 
     void missingPushTokenIsNull()
     {
-        TestApp app;
+        PageTestApp app;
         Platform p;
         IpEcho echo(&p.network, QUrl(app.service.baseUrl().toString() + "/ip"));
         QCoro::waitFor(
@@ -140,7 +140,7 @@ private slots:
     void ipLookUpFailures()
     {
         QFETCH(QString, kind);
-        TestApp app;
+        PageTestApp app;
         QUrl address(app.service.baseUrl().toString() + "/ip");
         if (kind == "404") {
             app.service.setResponse("/ip", HttpResponse::text("203.0.113.1", 404));
@@ -170,7 +170,7 @@ private slots:
 
     void holderTable()
     {
-        TestApp app;
+        PageTestApp app;
         HolderTable::registerAll(app.registry);
         const QStringList order{"HomeScreenProvider",        "MenueProveder",
                                 "BlogListProvider",          "LectureProveder",
@@ -196,7 +196,7 @@ private slots:
     // The window shows the splash at the bottom of the stack, inset by an eighth of its width.
     void rootWindow()
     {
-        TestApp app;
+        PageTestApp app;
         HolderTable::registerAll(app.registry);
         MyApp window(app.registry);
         QCOMPARE(window.windowTitle(), QStringLiteral("Quorvia Student"));

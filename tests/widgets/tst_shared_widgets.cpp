@@ -1,4 +1,4 @@
-#include "support/test_app.h"
+#include "support/pages/page_test_app.h"
 
 #include "widgets/carousel.h"
 #include "widgets/html_view.h"
@@ -119,7 +119,7 @@ private slots:
 
 void TestSharedWidgets::remoteImageShowsPlaceholderThenPicture()
 {
-    TestApp app;
+    PageTestApp app;
     HttpResponse slow = picture(png({40, 40}, Qt::red, Qt::red));
     slow.delayMs = 150;
     app.service.setResponse(QStringLiteral("/media/a.png"), slow);
@@ -152,7 +152,7 @@ void TestSharedWidgets::remoteImageFailureKeepsPlaceholder_data()
 void TestSharedWidgets::remoteImageFailureKeepsPlaceholder()
 {
     QFETCH(HttpResponse, response);
-    TestApp app;
+    PageTestApp app;
     ImageLoader loader(nullptr, 300ms);
     app.registry.provide<ImageLoader>(&loader);
     app.service.setResponse(QStringLiteral("/media/bad.png"), response);
@@ -184,7 +184,7 @@ void TestSharedWidgets::remoteImageFetchesOnlyHttp_data()
 void TestSharedWidgets::remoteImageFetchesOnlyHttp()
 {
     QFETCH(QString, address);
-    TestApp app;
+    PageTestApp app;
     RemoteImage image{QUrl(address)};
     image.resize(20, 20);
     QCOMPARE(image.state(), RemoteImage::State::Failed);
@@ -199,7 +199,7 @@ void TestSharedWidgets::remoteImageFetchesOnlyHttp()
 
 void TestSharedWidgets::oneFetchPerAddress()
 {
-    TestApp app;
+    PageTestApp app;
     HttpResponse slow = picture(png({16, 16}, Qt::green, Qt::green));
     slow.delayMs = 100;
     app.service.setResponse(QStringLiteral("/media/shared.png"), slow);
@@ -232,7 +232,7 @@ void TestSharedWidgets::fitModes()
     QFETCH(RemoteImage::Fit, fit);
     QFETCH(QColor, topLeft);
     QFETCH(QColor, middleRight);
-    TestApp app;
+    PageTestApp app;
     app.service.setResponse(QStringLiteral("/media/wide.png"), picture(png({200, 100}, Qt::red, Qt::blue)));
     RemoteImage image(QUrl(session().mediaBaseUrl + QStringLiteral("/wide.png")));
     image.setFit(fit);
@@ -250,7 +250,7 @@ void TestSharedWidgets::fitModes()
 
 void TestSharedWidgets::cacheIsBoundedByBytes()
 {
-    TestApp app;
+    PageTestApp app;
     // Room for one 64x64 picture (16 KB) but not two.
     ImageLoader loader(nullptr, ImageLoader::defaultTimeout, 20 * 1024);
     app.registry.provide<ImageLoader>(&loader);
@@ -281,7 +281,7 @@ void TestSharedWidgets::carouselAdvancesRoundEndlessly_data()
 void TestSharedWidgets::carouselAdvancesRoundEndlessly()
 {
     QFETCH(int, slides);
-    TestApp app;
+    PageTestApp app;
     Carousel carousel;
     for (int i = 0; i < slides; ++i)
         carousel.addSlide(new QWidget);
@@ -325,7 +325,7 @@ void TestSharedWidgets::carouselFollowsDrag()
 {
     QFETCH(int, dx);
     QFETCH(int, expected);
-    TestApp app;
+    PageTestApp app;
     Carousel carousel;
     for (int i = 0; i < 3; ++i)
         carousel.addSlide(new QWidget);
@@ -358,7 +358,7 @@ void TestSharedWidgets::carouselFollowsDrag()
 
 void TestSharedWidgets::hiddenCarouselDoesNotTick()
 {
-    TestApp app;
+    PageTestApp app;
     QWidget page;
     auto* carousel = new Carousel(&page);
     for (int i = 0; i < 2; ++i)
@@ -379,7 +379,7 @@ void TestSharedWidgets::hiddenCarouselDoesNotTick()
 
 void TestSharedWidgets::emptyCarousel()
 {
-    TestApp app;
+    PageTestApp app;
     Carousel carousel;
     carousel.resize(300, 100);
     carousel.show();
@@ -421,7 +421,7 @@ void TestSharedWidgets::htmlClampsWithEllipsis()
     QFETCH(QString, html);
     QFETCH(bool, clamped);
     QFETCH(int, lines);
-    TestApp app;
+    PageTestApp app;
     QWidget card;
     auto* layout = new QVBoxLayout(&card);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -460,7 +460,7 @@ void TestSharedWidgets::htmlStyleRules()
     body.margin.top = 6;
     body.padding = HtmlViewStyle::Sides::all(2);
     rules[QStringLiteral("body")] = body;
-    TestApp app;
+    PageTestApp app;
     HtmlView view(QStringLiteral("<h1>Question</h1><p>Text <span style=\"color:#ff0000\">red</span></p>"),
                   rules);
     view.resize(300, 10);
@@ -477,7 +477,7 @@ void TestSharedWidgets::htmlStyleRules()
 
 void TestSharedWidgets::htmlLinksDoNothing()
 {
-    TestApp app;
+    PageTestApp app;
     const QString target = app.service.baseUrl().toString() + QStringLiteral("/page");
     Card card;
     auto* layout = new QVBoxLayout(&card);
@@ -512,7 +512,7 @@ void TestSharedWidgets::htmlLoadsOnlyHttpImages_data()
 void TestSharedWidgets::htmlLoadsOnlyHttpImages()
 {
     QFETCH(QString, source);
-    TestApp app;
+    PageTestApp app;
     const QByteArray bytes = png({60, 60}, Qt::red, Qt::red);
     const QString path = app.dir.filePath(QStringLiteral("local.png"));
     QFile file(path);
@@ -534,7 +534,7 @@ void TestSharedWidgets::htmlLoadsOnlyHttpImages()
 
 void TestSharedWidgets::htmlHttpImageArrives()
 {
-    TestApp app;
+    PageTestApp app;
     app.service.setResponse(QStringLiteral("/media/figure.png"), picture(png({50, 60}, Qt::blue, Qt::blue)));
     const QString address = session().mediaBaseUrl + QStringLiteral("/figure.png");
     QWidget holder;

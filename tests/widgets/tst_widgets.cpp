@@ -299,11 +299,11 @@ void TstWidgets::replyText()
     QFETCH(QByteArray, body);
     QFETCH(QString, expected);
     const QJsonObject reply = QJsonDocument::fromJson(body).object();
-    QCOMPARE(Messenger::replyText(reply, QStringLiteral("message")), expected);
+    QCOMPARE(Messages::replyText(reply, QStringLiteral("message")), expected);
 
     Messenger messenger;
     QSignalSpy shown(&messenger, &Messenger::shown);
-    messenger.showFromReply(reply, QStringLiteral("message"));
+    messenger.show(Messages::replyText(reply, QStringLiteral("message")));
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown[0][0].toString(), expected);
     QCOMPARE(shown[0][1].value<QColor>(), Messenger::standardBackground());
@@ -318,7 +318,8 @@ void TstWidgets::snackBarOnTopPageReplacedAndGone()
     QVERIFY(QTest::qWaitForWindowExposed(&navigator));
     Messenger messenger(&navigator);
 
-    messenger.showFromReply(QJsonObject{{QStringLiteral("success"), false}}, QStringLiteral("message"));
+    messenger.show(
+        Messages::replyText(QJsonObject{{QStringLiteral("success"), false}}, QStringLiteral("message")));
     QPointer<SnackBar> first = onlySnackBar(pages[1]);
     QVERIFY(first);
     QVERIFY(pages[0]->findChildren<SnackBar*>().isEmpty());
@@ -340,7 +341,7 @@ void TstWidgets::snackBarOnTopPageReplacedAndGone()
 
     const int firstHeight = first->height();
     const QString longText = QStringLiteral("word ").repeated(60);
-    messenger.show(QStringLiteral("Something Went to Be Wrong ") + longText, Messenger::darkBackground());
+    messenger.show(QStringLiteral("Something Went to Be Wrong ") + longText, Messages::Tone::Dark);
     QVERIFY(first.isNull());
     SnackBar* second = onlySnackBar(pages[1]);
     QVERIFY(second);

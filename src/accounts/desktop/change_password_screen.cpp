@@ -1,12 +1,12 @@
 #include "change_password_screen.h"
 
-#include "accounts/account_form_field.h"
 #include "accounts/account_validators.h"
-#include "accounts/busy_button.h"
+#include "accounts/pages/account_form_field.h"
+#include "accounts/pages/busy_button.h"
+#include "accounts/pages/recovery_layout.h"
 #include "accounts/password_recovery.h"
-#include "accounts/recovery_layout.h"
 #include "core/holder_registry.h"
-#include "widgets/messenger.h"
+#include "core/messages.h"
 #include "widgets/navigator.h"
 
 #include <QPointer>
@@ -68,14 +68,13 @@ QCoro::Task<> ChangePasswordScreen::resetPassword(QString email, QString passwor
     if (!self)
         co_return;
     m_next->setBusy(false);
-    Messenger* messenger = holders().service<Messenger>();
     AccountRequest::settle(outcome, [&](const QJsonObject& reply) {
         if (PasswordRecovery::succeeded(reply)) {
-            messenger->showFromReply(reply, QStringLiteral("data"));
+            Messages::postFromReply(reply, QStringLiteral("data"));
             holders().service<Navigator>()->open(m_mode == 1 ? QStringLiteral("NewLoginScreen")
                                                              : QStringLiteral("LayoutScreen"));
         } else {
-            messenger->showFromReply(reply, QStringLiteral("message"));
+            Messages::postFromReply(reply, QStringLiteral("message"));
         }
     });
 }

@@ -1,12 +1,12 @@
 #include "new_forget_password.h"
 
-#include "accounts/account_form_field.h"
 #include "accounts/account_validators.h"
-#include "accounts/busy_button.h"
+#include "accounts/pages/account_form_field.h"
+#include "accounts/pages/busy_button.h"
+#include "accounts/pages/recovery_layout.h"
 #include "accounts/password_recovery.h"
-#include "accounts/recovery_layout.h"
 #include "core/holder_registry.h"
-#include "widgets/messenger.h"
+#include "core/messages.h"
 #include "widgets/navigator.h"
 
 #include <QPointer>
@@ -59,6 +59,6 @@ QCoro::Task<> NewForgetPassword::foregtPassword(QString email)
                 {{QStringLiteral("otp"), QVariant::fromValue(reply.value(QStringLiteral("otp")))},
                  {QStringLiteral("email"), email}});
         else
-            holders().service<Messenger>()->show(QString::fromLatin1(PasswordRecovery::somethingWrongText));
+            Messages::post(QString::fromLatin1(PasswordRecovery::somethingWrongText));
     });
 }

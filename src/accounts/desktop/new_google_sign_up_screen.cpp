@@ -1,11 +1,11 @@
 #include "new_google_sign_up_screen.h"
 
-#include "accounts/account_form_field.h"
-#include "accounts/account_tap_line.h"
 #include "accounts/account_validators.h"
-#include "accounts/account_widgets.h"
-#include "accounts/busy_button.h"
-#include "accounts/profile_completion_form.h"
+#include "accounts/pages/account_form_field.h"
+#include "accounts/pages/account_tap_line.h"
+#include "accounts/pages/account_widgets.h"
+#include "accounts/pages/busy_button.h"
+#include "accounts/pages/profile_completion_form.h"
 #include "core/holder_registry.h"
 #include "widgets/navigator.h"
 

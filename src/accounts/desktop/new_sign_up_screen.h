@@ -2,7 +2,7 @@
 
 #include "desktop_account_page.h"
 
-#include "accounts/account_form_field.h"
+#include "accounts/pages/account_form_field.h"
 
 #include <QCoroTask>
 

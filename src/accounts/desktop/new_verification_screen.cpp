@@ -1,11 +1,11 @@
 #include "new_verification_screen.h"
 
-#include "accounts/account_form_field.h"
-#include "accounts/busy_button.h"
+#include "accounts/pages/account_form_field.h"
+#include "accounts/pages/busy_button.h"
+#include "accounts/pages/recovery_layout.h"
 #include "accounts/password_recovery.h"
-#include "accounts/recovery_layout.h"
 #include "core/holder_registry.h"
-#include "widgets/messenger.h"
+#include "core/messages.h"
 #include "widgets/navigator.h"
 
 #include <QPushButton>
@@ -57,5 +57,5 @@ void NewVerificationScreen::varifiyOTP(const QString& code)
             QStringLiteral("ChangePasswordScreen"),
             {{QStringLiteral("email"), m_email}, {QStringLiteral("mode"), 1}});
     else
-        holders().service<Messenger>()->show(QString::fromLatin1(PasswordRecovery::wrongCodeText));
+        Messages::post(QString::fromLatin1(PasswordRecovery::wrongCodeText));
 }

@@ -1,15 +1,15 @@
 #include "new_password_screen.h"
 
-#include "accounts/account_form_field.h"
 #include "accounts/account_validators.h"
-#include "accounts/busy_button.h"
+#include "accounts/pages/account_form_field.h"
+#include "accounts/pages/busy_button.h"
+#include "accounts/pages/recovery_layout.h"
 #include "accounts/password_recovery.h"
-#include "accounts/recovery_layout.h"
 #include "core/holder_registry.h"
-#include "widgets/messenger.h"
+#include "core/log.h"
+#include "core/messages.h"
 #include "widgets/navigator.h"
 
-#include <QDebug>
 #include <QPointer>
 
 NewPasswordScreen::NewPasswordScreen(QString email, QWidget* parent)
@@ -65,9 +65,9 @@ void NewPasswordScreen::submit()
     const bool confirmationValid = m_confirmation->validate();
     if (emailValid && passwordValid && confirmationValid) {
         resetPassword(m_email->text(), m_password->text());
-        qInfo().noquote() << "Validated";
+        log("Validated");
     } else {
-        qInfo().noquote() << "Not Validated";
+        log("Not Validated");
     }
 }
 
@@ -79,10 +79,9 @@ QCoro::Task<> NewPasswordScreen::resetPassword(QString email, QString password)
     if (!self)
         co_return;
     m_save->setBusy(false);
-    Messenger* messenger = holders().service<Messenger>();
     switch (outcome.kind) {
     case AccountOutcome::Kind::Unreachable:
-        qInfo().noquote() << "catch some data";
+        log("catch some data");
         AccountRequest::showUnreachable();
         break;
     case AccountOutcome::Kind::OtherStatus:
@@ -90,13 +89,13 @@ QCoro::Task<> NewPasswordScreen::resetPassword(QString email, QString password)
     case AccountOutcome::Kind::Reply: {
         const QJsonValue success = outcome.reply.value(QStringLiteral("success"));
         if (PasswordRecovery::succeeded(outcome.reply)) {
-            messenger->showFromReply(outcome.reply, QStringLiteral("data"));
+            Messages::postFromReply(outcome.reply, QStringLiteral("data"));
             holders().service<Navigator>()->open(QStringLiteral("LoginScreen"));
         } else if (success.isBool()) {
             // The one place that shows a refusal on the dark background.
-            messenger->showFromReply(outcome.reply, QStringLiteral("data"), Messenger::darkBackground());
+            Messages::postFromReply(outcome.reply, QStringLiteral("data"), Messages::Tone::Dark);
         } else {
-            messenger->show(QString::fromLatin1(PasswordRecovery::somethingWrongText));
+            Messages::post(QString::fromLatin1(PasswordRecovery::somethingWrongText));
         }
         break;
     }

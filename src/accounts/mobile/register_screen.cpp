@@ -1,17 +1,18 @@
 #include "register_screen.h"
 
-#include "accounts/account_busy_slot.h"
-#include "accounts/account_form_field.h"
 #include "accounts/account_request.h"
-#include "accounts/account_tap_line.h"
 #include "accounts/account_validators.h"
-#include "accounts/account_widgets.h"
 #include "accounts/email_registration.h"
 #include "accounts/google_registration.h"
+#include "accounts/pages/account_busy_slot.h"
+#include "accounts/pages/account_form_field.h"
+#include "accounts/pages/account_tap_line.h"
+#include "accounts/pages/account_widgets.h"
 #include "accounts/sign_in_completion.h"
 #include "core/holder_registry.h"
+#include "core/log.h"
+#include "core/messages.h"
 #include "widgets/background.h"
-#include "widgets/messenger.h"
 #include "widgets/navigator.h"
 
 #include <QLineEdit>
@@ -123,8 +124,7 @@ bool RegisterScreen::validate()
 QCoro::Task<bool> RegisterScreen::checkValidBool()
 {
     if (m_lastName->text().isEmpty()) {
-        if (Messenger* messenger = holders().service<Messenger>())
-            messenger->show(QStringLiteral("Please enter your last name"));
+        Messages::post(QStringLiteral("Please enter your last name"));
         co_return false;
     }
     co_return true;
@@ -135,7 +135,7 @@ QCoro::Task<> RegisterScreen::onSignUp()
     if (isLoading())
         co_return;
     if (!validate()) {
-        qInfo().noquote() << "something went to be w";
+        log("something went to be w");
         co_return;
     }
     QPointer<RegisterScreen> self(this);
@@ -145,7 +145,7 @@ QCoro::Task<> RegisterScreen::onSignUp()
     if (valid)
         registerUser(m_email->text(), m_password->text(), m_firstName->text(), m_lastName->text(),
                      m_mobile->text());
-    qInfo().noquote() << "Validated";
+    log("Validated");
 }
 
 QCoro::Task<> RegisterScreen::onGoogle()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accounts/account_form_field.h"
+#include "accounts/pages/account_form_field.h"
 #include "widgets/page.h"
 
 #include <QCoroTask>

@@ -1,11 +1,11 @@
 #include "verification_screen.h"
 
-#include "accounts/account_form_field.h"
-#include "accounts/busy_button.h"
+#include "accounts/pages/account_form_field.h"
+#include "accounts/pages/busy_button.h"
+#include "accounts/pages/recovery_layout.h"
 #include "accounts/password_recovery.h"
-#include "accounts/recovery_layout.h"
 #include "core/holder_registry.h"
-#include "widgets/messenger.h"
+#include "core/messages.h"
 #include "widgets/navigator.h"
 
 VerificationScreen::VerificationScreen(QJsonValue otp, QString email, QWidget* parent)
@@ -41,5 +41,5 @@ void VerificationScreen::varifiyOTP(const QString& code)
         holders().service<Navigator>()->open(QStringLiteral("NewPasswordScreen"),
                                              {{QStringLiteral("email"), m_email}});
     else
-        holders().service<Messenger>()->show(QString::fromLatin1(PasswordRecovery::wrongCodeText));
+        Messages::post(QString::fromLatin1(PasswordRecovery::wrongCodeText));
 }

@@ -3,8 +3,8 @@
 #include "dashboard_content.h"
 
 #include "core/holder_registry.h"
-#include "shell/busy_spinner.h"
 #include "shell/home_screen_provider.h"
+#include "widgets/busy_spinner.h"
 #include "widgets/holder_watch.h"
 #include "widgets/window_size_watch.h"
 

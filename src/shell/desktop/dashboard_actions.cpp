@@ -1,20 +1,20 @@
 #include "dashboard_actions.h"
 
 #include "core/holder_registry.h"
+#include "core/log.h"
+#include "core/messages.h"
 #include "core/preferences.h"
 #include "core/session.h"
 #include "courses/courses_details_proveder.h"
-#include "courses/records.h"
 #include "drills/speed_math_test_provider.h"
 #include "drills/vocabulary_test_provider.h"
 #include "lectures/lecture_proveder.h"
 #include "shell/menue_proveder.h"
-#include "widgets/messenger.h"
+#include "shell/pages/course_offer.h"
 #include "widgets/navigator.h"
 
 #include <QPointer>
 #include <QVariant>
-#include <QtDebug>
 
 namespace {
 
@@ -56,7 +56,7 @@ int DashboardActions::drillLength(const shell::HomeModel& model)
 void DashboardActions::startSpeedMath(int drillLength)
 {
     const StoredScore stored = storedScore(QStringLiteral("speed_score"), QStringLiteral("speed_total"));
-    qInfo().noquote() << "speed_score: " + QString::number(stored.score);
+    log("speed_score: " + QString::number(stored.score));
     holders().get<SpeedMathTestProvider>().loadSpeedmathScore(drillLength);
 }
 
@@ -64,9 +64,9 @@ void DashboardActions::startVocabulary(int drillLength)
 {
     const StoredScore stored =
         storedScore(QStringLiteral("vocabulary_score"), QStringLiteral("vocabulary_total"));
-    qInfo().noquote() << "vocabulary_score: " + QString::number(stored.score);
-    qInfo().noquote() << "Total: " + QString::number(stored.total);
-    qInfo().noquote() << "TestCount: " + QString::number(drillLength);
+    log("vocabulary_score: " + QString::number(stored.score));
+    log("Total: " + QString::number(stored.total));
+    log("TestCount: " + QString::number(drillLength));
     holders().get<VocabularyTestProvider>().loadVocabularyScore(drillLength);
 }
 
@@ -92,8 +92,7 @@ void DashboardActions::viewMoreCourses()
 void DashboardActions::joinLecture(const shell::Lectures& lecture, std::optional<int> access, QObject* page)
 {
     if (access != 1) {
-        if (Messenger* messenger = holders().service<Messenger>())
-            messenger->show(QString::fromLatin1(joinRefusal));
+        Messages::post(QString::fromLatin1(joinRefusal));
         return;
     }
     holders().get<LectureProveder>().joinLectures(lecture.id.value_or(0), QPointer<QObject>(page),
@@ -102,7 +101,7 @@ void DashboardActions::joinLecture(const shell::Lectures& lecture, std::optional
 
 void DashboardActions::viewDetails(const shell::Courses& course)
 {
-    const courses::CoursesListModel copy = courses::CoursesListModel::fromOffer(course);
+    const courses::CoursesListModel copy = CourseOffer::toCourse(course);
     open(QStringLiteral("CoursesListDetails"),
          {{QStringLiteral("title"), course.courseName.value_or(QString())},
           {QStringLiteral("course"), QVariant::fromValue(copy)}});

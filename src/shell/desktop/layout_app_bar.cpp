@@ -1,6 +1,7 @@
 #include "layout_app_bar.h"
 
 #include "core/holder_registry.h"
+#include "core/log.h"
 #include "core/session.h"
 #include "shell/notifications_list_provider.h"
 #include "widgets/badge.h"
@@ -16,7 +17,6 @@
 #include <QProxyStyle>
 #include <QStyleOptionMenuItem>
 #include <QToolButton>
-#include <QtDebug>
 
 namespace {
 
@@ -203,7 +203,7 @@ void LayoutAppBar::openNotifications()
 
 void LayoutAppBar::openChangePassword()
 {
-    qInfo().noquote() << QStringLiteral("object");
+    log(QStringLiteral("object"));
     if (Navigator* navigator = holders().service<Navigator>())
         navigator->open(QStringLiteral("ChangePasswordScreen"),
                         {{QStringLiteral("email"), session().userEmail}, {QStringLiteral("mode"), 0}});

@@ -1,11 +1,12 @@
 #include "pane_host.h"
 
-#include "pane_table.h"
+#include "pane_choice.h"
 
 #include "core/holder_registry.h"
 #include "shell/menue_proveder.h"
 #include "widgets/holder_watch.h"
 #include "widgets/page.h"
+#include "widgets/pane_table.h"
 
 #include <QVBoxLayout>
 
@@ -41,7 +42,7 @@ void PaneHost::refresh()
 {
     if (!m_live || !m_menu)
         return;
-    const QString chosen = PaneTable::paneFor(m_menu->screenName(), m_menu->testType(), m_menu->videoType());
+    const QString chosen = PaneChoice::paneFor(m_menu->screenName(), m_menu->testType(), m_menu->videoType());
     if (m_chosen && chosen == m_paneName)
         return;
     dropPane();
@@ -66,7 +67,7 @@ void PaneHost::build()
     if (!m_live || !m_chosen || m_pane)
         return;
     const PaneTable* table = holders().service<PaneTable>();
-    m_pane = table ? table->create(m_paneName) : nullptr;
+    m_pane = table ? table->create(m_paneName, PaneChoice::argsFor(m_paneName)) : nullptr;
     if (m_pane) {
         m_pane->setParent(this);
         m_layout->addWidget(m_pane);

@@ -1,0 +1,169 @@
+#include "account_form_field.h"
+
+#include "accounts/account_validators.h"
+
+#include "widgets/icons.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int labelSize = 18;
+constexpr int eyeSize = 16;
+const QColor labelColour = QColor::fromRgbF(0, 0, 0, 0.87);
+} // namespace
+
+AccountFormField::AccountFormField(const QString& label, const QString& hint, QWidget* parent)
+    : QWidget(parent)
+    , m_edit(new QLineEdit(this))
+    , m_error(new QLabel(this))
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 4, 0, 4);
+    layout->setSpacing(4);
+    if (!label.isEmpty()) {
+        auto* caption = new QLabel(label, this);
+        QFont font = caption->font();
+        font.setPixelSize(labelSize);
+        caption->setFont(font);
+        QPalette palette = caption->palette();
+        palette.setColor(QPalette::WindowText, labelColour);
+        caption->setPalette(palette);
+        layout->addWidget(caption);
+    }
+    m_edit->setPlaceholderText(hint);
+    m_edit->setMinimumHeight(40);
+    m_edit->setStyleSheet(QStringLiteral("QLineEdit { background: white; border: 1px solid #9e9e9e; "
+                                         "border-radius: 4px; padding: 0 8px; }"));
+    layout->addWidget(m_edit);
+    m_error->setObjectName(QStringLiteral("error"));
+    m_error->setStyleSheet(QStringLiteral("color: #d32f2f;"));
+    m_error->setWordWrap(true);
+    m_error->hide();
+    layout->addWidget(m_error);
+}
+
+QString AccountFormField::text() const
+{
+    return m_edit->text();
+}
+
+void AccountFormField::setText(const QString& text)
+{
+    m_edit->setText(text);
+}
+
+void AccountFormField::setReadOnly(bool readOnly)
+{
+    m_edit->setReadOnly(readOnly);
+}
+
+void AccountFormField::setLeadingIcon(const QString& iconName)
+{
+    m_edit->addAction(Icons::icon(iconName, 20, Qt::darkGray), QLineEdit::LeadingPosition);
+}
+
+bool AccountFormField::validate()
+{
+    const QString message = m_rule ? m_rule(m_edit->text()) : QString();
+    m_error->setText(message);
+    m_error->setVisible(!message.isEmpty());
+    return message.isEmpty();
+}
+
+QString AccountFormField::error() const
+{
+    return m_error->isHidden() ? QString() : m_error->text();
+}
+
+void AccountFormField::addVisibilityToggle()
+{
+    if (m_eye)
+        return;
+    m_edit->setEchoMode(QLineEdit::Password);
+    m_eye = m_edit->addAction(QIcon(), QLineEdit::TrailingPosition);
+    m_eye->setObjectName(QStringLiteral("eye"));
+    connect(m_eye, &QAction::triggered, this, &AccountFormField::toggleObscured);
+    paintEye();
+}
+
+bool AccountFormField::isObscured() const
+{
+    return m_edit->echoMode() == QLineEdit::Password;
+}
+
+void AccountFormField::toggleObscured()
+{
+    m_edit->setEchoMode(isObscured() ? QLineEdit::Normal : QLineEdit::Password);
+    paintEye();
+}
+
+// An open eye while the text shows, a crossed-out one while it is hidden; drawn here so the field
+// needs no picture files.
+void AccountFormField::paintEye()
+{
+    if (!m_eye)
+        return;
+    QPixmap eye(eyeSize * 2, eyeSize * 2);
+    eye.setDevicePixelRatio(2);
+    eye.fill(Qt::transparent);
+    QPainter painter(&eye);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::darkGray, 1.5));
+    QPainterPath lid;
+    lid.moveTo(1, 8);
+    lid.quadTo(8, 1, 15, 8);
+    lid.quadTo(8, 15, 1, 8);
+    painter.drawPath(lid);
+    painter.setBrush(Qt::darkGray);
+    painter.drawEllipse(QPointF(8, 8), 2.5, 2.5);
+    if (isObscured())
+        painter.drawLine(QPointF(2, 14), QPointF(14, 2));
+    painter.end();
+    m_eye->setIcon(QIcon(eye));
+    m_eye->setToolTip(isObscured() ? tr("Show") : tr("Hide"));
+}
+
+AccountFormField::Rule AccountFormField::requiredRule(QString missing)
+{
+    return
+        [missing](const QString& text) { return AccountValidators::isPresent(text) ? QString() : missing; };
+}
+
+AccountFormField::Rule AccountFormField::emailRule(QString missing, QString invalid, EmailCheck check)
+{
+    return [missing, invalid, check](const QString& text) {
+        if (!AccountValidators::isPresent(text))
+            return missing;
+        const bool valid = check == EmailCheck::PhonePattern
+                               ? AccountValidators::matchesPhoneEmailPattern(text)
+                               : AccountValidators::isValidDesktopEmail(text);
+        return valid ? QString() : invalid;
+    };
+}
+
+AccountFormField::Rule AccountFormField::passwordRule(QString missing)
+{
+    return [missing](const QString& text) {
+        if (!AccountValidators::isPresent(text))
+            return missing;
+        return AccountValidators::isLongEnoughPassword(text)
+                   ? QString()
+                   : QStringLiteral("Password should be atleast 6 characters");
+    };
+}
+
+AccountFormField::Rule AccountFormField::mobileRule(QString missing)
+{
+    return [missing](const QString& text) {
+        if (!AccountValidators::isPresent(text))
+            return missing;
+        return AccountValidators::hasMobileNumberLength(text)
+                   ? QString()
+                   : QStringLiteral("Please enter your 10 digit mobile number");
+    };
+}

@@ -1,0 +1,126 @@
+#include "recovery_layout.h"
+
+#include "accounts/pages/account_widgets.h"
+
+#include "accounts/desktop/desktop_account_page.h"
+#include "core/holder_registry.h"
+#include "widgets/icons.h"
+#include "widgets/navigator.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+const QColor brand = QColor::fromRgba(0xFF233668);
+
+QLabel* heading(const QString& text, int size, QRgb colour)
+{
+    auto* label = new QLabel(text);
+    QFont font = label->font();
+    font.setPixelSize(size);
+    font.setBold(true);
+    label->setFont(font);
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(QColor::fromRgba(colour).name()));
+    return label;
+}
+
+QLabel* picture(const QString& path, int maxWidth)
+{
+    auto* label = new QLabel;
+    const QPixmap pixmap(path);
+    if (!pixmap.isNull())
+        label->setPixmap(pixmap.width() > maxWidth ? pixmap.scaledToWidth(maxWidth, Qt::SmoothTransformation)
+                                                   : pixmap);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+} // namespace
+
+void RecoveryLayout::phone(QWidget* page, const QString& picturePath, const QString& title,
+                           const QList<QWidget*>& content)
+{
+    auto* column = new QWidget;
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(20, 20, 20, 20);
+    layout->setSpacing(12);
+    layout->addWidget(picture(picturePath, 300));
+    QLabel* titleLabel = heading(title, 20, 0xFF666666);
+    titleLabel->setAlignment(Qt::AlignCenter);
+    layout->addWidget(titleLabel);
+    for (QWidget* widget : content)
+        layout->addWidget(widget);
+    layout->addStretch();
+    AccountWidgets::scrollingForm(page, column);
+}
+
+QVBoxLayout* RecoveryLayout::desktop(DesktopAccountPage* page, const QString& logo, const QString& title,
+                                     const QList<QWidget*>& content)
+{
+    auto* layout = new QVBoxLayout(page->formPanel());
+    layout->setSpacing(12);
+    layout->addWidget(picture(logo, 200));
+    layout->addWidget(heading(QStringLiteral("Welcome Back"), 35, 0xFF34394A));
+    auto* divider = new QFrame;
+    divider->setFrameShape(QFrame::HLine);
+    divider->setFixedHeight(2);
+    divider->setStyleSheet(QStringLiteral("background: #bdbdbd; border: none;"));
+    layout->addWidget(divider);
+    layout->addWidget(heading(title, 20, 0xFF666666));
+    for (QWidget* widget : content)
+        layout->addWidget(widget);
+    layout->addStretch();
+    fitDesktopMargins(layout, page->width());
+    return layout;
+}
+
+void RecoveryLayout::fitDesktopMargins(QVBoxLayout* layout, int windowWidth)
+{
+    const int side = windowWidth > 850 ? 30 : 10;
+    layout->setContentsMargins(side, 30, side, 30);
+}
+
+QWidget* RecoveryLayout::backToLogin(const QString& loginPage)
+{
+    auto* button = new QPushButton(Icons::icon(QStringLiteral("arrow_back"), 18, brand),
+                                   QStringLiteral("BACK TO LOGIN"));
+    button->setObjectName(QStringLiteral("backToLogin"));
+    button->setFlat(true);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: none; }").arg(brand.name()));
+    QObject::connect(button, &QPushButton::clicked, button,
+                     [loginPage] { holders().service<Navigator>()->open(loginPage); });
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(button, 0, Qt::AlignCenter);
+    return row;
+}
+
+QWidget* RecoveryLayout::resendLine()
+{
+    // The line answers a tap with its feedback only: no new code is asked for.
+    auto* line = new QPushButton;
+    line->setObjectName(QStringLiteral("resend"));
+    line->setFlat(true);
+    line->setCursor(Qt::PointingHandCursor);
+    auto* label =
+        new QLabel(QStringLiteral("DIDN'T RECEIVE OTP ? <span style=\"color:#348cb9;\">RESEND</span>"), line);
+    label->setTextFormat(Qt::RichText);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto* inner = new QHBoxLayout(line);
+    inner->setContentsMargins(4, 0, 4, 0);
+    inner->addWidget(label);
+    // A push button sizes itself by its own text, which it has none of: take the label's size.
+    line->setMinimumSize(label->sizeHint().width() + 8, 30);
+    line->setStyleSheet(QStringLiteral("QPushButton { border: none; }"));
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(line, 0, Qt::AlignCenter);
+    return row;
+}

@@ -1,0 +1,18 @@
+#include "app_pages.h"
+
+#include "accounts/pages/accounts_pages.h"
+#include "courses/pages/courses_pages.h"
+#include "drills/pages/drills_pages.h"
+#include "exams/pages/exams_pages.h"
+#include "lectures/pages/lectures_pages.h"
+#include "shell/pages/shell_pages.h"
+
+void AppPages::registerAll(Navigator& navigator, PaneTable& panes)
+{
+    ShellPages::registerAll(navigator, panes);
+    AccountsPages::registerAll(navigator, panes);
+    ExamsPages::registerAll(navigator, panes);
+    DrillsPages::registerAll(navigator, panes);
+    CoursesPages::registerAll(navigator, panes);
+    LecturesPages::registerAll(navigator, panes);
+}

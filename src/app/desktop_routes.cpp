@@ -1,0 +1,50 @@
+#include "desktop_routes.h"
+
+#include "accounts/pages.h"
+#include "drills/pages.h"
+#include "exams/pages.h"
+#include "shell/pages.h"
+
+void DesktopRoutes::showLogin()
+{
+    open(accounts::pages::NewLoginScreen);
+}
+
+void DesktopRoutes::restartAtLogin()
+{
+    restartAt(accounts::pages::NewLoginScreen);
+}
+
+void DesktopRoutes::showHome()
+{
+    open(shell::pages::LayoutScreen);
+}
+
+void DesktopRoutes::goHome()
+{
+    switchPane(shell::screens::Home);
+    open(shell::pages::LayoutScreen);
+}
+
+void DesktopRoutes::showProfileCompletion(const accounts::pages::ProfileCompletionArgs& args)
+{
+    open(accounts::pages::NewGoogleSignUpScreen, args.toArgs());
+}
+
+void DesktopRoutes::showExam()
+{
+    open(exams::pages::StartExamScreen);
+}
+
+void DesktopRoutes::showCourseCatalogue()
+{
+    open(shell::pages::LayoutScreen);
+    switchPane(shell::screens::CourseList);
+    loadCourseCatalogue();
+}
+
+void DesktopRoutes::showDrill(const drills::pages::DrillArgs& args)
+{
+    switchPane(args.drill == drills::pages::Drill::SpeedMath ? shell::screens::SpeedMath
+                                                             : shell::screens::Vocabulary);
+}

@@ -1,0 +1,51 @@
+#include "phone_routes.h"
+
+#include "accounts/pages.h"
+#include "courses/pages.h"
+#include "drills/pages.h"
+#include "exams/pages.h"
+#include "shell/pages.h"
+
+void PhoneRoutes::showLogin()
+{
+    open(accounts::pages::LoginScreen);
+}
+
+void PhoneRoutes::restartAtLogin()
+{
+    restartAt(accounts::pages::LoginScreen);
+}
+
+void PhoneRoutes::showHome()
+{
+    open(shell::pages::Home);
+}
+
+void PhoneRoutes::goHome()
+{
+    open(shell::pages::Home);
+}
+
+void PhoneRoutes::showProfileCompletion(const accounts::pages::ProfileCompletionArgs& args)
+{
+    open(accounts::pages::GooglRegisterScreen, args.toArgs());
+}
+
+void PhoneRoutes::showExam()
+{
+    open(exams::pages::QuestionsPage);
+}
+
+void PhoneRoutes::showCourseCatalogue()
+{
+    loadCourseCatalogue();
+    open(courses::pages::CoursesScreen, {{QStringLiteral("title"), QString()}});
+}
+
+void PhoneRoutes::showDrill(const drills::pages::DrillArgs& args)
+{
+    if (args.drill == drills::pages::Drill::SpeedMath)
+        open(drills::pages::SpeedMathTestScreen, {{QStringLiteral("testCount"), args.testCount}});
+    else
+        open(drills::pages::VocabularyTestScreen);
+}

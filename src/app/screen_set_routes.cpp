@@ -1,0 +1,10 @@
+#include "screen_set_routes.h"
+
+#include "core/session.h"
+
+Routes& ScreenSetRoutes::set()
+{
+    if (session().isDesktop())
+        return m_desktop;
+    return m_phone;
+}

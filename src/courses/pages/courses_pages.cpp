@@ -1,0 +1,10 @@
+#include "courses_pages.h"
+
+#include "widgets/navigator.h"
+#include "widgets/pane_table.h"
+
+void CoursesPages::registerAll(Navigator& navigator, PaneTable& panes)
+{
+    static_cast<void>(navigator);
+    static_cast<void>(panes);
+}

@@ -1,0 +1,129 @@
+#include "constent_splash_screen.h"
+
+#include "shell/home_screen_provider.h"
+#include "shell/notifications_list_provider.h"
+
+#include "core/credential_store.h"
+#include "core/holder_registry.h"
+#include "core/log.h"
+#include "core/preferences.h"
+#include "core/routes.h"
+#include "core/session.h"
+#include "core/session_store.h"
+#include "platform/device_info.h"
+
+#include <QPainter>
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+constexpr int logoSideSpace = 30;
+}
+
+ConstentSplashScreen::ConstentSplashScreen(std::chrono::milliseconds duration, SplashTimings timings,
+                                           QWidget* parent)
+    : QWidget(parent)
+    , m_duration(duration)
+    , m_timings(timings)
+    , m_logo(QStringLiteral(":/assets/images/logo2.png"))
+{
+    getPlatform();
+    m_controller.setDuration(int(duration.count()));
+    m_controller.setStartValue(QPointF(0, -15));
+    m_controller.setEndValue(QPointF(0, 0.6));
+    m_controller.setEasingCurve(QEasingCurve::Linear);
+    connect(&m_controller, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
+    getUserName();
+}
+
+QPointF ConstentSplashScreen::logoOffset() const
+{
+    return m_controller.state() == QAbstractAnimation::Stopped && !m_started
+               ? m_controller.startValue().toPointF()
+               : m_controller.currentValue().toPointF();
+}
+
+QCoro::Task<QString> ConstentSplashScreen::getDeviceType()
+{
+    const DeviceInfo::Platform platform = DeviceInfo::platform();
+    if (platform != DeviceInfo::Platform::Windows)
+        co_await DeviceInfo::queryDeviceInfo();
+    co_return DeviceInfo::platformName(platform);
+}
+
+QCoro::Task<> ConstentSplashScreen::getPlatform()
+{
+    const QString type = co_await getDeviceType();
+    session().deviceType = type;
+    log("Device type: " + type);
+}
+
+QCoro::Task<> ConstentSplashScreen::getUserName()
+{
+    QPointer<ConstentSplashScreen> self(this);
+    HolderRegistry& registry = holders();
+    SessionStore store(*registry.service<Preferences>(), *registry.service<CredentialStore>());
+    if (!registry.service<Preferences>()->contains(QStringLiteral("LoginUser"))) {
+        after(m_timings.noRecordWait, &ConstentSplashScreen::nav);
+        co_return;
+    }
+    log("SSSSSSS1");
+    const std::optional<SessionRecord> record = co_await store.restore();
+    if (!self || !record)
+        co_return;
+    m_isLogin = record->loginUser;
+    Session& s = session();
+    s.customersId = record->customersId;
+    s.studentId = record->customersId;
+    s.apiToken = record->apiToken;
+    s.userMobile = record->userMobile;
+    s.examCategoryId = 1;
+    s.userEmail = record->userEmail;
+    s.userName = record->userName;
+    log("customers_id: " + QString::number(s.customersId));
+    log(QStringLiteral("GetData") + (m_isLogin ? QStringLiteral("true") : QStringLiteral("false")));
+    after(m_timings.restoreDelay, m_isLogin ? &ConstentSplashScreen::openHome : &ConstentSplashScreen::nav);
+}
+
+void ConstentSplashScreen::openHome()
+{
+    holders().get<HomeScreenProvider>().loadHomeScreenDetails();
+    holders().get<NotificationsListProvider>().loadNotificationsList();
+    QTimer::singleShot(m_timings.homeWait, this, [] { Routes::current().showHome(); });
+}
+
+void ConstentSplashScreen::nav()
+{
+    Routes::current().showLogin();
+}
+
+void ConstentSplashScreen::after(std::chrono::milliseconds wait, void (ConstentSplashScreen::*step)())
+{
+    QTimer::singleShot(wait, this, step);
+}
+
+void ConstentSplashScreen::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_started)
+        return;
+    m_started = true;
+    m_controller.start();
+}
+
+void ConstentSplashScreen::paintEvent(QPaintEvent*)
+{
+    if (m_logo.isNull())
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const int available = qMax(1, width() - 2 * logoSideSpace);
+    const QSizeF logoSize =
+        QSizeF(m_logo.size())
+            .scaled(QSizeF(qMin(available, m_logo.width()), m_logo.height()), Qt::KeepAspectRatio);
+    const QPointF offset = logoOffset();
+    const QPointF centred((width() - logoSize.width()) / 2, (height() - logoSize.height()) / 2);
+    const QPointF topLeft(centred.x() + offset.x() * logoSize.width(),
+                          centred.y() + offset.y() * logoSize.height());
+    painter.drawPixmap(QRectF(topLeft, logoSize), m_logo, QRectF(m_logo.rect()));
+}

@@ -1,0 +1,222 @@
+#include "support/pages/page_test_app.h"
+
+#include "accounts/pages.h"
+#include "app/holder_table.h"
+#include "drills/pages.h"
+#include "drills/speed_math_test_provider.h"
+#include "drills/vocabulary_test_provider.h"
+#include "exams/pages.h"
+#include "shell/menue_proveder.h"
+
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+struct Opened {
+    QString page;
+    QVariantMap args;
+};
+
+// The application's routes over a navigator that records what they open.
+struct RouteRun {
+    explicit RouteRun(const QString& device)
+    {
+        HolderTable::registerAll(app.registry);
+        session().deviceType = device;
+        session().examCategoryId = 3;
+        app.service.setResponse("/api/get-courses", HttpResponse::json("[]"));
+        app.service.setResponse("/api/index", HttpResponse::json("{}"));
+        app.service.setResponse("/api/notifications", HttpResponse::json("[]"));
+        for (const QString name : {"NewLoginScreen", "LoginScreen", "LayoutScreen", "Home"})
+            app.navigator.registerPage(name, [this, name](const QVariantMap& args) {
+                opened.append({name, args});
+                return new Page;
+            });
+        QObject::connect(&app.navigator, &Navigator::pageOpened, &app.navigator, [this](const QString& name) {
+            if (!app.navigator.hasPage(name))
+                opened.append({name, {}});
+        });
+        app.navigator.push(new Page); // the splash
+    }
+    QStringList pages() const
+    {
+        QStringList names;
+        for (const Opened& o : opened)
+            names << o.page;
+        return names;
+    }
+    QString pane() { return app.registry.get<MenueProveder>().screenName(); }
+
+    PageTestApp app;
+    QList<Opened> opened;
+};
+
+using Route = std::function<void(Routes&)>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Route)
+
+// Each destination of the holders' flows on each screen set: the pages pushed (in order, with their
+// arguments), the pane of the desktop layout and the loads started on the way.
+class TestRoutes : public QObject {
+    Q_OBJECT
+private slots:
+    void destinations_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<Route>("route");
+        QTest::addColumn<QStringList>("pages");
+        QTest::addColumn<QVariantMap>("args"); // of the last page
+        QTest::addColumn<QString>("pane");
+        QTest::addColumn<QString>("load"); // the endpoint a route starts loading
+
+        const Route login = [](Routes& r) { r.showLogin(); };
+        const Route home = [](Routes& r) { r.showHome(); };
+        const Route goHome = [](Routes& r) { r.goHome(); };
+        const Route exam = [](Routes& r) { r.showExam(); };
+        const Route catalogue = [](Routes& r) { r.showCourseCatalogue(); };
+        const Route score = [](Routes& r) { r.showScore({7, QStringLiteral("Quant Mock 1")}); };
+        const Route untitledScore = [](Routes& r) { r.showScore({3, std::nullopt}); };
+        const Route speedMath = [](Routes& r) { r.showDrill({drills::pages::Drill::SpeedMath, 6}); };
+        const Route vocabulary = [](Routes& r) { r.showDrill({drills::pages::Drill::Vocabulary, 2}); };
+        const Route result = [](Routes& r) { r.showDrillResult({1, 2, QStringLiteral("Vocabulary")}); };
+        const Route profile = [](Routes& r) {
+            r.showProfileCompletion({"m@example.com", "Meera", "Iyer", "t"});
+        };
+        const Route dashboard = [](Routes& r) { r.reloadDashboard(); };
+        const Route notifications = [](Routes& r) { r.reloadNotifications(); };
+        const QVariantMap none;
+        const QVariantMap scoreArgs{{"totalQuestions", 7}, {"title", "Quant Mock 1"}};
+        const QVariantMap resultArgs{{"correctAnswers", 1}, {"total", 2}, {"title", "Vocabulary"}};
+        const QVariantMap profileArgs{
+            {"email", "m@example.com"}, {"firstName", "Meera"}, {"lastName", "Iyer"}, {"apiToken", "t"}};
+
+        const QString desk = QStringLiteral("Windows");
+        const QString phone = QStringLiteral("Android");
+        QTest::newRow("login, desktop") << desk << login << QStringList{"NewLoginScreen"} << none << "Home"
+                                        << "";
+        QTest::newRow("login, phone") << phone << login << QStringList{"LoginScreen"} << none << "Home"
+                                      << "";
+        QTest::newRow("home, desktop") << desk << home << QStringList{"LayoutScreen"} << none << "Home"
+                                       << "";
+        QTest::newRow("home, phone") << phone << home << QStringList{"Home"} << none << "Home"
+                                     << "";
+        QTest::newRow("go home, desktop") << desk << goHome << QStringList{"LayoutScreen"} << none << "Home"
+                                          << "";
+        QTest::newRow("go home, phone") << phone << goHome << QStringList{"Home"} << none << "Home"
+                                        << "";
+        QTest::newRow("exam, desktop") << desk << exam << QStringList{"StartExamScreen"} << none << "Home"
+                                       << "";
+        QTest::newRow("exam, phone") << phone << exam << QStringList{"QuestionsPage"} << none << "Home"
+                                     << "";
+        QTest::newRow("catalogue, desktop")
+            << desk << catalogue << QStringList{"LayoutScreen"} << none << "CourseList"
+            << "/api/get-courses";
+        QTest::newRow("catalogue, phone") << phone << catalogue << QStringList{"CoursesScreen"}
+                                          << QVariantMap{{"title", QString()}} << "Home"
+                                          << "/api/get-courses";
+        QTest::newRow("score, desktop")
+            << desk << score << QStringList{"TestScoreScreen"} << scoreArgs << "Home"
+            << "";
+        QTest::newRow("score, phone")
+            << phone << score << QStringList{"TestScoreScreen"} << scoreArgs << "Home"
+            << "";
+        QTest::newRow("score without a title")
+            << phone << untitledScore << QStringList{"TestScoreScreen"}
+            << QVariantMap{{"totalQuestions", 3}, {"title", QVariant()}} << "Home"
+            << "";
+        QTest::newRow("speed math, desktop") << desk << speedMath << QStringList{} << none << "speed-math"
+                                             << "";
+        QTest::newRow("speed math, phone") << phone << speedMath << QStringList{"SpeedMathTestScreen"}
+                                           << QVariantMap{{"testCount", 6}} << "Home"
+                                           << "";
+        QTest::newRow("vocabulary, desktop")
+            << desk << vocabulary << QStringList{} << none << "vocabulary-questions"
+            << "";
+        QTest::newRow("vocabulary, phone")
+            << phone << vocabulary << QStringList{"VocabularyTestScreen"} << none << "Home"
+            << "";
+        QTest::newRow("drill result, desktop")
+            << desk << result << QStringList{"VocabularyScoreScreen"} << resultArgs << "Home"
+            << "";
+        QTest::newRow("drill result, phone")
+            << phone << result << QStringList{"VocabularyScoreScreen"} << resultArgs << "Home"
+            << "";
+        QTest::newRow("profile completion, desktop")
+            << desk << profile << QStringList{"NewGoogleSignUpScreen"} << profileArgs << "Home"
+            << "";
+        QTest::newRow("profile completion, phone")
+            << phone << profile << QStringList{"GooglRegisterScreen"} << profileArgs << "Home"
+            << "";
+        QTest::newRow("dashboard reload") << desk << dashboard << QStringList{} << none << "Home"
+                                          << "/api/index";
+        QTest::newRow("notifications reload") << phone << notifications << QStringList{} << none << "Home"
+                                              << "/api/notifications";
+    }
+    void destinations()
+    {
+        QFETCH(QString, device);
+        QFETCH(Route, route);
+        QFETCH(QStringList, pages);
+        QFETCH(QVariantMap, args);
+        QFETCH(QString, pane);
+        QFETCH(QString, load);
+        RouteRun run(device);
+        run.app.registry.get<MenueProveder>().updateScreen(QStringLiteral("Blog"));
+        run.app.registry.get<MenueProveder>().updateScreen(QStringLiteral("Home"));
+        route(run.app.appRoutes);
+
+        QCOMPARE(run.pages(), pages);
+        if (!pages.isEmpty())
+            QCOMPARE(run.app.navigator.requests().last().args, args);
+        QCOMPARE(run.pane(), pane);
+        if (!load.isEmpty()) {
+            QTRY_COMPARE(run.app.service.requestsTo(load).size(), 1);
+            if (load == QLatin1String("/api/get-courses"))
+                QCOMPARE(run.app.service.requestsTo(load).first().field("category_id"), "3");
+        } else {
+            QTest::qWait(20);
+            QVERIFY(run.app.service.requests().isEmpty());
+        }
+    }
+
+    // A pane switch for a desktop drill stops both drills first, as every switch does.
+    void desktopDrillPageStopsBothDrills()
+    {
+        RouteRun run(QStringLiteral("Windows"));
+        QSignalSpy vocabulary(&run.app.registry.get<VocabularyTestProvider>(), &Holder::changed);
+        QSignalSpy speedMath(&run.app.registry.get<SpeedMathTestProvider>(), &Holder::changed);
+        run.app.appRoutes.showDrill({drills::pages::Drill::SpeedMath, 2});
+        QCOMPARE(vocabulary.count(), 1); // closeTimer notifies
+        QCOMPARE(speedMath.count(), 1);
+    }
+
+    // The end of a session leaves only the splash under the login page of the set.
+    void restartAtLogin_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QString>("login");
+        QTest::newRow("desktop") << "Windows"
+                                 << "NewLoginScreen";
+        QTest::newRow("phone") << "Android"
+                               << "LoginScreen";
+    }
+    void restartAtLogin()
+    {
+        QFETCH(QString, device);
+        QFETCH(QString, login);
+        RouteRun run(device);
+        run.app.appRoutes.showHome();
+        run.app.navigator.push(new Page);
+        QCOMPARE(run.app.navigator.depth(), 3);
+        run.app.appRoutes.restartAtLogin();
+        QCOMPARE(run.app.navigator.depth(), 2);
+        QCOMPARE(run.pages().last(), login);
+    }
+};
+
+QTEST_MAIN(TestRoutes)
+#include "tst_routes.moc"

@@ -1,0 +1,116 @@
+#include "shots.h"
+
+#include "app/app_pages.h"
+#include "app/holder_table.h"
+#include "core/session.h"
+#include "demo_service.h"
+#include "shell/pages/my_app.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMap>
+#include <QWidget>
+
+namespace shots {
+namespace {
+
+QMap<QString, std::function<void(const Shots&)>>& shooters()
+{
+    static QMap<QString, std::function<void(const Shots&)>> all;
+    return all;
+}
+
+} // namespace
+
+const QList<Look>& looks()
+{
+    static const QList<Look> all = {
+        {QStringLiteral("desktop-wide"), QString(), QSize(1400, 900)},
+        {QStringLiteral("desktop-narrow"), QString(), QSize(860, 700)},
+        {QStringLiteral("phone"), QStringLiteral("Android"), QSize(412, 860)},
+        {QStringLiteral("phone-narrow"), QStringLiteral("Android"), QSize(360, 640)}};
+    return all;
+}
+
+ShotApp::ShotApp(const QString& origin, const Look& shotLook)
+    : look(shotLook)
+{
+    qputenv("QUORVIA_DEVICE_TYPE", look.deviceType.toLatin1());
+    session().apiBaseUrl = origin + QStringLiteral("/api");
+    session().mediaBaseUrl = origin + QStringLiteral("/media");
+    session().deviceType = look.isPhone() ? look.deviceType : QStringLiteral("Windows");
+    session().customersId = session().studentId = 1;
+    session().examCategoryId = 1;
+    session().userName = QStringLiteral("Asha");
+    session().userEmail = QStringLiteral("student@example.com");
+    session().userMobile = QStringLiteral("9876543210");
+    HolderTable::registerAll(registry);
+    registry.provide<PaneTable>(&panes);
+    AppPages::registerAll(navigator, panes);
+}
+
+ShotApp::~ShotApp()
+{
+    qputenv("QUORVIA_DEVICE_TYPE", QByteArray());
+}
+
+void ShotApp::showNavigator()
+{
+    navigator.resize(look.size);
+    navigator.show();
+}
+
+void Shots::save(QWidget& widget, const QString& name) const
+{
+    const QString path = out.filePath(name + QStringLiteral(".png"));
+    if (!widget.grab().save(path))
+        qFatal("could not write %s", qPrintable(path));
+    qInfo().noquote() << "wrote" << path;
+}
+
+void waitUntil(const std::function<bool()>& done, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < timeoutMs) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        // As in the event loop proper: the pane host builds its pages after the deferred deletes.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+void wait(int ms)
+{
+    waitUntil([] { return false; }, ms);
+}
+
+Shooter::Shooter(const char* name, std::function<void(const Shots&)> shoot)
+{
+    shooters().insert(QString::fromLatin1(name), std::move(shoot));
+}
+
+} // namespace shots
+
+// quorvia-shots [output folder] [area ...]: renders the pages of every area (or of the areas named)
+// offscreen against the demo service, one PNG per page and look, for review.
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+    QApplication qapp(argc, argv);
+    MyApp::applyTheme(qapp);
+    const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("shots"));
+    QDir().mkpath(out.path());
+    QStringList areas;
+    for (int i = 2; i < argc; ++i)
+        areas << QString::fromLocal8Bit(argv[i]);
+
+    DemoService demo(QStringLiteral(QUORVIA_DEMO_DATA_DIR));
+    if (!demo.listen(0))
+        qFatal("the demo service could not listen");
+    const shots::Shots shots{out, QStringLiteral("http://127.0.0.1:%1").arg(demo.port())};
+    for (auto it = shots::shooters().cbegin(); it != shots::shooters().cend(); ++it) {
+        if (areas.isEmpty() || areas.contains(it.key()))
+            it.value()(shots);
+    }
+    return 0;
+}
