@@ -75,7 +75,7 @@ struct DemoClient {
 };
 } // namespace
 
-class TstDemoServiceAccounts : public QObject {
+class TestDemoServiceAccounts : public QObject {
     Q_OBJECT
 private slots:
     void init() { session().reset(); }
@@ -132,5 +132,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstDemoServiceAccounts)
+QTEST_MAIN(TestDemoServiceAccounts)
 #include "tst_demo_service_accounts.moc"

@@ -145,7 +145,7 @@ bool portRefuses(quint16 port)
 
 } // namespace
 
-class TstGoogleFlow : public QObject {
+class TestGoogleFlow : public QObject {
     Q_OBJECT
 private slots:
     void pkceValuesFollowTheStandard()
@@ -551,5 +551,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstGoogleFlow)
+QTEST_MAIN(TestGoogleFlow)
 #include "tst_google_flow.moc"

@@ -64,7 +64,7 @@ struct Client {
 };
 } // namespace
 
-class TstSessionRoundTrip : public QObject {
+class TestSessionRoundTrip : public QObject {
     Q_OBJECT
 private slots:
     void init()
@@ -141,5 +141,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstSessionRoundTrip)
+QTEST_MAIN(TestSessionRoundTrip)
 #include "tst_session_round_trip.moc"

@@ -88,7 +88,7 @@ public:
     using ProbeHolder::ProbeHolder;
 };
 
-class TstCore : public QObject {
+class TestCore : public QObject {
     Q_OBJECT
 
 private slots:
@@ -419,5 +419,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstCore)
+QTEST_GUILESS_MAIN(TestCore)
 #include "tst_core.moc"

@@ -54,7 +54,7 @@ const QStringList secretValues{QStringLiteral("pw-Zq81x"), QStringLiteral("tok-V
 Q_DECLARE_METATYPE(Kind)
 Q_DECLARE_METATYPE(LogFamily)
 
-class TstWebService : public QObject {
+class TestWebService : public QObject {
     Q_OBJECT
 
 private slots:
@@ -455,5 +455,5 @@ private:
     std::unique_ptr<WebService> m_web;
 };
 
-QTEST_GUILESS_MAIN(TstWebService)
+QTEST_GUILESS_MAIN(TestWebService)
 #include "tst_web_service.moc"

@@ -88,7 +88,7 @@ using Fields = QList<QPair<QString, QString>>;
 
 } // namespace
 
-class TstBlog : public QObject {
+class TestBlog : public QObject {
     Q_OBJECT
 private slots:
     void recordsWriteEveryKeyInTableOrder()
@@ -295,5 +295,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstBlog)
+QTEST_MAIN(TestBlog)
 #include "tst_blog.moc"

@@ -63,7 +63,7 @@ struct Run {
 
 } // namespace
 
-class TstCourses : public QObject {
+class TestCourses : public QObject {
     Q_OBJECT
 private slots:
     void recordWritesEveryKeyInTableOrder()
@@ -193,5 +193,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstCourses)
+QTEST_MAIN(TestCourses)
 #include "tst_courses.moc"

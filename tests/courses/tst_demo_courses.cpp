@@ -62,7 +62,7 @@ bool isDateTime(const std::optional<QString>& text)
 
 } // namespace
 
-class TstDemoCourses : public QObject {
+class TestDemoCourses : public QObject {
     Q_OBJECT
 private slots:
     void catalogueOfEachCategory_data()
@@ -161,5 +161,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstDemoCourses)
+QTEST_MAIN(TestDemoCourses)
 #include "tst_demo_courses.moc"

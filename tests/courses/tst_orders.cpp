@@ -60,7 +60,7 @@ struct Run {
 
 } // namespace
 
-class TstOrders : public QObject {
+class TestOrders : public QObject {
     Q_OBJECT
 private slots:
     void orderReadsItsCourseAndIntegerAmounts()
@@ -223,5 +223,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstOrders)
+QTEST_MAIN(TestOrders)
 #include "tst_orders.moc"

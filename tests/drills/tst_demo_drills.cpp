@@ -5,7 +5,7 @@
 
 // Both drills against the demo service itself: its sample questions decode into the drill records and
 // its in-memory counts resume and close runs as the client expects.
-class TstDemoDrills : public QObject {
+class TestDemoDrills : public QObject {
     Q_OBJECT
 
     struct DemoRun : DrillRun {
@@ -99,5 +99,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstDemoDrills)
+QTEST_MAIN(TestDemoDrills)
 #include "tst_demo_drills.moc"

@@ -20,7 +20,7 @@ FormFields answerFields(const char* isCorrect)
 
 } // namespace
 
-class TstDrillHolders : public QObject {
+class TestDrillHolders : public QObject {
     Q_OBJECT
 private slots:
     void scoreCheckOutcomes_data()
@@ -587,5 +587,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstDrillHolders)
+QTEST_MAIN(TestDrillHolders)
 #include "tst_drill_holders.moc"

@@ -12,7 +12,7 @@ QJsonObject object(const QByteArray& text)
 
 } // namespace
 
-class TstDrillRecords : public QObject {
+class TestDrillRecords : public QObject {
     Q_OBJECT
 private slots:
     void speedMathQuestionRoundTrips()
@@ -102,5 +102,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstDrillRecords)
+QTEST_MAIN(TestDrillRecords)
 #include "tst_drill_records.moc"

@@ -68,7 +68,7 @@ void checkList(const AllTestListProveder& list, int listId)
 
 } // namespace
 
-class TstDemoExamCatalogue : public QObject {
+class TestDemoExamCatalogue : public QObject {
     Q_OBJECT
 private slots:
     void seriesOfEachType()
@@ -151,5 +151,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstDemoExamCatalogue)
+QTEST_MAIN(TestDemoExamCatalogue)
 #include "tst_demo_exam_catalogue.moc"

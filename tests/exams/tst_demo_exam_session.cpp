@@ -59,7 +59,7 @@ struct DemoRun {
 
 } // namespace
 
-class TstDemoExamSession : public QObject {
+class TestDemoExamSession : public QObject {
     Q_OBJECT
 private slots:
     void aTestRunsFromStartToScore()
@@ -177,5 +177,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstDemoExamSession)
+QTEST_MAIN(TestDemoExamSession)
 #include "tst_demo_exam_session.moc"

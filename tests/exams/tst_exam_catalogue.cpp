@@ -107,7 +107,7 @@ void addFailureRows()
 
 } // namespace
 
-class TstExamCatalogue : public QObject {
+class TestExamCatalogue : public QObject {
     Q_OBJECT
 private slots:
     void seriesRecordReadsEveryKey()
@@ -522,5 +522,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstExamCatalogue)
+QTEST_MAIN(TestExamCatalogue)
 #include "tst_exam_catalogue.moc"

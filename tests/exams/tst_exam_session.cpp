@@ -132,7 +132,7 @@ const QString notSubmitted = QString::fromLatin1(StartTestProveder::testNotSubmi
 
 } // namespace
 
-class TstExamSession : public QObject {
+class TestExamSession : public QObject {
     Q_OBJECT
 private slots:
     void startOutcome_data()
@@ -670,5 +670,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstExamSession)
+QTEST_MAIN(TestExamSession)
 #include "tst_exam_session.moc"

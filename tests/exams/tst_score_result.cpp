@@ -40,7 +40,7 @@ HttpResponse delayed(const QByteArray& body, int ms)
 
 } // namespace
 
-class TstScoreResult : public QObject {
+class TestScoreResult : public QObject {
     Q_OBJECT
 private slots:
     void recordWritesEveryKeyInOrder()
@@ -187,5 +187,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstScoreResult)
+QTEST_MAIN(TestScoreResult)
 #include "tst_score_result.moc"

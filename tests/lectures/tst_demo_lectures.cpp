@@ -93,7 +93,7 @@ struct FrameSink {
 
 } // namespace
 
-class TstDemoLectures : public QObject {
+class TestDemoLectures : public QObject {
     Q_OBJECT
 private slots:
     void sampleLecturesDecode()
@@ -248,5 +248,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstDemoLectures)
+QTEST_MAIN(TestDemoLectures)
 #include "tst_demo_lectures.moc"

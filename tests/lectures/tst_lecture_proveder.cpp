@@ -112,7 +112,7 @@ HttpResponse delayed(const QByteArray& body, int delayMs)
 
 } // namespace
 
-class TstLectureProveder : public QObject {
+class TestLectureProveder : public QObject {
     Q_OBJECT
 private slots:
     void startsEmptyAndRefusing()
@@ -595,5 +595,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstLectureProveder)
+QTEST_MAIN(TestLectureProveder)
 #include "tst_lecture_proveder.moc"

@@ -16,7 +16,7 @@ QJsonObject object(const QByteArray& text)
 
 } // namespace
 
-class TstLectureRecords : public QObject {
+class TestLectureRecords : public QObject {
     Q_OBJECT
 private slots:
     void writesEveryKeyInTableOrder()
@@ -76,5 +76,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstLectureRecords)
+QTEST_MAIN(TestLectureRecords)
 #include "tst_lecture_records.moc"

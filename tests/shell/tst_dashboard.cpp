@@ -18,7 +18,7 @@
 #include "shell/home_screen_provider.h"
 #include "shell/menue_proveder.h"
 #include "shell/pages/course_offer.h"
-#include "widgets/busy_spinner.h"
+#include "widgets/progress_ring.h"
 #include "widgets/carousel.h"
 #include "widgets/elevated_button_widget.h"
 #include "widgets/html_view.h"
@@ -162,7 +162,7 @@ void settle(QWidget& window)
 
 } // namespace
 
-class TstDashboard : public QObject {
+class TestDashboard : public QObject {
     Q_OBJECT
 private slots:
     void widthRules_data()
@@ -488,5 +488,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstDashboard)
+QTEST_MAIN(TestDashboard)
 #include "tst_dashboard.moc"

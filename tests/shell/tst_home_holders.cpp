@@ -72,7 +72,7 @@ void addFailureRows(const QByteArray& wrongShape, const QByteArray& wrongType, c
 
 } // namespace
 
-class TstHomeHolders : public QObject {
+class TestHomeHolders : public QObject {
     Q_OBJECT
 private slots:
     void indexSendsTheSessionFieldsInOrder()
@@ -379,5 +379,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstHomeHolders)
+QTEST_MAIN(TestHomeHolders)
 #include "tst_home_holders.moc"

@@ -98,7 +98,7 @@ struct LayoutRun {
 
 Q_DECLARE_METATYPE(std::function<void(MenueProveder&)>)
 
-class TstLayoutScreen : public QObject {
+class TestLayoutScreen : public QObject {
     Q_OBJECT
     using Step = std::function<void(MenueProveder&)>;
 
@@ -519,5 +519,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstLayoutScreen)
+QTEST_MAIN(TestLayoutScreen)
 #include "tst_layout_screen.moc"

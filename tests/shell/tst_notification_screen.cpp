@@ -5,7 +5,7 @@
 #include "shell/pages/notification_list_model.h"
 #include "shell/pages/notification_row_delegate.h"
 #include "shell/pages/notification_screen.h"
-#include "widgets/busy_spinner.h"
+#include "widgets/progress_ring.h"
 
 #include <QCoroTask>
 #include <QListView>
@@ -67,7 +67,7 @@ struct ScreenRun {
 
 } // namespace
 
-class TstNotificationScreen : public QObject {
+class TestNotificationScreen : public QObject {
     Q_OBJECT
 private slots:
     void datePatterns_data()
@@ -260,5 +260,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstNotificationScreen)
+QTEST_MAIN(TestNotificationScreen)
 #include "tst_notification_screen.moc"

@@ -32,7 +32,7 @@ QString refusedKey(const QJsonObject& reply)
 
 } // namespace
 
-class TstRecords : public QObject {
+class TestRecords : public QObject {
     Q_OBJECT
 private slots:
     void emptyBannersLeaveEverythingElseAbsent()
@@ -247,5 +247,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstRecords)
+QTEST_GUILESS_MAIN(TestRecords)
 #include "tst_records.moc"

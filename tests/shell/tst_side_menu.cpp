@@ -117,7 +117,7 @@ QString summary(const FakeService::Request& request)
 
 } // namespace
 
-class TstSideMenu : public QObject {
+class TestSideMenu : public QObject {
     Q_OBJECT
 private slots:
     void taps_data()
@@ -330,5 +330,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstSideMenu)
+QTEST_MAIN(TestSideMenu)
 #include "tst_side_menu.moc"

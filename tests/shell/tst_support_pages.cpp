@@ -45,7 +45,7 @@ struct PageRun {
 
 } // namespace
 
-class TstSupportPages : public QObject {
+class TestSupportPages : public QObject {
     Q_OBJECT
 private slots:
     void links_data()
@@ -181,5 +181,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstSupportPages)
+QTEST_MAIN(TestSupportPages)
 #include "tst_support_pages.moc"

@@ -46,7 +46,7 @@ void saveSession(Preferences& prefs, MemoryCredentialStore& credentials, const Q
 }
 } // namespace
 
-class TstSplash : public QObject {
+class TestSplash : public QObject {
     Q_OBJECT
 private slots:
     void init() { session().reset(); }
@@ -231,5 +231,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstSplash)
+QTEST_MAIN(TestSplash)
 #include "tst_splash.moc"

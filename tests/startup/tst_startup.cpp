@@ -47,7 +47,7 @@ QStringList startUpLines(const LogCapture& log)
 }
 } // namespace
 
-class TstStartUp : public QObject {
+class TestStartUp : public QObject {
     Q_OBJECT
 private slots:
     void init() { session().reset(); }
@@ -211,5 +211,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstStartUp)
+QTEST_MAIN(TestStartUp)
 #include "tst_startup.moc"

@@ -86,7 +86,7 @@ enum class Target { PageChild, OtherWindow, PageChildUnderPopup };
 Q_DECLARE_METATYPE(BackAction)
 Q_DECLARE_METATYPE(Target)
 
-class TstWidgets : public QObject {
+class TestWidgets : public QObject {
     Q_OBJECT
 private slots:
     void navigatorPushPopAndBottom();
@@ -111,7 +111,7 @@ private slots:
     void icons();
 };
 
-void TstWidgets::navigatorPushPopAndBottom()
+void TestWidgets::navigatorPushPopAndBottom()
 {
     Navigator navigator;
     QSignalSpy tops(&navigator, &Navigator::topChanged);
@@ -140,7 +140,7 @@ void TstWidgets::navigatorPushPopAndBottom()
     QCOMPARE(navigator.pages(), QList<Page*>{pages[0]});
 }
 
-void TstWidgets::navigatorPageRefusingBack()
+void TestWidgets::navigatorPageRefusingBack()
 {
     Navigator navigator;
     fill(navigator, 0);
@@ -155,7 +155,7 @@ void TstWidgets::navigatorPageRefusingBack()
     QCOMPARE(navigator.depth(), 1);
 }
 
-void TstWidgets::navigatorSystemBackAction_data()
+void TestWidgets::navigatorSystemBackAction_data()
 {
     QTest::addColumn<BackAction>("action");
     QTest::addColumn<Target>("target");
@@ -168,7 +168,7 @@ void TstWidgets::navigatorSystemBackAction_data()
     QTest::newRow("escape while a popup is open") << BackAction::Escape << Target::PageChildUnderPopup << 3;
 }
 
-void TstWidgets::navigatorSystemBackAction()
+void TestWidgets::navigatorSystemBackAction()
 {
     QFETCH(BackAction, action);
     QFETCH(Target, target);
@@ -215,7 +215,7 @@ void TstWidgets::navigatorSystemBackAction()
     QCOMPARE(pages[2]->backRequests, expectedDepth == 2 ? 1 : 0);
 }
 
-void TstWidgets::navigatorLiveFollowsTopAndReset()
+void TestWidgets::navigatorLiveFollowsTopAndReset()
 {
     Navigator navigator;
     const auto pages = fill(navigator, 3);
@@ -243,7 +243,7 @@ void TstWidgets::navigatorLiveFollowsTopAndReset()
     QCOMPARE(tops.size(), 1);
 }
 
-void TstWidgets::navigatorOpen()
+void TestWidgets::navigatorOpen()
 {
     Navigator navigator;
     fill(navigator, 0);
@@ -276,7 +276,7 @@ void TstWidgets::navigatorOpen()
     QCOMPARE(navigator.requests()[1].args, scoreArgs);
 }
 
-void TstWidgets::replyText_data()
+void TestWidgets::replyText_data()
 {
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<QString>("expected");
@@ -294,7 +294,7 @@ void TstWidgets::replyText_data()
     QTest::newRow("array") << QByteArray(R"({"message":[1, "x", null]})") << R"([1,"x",null])";
 }
 
-void TstWidgets::replyText()
+void TestWidgets::replyText()
 {
     QFETCH(QByteArray, body);
     QFETCH(QString, expected);
@@ -309,7 +309,7 @@ void TstWidgets::replyText()
     QCOMPARE(shown[0][1].value<QColor>(), Messenger::standardBackground());
 }
 
-void TstWidgets::snackBarOnTopPageReplacedAndGone()
+void TestWidgets::snackBarOnTopPageReplacedAndGone()
 {
     Navigator navigator;
     navigator.resize(480, 320);
@@ -357,14 +357,14 @@ void TstWidgets::snackBarOnTopPageReplacedAndGone()
     QTRY_VERIFY_WITH_TIMEOUT(guard.isNull(), SnackBar::displayMs + 3000);
 }
 
-void TstWidgets::elevatedButtonTap_data()
+void TestWidgets::elevatedButtonTap_data()
 {
     QTest::addColumn<bool>("withAction");
     QTest::newRow("with onTap") << true;
     QTest::newRow("without onTap") << false;
 }
 
-void TstWidgets::elevatedButtonTap()
+void TestWidgets::elevatedButtonTap()
 {
     QFETCH(bool, withAction);
     int taps = 0;
@@ -383,7 +383,7 @@ void TstWidgets::elevatedButtonTap()
     QCOMPARE(button.label(), QStringLiteral("Start"));
 }
 
-void TstWidgets::elevatedButtonLook()
+void TestWidgets::elevatedButtonLook()
 {
     const QString label = QStringLiteral("View More");
     ElevatedButtonWidget withAction(label, [] {});
@@ -417,7 +417,7 @@ void TstWidgets::elevatedButtonLook()
     QVERIFY(whiteFound);
 }
 
-void TstWidgets::holderWatchCoalesces()
+void TestWidgets::holderWatchCoalesces()
 {
     TestHolder holder;
     QWidget page;
@@ -438,7 +438,7 @@ void TstWidgets::holderWatchCoalesces()
     QTRY_COMPARE(refreshes, 2);
 }
 
-void TstWidgets::holderWatchDiesWithPage()
+void TestWidgets::holderWatchDiesWithPage()
 {
     TestHolder holder;
     auto page = std::make_unique<QWidget>();
@@ -453,7 +453,7 @@ void TstWidgets::holderWatchDiesWithPage()
     QCOMPARE(refreshes, 0);
 }
 
-void TstWidgets::icons_data()
+void TestWidgets::icons_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QPoint>("filled");
@@ -470,7 +470,7 @@ void TstWidgets::icons_data()
     QTest::newRow("check") << "check" << QPoint(9, 16) << QPoint(9, 10);
 }
 
-void TstWidgets::icons()
+void TestWidgets::icons()
 {
     QFETCH(QString, name);
     QFETCH(QPoint, filled);
@@ -506,5 +506,5 @@ void TstWidgets::icons()
     QVERIFY(Icons::pixmap(name + QStringLiteral("_missing"), 24, colour).isNull());
 }
 
-QTEST_MAIN(TstWidgets)
+QTEST_MAIN(TestWidgets)
 #include "tst_widgets.moc"

@@ -1,6 +1,6 @@
 #include "account_busy_slot.h"
 
-#include "widgets/busy_spinner.h"
+#include "widgets/progress_ring.h"
 
 #include <QVBoxLayout>
 
@@ -14,7 +14,7 @@ AccountBusySlot::AccountBusySlot(QWidget* button, const QString& spinnerName, QW
     auto* spinnerPane = new QWidget(this);
     auto* layout = new QVBoxLayout(spinnerPane);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_spinner = new BusySpinner(spinnerPane);
+    m_spinner = new ProgressRing(spinnerPane);
     m_spinner->setObjectName(spinnerName);
     layout->addWidget(m_spinner, 0, Qt::AlignCenter);
     addWidget(spinnerPane);

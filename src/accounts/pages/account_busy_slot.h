@@ -2,7 +2,7 @@
 
 #include <QStackedWidget>
 
-class BusySpinner;
+class ProgressRing;
 
 // The place of a button that starts a request: the button, or a centred spinner while the request runs.
 class AccountBusySlot : public QStackedWidget {
@@ -13,9 +13,9 @@ public:
 
     void setBusy(bool busy);
     bool isBusy() const;
-    BusySpinner* spinner() const { return m_spinner; }
+    ProgressRing* spinner() const { return m_spinner; }
 
 private:
     QWidget* m_button;
-    BusySpinner* m_spinner;
+    ProgressRing* m_spinner;
 };

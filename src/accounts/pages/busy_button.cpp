@@ -1,6 +1,6 @@
 #include "busy_button.h"
 
-#include "widgets/busy_spinner.h"
+#include "widgets/progress_ring.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -8,7 +8,7 @@
 BusyButton::BusyButton(const QString& label, int cornerRadius, QWidget* parent)
     : QStackedWidget(parent)
     , m_button(new QPushButton(label))
-    , m_spinner(new BusySpinner)
+    , m_spinner(new ProgressRing)
 {
     m_button->setObjectName(QStringLiteral("button"));
     m_button->setCursor(Qt::PointingHandCursor);

@@ -2,7 +2,7 @@
 
 #include <QStackedWidget>
 
-class BusySpinner;
+class ProgressRing;
 class QPushButton;
 
 // The wide button of an account form, filled with the brand colour, and the spinner that takes its place
@@ -13,7 +13,7 @@ public:
     BusyButton(const QString& label, int cornerRadius, QWidget* parent = nullptr);
 
     QPushButton* button() const { return m_button; }
-    BusySpinner* spinner() const { return m_spinner; }
+    ProgressRing* spinner() const { return m_spinner; }
     void setBusy(bool busy);
     bool isBusy() const;
 
@@ -22,5 +22,5 @@ signals:
 
 private:
     QPushButton* m_button;
-    BusySpinner* m_spinner;
+    ProgressRing* m_spinner;
 };

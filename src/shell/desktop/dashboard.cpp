@@ -4,7 +4,7 @@
 
 #include "core/holder_registry.h"
 #include "shell/home_screen_provider.h"
-#include "widgets/busy_spinner.h"
+#include "widgets/progress_ring.h"
 #include "widgets/holder_watch.h"
 #include "widgets/window_size_watch.h"
 
@@ -17,7 +17,7 @@ Dashboard::Dashboard(QWidget* parent)
     : QWidget(parent)
     , m_holder(&holders().get<HomeScreenProvider>())
     , m_body(new QStackedWidget(this))
-    , m_spinner(new BusySpinner)
+    , m_spinner(new ProgressRing)
     , m_scroll(new QScrollArea)
 {
     setAutoFillBackground(true);

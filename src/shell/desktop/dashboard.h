@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 
-class BusySpinner;
+class ProgressRing;
 class HomeScreenProvider;
 class QScrollArea;
 class QStackedWidget;
@@ -22,7 +22,7 @@ public:
     ~Dashboard() override;
 
     bool showsSpinner() const;
-    BusySpinner* spinner() const { return m_spinner; }
+    ProgressRing* spinner() const { return m_spinner; }
     QScrollArea* scrollArea() const { return m_scroll; }
     // The column of the last record; absent before the first record is shown.
     DashboardContent* content() const { return m_content; }
@@ -36,7 +36,7 @@ private:
 
     QPointer<HomeScreenProvider> m_holder;
     QStackedWidget* m_body;
-    BusySpinner* m_spinner;
+    ProgressRing* m_spinner;
     QScrollArea* m_scroll;
     QPointer<DashboardContent> m_content;
     int m_builds = 0;

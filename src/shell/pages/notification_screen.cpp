@@ -3,7 +3,7 @@
 #include "notification_list_model.h"
 #include "notification_row_delegate.h"
 #include "shell/notifications_list_provider.h"
-#include "widgets/busy_spinner.h"
+#include "widgets/progress_ring.h"
 
 #include "core/holder_registry.h"
 #include "core/session.h"
@@ -41,7 +41,7 @@ NotificationScreen::NotificationScreen(QWidget* parent)
     m_body = new QStackedWidget(this);
     auto* spinnerPane = new QWidget(m_body);
     auto* spinnerLayout = new QVBoxLayout(spinnerPane);
-    m_spinner = new BusySpinner(spinnerPane);
+    m_spinner = new ProgressRing(spinnerPane);
     spinnerLayout->addWidget(m_spinner, 0, Qt::AlignCenter);
     m_body->addWidget(spinnerPane);
     m_body->addWidget(buildList());

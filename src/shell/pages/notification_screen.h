@@ -4,7 +4,7 @@
 
 #include <QPointer>
 
-class BusySpinner;
+class ProgressRing;
 class NotificationListModel;
 class NotificationsListProvider;
 class QListView;
@@ -23,7 +23,7 @@ public:
 
     bool isDesktopLook() const { return m_desktop; }
     QListView* listView() const { return m_list; }
-    BusySpinner* spinner() const { return m_spinner; }
+    ProgressRing* spinner() const { return m_spinner; }
     QToolButton* backButton() const { return m_back; }
     bool showsSpinner() const;
 
@@ -36,7 +36,7 @@ private:
     QPointer<NotificationsListProvider> m_holder;
     NotificationListModel* m_model;
     QStackedWidget* m_body = nullptr;
-    BusySpinner* m_spinner = nullptr;
+    ProgressRing* m_spinner = nullptr;
     QListView* m_list = nullptr;
     QToolButton* m_back = nullptr;
 };

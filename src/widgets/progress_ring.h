@@ -3,11 +3,12 @@
 #include <QTimer>
 #include <QWidget>
 
-// A small indeterminate progress circle: a turning arc in the brand colour. It turns only while shown.
-class BusySpinner : public QWidget {
+// The indeterminate progress ring of every loading page and busy button: a turning arc in the brand
+// colour. It turns only while shown.
+class ProgressRing : public QWidget {
     Q_OBJECT
 public:
-    explicit BusySpinner(QWidget* parent = nullptr);
+    explicit ProgressRing(QWidget* parent = nullptr);
 
     QSize sizeHint() const override { return {36, 36}; }
     bool isSpinning() const { return m_timer.isActive(); }

@@ -1,4 +1,4 @@
-#include "busy_spinner.h"
+#include "progress_ring.h"
 
 #include <QPainter>
 
@@ -8,7 +8,7 @@ constexpr int frameMs = 33;
 constexpr int strokeWidth = 4;
 } // namespace
 
-BusySpinner::BusySpinner(QWidget* parent)
+ProgressRing::ProgressRing(QWidget* parent)
     : QWidget(parent)
 {
     setFixedSize(sizeHint());
@@ -19,7 +19,7 @@ BusySpinner::BusySpinner(QWidget* parent)
     });
 }
 
-void BusySpinner::paintEvent(QPaintEvent*)
+void ProgressRing::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -31,13 +31,13 @@ void BusySpinner::paintEvent(QPaintEvent*)
     painter.drawArc(circle, -m_angle * 16, 270 * 16);
 }
 
-void BusySpinner::showEvent(QShowEvent* event)
+void ProgressRing::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     m_timer.start();
 }
 
-void BusySpinner::hideEvent(QHideEvent* event)
+void ProgressRing::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
     m_timer.stop();
