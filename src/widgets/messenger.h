@@ -1,5 +1,7 @@
 #pragma once
 
+#include "theme.h"
+
 #include "core/messages.h"
 
 #include <QColor>
@@ -12,8 +14,8 @@ class Navigator;
 class Messenger : public QObject, public Messages {
     Q_OBJECT
 public:
-    static QColor standardBackground() { return QColor::fromRgba(0xFFB6D6F1); }
-    static QColor darkBackground() { return QColor::fromRgba(0xFF2A4255); }
+    static QColor standardBackground() { return theme::messageBackground(); }
+    static QColor darkBackground() { return theme::darkMessageBackground(); }
     static QColor background(Tone tone)
     {
         return tone == Tone::Dark ? darkBackground() : standardBackground();

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+// The look every page shares: the brand colour, the accent and text colours, the fonts by pixel size and
+// weight, and the named corner radii. No page writes a colour, a font or a radius of these by hand.
+namespace theme {
+
+// The dark blue of the app's buttons, badges, score panels, selected tabs and chips.
+inline QColor brand()
+{
+    return QColor::fromRgba(0xff233668);
+}
+// The brand colour as style sheets write it.
+inline QString brandName()
+{
+    return brand().name();
+}
+
+// Text on white: the body text, the secondary text and the hint.
+inline QColor text()
+{
+    return QColor::fromRgba(0xdd000000);
+}
+inline QColor secondaryText()
+{
+    return QColor::fromRgba(0x8a000000);
+}
+inline QColor grey()
+{
+    return QColor::fromRgba(0xff9e9e9e);
+}
+// The course texts on cards.
+inline QColor courseText()
+{
+    return QColor::fromRgba(0xff575757);
+}
+// Lines between blocks and the outlines of fields and cards.
+inline QColor divider()
+{
+    return QColor::fromRgba(0xffe0e0e0);
+}
+inline QColor lightGrey()
+{
+    return QColor::fromRgba(0xffeeeeee);
+}
+// The page background behind cards.
+inline QColor pageBackground()
+{
+    return QColor(0xfa, 0xfa, 0xfa);
+}
+// Links in running text ("Create Account").
+inline QColor link()
+{
+    return QColor::fromRgba(0xff348cb9);
+}
+// Field errors and refusals.
+inline QColor error()
+{
+    return QColor::fromRgba(0xfff44336);
+}
+// The snack bar's two backgrounds.
+inline QColor messageBackground()
+{
+    return QColor::fromRgba(0xFFB6D6F1);
+}
+inline QColor darkMessageBackground()
+{
+    return QColor::fromRgba(0xFF2A4255);
+}
+
+// A font of the given pixel size and weight (pixel sizes are logical: Qt scales them on high-DPI
+// screens).
+inline QFont font(int px, QFont::Weight weight = QFont::Normal)
+{
+    QFont f;
+    f.setPixelSize(px);
+    f.setWeight(weight);
+    return f;
+}
+
+// Corner radii.
+namespace radius {
+inline constexpr int button = 5; // the filled button
+inline constexpr int field = 4;  // text fields
+inline constexpr int card = 8;   // cards and tiles
+inline constexpr int sheet = 10; // side sheets and dialogs
+} // namespace radius
+
+} // namespace theme
