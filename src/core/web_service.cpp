@@ -54,6 +54,10 @@ QNetworkRequest postRequest(const QUrl& url, std::chrono::milliseconds timeout)
 {
     QNetworkRequest request(url);
     request.setTransferTimeout(static_cast<int>(timeout.count()));
+    // The service sets no cookie; one that a reply sets anyway is neither kept nor sent again, so
+    // nothing of one student's exchanges travels with the next student's.
+    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
     return request;
 }
 

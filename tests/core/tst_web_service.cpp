@@ -9,6 +9,8 @@
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkCookieJar>
 #include <QTcpServer>
 #include <QTest>
 
@@ -116,6 +118,29 @@ private slots:
                                 {QStringLiteral("x"), QStringLiteral("José&=₹")},
                                 {QStringLiteral("empty"), QString()}};
         QCOMPARE(WebService::urlEncode(fields), QByteArray("a%20b=1%2B1&x=Jos%C3%A9%26%3D%E2%82%B9&empty="));
+    }
+
+    void cookiesAreNeitherKeptNorSent_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::newRow("multipart") << Kind::Form;
+        QTest::newRow("url-encoded") << Kind::UrlEncoded;
+    }
+    void cookiesAreNeitherKeptNorSent()
+    {
+        QFETCH(Kind, kind);
+        HttpResponse withCookie = HttpResponse::json(R"({"success":true})");
+        withCookie.headers.append(
+            qMakePair(QByteArray("Set-Cookie"), QByteArray("session=student-one; Path=/")));
+        m_service->setResponse(QStringLiteral("/api/login"), withCookie);
+        m_service->setResponse(QStringLiteral("/api/index"), HttpResponse::json("{}"));
+
+        post(*m_web, kind, QStringLiteral("/login"), {});
+        post(*m_web, kind, QStringLiteral("/index"), {});
+
+        QCOMPARE(m_service->requests().size(), 2);
+        QVERIFY(!m_service->requests().at(1).headers.contains("cookie"));
+        QVERIFY(m_web->network()->cookieJar()->cookiesForUrl(m_service->baseUrl()).isEmpty());
     }
 
     void addressIsReadAtCallTime()
