@@ -9,6 +9,7 @@
 #include "core/session.h"
 #include "core/web_request.h"
 #include "platform/link_opener.h"
+#include "platform/web_address.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -204,10 +205,7 @@ QCoro::Task<> LectureProveder::joinLectures(int lectureId, QPointer<QObject> pag
 
 bool LectureProveder::isPlayableVideo(const QString& video)
 {
-    const QUrl url(video, QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) &&
-           !url.host().isEmpty();
+    return WebAddress::isWeb(video);
 }
 
 void LectureProveder::sendData(const QString& video)
@@ -224,9 +222,9 @@ void LectureProveder::sendData(const QString& video)
 
 QCoro::Task<bool> LectureProveder::launchURL(QString link)
 {
-    log(link);
     LinkOpener* opener = HolderRegistry::current() ? holders().service<LinkOpener>() : nullptr;
     if (!opener) {
+        log(link);
         logWarning("Could not launch " + link);
         co_return false;
     }

@@ -1,5 +1,7 @@
 #include "link_opener.h"
+
 #include "core/log.h"
+#include "web_address.h"
 
 #include <QDesktopServices>
 
@@ -15,7 +17,7 @@ bool LinkOpener::isAllowed(const QUrl& url)
     const QString scheme = url.scheme().toLower();
     // The chat link is an https address; the chat app's own scheme is accepted as well.
     if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
-        return !url.host().isEmpty();
+        return WebAddress::isWeb(url);
     if (scheme == QLatin1String("tel") || scheme == QLatin1String("mailto") ||
         scheme == QLatin1String("whatsapp"))
         return !url.toString(QUrl::RemoveScheme).isEmpty();
@@ -24,7 +26,8 @@ bool LinkOpener::isAllowed(const QUrl& url)
 
 bool LinkOpener::launchURL(const QString& link)
 {
-    const QUrl url(link, QUrl::StrictMode);
+    log(link);
+    const QUrl url = WebAddress::parse(link);
     bool opened = false;
     if (isAllowed(url)) {
         try {

@@ -6,8 +6,9 @@
 
 #include <functional>
 
-// Opens a web, telephone, mail or chat link outside the client. Any other scheme, or a refusal of the
-// system, logs "Could not launch " + link and returns false; nothing throws.
+// Opens a web, telephone, mail or chat link outside the client: logs the link, then asks the system.
+// Any other scheme, or a refusal of the system, logs "Could not launch " + link and returns false;
+// nothing throws. Links are parsed tolerantly (a blank in a path becomes %20).
 class LinkOpener : public QObject {
     Q_OBJECT
 public:

@@ -520,6 +520,8 @@ private slots:
         QTest::addColumn<bool>("kept");
         QTest::newRow("http") << "http://127.0.0.1:8787/media/videos/lecture-sample.mp4" << true;
         QTest::newRow("https") << "https://media.example.com/lectures/a.mp4" << true;
+        QTest::newRow("blank in the path") << "https://media.example.com/lectures/week 1.mp4" << true;
+        QTest::newRow("braces in the path") << "https://media.example.com/{term}/a|b.mp4" << true;
         QTest::newRow("file") << "file:///home/student/a.mp4" << false;
         QTest::newRow("rtsp") << "rtsp://127.0.0.1/stream" << false;
         QTest::newRow("no scheme") << "/media/videos/a.mp4" << false;

@@ -112,6 +112,8 @@ void TestPlatform::linkOpener_data()
     QTest::newRow("chat link") << "https://api.whatsapp.com/send?phone=%2B910000000000" << true;
     QTest::newRow("short chat link") << "https://wa.me/910000000000" << true;
     QTest::newRow("chat scheme") << "whatsapp://send?phone=%2B910000000000" << true;
+    QTest::newRow("blank in the path") << "https://meet.example.com/room 12" << true;
+    QTest::newRow("braces and bar") << "https://example.com/join/{id}|2" << true;
     QTest::newRow("file") << "file:///etc/passwd" << false;
     QTest::newRow("javascript") << "javascript:alert(1)" << false;
     QTest::newRow("empty") << "" << false;
@@ -138,6 +140,9 @@ void TestPlatform::linkOpener()
 
     QCOMPARE(opener.launchURL(link), allowed);
 
+    // The link is logged before the system is asked; a refusal says so once.
+    QCOMPARE(log.lines().value(0), link);
+    QCOMPARE(log.lines().count(QStringLiteral("Could not launch ") + link), allowed ? 0 : 1);
     const bool logged = log.lines().contains(QStringLiteral("Could not launch ") + link);
     if (allowed) {
         QCOMPARE(opened.size(), 1);
@@ -147,6 +152,8 @@ void TestPlatform::linkOpener()
         // The chat link's encoded '+' must reach the system as it was written, or the number loses it.
         if (link.contains(QLatin1String("%2B")))
             QVERIFY(opened.first().toEncoded().contains("%2B"));
+        // A blank reaches the system encoded, never as a break in the address.
+        QVERIFY(!opened.first().toEncoded().contains(' '));
     } else {
         QVERIFY(opened.isEmpty());
         QCOMPARE(launched.size(), 0);
