@@ -15,8 +15,10 @@ BlogListProvider::BlogListProvider(QObject* parent)
 
 QCoro::Task<> BlogListProvider::loadBlogDetails(int page, bool clear)
 {
-    if (clear)
+    if (clear) {
+        m_pagesFallback.begin({m_pages, m_categoryId});
         clearData();
+    }
     notify();
     const int generation = m_pageGeneration;
     log(session().apiBaseUrl + blogsEndpoint);
@@ -27,10 +29,14 @@ QCoro::Task<> BlogListProvider::loadBlogDetails(int page, bool clear)
         this, m_pageLoads, generation, blogsEndpoint, std::move(fields),
         [this, page](const QJsonValue& reply) {
             applyPage(page, reply);
+            m_pagesFallback.done();
             log(QStringLiteral("blogs: %1").arg(m_blogs.size()));
             notify();
         },
-        [this](const QString&) { notify(); });
+        [this](const QString&) {
+            restorePagesAfterFailure();
+            notify();
+        });
 }
 
 void BlogListProvider::applyPage(int page, const QJsonValue& reply)
@@ -47,6 +53,18 @@ void BlogListProvider::applyPage(int page, const QJsonValue& reply)
     rebuildBlogs();
 }
 
+void BlogListProvider::restorePagesAfterFailure()
+{
+    // A list the failed load left empty shows again the pages, and keeps asking for the category, that
+    // it showed before; articles read before a bad one stay.
+    if (!m_pages.empty() || !m_pagesFallback.isPending())
+        return;
+    Pages before = m_pagesFallback.takeBack();
+    m_pages = std::move(before.pages);
+    m_categoryId = before.categoryId;
+    rebuildBlogs();
+}
+
 void BlogListProvider::rebuildBlogs()
 {
     m_blogs.clear();
@@ -57,6 +75,7 @@ void BlogListProvider::rebuildBlogs()
 QCoro::Task<> BlogListProvider::loadBlogCategory()
 {
     const int generation = m_categoryLoads.next();
+    m_categoriesFallback.begin(m_categories);
     m_categories.clear();
     notify();
     log(session().apiBaseUrl + categoryEndpoint);
@@ -65,10 +84,14 @@ QCoro::Task<> BlogListProvider::loadBlogCategory()
         this, m_categoryLoads, generation, categoryEndpoint, FormFields{},
         [this](const QJsonValue& reply) {
             courses::appendEach(reply, m_categories, "blog categories");
+            m_categoriesFallback.done();
             log(QStringLiteral("blog categories: %1").arg(m_categories.size()));
             notify();
         },
-        [this](const QString&) { notify(); });
+        [this](const QString&) {
+            m_categoriesFallback.putBackIfEmpty(m_categories);
+            notify();
+        });
 }
 
 void BlogListProvider::clearData()
@@ -84,14 +107,8 @@ QCoro::Task<> BlogListProvider::selectCategory(courses::BlogCategoryModel catego
     log("object");
     if (!category.id)
         co_return;
+    m_pagesFallback.begin({m_pages, m_categoryId});
     m_categoryId = *category.id;
     log("NewUpdate: " + QString::number(m_categoryId));
     co_await loadBlogDetails(1, true);
-}
-
-void BlogListProvider::dropStudentData()
-{
-    m_categoryLoads.next();
-    m_categories.clear();
-    clearData();
 }

@@ -15,6 +15,7 @@ CoursesDetailsProveder::CoursesDetailsProveder(QObject* parent)
 QCoro::Task<> CoursesDetailsProveder::loadCoursesDetails(int categoryId)
 {
     const int generation = m_loads.next();
+    m_fallback.begin(m_courses);
     clearData();
     notify();
     const QString url = session().apiBaseUrl + endpoint;
@@ -27,20 +28,18 @@ QCoro::Task<> CoursesDetailsProveder::loadCoursesDetails(int categoryId)
         [this](const QJsonValue& reply) {
             // A bad element ends the load; the courses before it stay, as the list shows them so far.
             courses::appendEach(reply, m_courses, "courses");
+            m_fallback.done();
             log(QStringLiteral("courses: %1").arg(m_courses.size()));
             notify();
         },
-        [this](const QString&) { notify(); });
+        [this](const QString&) {
+            m_fallback.putBackIfEmpty(m_courses);
+            notify();
+        });
 }
 
 void CoursesDetailsProveder::clearData()
 {
     m_courses.clear();
     notify();
-}
-
-void CoursesDetailsProveder::dropStudentData()
-{
-    m_loads.next();
-    clearData();
 }

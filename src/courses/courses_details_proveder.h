@@ -3,15 +3,16 @@
 #include "records.h"
 
 #include "core/holder.h"
+#include "core/load_fallback.h"
 #include "core/load_generation.h"
-#include "core/student_data_owner.h"
 
 #include <QCoroTask>
 #include <QList>
 
 // The course catalogue of one exam category, loaded from "/get-courses" for the catalogue and course
-// details pages. Callers start a load and open their page at once; the page fills in on changed().
-class CoursesDetailsProveder : public Holder, public StudentDataOwner {
+// details pages. Callers start a load and open their page at once; the page fills in on changed(). The
+// catalogue is the same for every student, so it survives the end of a session.
+class CoursesDetailsProveder : public Holder {
     Q_OBJECT
 public:
     explicit CoursesDetailsProveder(QObject* parent = nullptr);
@@ -22,15 +23,14 @@ public:
     const QList<courses::CoursesCategoryModel>& categories() const { return m_categories; }
 
     // Empties the list and sends the request before it returns; callers need not wait for it. Only the
-    // latest of overlapping loads fills the list; a failed load shows the load-failed message.
+    // latest of overlapping loads fills the list; a failed load shows the load-failed message, keeps the
+    // courses read before a bad one, and puts back the list it had when it read none.
     QCoro::Task<> loadCoursesDetails(int categoryId);
     void clearData();
-
-    // Logout empties the catalogue and forgets a load in flight, so a new session starts clean.
-    void dropStudentData() override;
 
 private:
     QList<courses::CoursesListModel> m_courses;
     QList<courses::CoursesCategoryModel> m_categories;
     LoadGeneration m_loads;
+    LoadFallback<QList<courses::CoursesListModel>> m_fallback;
 };

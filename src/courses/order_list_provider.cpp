@@ -15,6 +15,7 @@ OrderListProvider::OrderListProvider(QObject* parent)
 QCoro::Task<> OrderListProvider::loadAllOrderList()
 {
     const int generation = m_loads.next();
+    m_fallback.begin(m_orders);
     clearData();
     m_isLoading = true;
     notify();
@@ -26,11 +27,13 @@ QCoro::Task<> OrderListProvider::loadAllOrderList()
         [this](const QJsonValue& reply) {
             // A bad element ends the load; the orders before it stay.
             courses::appendEach(reply, m_orders, "orders");
+            m_fallback.done();
             log(QStringLiteral("orders: %1").arg(m_orders.size()));
             m_isLoading = false;
             notify();
         },
         [this](const QString&) {
+            m_fallback.putBackIfEmpty(m_orders);
             m_isLoading = false;
             notify();
         });
@@ -45,6 +48,7 @@ void OrderListProvider::clearData()
 void OrderListProvider::dropStudentData()
 {
     m_loads.next();
+    m_fallback.done();
     m_isLoading = false;
     clearData();
 }

@@ -3,6 +3,7 @@
 #include "records.h"
 
 #include "core/holder.h"
+#include "core/load_fallback.h"
 #include "core/load_generation.h"
 #include "core/student_data_owner.h"
 
@@ -21,7 +22,8 @@ public:
     bool isLoading() const { return m_isLoading; }
 
     // Empties the list, sets the loading flag and sends the request before it returns; callers need not
-    // wait for it. Only the latest of overlapping loads fills the list.
+    // wait for it. Only the latest of overlapping loads fills the list; a failed load keeps the orders
+    // read before a bad one and puts back the list it had when it read none.
     QCoro::Task<> loadAllOrderList();
     void clearData();
 
@@ -32,4 +34,5 @@ private:
     QList<courses::MyOrdersCoursesModel> m_orders;
     bool m_isLoading = false;
     LoadGeneration m_loads;
+    LoadFallback<QList<courses::MyOrdersCoursesModel>> m_fallback;
 };

@@ -22,14 +22,6 @@ QJsonArray arrayAt(const QJsonObject& reply, const char* key)
     return value.toArray();
 }
 
-// The flags must cover every test, or a card would read past their end.
-void requireCover(const QJsonArray& flags, qsizetype tests, const char* key)
-{
-    if (flags.size() < tests)
-        throw DecodeError(QStringLiteral("expected %1 entries, got %2").arg(tests).arg(flags.size()),
-                          QLatin1String(key));
-}
-
 } // namespace
 
 AllTestListProveder::AllTestListProveder(QObject* parent)
@@ -46,9 +38,7 @@ catalogue::CardAction AllTestListProveder::cardAction(qsizetype index) const
 QCoro::Task<> AllTestListProveder::loadAllTestList(int id, QString title)
 {
     const int generation = m_loads.next();
-    // Overlapping loads all fall back to what was shown before the first of them started.
-    if (!m_isLoading)
-        m_beforeLoad = {m_title, m_mocks, m_attemptedTests, m_series};
+    m_fallback.begin({m_title, m_mocks, m_attemptedTests, m_series});
     clearData();
     m_title = std::move(title);
     m_isLoading = true;
@@ -84,15 +74,14 @@ void AllTestListProveder::applyReply(const QJsonValue& reply)
     QList<catalogue::AttemptedTests> freshAttempted =
         json::listFromJson<catalogue::AttemptedTests>(attempted, "attempted_tests");
     QList<catalogue::Series> freshSeries = json::listFromJson<catalogue::Series>(series, "series");
-    requireCover(results, freshMocks.size(), "results");
-    requireCover(pause, freshMocks.size(), "pause");
+    // Flag lists shorter than the tests are taken as they are: a card past their end shows "Start".
 
     m_mocks = std::move(freshMocks);
     m_attemptedTests = std::move(freshAttempted);
     m_series = std::move(freshSeries);
     m_results = results;
     m_pause = pause;
-    m_beforeLoad = {};
+    m_fallback.done();
     log(QStringLiteral("mocks: %1").arg(m_mocks.size()));
     log(QStringLiteral("attemptedTests: %1").arg(m_attemptedTests.size()));
     getValue();
@@ -119,7 +108,7 @@ void AllTestListProveder::getValue()
 
 void AllTestListProveder::restoreAfterFailure()
 {
-    Shown before = std::exchange(m_beforeLoad, {});
+    Shown before = m_fallback.takeBack();
     m_title = std::move(before.title);
     m_mocks = std::move(before.mocks);
     m_attemptedTests = std::move(before.attemptedTests);
@@ -139,7 +128,7 @@ void AllTestListProveder::clearData()
 void AllTestListProveder::dropStudentData()
 {
     m_loads.next();
-    m_beforeLoad = {};
+    m_fallback.done();
     m_title.clear();
     m_results = {};
     m_pause = {};

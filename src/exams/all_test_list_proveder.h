@@ -3,6 +3,7 @@
 #include "catalogue_records.h"
 
 #include "core/holder.h"
+#include "core/load_fallback.h"
 #include "core/load_generation.h"
 #include "core/student_data_owner.h"
 
@@ -64,6 +65,6 @@ private:
     QList<catalogue::Series> m_series;
     QJsonArray m_results;
     QJsonArray m_pause;
-    Shown m_beforeLoad;
+    LoadFallback<Shown> m_fallback;
     LoadGeneration m_loads;
 };

@@ -388,7 +388,7 @@ QCoro::Task<> StartTestProveder::pauseTest(int testId, int resultId)
         co_return;
     if (!outcome->isReply()) {
         // The attempt goes on with its countdown.
-        fail(*outcome, QString::fromLatin1(Messages::loadFailedText));
+        fail(*outcome, QString::fromLatin1(testNotPausedText));
         co_return;
     }
     applyPause(outcome->object());

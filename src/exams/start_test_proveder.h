@@ -25,6 +25,7 @@ public:
     static constexpr const char* answerNotSavedText = "Answer not saved. Check the connection and try again.";
     static constexpr const char* testNotSubmittedText =
         "Test not submitted. Check the connection and try again.";
+    static constexpr const char* testNotPausedText = "Test not paused. Check the connection and try again.";
 
     explicit StartTestProveder(QObject* parent = nullptr);
 

@@ -4,8 +4,6 @@
 #include "core/log.h"
 #include "core/session.h"
 
-#include <utility>
-
 TestSeriesProveder::TestSeriesProveder(QObject* parent)
     : Holder(parent)
 {}
@@ -13,10 +11,7 @@ TestSeriesProveder::TestSeriesProveder(QObject* parent)
 QCoro::Task<> TestSeriesProveder::loadTestSeriesList(int seriesType)
 {
     const int generation = m_loads.next();
-    // Overlapping loads all fall back to the list shown before the first of them started.
-    if (!m_inFlight)
-        m_beforeLoad = m_testSeries;
-    m_inFlight = true;
+    m_fallback.begin(m_testSeries);
     clearData();
     notify();
 
@@ -34,16 +29,14 @@ void TestSeriesProveder::applyReply(const QJsonValue& reply)
     QList<catalogue::TestSeriesModel> fresh =
         json::listFromJson<catalogue::TestSeriesModel>(reply, "series list");
     m_testSeries = std::move(fresh);
-    m_beforeLoad.clear();
-    m_inFlight = false;
+    m_fallback.done();
     log(QStringLiteral("testSeries: %1").arg(m_testSeries.size()));
     notify();
 }
 
 void TestSeriesProveder::restoreAfterFailure()
 {
-    m_testSeries = std::exchange(m_beforeLoad, {});
-    m_inFlight = false;
+    m_testSeries = m_fallback.takeBack();
     notify();
 }
 
@@ -51,12 +44,4 @@ void TestSeriesProveder::clearData()
 {
     m_testSeries.clear();
     notify();
-}
-
-void TestSeriesProveder::dropStudentData()
-{
-    m_loads.next();
-    m_beforeLoad.clear();
-    m_inFlight = false;
-    clearData();
 }

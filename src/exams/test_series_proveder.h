@@ -3,14 +3,15 @@
 #include "catalogue_records.h"
 
 #include "core/holder.h"
+#include "core/load_fallback.h"
 #include "core/load_generation.h"
-#include "core/student_data_owner.h"
 
 #include <QCoroTask>
 #include <QList>
 
-// Loads the test series of one series type from "/mock-test-series" for the series pages.
-class TestSeriesProveder : public Holder, public StudentDataOwner {
+// Loads the test series of one series type from "/mock-test-series" for the series pages. The series are
+// the same for every student, so they survive the end of a session.
+class TestSeriesProveder : public Holder {
     Q_OBJECT
 public:
     explicit TestSeriesProveder(QObject* parent = nullptr);
@@ -25,15 +26,11 @@ public:
     // Empties the list and notifies.
     void clearData();
 
-    // The end of a session empties the list and forgets loads in flight.
-    void dropStudentData() override;
-
 private:
     void applyReply(const QJsonValue& reply);
     void restoreAfterFailure();
 
     QList<catalogue::TestSeriesModel> m_testSeries;
-    QList<catalogue::TestSeriesModel> m_beforeLoad;
-    bool m_inFlight = false;
+    LoadFallback<QList<catalogue::TestSeriesModel>> m_fallback;
     LoadGeneration m_loads;
 };

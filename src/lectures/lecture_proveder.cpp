@@ -107,7 +107,11 @@ QCoro::Task<> LectureProveder::loadLiveLecturesData()
     FormFields fields = studentFields();
     co_await HolderLoad::run(
         this, m_liveLoads, generation, QStringLiteral("/live_lectures"), std::move(fields),
-        [this](const QJsonValue& reply) { applyLiveLectures(reply); }, [this](const QString&) { endLoad(); });
+        [this](const QJsonValue& reply) { applyLiveLectures(reply); },
+        [this](const QString&) {
+            m_liveFallback.putBackIfEmpty(m_liveLectures);
+            endLoad();
+        });
 }
 
 void LectureProveder::applyLiveLectures(const QJsonValue& reply)
@@ -119,18 +123,26 @@ void LectureProveder::applyLiveLectures(const QJsonValue& reply)
     log(QStringLiteral("isAccessLive: ") + QString::number(m_liveAccess));
     log(QStringLiteral("NewUpdateDataList: ") + logText(data));
     appendEach(m_liveLectures, data, "data");
+    m_liveFallback.done();
     endLoad();
 }
 
 QCoro::Task<> LectureProveder::loadSubjectData()
 {
     const int generation = m_subjectLoads.next();
+    // The live lectures are emptied here too and refilled by their own load, started beside this one.
+    m_liveFallback.begin(m_liveLectures);
+    m_subjectFallback.begin(m_subjects);
     clearData();
     notify();
     FormFields fields = studentFields();
     co_await HolderLoad::run(
         this, m_subjectLoads, generation, QStringLiteral("/get-subjects"), std::move(fields),
-        [this](const QJsonValue& reply) { applySubjects(reply); }, [this](const QString&) { endLoad(); });
+        [this](const QJsonValue& reply) { applySubjects(reply); },
+        [this](const QString&) {
+            m_subjectFallback.putBackIfEmpty(m_subjects);
+            endLoad();
+        });
 }
 
 void LectureProveder::applySubjects(const QJsonValue& reply)
@@ -138,6 +150,7 @@ void LectureProveder::applySubjects(const QJsonValue& reply)
     const QJsonArray subjects = arrayOf(reply, "get-subjects");
     log(QStringLiteral("SubjectData: ") + logText(subjects));
     appendEach(m_subjects, subjects, "get-subjects");
+    m_subjectFallback.done();
     endLoad();
 }
 
@@ -151,6 +164,7 @@ void LectureProveder::clearData()
 QCoro::Task<> LectureProveder::loadRecordedVideo(int subjectId)
 {
     const int generation = m_recordedLoads.next();
+    m_recordedFallback.begin(m_recordedLectures);
     m_recordedLectures.clear();
     m_isLoading = true;
     notify();
@@ -158,7 +172,10 @@ QCoro::Task<> LectureProveder::loadRecordedVideo(int subjectId)
     co_await HolderLoad::run(
         this, m_recordedLoads, generation, QStringLiteral("/recorded_lectures"), std::move(fields),
         [this](const QJsonValue& reply) { applyRecordedLectures(reply); },
-        [this](const QString&) { endLoad(); });
+        [this](const QString&) {
+            m_recordedFallback.putBackIfEmpty(m_recordedLectures);
+            endLoad();
+        });
 }
 
 void LectureProveder::applyRecordedLectures(const QJsonValue& reply)
@@ -169,6 +186,7 @@ void LectureProveder::applyRecordedLectures(const QJsonValue& reply)
     log(QStringLiteral("is Recorded AccessRecorded: ") + QString::number(m_recordedAccess));
     log(QStringLiteral("NewUpdateDataList: ") + logText(data));
     appendEach(m_recordedLectures, data, "data");
+    m_recordedFallback.done();
     endLoad();
 }
 
@@ -237,6 +255,9 @@ void LectureProveder::dropStudentData()
     m_subjectLoads.next();
     m_recordedLoads.next();
     ++m_session;
+    m_liveFallback.done();
+    m_subjectFallback.done();
+    m_recordedFallback.done();
     m_liveLectures.clear();
     m_subjects.clear();
     m_recordedLectures.clear();

@@ -3,6 +3,7 @@
 #include "records.h"
 
 #include "core/holder.h"
+#include "core/load_fallback.h"
 #include "core/load_generation.h"
 #include "core/student_data_owner.h"
 
@@ -40,8 +41,9 @@ public:
     std::optional<lectures::RecordedListData> recordedLecture(qsizetype index) const;
 
     // Each load sends its request before it returns, so callers need not wait. Only the latest load of
-    // each list applies its reply; a failed load keeps what the list had (records appended before a bad
-    // one included), clears the loading flag and shows the load-failed message.
+    // each list applies its reply; a failed load keeps the records it appended before a bad one, puts
+    // back what its list showed before it when it appended none, clears the loading flag and shows the
+    // load-failed message.
     // Appends the upcoming live lectures; the list is emptied by loadSubjectData, started with it.
     QCoro::Task<> loadLiveLecturesData();
     // Empties the live lectures and the subjects, then fills the subjects.
@@ -85,5 +87,8 @@ private:
     LoadGeneration m_liveLoads;
     LoadGeneration m_subjectLoads;
     LoadGeneration m_recordedLoads;
+    LoadFallback<QList<lectures::Data>> m_liveFallback;
+    LoadFallback<QList<lectures::SubjectListModel>> m_subjectFallback;
+    LoadFallback<QList<lectures::RecordedListData>> m_recordedFallback;
     int m_session = 0; // a join's reply is used only within the session that asked
 };

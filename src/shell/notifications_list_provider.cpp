@@ -19,9 +19,7 @@ void NotificationsListProvider::clearData()
 QCoro::Task<> NotificationsListProvider::loadNotificationsList()
 {
     const int generation = m_loads.next();
-    // Overlapping loads all fall back to the list shown before the first of them started.
-    if (!m_isLoading)
-        m_beforeLoad = m_notifications;
+    m_fallback.begin(m_notifications);
     clearData();
     m_isLoading = true;
     notify();
@@ -35,7 +33,7 @@ QCoro::Task<> NotificationsListProvider::loadNotificationsList()
                 json::listFromJson<shell::NotificationsModel>(reply, "notifications");
             log(QStringLiteral("notifications: %1").arg(fresh.size()));
             m_notifications = std::move(fresh);
-            m_beforeLoad.clear();
+            m_fallback.done();
             m_notificationCount = int(m_notifications.size());
             m_isLoading = false;
             notify();
@@ -45,7 +43,7 @@ QCoro::Task<> NotificationsListProvider::loadNotificationsList()
 
 void NotificationsListProvider::restoreAfterFailure()
 {
-    m_notifications = std::exchange(m_beforeLoad, {});
+    m_notifications = m_fallback.takeBack();
     m_isLoading = false;
     notify();
 }

@@ -3,6 +3,7 @@
 #include "records.h"
 
 #include "core/holder.h"
+#include "core/load_fallback.h"
 #include "core/load_generation.h"
 
 #include <QCoroTask>
@@ -31,7 +32,7 @@ private:
     void restoreAfterFailure();
 
     QList<shell::NotificationsModel> m_notifications;
-    QList<shell::NotificationsModel> m_beforeLoad;
+    LoadFallback<QList<shell::NotificationsModel>> m_fallback;
     int m_notificationCount = 0;
     bool m_isLoading = false;
     LoadGeneration m_loads;

@@ -1,6 +1,7 @@
 #include "session_ender.h"
 
 #include "menue_proveder.h"
+#include "menus_proveder.h"
 #include "pages.h"
 
 #include "core/holder_registry.h"
@@ -19,12 +20,13 @@ QCoro::Task<> SessionEnder::endSession(bool phoneLogout)
         if (auto* owner = dynamic_cast<StudentDataOwner*>(holder))
             owner->dropStudentData();
     });
-    // The lecture chosen for the desktop player went with the student's data: the pane leaves it.
-    if (registry.isCreated<MenueProveder>()) {
-        MenueProveder& menu = registry.get<MenueProveder>();
-        if (menu.videoType() == shell::screens::playVideoType)
-            menu.videoTypeData(QString());
-    }
-    Routes::current().restartAtLogin();
+    // The next session starts on the dashboard, not on a pane (or the lecture player) whose data was
+    // this student's.
+    if (registry.isCreated<MenueProveder>())
+        registry.get<MenueProveder>().updateScreen(shell::screens::Home);
+    if (registry.isCreated<MenusProveder>())
+        registry.get<MenusProveder>().showData(shell::screens::Home);
+    // The stores are empty before the login page opens: it must find no saved password to pre-fill.
     co_await SessionStore(*registry.service<Preferences>(), *registry.service<CredentialStore>()).clear();
+    Routes::current().restartAtLogin();
 }

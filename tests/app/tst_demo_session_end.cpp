@@ -22,11 +22,32 @@
 #include <QtTest>
 
 // The whole client's holders against the demo service: every sample reply decodes without a message,
-// and a logout leaves nothing of the student behind but the pane and drawer selections.
+// and a logout leaves nothing of the student behind.
 class TestDemoSessionEnd : public QObject {
     Q_OBJECT
 
 private slots:
+    // The phone login page reads the saved password when it is created: the stores must be empty by
+    // the time the stack goes back to it.
+    void storesAreEmptyBeforeTheLoginPageOpens()
+    {
+        PageTestApp app;
+        HolderTable::registerAll(app.registry);
+        app.credentials.entries.insert(QStringLiteral("pass"), QStringLiteral("pw-SECRET"));
+        app.credentials.entries.insert(QStringLiteral("api_token"), QStringLiteral("tok-SECRET"));
+        app.preferences.setValue(QStringLiteral("LoginUser"), true);
+        app.preferences.setValue(QStringLiteral("email"), QStringLiteral("asha@example.com"));
+        QStringList seenAtLogin;
+        QObject::connect(&app.routes, &RecordingRoutes::routed, &app.routes, [&](const QString& route) {
+            if (route == QLatin1String("restartAtLogin"))
+                seenAtLogin = app.credentials.entries.keys()
+                              << app.preferences.textValue("email").value_or("");
+        });
+        QCoro::waitFor(SessionEnder::endSession(true));
+        QCOMPARE(app.routes.routes(), QStringList{"restartAtLogin"});
+        QCOMPARE(seenAtLogin, QStringList{QString()});
+    }
+
     void logoutLeavesNoStudentDataBehind()
     {
         DemoService demo(QStringLiteral(QUORVIA_DEMO_DATA_DIR));
@@ -86,11 +107,13 @@ private slots:
         QCoro::waitFor(SessionEnder::endSession(false));
 
         QVERIFY(!r.get<HomeScreenProvider>().model().banners.has_value());
-        QVERIFY(r.get<TestSeriesProveder>().testSeries().isEmpty());
+        // What is not the student's stays: the series, the course catalogue and the blog.
+        QVERIFY(!r.get<TestSeriesProveder>().testSeries().isEmpty());
+        QVERIFY(!r.get<CoursesDetailsProveder>().courses().isEmpty());
+        QVERIFY(!r.get<BlogListProvider>().blogs().isEmpty());
+        QVERIFY(!r.get<BlogListProvider>().categories().isEmpty());
         QVERIFY(r.get<AllTestListProveder>().mocks().isEmpty());
-        QVERIFY(r.get<CoursesDetailsProveder>().courses().isEmpty());
         QVERIFY(r.get<OrderListProvider>().orders().isEmpty());
-        QVERIFY(r.get<BlogListProvider>().blogs().isEmpty());
         QVERIFY(lectures.liveLectures().isEmpty());
         QVERIFY(lectures.subjects().isEmpty());
         QVERIFY(lectures.recordedLectures().isEmpty());
@@ -99,8 +122,9 @@ private slots:
         QVERIFY(!drill.isQuestionOpen());
         QCOMPARE(app.ticks.running(), 0);
         QCOMPARE(r.get<MenueProveder>().testType(), QStringLiteral("Sectional"));
-        QCOMPARE(r.get<MenueProveder>().screenName(), QStringLiteral("speed-math"));
-        QCOMPARE(r.get<MenusProveder>().selectedMenu(), QStringLiteral("Blog"));
+        // The next session starts on the dashboard on both sets.
+        QCOMPARE(r.get<MenueProveder>().screenName(), QStringLiteral("Home"));
+        QCOMPARE(r.get<MenusProveder>().selectedMenu(), QStringLiteral("Home"));
     }
 };
 

@@ -272,9 +272,17 @@ private slots:
         QVERIFY(log.indexOf("API Error: ") >= 0);
         QCOMPARE(run.shown.count(), 2);
         QCOMPARE(run.shown.first().first().toString(), QString::fromLatin1(Messages::loadFailedText));
+        // A chip's clearing load that fails puts back the cards, and the category, shown before it.
+        if (failure != QLatin1String("json")) {
+            const int category = run.holder().categoryId();
+            QCoro::waitFor(run.holder().selectCategory(courses::BlogCategoryModel{.id = 99}));
+            QCOMPARE(run.holder().blogs().size(), 2);
+            QCOMPARE(run.holder().categoryId(), category);
+        }
     }
 
-    void logoutEmptiesTheListsAndKeepsTheCategory()
+    // The blog is the same for every student: logout leaves it, and a page on its way still lands.
+    void logoutKeepsTheBlog()
     {
         Run run;
         run.app.service.setResponse(categoryPath, HttpResponse::json(categories));
@@ -286,10 +294,10 @@ private slots:
         QCoro::Task<> more = run.holder().loadBlogDetails(2, false);
         QVERIFY(run.pageRequestsReach(2));
         QCoro::waitFor(SessionEnder::endSession(false));
-        QVERIFY(run.holder().blogs().isEmpty());
-        QVERIFY(run.holder().categories().isEmpty());
+        QCOMPARE(run.holder().blogs().size(), 1);
+        QVERIFY(!run.holder().categories().isEmpty());
         QCoro::waitFor(std::move(more));
-        QVERIFY(run.holder().blogs().isEmpty());
+        QCOMPARE(run.holder().blogs().size(), 2);
         QCOMPARE(run.holder().categoryId(), 5);
         QVERIFY(run.shown.isEmpty());
     }

@@ -155,7 +155,8 @@ private slots:
         holder_failures::breakFrom(run.app, path, failure, body);
         QSignalSpy changed(&run.holder(), &Holder::changed);
         QCoro::waitFor(run.holder().loadCoursesDetails(1));
-        QCOMPARE(run.holder().courses().size(), kept);
+        // Courses read before a bad one stay; a load that read none puts back the two shown before.
+        QCOMPARE(run.holder().courses().size(), kept > 0 ? kept : 2);
         QCOMPARE(changed.count(), 3); // the pages learn that the load has ended
         QVERIFY(log.indexOf("API Error: ") >= 0);
         QCOMPARE(run.shown.count(), 1);
@@ -178,7 +179,8 @@ private slots:
         QCOMPARE(names(run.holder()), (QStringList{"SSC Foundation", "Banking Pack"}));
     }
 
-    void logoutEmptiesTheCatalogueAndDropsTheReply()
+    // The catalogue is the same for every student: logout leaves it, and a load on its way lands.
+    void logoutKeepsTheCatalogue()
     {
         Run run;
         HttpResponse slow = HttpResponse::json(twoCourses);
@@ -188,7 +190,7 @@ private slots:
         QTRY_COMPARE(run.app.service.requestsTo(path).size(), 1);
         QCoro::waitFor(SessionEnder::endSession(false));
         QCoro::waitFor(std::move(load));
-        QVERIFY(run.holder().courses().isEmpty());
+        QCOMPARE(names(run.holder()), (QStringList{"SSC Foundation", "Banking Pack"}));
         QVERIFY(run.shown.isEmpty());
     }
 };

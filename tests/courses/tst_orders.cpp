@@ -161,11 +161,14 @@ private slots:
         QFETCH(int, kept);
         Run run(500ms);
         LogCapture log;
+        run.app.service.setResponse(path, HttpResponse::json(R"([{"id": 7}, {"id": 8}, {"id": 9}])"));
+        QCoro::waitFor(run.holder().loadAllOrderList());
         holder_failures::breakFrom(run.app, path, failure, body);
         QSignalSpy changed(&run.holder(), &Holder::changed);
         QCoro::waitFor(run.holder().loadAllOrderList());
         QVERIFY(!run.holder().isLoading());
-        QCOMPARE(run.holder().orders().size(), kept);
+        // Orders read before a bad one stay; a load that read none puts back the three shown before.
+        QCOMPARE(run.holder().orders().size(), kept > 0 ? kept : 3);
         QCOMPARE(changed.count(), 3);
         QVERIFY(log.indexOf("API Error: ") >= 0);
         QCOMPARE(run.shown.count(), 1);

@@ -5,6 +5,7 @@
 #include "exams/all_test_list_proveder.h"
 #include "exams/catalogue_records.h"
 #include "exams/test_series_proveder.h"
+#include "shell/session_ender.h"
 
 #include <QCoroTask>
 #include <QDateTime>
@@ -400,14 +401,6 @@ private slots:
         QTest::newRow("results not a list")
             << 200
             << QByteArray(R"({"mocks": [], "attempted_tests": [], "results": 0, "pause": [], "series": []})");
-        QTest::newRow("results shorter than mocks")
-            << 200
-            << QByteArray(R"({"mocks": [{"id": 1}, {"id": 2}], "attempted_tests": [], "results": [0],)"
-                          R"("pause": [0, 0], "series": []})");
-        QTest::newRow("pause shorter than mocks")
-            << 200
-            << QByteArray(R"({"mocks": [{"id": 1}], "attempted_tests": [], "results": [1], "pause": [],)"
-                          R"("series": []})");
         QTest::newRow("wrong type in a test")
             << 200
             << QByteArray(R"({"mocks": [{"id": 1}, {"id": 2, "total_questions": "10"}],)"
@@ -442,6 +435,37 @@ private slots:
                  (QList<CardAction>{CardAction::Start, CardAction::Analyse, CardAction::Continue}));
         QVERIFY(log.indexOf("API Error: ") >= 0);
         QCOMPARE(run.shown.count(), 1);
+    }
+
+    // Flag lists shorter than the tests leave only the cards past their end open: those show "Start".
+    void shortFlagListsStillLoadTheTests_data()
+    {
+        QTest::addColumn<QByteArray>("flags");
+        QTest::addColumn<QList<CardAction>>("expected");
+        QTest::newRow("results short")
+            << QByteArray(R"("results": [1], "pause": [0, 1, 1])")
+            << QList<CardAction>{CardAction::Analyse, CardAction::Start, CardAction::Start};
+        QTest::newRow("pause short") << QByteArray(R"("results": [0, 0, 1], "pause": [1])")
+                                     << QList<CardAction>{CardAction::Continue, CardAction::Start,
+                                                          CardAction::Start};
+        QTest::newRow("both empty") << QByteArray(R"("results": [], "pause": [])")
+                                    << QList<CardAction>{CardAction::Start, CardAction::Start,
+                                                         CardAction::Start};
+    }
+    void shortFlagListsStillLoadTheTests()
+    {
+        QFETCH(QByteArray, flags);
+        QFETCH(QList<CardAction>, expected);
+        CatalogueRun run;
+        const QByteArray body = R"({"mocks": [{"id": 1}, {"id": 2}, {"id": 3}], "attempted_tests": [], )" +
+                                flags + R"(, "series": []})";
+        run.app.service.setResponse("/api/mock-test-list", HttpResponse::json(body));
+        QCoro::waitFor(run.list().loadAllTestList(11, QStringLiteral("Quant")));
+        QVERIFY(!run.list().isLoading());
+        QCOMPARE(testIds(run.list()), (QList<int>{1, 2, 3}));
+        QCOMPARE(actions(run.list()), expected);
+        QCOMPARE(run.list().cardAction(3), CardAction::Start); // past the tests too
+        QVERIFY(run.shown.isEmpty());
     }
 
     void testListKeepsOnlyTheLatestLoad()
@@ -483,7 +507,8 @@ private slots:
         QCOMPARE(run.shown.count(), 1);
     }
 
-    void logoutEmptiesAndDropsRepliesInFlight()
+    // The test list and its flags are the student's; the series are the same for everyone and stay.
+    void logoutEmptiesTheTestListButKeepsTheSeries()
     {
         CatalogueRun run;
         run.app.service.setResponse("/api/mock-test-series", HttpResponse::json(areaSeries));
@@ -495,23 +520,19 @@ private slots:
         run.app.service.setResponse("/api/mock-test-list", delayed(miniList, 100));
         QCoro::Task<> seriesLoad = run.series().loadTestSeriesList(2);
         QCoro::Task<> listLoad = run.list().loadAllTestList(3, QStringLiteral("Mini Mock"));
-        StudentDataOwner& seriesOwner = run.series();
-        StudentDataOwner& listOwner = run.list();
-        seriesOwner.dropStudentData();
-        listOwner.dropStudentData();
-        QSignalSpy seriesChanged(&run.series(), &Holder::changed);
+        QCoro::waitFor(SessionEnder::endSession(false));
         QSignalSpy listChanged(&run.list(), &Holder::changed);
         QCoro::waitFor(std::move(seriesLoad));
         QCoro::waitFor(std::move(listLoad));
 
-        QVERIFY(run.series().testSeries().isEmpty());
+        QCOMPARE(run.series().testSeries().size(), 1); // the sectional series arrived and stay
+        QCOMPARE(run.series().testSeries().first().id, 21);
         QVERIFY(run.list().mocks().isEmpty());
         QVERIFY(run.list().results().isEmpty());
         QVERIFY(run.list().pause().isEmpty());
         QVERIFY(run.list().attemptedTests().isEmpty());
         QVERIFY(run.list().title().isEmpty());
         QVERIFY(!run.list().isLoading());
-        QCOMPARE(seriesChanged.count(), 0);
         QCOMPARE(listChanged.count(), 0);
         QCOMPARE(run.shown.count(), 0);
 

@@ -533,8 +533,8 @@ private slots:
         QTest::newRow("refused") << "Android"
                                  << QByteArray(R"({"success": false, "message": "No pause left"})")
                                  << QStringList{"showExam"} << "No pause left" << false;
-        QTest::newRow("not JSON") << "Android" << QByteArray("oops") << QStringList{"showExam"} << loadFailed
-                                  << false;
+        QTest::newRow("not JSON") << "Android" << QByteArray("oops") << QStringList{"showExam"}
+                                  << QString::fromLatin1(StartTestProveder::testNotPausedText) << false;
     }
     void pauseOutcome()
     {

@@ -289,11 +289,14 @@ private slots:
         QFETCH(QByteArray, body);
         LectureRun run(500ms);
         LogCapture log;
+        run.load("subjects");
         run.load("live");
         run.load("recorded");
         const int liveAccess = run.lectures().liveAccess();
         const int recordedAccess = run.lectures().recordedAccess();
         const QStringList liveBefore = titles(run.lectures().liveLectures());
+        const QStringList subjectsBefore = sectionNames(run.lectures());
+        const QStringList recordedBefore = titles(run.lectures().recordedLectures());
 
         breakFrom(run, endpointOf(load), failure, body);
         QSignalSpy changed(&run.lectures(), &Holder::changed);
@@ -307,9 +310,12 @@ private slots:
         QCOMPARE(run.shown.first().first().toString(), QString::fromLatin1(Messages::loadFailedText));
         QCOMPARE(holder.liveAccess(), liveAccess);
         QCOMPARE(holder.recordedAccess(), recordedAccess);
-        // The subject load empties the live list when it starts; the others leave it alone.
+        // The subject load empties the live list when it starts (the live load beside it refills it);
+        // the failed list itself shows again what it showed before.
         QCOMPARE(titles(holder.liveLectures()),
                  load == QLatin1String("subjects") ? QStringList() : liveBefore);
+        QCOMPARE(sectionNames(holder), subjectsBefore);
+        QCOMPARE(titles(holder.recordedLectures()), recordedBefore);
         QVERIFY(!log.contains(apiToken));
     }
 
@@ -585,7 +591,7 @@ private slots:
         QVERIFY(run.app.openedLinks.isEmpty());
         QCOMPARE(run.shown.count(), 0);
         QCOMPARE(menu.videoType(), QString());
-        QCOMPARE(menu.screenName(), QStringLiteral("Learn"));
+        QCOMPARE(menu.screenName(), QStringLiteral("Home")); // the next session starts on the dashboard
     }
 
     void logoutLeavesTheDesktopPaneAloneOffThePlayer()

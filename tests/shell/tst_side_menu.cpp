@@ -251,7 +251,7 @@ private slots:
         QCOMPARE(run.highlighted(), QStringList());
     }
 
-    void logOutEndsTheSessionAndKeepsThePane()
+    void logOutEndsTheSessionOnTheDashboard()
     {
         MenuRun run;
         run.app.preferences.setValue(QStringLiteral("LoginUser"), true);
@@ -265,12 +265,12 @@ private slots:
         QCOMPARE(run.app.navigator.requests().last().page, QStringLiteral("NewLoginScreen"));
         QTRY_VERIFY(run.page.isNull());
         QTRY_VERIFY(!run.app.preferences.contains(QStringLiteral("LoginUser")));
-        QCOMPARE(run.menu().screenName(), QStringLiteral("Blog"));
+        QCOMPARE(run.menu().screenName(), QStringLiteral("Home"));
 
-        // The next sign-in's layout shows the pane that was open before.
+        // The next sign-in's layout starts on the dashboard, not on the last student's pane.
         MenueScreen next;
-        QVERIFY(next.row(QStringLiteral("Blogs"))->isHighlighted());
-        QVERIFY(!next.row(QStringLiteral("Log Out"))->isHighlighted());
+        QVERIFY(next.row(QStringLiteral("Home"))->isHighlighted());
+        QVERIFY(!next.row(QStringLiteral("Blogs"))->isHighlighted());
     }
 
     void gapsFollowTheWindow_data()
