@@ -5,8 +5,10 @@
 #include "app/app_pages.h"
 #include "app/holder_table.h"
 #include "courses/blog_list_provider.h"
+#include "courses/courses_details_proveder.h"
 #include "courses/order_list_provider.h"
 #include "exams/all_test_list_proveder.h"
+#include "exams/start_test_proveder.h"
 #include "lectures/lecture_proveder.h"
 #include "shell/desktop/layout_app_bar.h"
 #include "shell/desktop/layout_screen.h"
@@ -16,6 +18,7 @@
 #include "shell/notifications_list_provider.h"
 #include "widgets/pane_table.h"
 
+#include <QCoroTask>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -23,7 +26,8 @@
 #include <QtTest>
 
 // The desktop's main road against the demo service: sign in, the dashboard, every side-menu entry, the
-// bell and logging out, with every sample reply read without a failure message.
+// bell, a test that needs a course first, and logging out, with every sample reply read without a
+// failure message.
 class TestDemoDesktopRoad : public QObject {
     Q_OBJECT
 
@@ -78,6 +82,15 @@ private slots:
                     !app.registry.get<OrderListProvider>().isLoading() &&
                     !app.registry.get<NotificationsListProvider>().isLoading());
         QTRY_VERIFY(!app.registry.get<BlogListProvider>().blogs().isEmpty());
+        QCOMPARE(shown.count(), 0);
+
+        // A test that needs a course first: its start opens the course catalogue in a new layout.
+        app.navigator.pop(); // the notification page
+        QCoro::waitFor(app.registry.get<StartTestProveder>().loadStartTestData(104));
+        QTRY_VERIFY(qobject_cast<LayoutScreen*>(app.navigator.top()) && app.navigator.top() != layout);
+        layout = qobject_cast<LayoutScreen*>(app.navigator.top());
+        QTRY_COMPARE(layout->paneHost()->paneName(), QStringLiteral("CoursesListScreen"));
+        QTRY_VERIFY(!app.registry.get<CoursesDetailsProveder>().courses().isEmpty());
         QCOMPARE(shown.count(), 0);
 
         QTest::mouseClick(layout->sideMenu()->row(QStringLiteral("Log Out")), Qt::LeftButton);

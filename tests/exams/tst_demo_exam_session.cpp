@@ -2,6 +2,7 @@
 
 #include "demo_service.h"
 
+#include "exams/all_test_list_proveder.h"
 #include "exams/score_test_result_proveder.h"
 #include "exams/start_test_proveder.h"
 
@@ -160,6 +161,47 @@ private slots:
         QCOMPARE(exam.answered(), 2);
         QCOMPARE(exam.answeredMarked(), 1);
         QCOMPARE(exam.timeLeft(), 20 * 60 - 4 * 60);
+    }
+
+    // The demo behaves like the service: each test has the questions its card counts, the test list
+    // shows each student's own finished and paused tests, and one test needs a course first.
+    void theTestListFollowsTheStudentsAttempts()
+    {
+        DemoRun run;
+        QVERIFY(run.listening);
+        run.app.registry.add<AllTestListProveder>();
+        AllTestListProveder& list = run.app.registry.get<AllTestListProveder>();
+        const auto actionOf = [&](int testId) {
+            QCoro::waitFor(list.loadAllTestList(11, QStringLiteral("Quant")));
+            for (qsizetype i = 0; i < list.mocks().size(); ++i)
+                if (list.mocks().at(i).id == testId)
+                    return list.cardAction(i);
+            return catalogue::CardAction::Start;
+        };
+        QCOMPARE(actionOf(102), catalogue::CardAction::Analyse); // the sample flags of a fresh student
+
+        StartTestProveder& exam = run.exam();
+        run.start(areaTest);
+        QCOMPARE(exam.questions().size(), 10);
+        QCoro::waitFor(exam.pauseTest(*exam.testId(), *exam.resultId()));
+        QCOMPARE(actionOf(areaTest), catalogue::CardAction::Continue);
+        run.start(areaTest);
+        QCoro::waitFor(exam.submitAnswerData(*exam.testId(), *exam.resultId(), exam.timeLeftSent()));
+        QCOMPARE(actionOf(areaTest), catalogue::CardAction::Analyse);
+
+        run.start(102);
+        QCOMPARE(exam.questions().size(), 15);
+        QCOMPARE(exam.answers().size(), 15);
+        QCOMPARE(exam.questions().at(14).id, 1115); // the card's own question ids
+
+        // Another student sees the sample flags, not the first student's attempts.
+        session().customersId = 77;
+        QCOMPARE(actionOf(areaTest), catalogue::CardAction::Start);
+
+        const qsizetype routesBefore = run.app.routes.calls().size();
+        run.start(104);
+        QCOMPARE(run.app.routes.calls().size(), routesBefore + 1);
+        QCOMPARE(run.lastPage(), QStringLiteral("showCourseCatalogue"));
     }
 
     void theDemoRefusesRequestsOfNoAttempt()

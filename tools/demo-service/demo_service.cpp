@@ -80,8 +80,7 @@ void DemoService::addSampleRoutes()
     addRoute("GET", "/ip", [](const HttpRequest&) { return HttpResponse::text("127.0.0.1"); });
     addPrefixRoute("GET", mediaPrefix, [this](const HttpRequest& r) { return media(r); });
     addAccountRoutes(*this);
-    addExamCatalogueRoutes(*this, m_dataDir);
-    addExamSessionRoutes(*this, m_dataDir);
+    addExamRoutes(*this, m_dataDir);
     addDrillRoutes(*this, m_dataDir);
     addCourseRoutes(*this, m_dataDir);
     addLectureRoutes(*this, m_dataDir);

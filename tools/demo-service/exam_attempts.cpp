@@ -100,19 +100,48 @@ QJsonObject ExamAttempts::testRecord(int testId, const QJsonObject& catalogue) c
             {"negative_marks", text("negative_marks", QStringLiteral("0.25"))}};
 }
 
-ExamAttempts::Attempt& ExamAttempts::open(int studentId, int testId, const QJsonObject& test, bool paused)
+QList<ExamAttempts::Question> ExamAttempts::questionsOf(int testId, const QJsonObject& catalogue) const
+{
+    constexpr int mostQuestions = 200;
+    if (m_questions.isEmpty())
+        return {};
+    const int count =
+        std::clamp(catalogue.value("total_questions").toInt(int(m_questions.size())), 0, mostQuestions);
+    // The card's "question_ids" name the questions when they read as a list of numbers.
+    const QJsonArray listed =
+        QJsonDocument::fromJson(catalogue.value("question_ids").toString().toUtf8()).array();
+    QList<Question> questions;
+    for (int i = 0; i < count; ++i) {
+        Question question = m_questions.at(i % m_questions.size());
+        const QJsonValue id = i < listed.size() ? listed.at(i) : QJsonValue();
+        question.record[QStringLiteral("id")] = id.isDouble() ? id.toInt() : testId * 1000 + i + 1;
+        questions.append(question);
+    }
+    return questions;
+}
+
+QList<ExamAttempts::Question> ExamAttempts::questionsOf(int testId) const
+{
+    const auto catalogue = catalogueTest(testId);
+    return questionsOf(testId, catalogue ? catalogue->first : QJsonObject());
+}
+
+ExamAttempts::Attempt& ExamAttempts::open(int studentId, int testId, const QJsonObject& test, bool paused,
+                                          int questionCount)
 {
     const auto key = std::pair{studentId, testId};
     const auto latest = m_started.constFind(key);
-    if (latest != m_started.cend() && !m_attempts[*latest].ended)
+    if (latest != m_started.cend() && !m_attempts[*latest].ended) {
+        m_attempts[*latest].paused = false;
         return m_attempts[*latest];
+    }
 
     Attempt attempt;
     attempt.resultId = m_nextResultId++;
     attempt.studentId = studentId;
     attempt.testId = testId;
     attempt.timeLeft = std::max(1, test.value("mock_duration").toString().toInt()) * secondsPerMinute;
-    attempt.answers.resize(m_questions.size());
+    attempt.answers.resize(questionCount);
     attempt.createdAt = attempt.updatedAt = now();
     // A test that the catalogue shows as paused continues with two answers saved and some time gone.
     if (paused && latest == m_started.cend() && attempt.answers.size() >= 2) {
@@ -125,11 +154,11 @@ ExamAttempts::Attempt& ExamAttempts::open(int studentId, int testId, const QJson
     return m_attempts[attempt.resultId] = attempt;
 }
 
-QJsonArray ExamAttempts::questionRecords(const HttpRequest& request) const
+QJsonArray ExamAttempts::questionRecords(const HttpRequest& request, const QList<Question>& questions) const
 {
     const QString base = mediaBase(request);
     QJsonArray records;
-    for (const Question& question : m_questions) {
+    for (const Question& question : questions) {
         QJsonObject record = question.record;
         for (const char* key : {"question", "paragraph"})
             if (record.value(QLatin1String(key)).isString())
@@ -140,14 +169,14 @@ QJsonArray ExamAttempts::questionRecords(const HttpRequest& request) const
     return records;
 }
 
-QJsonArray ExamAttempts::answerRecords(const Attempt& attempt) const
+QJsonArray ExamAttempts::answerRecords(const Attempt& attempt, const QList<Question>& questions) const
 {
     QJsonArray records;
-    for (qsizetype i = 0; i < attempt.answers.size() && i < m_questions.size(); ++i) {
+    for (qsizetype i = 0; i < attempt.answers.size() && i < questions.size(); ++i) {
         const Answer& answer = attempt.answers.at(i);
-        records.append(QJsonObject{{"id", attempt.resultId * 100 + int(i)},
+        records.append(QJsonObject{{"id", attempt.resultId * 1000 + int(i)},
                                    {"time_taken", answer.timeTaken},
-                                   {"question_id", m_questions.at(i).record.value("id")},
+                                   {"question_id", questions.at(i).record.value("id")},
                                    {"answer_id", answer.answerId},
                                    {"attempted", answer.attempted},
                                    {"bookmarked", answer.bookmarked}});
@@ -161,16 +190,18 @@ HttpResponse ExamAttempts::start(const HttpRequest& request)
     const std::optional<int> testId = number(request, "test_id");
     if (!student || !testId || *testId <= 0)
         return refusal(QStringLiteral("The test could not be found."));
-    if (m_questions.isEmpty())
-        return refusal(QStringLiteral("This test has no questions yet."));
     const auto catalogue = catalogueTest(*testId);
     const QJsonObject listed = catalogue ? catalogue->first : QJsonObject();
     if (listed.value("is_accessible").toInt(1) != 1)
         return reply({{"success", false}, {"type", "1"}, {"message", "Buy a course to unlock this test."}});
+    const QList<Question> questions = questionsOf(*testId, listed);
+    if (questions.isEmpty())
+        return refusal(QStringLiteral("This test has no questions yet."));
     const QJsonObject test = testRecord(*testId, listed);
     const bool resumed =
         m_started.contains({*student, *testId}) && !m_attempts[m_started[{*student, *testId}]].ended;
-    const Attempt& attempt = open(*student, *testId, test, catalogue && catalogue->second);
+    const Attempt& attempt =
+        open(*student, *testId, test, catalogue && catalogue->second, int(questions.size()));
     const QJsonObject result{{"id", attempt.resultId},
                              {"mock_test_id", attempt.testId},
                              {"student_id", attempt.studentId},
@@ -184,8 +215,8 @@ HttpResponse ExamAttempts::start(const HttpRequest& request)
                   {"message", resumed ? "Welcome back! Your test continues." : "Your test has started."},
                   {"test", QJsonArray{test}},
                   {"result", QJsonArray{result}},
-                  {"questions", questionRecords(request)},
-                  {"answers", answerRecords(attempt)}});
+                  {"questions", questionRecords(request, questions)},
+                  {"answers", answerRecords(attempt, questions)}});
 }
 
 ExamAttempts::Attempt* ExamAttempts::find(const HttpRequest& request)
@@ -208,8 +239,9 @@ HttpResponse ExamAttempts::save(const HttpRequest& request)
         return refusal(QStringLiteral("This test has already been submitted."));
     const std::optional<int> index = number(request, "question_no");
     const std::optional<int> questionId = number(request, "question_id");
-    if (!index || *index < 0 || *index >= attempt->answers.size() || *index >= m_questions.size() ||
-        !questionId || m_questions.at(*index).record.value("id").toInt() != *questionId)
+    const QList<Question> questions = questionsOf(attempt->testId);
+    if (!index || *index < 0 || *index >= attempt->answers.size() || *index >= questions.size() ||
+        !questionId || questions.at(*index).record.value("id").toInt() != *questionId)
         return refusal(QStringLiteral("The question could not be found."));
 
     const QString answerText = request.field("answer");
@@ -233,6 +265,7 @@ HttpResponse ExamAttempts::pause(const HttpRequest& request)
         return refusal(QStringLiteral("The test could not be found."));
     if (attempt->ended)
         return refusal(QStringLiteral("This test has already been submitted."));
+    attempt->paused = true;
     attempt->updatedAt = now();
     return reply({{"success", true}, {"message", "Test paused. Continue it any time from the test list."}});
 }
@@ -255,9 +288,10 @@ ExamAttempts::Score ExamAttempts::score(const Attempt& attempt) const
 {
     Score score;
     int maximum = 0;
-    for (qsizetype i = 0; i < attempt.answers.size() && i < m_questions.size(); ++i) {
+    const QList<Question> questions = questionsOf(attempt.testId);
+    for (qsizetype i = 0; i < attempt.answers.size() && i < questions.size(); ++i) {
         const Answer& answer = attempt.answers.at(i);
-        const Question& question = m_questions.at(i);
+        const Question& question = questions.at(i);
         maximum += question.record.value("marks").toInt();
         score.bookmarked += answer.bookmarked;
         if (isNoAnswer(answer.answerId)) {
@@ -300,4 +334,31 @@ HttpResponse ExamAttempts::result(const HttpRequest& request)
                              {"created_at", attempt->createdAt},
                              {"updated_at", attempt->updatedAt}};
     return reply({{"success", true}, {"message", "Result found."}, {"result", QJsonArray{record}}});
+}
+
+QJsonObject ExamAttempts::testList(const HttpRequest& request, QJsonObject list) const
+{
+    const std::optional<int> student = number(request, "student_id");
+    if (!student)
+        return list;
+    const QJsonArray mocks = list.value("mocks").toArray();
+    QJsonArray results = list.value("results").toArray();
+    QJsonArray pause = list.value("pause").toArray();
+    for (qsizetype i = 0; i < mocks.size(); ++i) {
+        const auto latest = m_started.constFind({*student, mocks.at(i).toObject().value("id").toInt()});
+        if (latest == m_started.cend())
+            continue;
+        const Attempt& attempt = m_attempts[*latest];
+        if (!attempt.ended && !attempt.paused)
+            continue;
+        while (results.size() <= i)
+            results.append(0);
+        while (pause.size() <= i)
+            pause.append(0);
+        results[i] = attempt.ended ? 1 : 0;
+        pause[i] = attempt.ended ? 0 : 1;
+    }
+    list[QStringLiteral("results")] = results;
+    list[QStringLiteral("pause")] = pause;
+    return list;
 }

@@ -1,6 +1,7 @@
 #include "demo_routes.h"
 
 #include "demo_service.h"
+#include "exam_attempts.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -30,27 +31,30 @@ HttpResponse testSeries(const QDir& dataDir, const HttpRequest& request)
     return HttpResponse::json(QJsonDocument(chosen).toJson(QJsonDocument::Compact));
 }
 
-// One list per file, named after its id: a series id, 3 for the mini mocks, 4 for the full mocks. An id
-// without a file is a list without tests.
-HttpResponse testList(const QDir& dataDir, const HttpRequest& request)
+// One list per file, named after its id: a series id, 3 for the mini mocks, 4 for the full mocks, with
+// the flags of the asking student's attempts. An id without a file is a list without tests.
+HttpResponse testList(const QDir& dataDir, const HttpRequest& request, const ExamAttempts& attempts)
 {
     static const QRegularExpression digits(QStringLiteral("^[0-9]{1,9}$"));
     const QString id = request.field(QStringLiteral("id"));
     if (digits.match(id).hasMatch()) {
         const QByteArray body =
             readFile(dataDir.filePath(QStringLiteral("exams/test_lists/%1.json").arg(id.toInt())));
-        if (!body.isEmpty())
-            return HttpResponse::json(body);
+        if (!body.isEmpty()) {
+            const QJsonObject list = attempts.testList(request, QJsonDocument::fromJson(body).object());
+            return HttpResponse::json(QJsonDocument(list).toJson(QJsonDocument::Compact));
+        }
     }
     return HttpResponse::json(R"({"mocks":[],"attempted_tests":[],"results":[],"pause":[],"series":[]})");
 }
 
 } // namespace
 
-void addExamCatalogueRoutes(DemoService& service, const QDir& dataDir)
+void addExamCatalogueRoutes(DemoService& service, const QDir& dataDir,
+                            std::shared_ptr<const ExamAttempts> attempts)
 {
     service.addRoute("POST", "/api/mock-test-series",
                      [dataDir](const HttpRequest& r) { return testSeries(dataDir, r); });
     service.addRoute("POST", "/api/mock-test-list",
-                     [dataDir](const HttpRequest& r) { return testList(dataDir, r); });
+                     [dataDir, attempts](const HttpRequest& r) { return testList(dataDir, r, *attempts); });
 }

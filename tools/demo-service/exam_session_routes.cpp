@@ -6,10 +6,11 @@
 #include <memory>
 #include <utility>
 
-// The exam session endpoints share one set of attempts, owned by the routes for the service's life.
-void addExamSessionRoutes(DemoService& service, const QDir& dataDir)
+// The exam endpoints share one set of attempts, owned by the routes for the service's life.
+void addExamRoutes(DemoService& service, const QDir& dataDir)
 {
     auto attempts = std::make_shared<ExamAttempts>(dataDir);
+    addExamCatalogueRoutes(service, dataDir, attempts);
     using Handler = HttpResponse (ExamAttempts::*)(const HttpRequest&);
     const std::pair<const char*, Handler> endpoints[] = {
         {"/api/start-test", &ExamAttempts::start},   {"/api/save-answer", &ExamAttempts::save},
