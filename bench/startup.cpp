@@ -150,9 +150,11 @@ int runStartup(int& argc, char** argv)
 // splash asks for the login page (2 s after start with an empty preferences store).
 int runStartupClient(int& argc, char** argv)
 {
+    VideoEngine video;
+    video.startInitialising();
     QApplication app(argc, argv);
     MyApp::applyTheme(app);
-    ClientApp client;
+    ClientApp client(video);
     FirstPaintMarker marker([](const QObject* o) { return qobject_cast<const ConstentSplashScreen*>(o); },
                             [] { printMarker("painted"); });
     QTimer poll;

@@ -8,9 +8,16 @@
 #include "platform/device_info.h"
 #include "shell/start_up.h"
 
-ClientApp::ClientApp()
+#include <QImageReader>
+#include <QtConcurrent>
+
+ClientApp::ClientApp(VideoEngine& video)
     : m_ipEcho(&m_network, QUrl(QString::fromUtf8(buildsettings::ipEchoUrl)))
+    , m_video(video)
 {
+    // The image formats' plugins are looked up once, on a worker thread, before the splash decodes its
+    // logo.
+    m_imageFormats = QtConcurrent::run([] { return QImageReader::supportedImageFormats(); });
     HolderRegistry::setCurrent(&m_registry);
     m_registry.provide<WebService>(&m_web);
     m_registry.provide<Preferences>(&m_preferences);

@@ -18,6 +18,7 @@
 #include "widgets/pane_table.h"
 
 #include <QCoroTask>
+#include <QFuture>
 #include <QNetworkAccessManager>
 
 #include <memory>
@@ -26,7 +27,8 @@
 // window. The entry point and the start-up benchmark run the same sequence.
 class ClientApp {
 public:
-    ClientApp();
+    // The video engine outlives the client; the entry point starts it before the toolkit.
+    explicit ClientApp(VideoEngine& video);
     ~ClientApp();
 
     QCoro::Task<> start();
@@ -39,7 +41,7 @@ private:
     LocalNotifications m_localNotifications;
     QNetworkAccessManager m_network;
     IpEcho m_ipEcho;
-    VideoEngine m_video;
+    VideoEngine& m_video;
     WebService m_web;
     Preferences m_preferences;
     KeychainCredentialStore m_credentials;
@@ -51,4 +53,5 @@ private:
     UnavailableGoogleSignInClient m_googleSignIn;
     HolderRegistry m_registry;
     std::unique_ptr<MyApp> m_window;
+    QFuture<QList<QByteArray>> m_imageFormats;
 };

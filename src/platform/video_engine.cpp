@@ -1,5 +1,9 @@
 #include "video_engine.h"
+
 #include "core/log.h"
+
+#include <QCoroFuture>
+#include <QtConcurrent>
 
 #include <vlc/vlc.h>
 
@@ -7,6 +11,9 @@
 
 VideoEngine::~VideoEngine()
 {
+    // An instance still being made is waited for, so that it is released too.
+    if (m_started && !m_done)
+        m_instance = m_creation.result();
     if (m_instance)
         libvlc_release(m_instance);
 }
@@ -20,11 +27,8 @@ QStringList VideoEngine::arguments()
     return args;
 }
 
-bool VideoEngine::initialise()
+libvlc_instance_t* VideoEngine::create()
 {
-    if (m_tried)
-        return m_instance != nullptr;
-    m_tried = true;
     const QStringList args = arguments();
     std::vector<QByteArray> storage;
     storage.reserve(args.size());
@@ -34,8 +38,28 @@ bool VideoEngine::initialise()
         storage.push_back(arg.toUtf8());
         argv.push_back(storage.back().constData());
     }
-    m_instance = libvlc_new(int(argv.size()), argv.data());
-    if (!m_instance)
-        logWarning("libVLC could not be initialised");
-    return m_instance != nullptr;
+    return libvlc_new(int(argv.size()), argv.data());
+}
+
+void VideoEngine::startInitialising()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    m_creation = QtConcurrent::run(&VideoEngine::create);
+}
+
+QCoro::Task<bool> VideoEngine::initialise()
+{
+    startInitialising();
+    if (!m_done) {
+        libvlc_instance_t* instance = co_await m_creation;
+        if (!m_done) {
+            m_done = true;
+            m_instance = instance;
+            if (!m_instance)
+                logWarning("libVLC could not be initialised");
+        }
+    }
+    co_return m_instance != nullptr;
 }

@@ -15,6 +15,9 @@ StartUp::StartUp(Services services, DeviceInfo::Platform platform)
 
 QCoro::Task<> StartUp::run()
 {
+    // The libVLC instance is made on a worker thread while the steps before it run; its own step waits
+    // for it, so the steps keep their order.
+    m_services.video.startInitialising();
     // Linux and macOS take the Windows branch everywhere.
     const bool desktop = m_platform == DeviceInfo::Platform::Windows;
     if (desktop)
@@ -23,7 +26,8 @@ QCoro::Task<> StartUp::run()
     if (!desktop)
         co_await setUpPush();
     co_await lookUpIpAddress();
-    if (!m_services.video.initialise())
+    const bool videoReady = co_await m_services.video.initialise();
+    if (!videoReady)
         logWarning("The video engine could not be initialised; recorded lectures will not play.");
 }
 

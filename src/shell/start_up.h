@@ -12,7 +12,8 @@ class VideoEngine;
 struct PushMessage;
 
 // The platform services prepared before the first page, in a fixed order, each step awaited: the video
-// back end, Firebase, push messaging on phones, the public IP address, the libVLC engine.
+// back end, Firebase, push messaging on phones, the public IP address, the libVLC engine (whose instance
+// is made on a worker thread from the first step on).
 class StartUp {
 public:
     struct Services {

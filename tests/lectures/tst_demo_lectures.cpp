@@ -225,7 +225,7 @@ private slots:
         DemoLectures run;
         LogCapture log;
         VideoEngine engine;
-        QVERIFY(engine.initialise());
+        QVERIFY(QCoro::waitFor(engine.initialise()));
         const QByteArray url = (run.origin + sampleVideoPath).toUtf8();
         libvlc_media_t* media = libvlc_media_new_location(engine.instance(), url.constData());
         QVERIFY(media);

@@ -355,11 +355,18 @@ void TestPlatform::videoEngineInitialisesOnce()
 
     VideoEngine engine;
     QVERIFY(!engine.isInitialised());
-    QVERIFY(engine.initialise());
+    QVERIFY(QCoro::waitFor(engine.initialise()));
     libvlc_instance_t* const first = engine.instance();
     QVERIFY(first);
-    QVERIFY(engine.initialise());
+    QVERIFY(QCoro::waitFor(engine.initialise()));
     QCOMPARE(engine.instance(), first);
+
+    // An engine that goes while its instance is still being made on the worker thread waits for it.
+    {
+        VideoEngine leaving;
+        leaving.startInitialising();
+        leaving.startInitialising();
+    }
 }
 
 void TestPlatform::credentialsWithoutSecretService()
