@@ -1,41 +1,18 @@
 #include "account_request.h"
 
-#include "core/decode_error.h"
-#include "core/holder_registry.h"
 #include "core/messages.h"
+#include "core/web_request.h"
 
-QCoro::Task<AccountOutcome> AccountRequest::post(QString endpoint, FormFields fields)
+QCoro::Task<WebOutcome> AccountRequest::post(QString endpoint, FormFields fields, LogFamily family)
 {
-    WebService* web = holders().service<WebService>();
-    co_return sort(co_await web->postForm(std::move(endpoint), std::move(fields), LogFamily::Account));
+    co_return co_await WebRequest::post(std::move(endpoint), std::move(fields), WebOutcome::anObjectWith200,
+                                        family);
 }
 
-QCoro::Task<AccountOutcome> AccountRequest::postUrlEncoded(QString endpoint, FormFields fields)
+QCoro::Task<WebOutcome> AccountRequest::postUrlEncoded(QString endpoint, FormFields fields, LogFamily family)
 {
-    WebService* web = holders().service<WebService>();
-    co_return sort(co_await web->postUrlEncoded(std::move(endpoint), std::move(fields), LogFamily::Google));
-}
-
-AccountOutcome AccountRequest::sort(const WebReply& reply)
-{
-    AccountOutcome outcome;
-    if (!reply.arrived())
-        return outcome;
-    outcome.status = *reply.status;
-    if (outcome.status != 200) {
-        outcome.kind = AccountOutcome::Kind::OtherStatus;
-        return outcome;
-    }
-    try {
-        const QJsonValue decoded = reply.json();
-        if (decoded.isObject()) {
-            outcome.kind = AccountOutcome::Kind::Reply;
-            outcome.reply = decoded.toObject();
-        }
-    } catch (const DecodeError&) {
-        // An unreadable body counts as no answer.
-    }
-    return outcome;
+    co_return co_await WebRequest::postUrlEncoded(std::move(endpoint), std::move(fields),
+                                                  WebOutcome::anObjectWith200, family);
 }
 
 void AccountRequest::showUnreachable()
@@ -43,17 +20,15 @@ void AccountRequest::showUnreachable()
     Messages::post(QString::fromLatin1(unreachableText));
 }
 
-void AccountRequest::settle(const AccountOutcome& outcome,
-                            const std::function<void(const QJsonObject&)>& onReply)
+bool AccountRequest::isUnreachable(const WebOutcome& outcome)
 {
-    switch (outcome.kind) {
-    case AccountOutcome::Kind::Reply:
-        onReply(outcome.reply);
-        break;
-    case AccountOutcome::Kind::OtherStatus:
-        break;
-    case AccountOutcome::Kind::Unreachable:
+    return outcome.kind == WebOutcome::Kind::Unreachable || outcome.kind == WebOutcome::Kind::Unreadable;
+}
+
+void AccountRequest::settle(const WebOutcome& outcome, const std::function<void(const QJsonObject&)>& onReply)
+{
+    if (outcome.isReply())
+        onReply(outcome.object());
+    else if (isUnreachable(outcome))
         showUnreachable();
-        break;
-    }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "account_request.h"
+#include "core/web_outcome.h"
 
 #include <QCoroTask>
 #include <QString>
@@ -8,6 +8,14 @@
 // The "/register" request of both registration pages, with the device's fields after the typed ones.
 class EmailRegistration {
 public:
-    static QCoro::Task<AccountOutcome> post(QString email, QString password, QString firstName,
-                                            QString lastName, QString mobile);
+    // The five texts exactly as typed.
+    struct Typed {
+        QString email;
+        QString password;
+        QString firstName;
+        QString lastName;
+        QString mobile;
+    };
+
+    static QCoro::Task<WebOutcome> post(Typed typed);
 };

@@ -1,5 +1,7 @@
 #include "google_account.h"
 
+#include "account_request.h"
+
 #include "core/holder_registry.h"
 #include "core/log.h"
 
@@ -51,4 +53,20 @@ GoogleAccount::consentOnDesktop(GoogleConsentConfig config)
     if (!userData)
         co_return std::nullopt;
     co_return DesktopUser{credentials->accessToken, *userData};
+}
+
+void GoogleAccount::settle(const WebOutcome& outcome, bool onPhone,
+                           const std::function<void(const QJsonObject& reply)>& complete)
+{
+    if (outcome.isReply()) {
+        try {
+            complete(outcome.object());
+        } catch (const std::exception& e) {
+            logError(QString::fromUtf8(e.what()));
+        }
+    } else if (AccountRequest::isUnreachable(outcome)) {
+        if (onPhone)
+            logError(QStringLiteral("no readable reply from the service"));
+        AccountRequest::showUnreachable();
+    }
 }

@@ -1,13 +1,12 @@
 #include "google_registration.h"
 
+#include "account_request.h"
 #include "google_account.h"
 
 #include "core/log.h"
 #include "core/session.h"
 
 #include <QJsonArray>
-
-#include <exception>
 
 namespace {
 
@@ -27,17 +26,9 @@ QString replyEmail(const QJsonObject& reply)
 
 } // namespace
 
-QCoro::Task<> GoogleRegistration::signUp()
+QCoro::Task<> GoogleRegistration::signUpOnDesktop()
 {
-    co_await signUp(GoogleConsentConfig::fromBuildSettings());
-}
-
-QCoro::Task<> GoogleRegistration::signUp(GoogleConsentConfig desktopConfig)
-{
-    if (session().isDesktop())
-        co_await signUpOnDesktop(std::move(desktopConfig));
-    else
-        co_await signUpOnPhone();
+    co_await signUpOnDesktop(GoogleConsentConfig::fromBuildSettings());
 }
 
 std::optional<GoogleRegistration::Names> GoogleRegistration::splitName(const QString& name)
@@ -48,9 +39,9 @@ std::optional<GoogleRegistration::Names> GoogleRegistration::splitName(const QSt
     return Names{pieces.at(0), pieces.at(1)};
 }
 
-QCoro::Task<AccountOutcome> GoogleRegistration::updateRegistration(QString email, QString firstName,
-                                                                   QString lastName, QString mobile,
-                                                                   QString apiToken)
+QCoro::Task<WebOutcome> GoogleRegistration::updateRegistration(QString email, QString firstName,
+                                                               QString lastName, QString mobile,
+                                                               QString apiToken)
 {
     // g++ 12 rejects a braced list inside co_await, so the fields are named first.
     FormFields fields{{QStringLiteral("email"), std::move(email)},
@@ -117,27 +108,12 @@ QCoro::Task<> GoogleRegistration::signUpGoogle(Completion completion, QString ac
                       {QStringLiteral("last_name"), names.lastName},
                       {QStringLiteral("device_ip"), s.deviceIp},
                       {QStringLiteral("device_token"), s.fcmToken}};
-    const AccountOutcome outcome =
+    const WebOutcome outcome =
         co_await AccountRequest::postUrlEncoded(QStringLiteral("/google-registration"), std::move(fields));
-    switch (outcome.kind) {
-    case AccountOutcome::Kind::Reply: {
+    GoogleAccount::settle(outcome, phone, [&](const QJsonObject& reply) {
         const accounts::pages::ProfileCompletionArgs profile{
-            phone ? email : replyEmail(outcome.reply), names.firstName, names.lastName,
-            outcome.reply.value(QStringLiteral("api_token")).toString()};
-        try {
-            SignInCompletion::complete(completion, outcome.reply, {}, {}, profile);
-        } catch (const std::exception& e) {
-            log(QStringLiteral("Google Sign-In error: ") + QString::fromUtf8(e.what()));
-        }
-        break;
-    }
-    case AccountOutcome::Kind::OtherStatus:
-        // Logged as "API Error: " with the status by the request; nothing is shown.
-        break;
-    case AccountOutcome::Kind::Unreachable:
-        if (phone)
-            log(QStringLiteral("Google Sign-In error: no readable reply from the service"));
-        AccountRequest::showUnreachable();
-        break;
-    }
+            phone ? email : replyEmail(reply), names.firstName, names.lastName,
+            reply.value(QStringLiteral("api_token")).toString()};
+        SignInCompletion::complete(completion, reply, {}, {}, profile);
+    });
 }

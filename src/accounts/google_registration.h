@@ -1,6 +1,6 @@
 #pragma once
 
-#include "account_request.h"
+#include "core/web_outcome.h"
 #include "google_consent_flow.h"
 #include "sign_in_completion.h"
 
@@ -8,13 +8,15 @@
 
 #include <optional>
 
-// The Google registration of the current device type, up to the profile completion page, and the
-// "/update-registration" that the profile pages send.
+// The Google registration of each screen set, up to the profile completion page, and the
+// "/update-registration" that the profile pages send. The page that starts it knows its set: the phone
+// takes the platform's account picker, the desktop the consent flow in the browser.
 class GoogleRegistration {
 public:
-    static QCoro::Task<> signUp();
-    // The same with the desktop flow pointed at other endpoints (the tests' fake authorization server).
-    static QCoro::Task<> signUp(GoogleConsentConfig desktopConfig);
+    static QCoro::Task<> signUpOnPhone();
+    static QCoro::Task<> signUpOnDesktop();
+    // The same with the consent flow pointed at other endpoints (the tests' fake authorization server).
+    static QCoro::Task<> signUpOnDesktop(GoogleConsentConfig config);
 
     struct Names {
         QString firstName;
@@ -25,11 +27,9 @@ public:
     static std::optional<Names> splitName(const QString& name);
 
     // The profile completion's request, with the token of the registration reply.
-    static QCoro::Task<AccountOutcome> updateRegistration(QString email, QString firstName, QString lastName,
-                                                          QString mobile, QString apiToken);
+    static QCoro::Task<WebOutcome> updateRegistration(QString email, QString firstName, QString lastName,
+                                                      QString mobile, QString apiToken);
 
 private:
-    static QCoro::Task<> signUpOnPhone();
-    static QCoro::Task<> signUpOnDesktop(GoogleConsentConfig config);
     static QCoro::Task<> signUpGoogle(Completion completion, QString accessToken, QString email, Names names);
 };

@@ -5,8 +5,6 @@
 #include "core/session.h"
 #include "google_account.h"
 
-#include <exception>
-
 namespace {
 
 // The "/google-login" fields in their wire order; the phone sends the account id as "access_token",
@@ -23,19 +21,6 @@ FormFields googleLoginFields(const QString& accessToken, const QString& email)
 
 } // namespace
 
-QCoro::Task<> GoogleSignIn::signIn(TypedCredentials typed)
-{
-    co_await signIn(std::move(typed), GoogleConsentConfig::fromBuildSettings());
-}
-
-QCoro::Task<> GoogleSignIn::signIn(TypedCredentials typed, GoogleConsentConfig desktopConfig)
-{
-    if (session().isDesktop())
-        co_await signInOnDesktop(std::move(typed), std::move(desktopConfig));
-    else
-        co_await signInOnPhone(std::move(typed));
-}
-
 QCoro::Task<> GoogleSignIn::signInOnPhone(TypedCredentials typed)
 {
     const std::optional<GoogleSignInAccount> account = co_await GoogleAccount::pickOnPhone();
@@ -43,6 +28,11 @@ QCoro::Task<> GoogleSignIn::signInOnPhone(TypedCredentials typed)
         co_return;
     co_await loginGoogle(Completion::PhoneGoogleSignIn, googleLoginFields(account->id, account->email),
                          std::move(typed));
+}
+
+QCoro::Task<> GoogleSignIn::signInOnDesktop(TypedCredentials typed)
+{
+    co_await signInOnDesktop(std::move(typed), GoogleConsentConfig::fromBuildSettings());
 }
 
 QCoro::Task<> GoogleSignIn::signInOnDesktop(TypedCredentials typed, GoogleConsentConfig config)
@@ -62,23 +52,9 @@ QCoro::Task<> GoogleSignIn::signInOnDesktop(TypedCredentials typed, GoogleConsen
 
 QCoro::Task<> GoogleSignIn::loginGoogle(Completion completion, FormFields fields, TypedCredentials typed)
 {
-    const AccountOutcome outcome =
+    const WebOutcome outcome =
         co_await AccountRequest::postUrlEncoded(QStringLiteral("/google-login"), std::move(fields));
-    switch (outcome.kind) {
-    case AccountOutcome::Kind::Reply:
-        try {
-            SignInCompletion::complete(completion, outcome.reply, typed);
-        } catch (const std::exception& e) {
-            log(QStringLiteral("Google Sign-In error: ") + QString::fromUtf8(e.what()));
-        }
-        break;
-    case AccountOutcome::Kind::OtherStatus:
-        // Logged as "API Error: " with the status by the request; nothing is shown.
-        break;
-    case AccountOutcome::Kind::Unreachable:
-        if (completion == Completion::PhoneGoogleSignIn)
-            log(QStringLiteral("Google Sign-In error: no readable reply from the service"));
-        AccountRequest::showUnreachable();
-        break;
-    }
+    GoogleAccount::settle(
+        outcome, completion == Completion::PhoneGoogleSignIn,
+        [&](const QJsonObject& reply) { SignInCompletion::complete(completion, reply, typed); });
 }

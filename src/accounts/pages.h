@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonValue>
 #include <QLatin1String>
 #include <QString>
 #include <QVariantMap>
@@ -41,6 +42,50 @@ struct ProfileCompletionArgs {
                 args.value(QStringLiteral("firstName")).toString(),
                 args.value(QStringLiteral("lastName")).toString(),
                 args.value(QStringLiteral("apiToken")).toString()};
+    }
+};
+
+// The code pages (NewVerificationScreen, VerificationScreen): the reply's "otp" as decoded, held without
+// conversion, and the address the code was asked for.
+struct CodeArgs {
+    QJsonValue otp;
+    QString email;
+
+    QVariantMap toArgs() const
+    {
+        return {{QStringLiteral("otp"), QVariant::fromValue(otp)}, {QStringLiteral("email"), email}};
+    }
+    static CodeArgs fromArgs(const QVariantMap& args)
+    {
+        const QVariant code = args.value(QStringLiteral("otp"));
+        return {code.canConvert<QJsonValue>() ? code.value<QJsonValue>() : QJsonValue(),
+                args.value(QStringLiteral("email")).toString()};
+    }
+};
+
+// The phone reset page (NewPasswordScreen): the address whose password is set.
+struct NewPasswordArgs {
+    QString email;
+
+    QVariantMap toArgs() const { return {{QStringLiteral("email"), email}}; }
+    static NewPasswordArgs fromArgs(const QVariantMap& args)
+    {
+        return {args.value(QStringLiteral("email")).toString()};
+    }
+};
+
+// The desktop password page (ChangePasswordScreen): the address and the mode, 1 at the end of the
+// password recovery and 0 for the signed-in student's change.
+struct ChangePasswordArgs {
+    static constexpr int recoveryMode = 1;
+
+    QString email;
+    int mode = 0;
+
+    QVariantMap toArgs() const { return {{QStringLiteral("email"), email}, {QStringLiteral("mode"), mode}}; }
+    static ChangePasswordArgs fromArgs(const QVariantMap& args)
+    {
+        return {args.value(QStringLiteral("email")).toString(), args.value(QStringLiteral("mode")).toInt()};
     }
 };
 

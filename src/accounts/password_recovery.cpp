@@ -1,36 +1,17 @@
 #include "password_recovery.h"
 
-#include "core/decode_error.h"
-#include "core/holder_registry.h"
+#include "account_request.h"
 
 #include <QRegularExpression>
 
-QCoro::Task<AccountOutcome> PasswordRecovery::forgetPassword(QString email)
+QCoro::Task<WebOutcome> PasswordRecovery::forgetPassword(QString email)
 {
-    WebService* web = holders().service<WebService>();
     FormFields fields{{QStringLiteral("email"), std::move(email)}};
-    const WebReply reply = co_await web->postForm(QStringLiteral("/forget-password"), std::move(fields));
-    AccountOutcome outcome;
-    if (!reply.arrived())
-        co_return outcome;
-    outcome.status = *reply.status;
-    if (outcome.status != 200) {
-        outcome.kind = AccountOutcome::Kind::OtherStatus;
-        co_return outcome;
-    }
-    try {
-        const QJsonValue decoded = reply.json();
-        if (decoded.isObject()) {
-            outcome.kind = AccountOutcome::Kind::Reply;
-            outcome.reply = decoded.toObject();
-        }
-    } catch (const DecodeError&) {
-        // An unreadable body counts as no answer.
-    }
-    co_return outcome;
+    co_return co_await AccountRequest::post(QStringLiteral("/forget-password"), std::move(fields),
+                                            LogFamily::Loader);
 }
 
-QCoro::Task<AccountOutcome> PasswordRecovery::resetPassword(QString email, QString password)
+QCoro::Task<WebOutcome> PasswordRecovery::resetPassword(QString email, QString password)
 {
     FormFields fields{{QStringLiteral("email"), std::move(email)},
                       {QStringLiteral("password"), std::move(password)}};

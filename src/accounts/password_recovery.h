@@ -1,8 +1,9 @@
 #pragma once
 
-#include "account_request.h"
+#include "core/web_outcome.h"
 
 #include <QCoroTask>
+#include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
 
@@ -16,9 +17,9 @@ public:
     static constexpr const char* wrongCodeText = " Wrong OTP";
 
     // "/forget-password", logged like a loader ("requestBody: ", "requestBodyData: ").
-    static QCoro::Task<AccountOutcome> forgetPassword(QString email);
+    static QCoro::Task<WebOutcome> forgetPassword(QString email);
     // "/reset-password", logged like the other account requests.
-    static QCoro::Task<AccountOutcome> resetPassword(QString email, QString password);
+    static QCoro::Task<WebOutcome> resetPassword(QString email, QString password);
 
     // Nothing when the typed text is not a whole decimal number (optional sign, digits); otherwise
     // whether it equals the code of the reply as numbers. A code that is not a JSON number never matches.

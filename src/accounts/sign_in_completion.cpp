@@ -1,5 +1,6 @@
 #include "sign_in_completion.h"
 
+#include "account_request.h"
 #include "pages.h"
 
 #include "core/credential_store.h"
@@ -240,4 +241,11 @@ SignInCompletion::Result SignInCompletion::complete(Completion completion, const
     session().examCategoryId = 1;
     runLastSteps(row, reply, profile);
     return Result::Completed;
+}
+
+void SignInCompletion::settle(const WebOutcome& outcome, Completion completion, const TypedCredentials& typed,
+                              const QString& typedMobile)
+{
+    AccountRequest::settle(
+        outcome, [&](const QJsonObject& reply) { complete(completion, reply, typed, typedMobile); });
 }

@@ -2,6 +2,8 @@
 
 #include "pages.h"
 
+#include "core/web_outcome.h"
+
 #include <QJsonObject>
 #include <QString>
 
@@ -42,4 +44,8 @@ public:
     static Result complete(Completion completion, const QJsonObject& reply,
                            const TypedCredentials& typed = {}, const QString& typedMobile = {},
                            const accounts::pages::ProfileCompletionArgs& profile = {});
+    // The usual end of an account request: a reply is completed, no readable reply shows the unreachable
+    // message, any other status shows nothing.
+    static void settle(const WebOutcome& outcome, Completion completion, const TypedCredentials& typed = {},
+                       const QString& typedMobile = {});
 };

@@ -1,10 +1,10 @@
 #include "accounts/account_request.h"
 #include "accounts/desktop/change_password_screen.h"
 #include "accounts/pages/account_form_field.h"
-#include "accounts/pages/busy_button.h"
 #include "core/session.h"
 #include "support/log_capture.h"
 #include "support/pages/page_test_app.h"
+#include "widgets/busy_button.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -59,7 +59,7 @@ struct DemoClient {
         app.registry.add<HomeScreenProvider>();
         app.registry.add<NotificationsListProvider>();
     }
-    AccountOutcome post(const QString& endpoint, const FormFields& fields)
+    WebOutcome post(const QString& endpoint, const FormFields& fields)
     {
         return QCoro::waitFor(AccountRequest::post(endpoint, fields));
     }
@@ -84,27 +84,27 @@ private slots:
     {
         DemoClient client;
         const FormFields wrong{{"email", "student@example.com"}, {"password", "nope"}};
-        QCOMPARE(client.post("/login", wrong).reply.value("success").toBool(), false);
+        QCOMPARE(client.post("/login", wrong).object().value("success").toBool(), false);
 
-        const AccountOutcome login = client.post("/login", {{"email", "student@example.com"},
-                                                            {"password", "demo1234"},
-                                                            {"device_type", "Windows"},
-                                                            {"device_ip", ""},
-                                                            {"device_token", "X"}});
-        QCOMPARE(int(login.kind), int(AccountOutcome::Kind::Reply));
-        QCOMPARE(SignInCompletion::complete(Completion::DesktopEmailLogin, login.reply,
+        const WebOutcome login = client.post("/login", {{"email", "student@example.com"},
+                                                        {"password", "demo1234"},
+                                                        {"device_type", "Windows"},
+                                                        {"device_ip", ""},
+                                                        {"device_token", "X"}});
+        QCOMPARE(int(login.kind), int(WebOutcome::Kind::Reply));
+        QCOMPARE(SignInCompletion::complete(Completion::DesktopEmailLogin, login.object(),
                                             {"student@example.com", "demo1234"}),
                  SignInCompletion::Result::Completed);
         QCOMPARE(session().userName, QStringLiteral("Asha"));
         QCOMPARE(client.lastPage(), QStringLiteral("LayoutScreen"));
 
-        const AccountOutcome code = client.post("/forget-password", {{"email", "student@example.com"}});
-        QVERIFY(code.reply.value("otp").isDouble());
-        const AccountOutcome reset =
+        const WebOutcome code = client.post("/forget-password", {{"email", "student@example.com"}});
+        QVERIFY(code.object().value("otp").isDouble());
+        const WebOutcome reset =
             client.post("/reset-password", {{"email", "student@example.com"}, {"password", "fresh-pw"}});
-        QCOMPARE(reset.reply.value("success").toBool(), true);
+        QCOMPARE(reset.object().value("success").toBool(), true);
         const FormFields again{{"email", "student@example.com"}, {"password", "fresh-pw"}};
-        QCOMPARE(client.post("/login", again).reply.value("success").toBool(), true);
+        QCOMPARE(client.post("/login", again).object().value("success").toBool(), true);
     }
 
     // The desktop Google flows run end to end against the demo's stand-in of Google.
@@ -112,20 +112,20 @@ private slots:
     {
         DemoClient client;
         LogCapture log;
-        QCoro::waitFor(GoogleSignIn::signIn({}, client.config));
+        QCoro::waitFor(GoogleSignIn::signInOnDesktop({}, client.config));
         QTRY_VERIFY(log.indexOf("API Response: ") >= 0);
         QVERIFY(client.lastPage().isEmpty()); // no account yet for the Google identity
 
-        QCoro::waitFor(GoogleRegistration::signUp(client.config));
+        QCoro::waitFor(GoogleRegistration::signUpOnDesktop(client.config));
         QTRY_COMPARE(client.lastPage(), QStringLiteral("NewGoogleSignUpScreen"));
         const QVariantMap profile = client.app.navigator.requests().last().args;
         QCOMPARE(profile.value("email").toString(), QStringLiteral("google.student@example.com"));
-        const AccountOutcome completed = QCoro::waitFor(
+        const WebOutcome completed = QCoro::waitFor(
             GoogleRegistration::updateRegistration("google.student@example.com", "Meera", "Iyer",
                                                    "9123456780", profile.value("apiToken").toString()));
-        QCOMPARE(completed.reply.value("success").toBool(), true);
+        QCOMPARE(completed.object().value("success").toBool(), true);
 
-        QCoro::waitFor(GoogleSignIn::signIn({}, client.config));
+        QCoro::waitFor(GoogleSignIn::signInOnDesktop({}, client.config));
         QTRY_COMPARE(client.lastPage(), QStringLiteral("LayoutScreen"));
         QCOMPARE(session().userEmail, QStringLiteral("google.student@example.com"));
         QVERIFY(!session().apiToken.isEmpty());

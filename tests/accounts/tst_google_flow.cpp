@@ -438,8 +438,8 @@ private slots:
                                R"("user_data":[{"id":42,"email":"asha@example.com","first_name":"Asha",)"
                                R"("mobile":"9876543210"}]})"));
         LogCapture log;
-        auto signIn =
-            GoogleSignIn::signIn({QStringLiteral("typed@example.com"), QStringLiteral("pw")}, f.config);
+        auto signIn = GoogleSignIn::signInOnDesktop(
+            {QStringLiteral("typed@example.com"), QStringLiteral("pw")}, f.config);
         QCoro::waitFor(signIn);
 
         const auto logins = f.app.service.requestsTo("/api/google-login");
@@ -477,7 +477,7 @@ private slots:
         Fixture f;
         session().deviceType = QStringLiteral("Windows");
         f.app.service.setResponse(path, answer);
-        auto signIn = GoogleSignIn::signIn({}, f.config);
+        auto signIn = GoogleSignIn::signInOnDesktop({}, f.config);
         QCoro::waitFor(signIn);
         QVERIFY(f.app.service.requestsTo("/api/google-login").isEmpty());
         QVERIFY(f.app.navigator.requests().isEmpty());
@@ -509,7 +509,8 @@ private slots:
         QStringList shown;
         connect(&f.app.messenger, &Messenger::shown, this, [&](const QString& text) { shown << text; });
         LogCapture log;
-        auto signIn = GoogleSignIn::signIn({QStringLiteral("typed@example.com"), QStringLiteral("pw")});
+        auto signIn =
+            GoogleSignIn::signInOnPhone({QStringLiteral("typed@example.com"), QStringLiteral("pw")});
         QCoro::waitFor(signIn);
 
         QCOMPARE(client.signIns(), 1);
@@ -544,7 +545,7 @@ private slots:
         UnavailableGoogleSignInClient client;
         f.app.registry.provide<GoogleSignInClient>(&client);
         LogCapture log;
-        auto signIn = GoogleSignIn::signIn({});
+        auto signIn = GoogleSignIn::signInOnPhone({});
         QCoro::waitFor(signIn);
         QVERIFY(f.app.service.requests().isEmpty());
         QVERIFY(log.contains("Google Sign-In error: this platform offers no Google account"));

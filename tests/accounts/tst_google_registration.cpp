@@ -3,12 +3,12 @@
 #include "accounts/google_registration.h"
 #include "accounts/mobile/googl_register_screen.h"
 #include "accounts/pages/account_form_field.h"
-#include "accounts/pages/busy_button.h"
 #include "shell/home_screen_provider.h"
 #include "shell/notifications_list_provider.h"
 #include "support/log_capture.h"
 #include "support/pages/page_test_app.h"
 #include "support/scripted_google_sign_in_client.h"
+#include "widgets/busy_button.h"
 
 #include <QCoroTask>
 #include <QLabel>
@@ -96,10 +96,16 @@ struct Fixture {
         app.service.setResponse("/api/index", HttpResponse::json(R"({"access": 0})"));
         app.service.setResponse("/api/notifications", HttpResponse::json("[]"));
     }
+    // The registration of the device type's screen set, as its registration page starts it.
     void signUp()
     {
-        auto task = GoogleRegistration::signUp(config);
-        QCoro::waitFor(task);
+        if (session().isDesktop()) {
+            auto task = GoogleRegistration::signUpOnDesktop(config);
+            QCoro::waitFor(task);
+        } else {
+            auto task = GoogleRegistration::signUpOnPhone();
+            QCoro::waitFor(task);
+        }
     }
 
     PageTestApp app;

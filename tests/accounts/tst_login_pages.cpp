@@ -205,6 +205,38 @@ private slots:
         }
     }
 
+    // A reply that arrives after its page was closed completes nothing: no session, no page, no message.
+    void replyAfterThePageIsGoneIsIgnored_data()
+    {
+        QTest::addColumn<QString>("deviceType");
+        QTest::newRow("desktop") << desktop;
+        QTest::newRow("phone") << phone;
+    }
+    void replyAfterThePageIsGoneIsIgnored()
+    {
+        QFETCH(QString, deviceType);
+        AccountFormDriver driver(deviceType);
+        LogCapture log;
+        HttpResponse slow = HttpResponse::json(accepted);
+        slow.delayMs = 200;
+        driver.app.service.setResponse(loginPath, slow);
+        openLoginPage(driver);
+        driver.type("email", "asha@example.com");
+        driver.type("password", "secret-1");
+        driver.click("loginButton");
+        QTRY_COMPARE(driver.app.service.requestsTo(loginPath).size(), 1);
+        QVERIFY(driver.app.navigator.pop());
+
+        // The reply is logged as it arrives; whatever it would start runs in that same turn.
+        QTRY_VERIFY(log.contains("Welcome back"));
+        QCoreApplication::processEvents();
+        QVERIFY(driver.openedPages().isEmpty());
+        QVERIFY(driver.messages().isEmpty());
+        QCOMPARE(session().apiToken, QString());
+        QVERIFY(!driver.app.preferences.contains("LoginUser"));
+        QVERIFY(!driver.app.credentials.entries.contains(SessionStore::passwordEntry));
+    }
+
     void phonePageFillsInTheSavedLogin_data()
     {
         QTest::addColumn<bool>("saved");

@@ -6,10 +6,12 @@
 #include "accounts/mobile/new_password_screen.h"
 #include "accounts/mobile/verification_screen.h"
 #include "accounts/pages/account_form_field.h"
-#include "accounts/pages/busy_button.h"
+#include "accounts/pages/accounts_pages.h"
 #include "accounts/password_recovery.h"
 #include "support/log_capture.h"
 #include "support/pages/page_test_app.h"
+#include "widgets/busy_button.h"
+#include "widgets/pane_table.h"
 
 #include <QJsonDocument>
 #include <QLineEdit>
@@ -25,30 +27,6 @@ const QString forgetPath = QStringLiteral("/api/forget-password");
 const QString resetPath = QStringLiteral("/api/reset-password");
 const QString standardColour = Messenger::standardBackground().name(QColor::HexArgb);
 const QString darkColour = Messenger::darkBackground().name(QColor::HexArgb);
-
-// The recovery pages as the application registers them, so each page opens the next for real.
-void registerPages(Navigator& navigator)
-{
-    navigator.registerPage(QStringLiteral("ForegtPasswordScreen"),
-                           [](const QVariantMap&) { return new ForegtPasswordScreen; });
-    navigator.registerPage(QStringLiteral("NewForgetPassword"),
-                           [](const QVariantMap&) { return new NewForgetPassword; });
-    navigator.registerPage(QStringLiteral("VerificationScreen"), [](const QVariantMap& args) {
-        return new VerificationScreen(args.value(QStringLiteral("otp")).value<QJsonValue>(),
-                                      args.value(QStringLiteral("email")).toString());
-    });
-    navigator.registerPage(QStringLiteral("NewVerificationScreen"), [](const QVariantMap& args) {
-        return new NewVerificationScreen(args.value(QStringLiteral("otp")).value<QJsonValue>(),
-                                         args.value(QStringLiteral("email")).toString());
-    });
-    navigator.registerPage(QStringLiteral("NewPasswordScreen"), [](const QVariantMap& args) {
-        return new NewPasswordScreen(args.value(QStringLiteral("email")).toString());
-    });
-    navigator.registerPage(QStringLiteral("ChangePasswordScreen"), [](const QVariantMap& args) {
-        return new ChangePasswordScreen(args.value(QStringLiteral("email")).toString(),
-                                        args.value(QStringLiteral("mode")).toInt());
-    });
-}
 
 struct Shown {
     QString text;
@@ -73,9 +51,14 @@ void type(QWidget* page, const char* name, const QString& text)
     field(page, name)->edit()->setText(text);
 }
 
+// The page's one form button: "NEXT", or "SAVE" on the phone reset page.
 void tap(QWidget* page)
 {
-    page->findChild<BusyButton*>()->button()->click();
+    auto* button = page->findChild<QPushButton*>(QStringLiteral("nextButton"));
+    if (!button)
+        button = page->findChild<QPushButton*>(QStringLiteral("saveButton"));
+    QVERIFY(button);
+    button->click();
 }
 
 HttpResponse otpReply(int otp)
@@ -93,7 +76,8 @@ private slots:
     void init()
     {
         app = std::make_unique<PageTestApp>();
-        registerPages(app->navigator);
+        // The account pages as the application registers them, so each page opens the next for real.
+        AccountsPages::registerAll(app->navigator, panes);
         app->navigator.push(new Page); // the splash at the bottom
         app->navigator.resize(1000, 700);
         messages = std::make_unique<QSignalSpy>(&app->messenger, &Messenger::shown);
@@ -470,7 +454,10 @@ private slots:
         type(resetPage, "confirmation", QStringLiteral("n3wSecret"));
         tap(resetPage);
         QTRY_COMPARE(app->navigator.requests().last().page, QStringLiteral("LoginScreen"));
-        QCOMPARE(app->navigator.depth(), 4); // splash, e-mail, code and reset pages all stay
+        // Splash, e-mail, code and reset pages all stay under the new login page.
+        QCOMPARE(app->navigator.depth(), 5);
+        QCOMPARE(app->navigator.top()->pageName(), QStringLiteral("LoginScreen"));
+        QCOMPARE(app->navigator.pages().at(3), resetPage);
         const auto reset = app->service.requestsTo(resetPath);
         QCOMPARE(reset.size(), 1);
         QCOMPARE(reset.first().fieldNames(), (QStringList{"email", "password"}));
@@ -515,6 +502,7 @@ private slots:
     }
 
 private:
+    PaneTable panes;
     std::unique_ptr<PageTestApp> app;
     std::unique_ptr<QSignalSpy> messages;
 };

@@ -1,6 +1,7 @@
 // Every account page of each screen set, opened by name as the flows open them.
 #include "shots.h"
 
+#include "accounts/pages.h"
 #include "core/session.h"
 
 #include <QJsonValue>
@@ -11,26 +12,26 @@ using namespace shots;
 
 void shootAccounts(const Shots& shots)
 {
-    const QVariantMap profile{{QStringLiteral("email"), QStringLiteral("asha.rao@example.com")},
-                              {QStringLiteral("firstName"), QStringLiteral("Asha")},
-                              {QStringLiteral("lastName"), QStringLiteral("Rao")},
-                              {QStringLiteral("apiToken"), QStringLiteral("demo")}};
-    const QVariantMap code{{QStringLiteral("otp"), QVariant::fromValue(QJsonValue(4821))},
-                           {QStringLiteral("email"), QStringLiteral("asha.rao@example.com")}};
-    const QVariantMap email{{QStringLiteral("email"), QStringLiteral("asha.rao@example.com")}};
+    namespace names = accounts::pages;
+    const QString email = QStringLiteral("asha.rao@example.com");
+    const QVariantMap profile = names::ProfileCompletionArgs{email, QStringLiteral("Asha"),
+                                                             QStringLiteral("Rao"), QStringLiteral("demo")}
+                                    .toArgs();
+    const QVariantMap code = names::CodeArgs{QJsonValue(4821), email}.toArgs();
     const QList<std::pair<QString, QVariantMap>> desktopPages{
-        {QStringLiteral("NewLoginScreen"), {}},
-        {QStringLiteral("NewSignUpScreen"), {}},
-        {QStringLiteral("NewGoogleSignUpScreen"), profile},
-        {QStringLiteral("NewForgetPassword"), {}},
-        {QStringLiteral("NewVerificationScreen"), code},
-        {QStringLiteral("ChangePasswordScreen"), email}};
-    const QList<std::pair<QString, QVariantMap>> phonePages{{QStringLiteral("LoginScreen"), {}},
-                                                            {QStringLiteral("RegisterScreen"), {}},
-                                                            {QStringLiteral("GooglRegisterScreen"), profile},
-                                                            {QStringLiteral("ForegtPasswordScreen"), {}},
-                                                            {QStringLiteral("VerificationScreen"), code},
-                                                            {QStringLiteral("NewPasswordScreen"), email}};
+        {names::NewLoginScreen, {}},
+        {names::NewSignUpScreen, {}},
+        {names::NewGoogleSignUpScreen, profile},
+        {names::NewForgetPassword, {}},
+        {names::NewVerificationScreen, code},
+        {names::ChangePasswordScreen, names::ChangePasswordArgs{email}.toArgs()}};
+    const QList<std::pair<QString, QVariantMap>> phonePages{
+        {names::LoginScreen, {}},
+        {names::RegisterScreen, {}},
+        {names::GooglRegisterScreen, profile},
+        {names::ForegtPasswordScreen, {}},
+        {names::VerificationScreen, code},
+        {names::NewPasswordScreen, names::NewPasswordArgs{email}.toArgs()}};
     for (const Look& look : looks()) {
         auto app = shots.app(look);
         session().forgetStudent();

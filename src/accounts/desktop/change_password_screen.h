@@ -1,8 +1,10 @@
 #pragma once
 
 #include "accounts/desktop/desktop_account_page.h"
+#include "accounts/pages.h"
 
 #include <QCoroTask>
+#include <QJsonObject>
 
 class AccountFormField;
 class BusyButton;
@@ -15,7 +17,7 @@ class ChangePasswordScreen : public DesktopAccountPage {
 public:
     // Every mode other than 1 behaves as 0.
     ChangePasswordScreen(QString email, int mode, QWidget* parent = nullptr);
-    QString pageName() const override { return QStringLiteral("ChangePasswordScreen"); }
+    QString pageName() const override { return accounts::pages::ChangePasswordScreen; }
 
     int mode() const { return m_mode; }
     AccountFormField* emailField() const { return m_email; }
@@ -28,6 +30,7 @@ protected:
 private:
     void submit();
     QCoro::Task<> resetPassword(QString email, QString password);
+    void showReset(const QJsonObject& reply);
 
     const int m_mode;
     AccountFormField* m_email;

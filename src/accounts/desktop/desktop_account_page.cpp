@@ -1,5 +1,7 @@
 #include "desktop_account_page.h"
 
+#include "widgets/background.h"
+
 #include <QLabel>
 #include <QPixmap>
 #include <QResizeEvent>
@@ -11,10 +13,7 @@ DesktopAccountPage::DesktopAccountPage(QWidget* parent)
     , m_form(new QWidget)
     , m_picture(new QLabel(this))
 {
-    setAutoFillBackground(true);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, Qt::white);
-    setPalette(background);
+    Background::fill(this);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidgetResizable(true);
     m_scroll->setWidget(m_form);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "accounts/desktop/desktop_account_page.h"
+#include "accounts/pages.h"
 
 #include <QCoroTask>
 
@@ -13,7 +14,7 @@ class NewForgetPassword : public DesktopAccountPage {
     Q_OBJECT
 public:
     explicit NewForgetPassword(QWidget* parent = nullptr);
-    QString pageName() const override { return QStringLiteral("NewForgetPassword"); }
+    QString pageName() const override { return accounts::pages::NewForgetPassword; }
 
     AccountFormField* emailField() const { return m_email; }
     BusyButton* nextButton() const { return m_next; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "accounts/desktop/desktop_account_page.h"
+#include "accounts/pages.h"
 
 class AccountFormField;
 class BusyButton;
@@ -15,7 +16,7 @@ public:
 
     NewGoogleSignUpScreen(QString email, QString firstName, QString lastName, QString apiToken,
                           QWidget* parent = nullptr);
-    QString pageName() const override { return QStringLiteral("NewGoogleSignUpScreen"); }
+    QString pageName() const override { return accounts::pages::NewGoogleSignUpScreen; }
 
     AccountFormField* firstNameField() const { return m_firstName; }
     AccountFormField* lastNameField() const { return m_lastName; }

@@ -1,35 +1,22 @@
 #include "new_login_screen.h"
 
-#include "accounts/account_request.h"
-#include "accounts/account_validators.h"
 #include "accounts/google_sign_in.h"
-#include "accounts/pages/account_busy_slot.h"
+#include "accounts/pages.h"
 #include "accounts/pages/account_form_field.h"
+#include "accounts/pages/account_submit.h"
 #include "accounts/pages/account_tap_line.h"
 #include "accounts/pages/account_widgets.h"
-#include "accounts/sign_in_completion.h"
-#include "core/holder_registry.h"
-#include "core/session.h"
-#include "widgets/navigator.h"
+#include "accounts/pages/accounts_pages.h"
+#include "widgets/busy_button.h"
+#include "widgets/theme.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QVBoxLayout>
-
-namespace {
-
-void openPage(const QString& name)
-{
-    if (Navigator* navigator = holders().service<Navigator>())
-        navigator->open(name);
-}
-
-} // namespace
 
 NewLoginScreen::NewLoginScreen(QWidget* parent)
     : DesktopAccountPage(parent)
@@ -47,41 +34,36 @@ void NewLoginScreen::buildForm()
     layout->addWidget(buildGoogleRow());
     auto* divider = new QFrame(panel);
     divider->setFrameShape(QFrame::HLine);
-    divider->setStyleSheet(QStringLiteral("color: #e0e0e0;"));
+    divider->setStyleSheet(QStringLiteral("color: %1;").arg(theme::divider().name()));
     layout->addWidget(divider);
     auto* orLine = new QLabel(QStringLiteral("OF LOGIN WITH EMAIL"), panel);
     orLine->setAlignment(Qt::AlignCenter);
     layout->addWidget(orLine);
 
     m_email = new AccountFormField(QStringLiteral("Email Address"), QStringLiteral("Email Address"), panel);
-    m_email->edit()->setObjectName(QStringLiteral("emailField"));
+    m_email->setFieldName(QStringLiteral("email"));
     m_email->edit()->setInputMethodHints(Qt::ImhEmailCharactersOnly);
-    m_email->setRule(AccountFormField::emailRule(QStringLiteral("Email is required"),
-                                                 QStringLiteral("Please enter a valid email"),
-                                                 AccountFormField::EmailCheck::DesktopSyntax));
+    m_email->setRule(AccountRules::email(QStringLiteral("Email is required"),
+                                         QStringLiteral("Please enter a valid email"),
+                                         AccountRules::EmailCheck::DesktopSyntax));
     layout->addWidget(m_email);
     m_password = new AccountFormField(QStringLiteral("Password"), QStringLiteral("Password"), panel);
-    m_password->edit()->setObjectName(QStringLiteral("passwordField"));
+    m_password->setFieldName(QStringLiteral("password"));
     m_password->edit()->setInputMethodHints(Qt::ImhPreferNumbers | Qt::ImhSensitiveData);
-    m_password->setRule(AccountFormField::passwordRule(QStringLiteral("Please enter Password")));
+    m_password->setRule(AccountRules::password(QStringLiteral("Please enter Password")));
     m_password->addVisibilityToggle();
     layout->addWidget(m_password);
     layout->addWidget(buildOptionsRow());
 
-    QPushButton* button =
-        AccountWidgets::formButton(QStringLiteral("LOGIN"), QStringLiteral("loginButton"), 3, panel);
-    connect(button, &QPushButton::clicked, this, &NewLoginScreen::onLogin);
-    m_login = new AccountBusySlot(button, QStringLiteral("loginSpinner"), panel);
+    m_login =
+        AccountWidgets::busyFormButton(QStringLiteral("LOGIN"), QStringLiteral("loginButton"),
+                                       QStringLiteral("loginSpinner"), AccountWidgets::formRadius, panel);
+    connect(m_login, &BusyButton::tapped, this, &NewLoginScreen::onLogin);
     layout->addWidget(m_login);
 
-    auto* signUp =
-        new AccountTapLine(AccountWidgets::linkText(QStringLiteral("DON’T HAVE ACCOUNT ? "),
-                                                    QStringLiteral("SIGN UP"), AccountWidgets::brand()),
-                           panel);
-    signUp->setObjectName(QStringLiteral("signUpLink"));
-    signUp->setAlignment(Qt::AlignCenter);
-    connect(signUp, &AccountTapLine::tapped, this, [] { openPage(QStringLiteral("NewSignUpScreen")); });
-    layout->addWidget(signUp);
+    layout->addWidget(AccountWidgets::pageLink(
+        QStringLiteral("DON’T HAVE ACCOUNT ? "), QStringLiteral("SIGN UP"), theme::brand(),
+        QStringLiteral("signUpLink"), accounts::pages::NewSignUpScreen, panel));
     layout->addStretch(1);
     layout->setContentsMargins(sideMargin(), 30, sideMargin(), 30);
 }
@@ -92,7 +74,7 @@ QWidget* NewLoginScreen::buildGoogleRow()
                                                        QStringLiteral("googleButton"), formPanel());
     // The desktop row shows no spinner: the consent happens in the browser.
     connect(google, &QPushButton::clicked, this, [this] {
-        GoogleSignIn::signIn({m_email->text(), m_password->text()});
+        GoogleSignIn::signInOnDesktop({m_email->text(), m_password->text()});
     });
     return google;
 }
@@ -108,9 +90,10 @@ QWidget* NewLoginScreen::buildOptionsRow()
     layout->addWidget(keep);
     layout->addStretch(1);
     auto* forgot = new AccountTapLine(
-        AccountWidgets::linkText({}, QStringLiteral("FORGET PASSWORD ?"), AccountWidgets::brand()), row);
+        AccountWidgets::linkText({}, QStringLiteral("FORGET PASSWORD ?"), theme::brand()), row);
     forgot->setObjectName(QStringLiteral("forgotPassword"));
-    connect(forgot, &AccountTapLine::tapped, this, [] { openPage(QStringLiteral("NewForgetPassword")); });
+    connect(forgot, &AccountTapLine::tapped, this,
+            [] { AccountsPages::open(accounts::pages::NewForgetPassword); });
     layout->addWidget(forgot);
     return row;
 }
@@ -132,41 +115,16 @@ void NewLoginScreen::resizeEvent(QResizeEvent* event)
         layout->setContentsMargins(sideMargin(), 30, sideMargin(), 30);
 }
 
-bool NewLoginScreen::validate()
-{
-    // Both fields run their rule, so both messages can show at once.
-    const bool emailPasses = m_email->validate();
-    const bool passwordPasses = m_password->validate();
-    return emailPasses && passwordPasses;
-}
-
 void NewLoginScreen::onLogin()
 {
-    if (isLoading() || !validate())
+    // Both fields run their rule, so both messages can show at once.
+    if (isLoading() || !AccountFormField::validateAll({m_email, m_password}))
         return;
     loginUser(m_email->text(), m_password->text());
 }
 
-void NewLoginScreen::setLoading(bool loading)
-{
-    m_login->setBusy(loading);
-}
-
 QCoro::Task<> NewLoginScreen::loginUser(QString email, QString password)
 {
-    QPointer<NewLoginScreen> self(this);
-    setLoading(true);
-    const Session& s = session();
-    const FormFields fields{{QStringLiteral("email"), email},
-                            {QStringLiteral("password"), password},
-                            {QStringLiteral("device_type"), s.deviceType},
-                            {QStringLiteral("device_ip"), s.deviceIp},
-                            {QStringLiteral("device_token"), s.fcmToken}};
-    const AccountOutcome outcome = co_await AccountRequest::post(QStringLiteral("/login"), fields);
-    if (!self)
-        co_return;
-    setLoading(false);
-    AccountRequest::settle(outcome, [&](const QJsonObject& reply) {
-        SignInCompletion::complete(Completion::DesktopEmailLogin, reply, {email, password});
-    });
+    co_await AccountSubmit::login(m_login, std::move(email), std::move(password),
+                                  Completion::DesktopEmailLogin);
 }

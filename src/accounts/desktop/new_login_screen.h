@@ -1,11 +1,12 @@
 #pragma once
 
+#include "accounts/pages.h"
 #include "desktop_account_page.h"
 
 #include <QCoroTask>
 
-class AccountBusySlot;
 class AccountFormField;
+class BusyButton;
 
 // The desktop login page: e-mail and password through "/login", the Google sign-in row, and the links to
 // the registration and the password recovery. Its fields start empty.
@@ -14,7 +15,7 @@ class NewLoginScreen : public DesktopAccountPage {
 public:
     explicit NewLoginScreen(QWidget* parent = nullptr);
 
-    QString pageName() const override { return QStringLiteral("NewLoginScreen"); }
+    QString pageName() const override { return accounts::pages::NewLoginScreen; }
     bool isLoading() const;
     // The side margins of the form: 30 on a window wider than 850, else 10.
     int sideMargin() const;
@@ -28,12 +29,9 @@ private:
     void buildForm();
     QWidget* buildGoogleRow();
     QWidget* buildOptionsRow();
-    // Runs every rule and shows each field's first failing message; true when all pass.
-    bool validate();
     void onLogin();
-    void setLoading(bool loading);
 
     AccountFormField* m_email = nullptr;
     AccountFormField* m_password = nullptr;
-    AccountBusySlot* m_login = nullptr;
+    BusyButton* m_login = nullptr;
 };

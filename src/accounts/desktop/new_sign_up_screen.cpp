@@ -1,22 +1,18 @@
 #include "new_sign_up_screen.h"
 
-#include "accounts/account_request.h"
 #include "accounts/account_validators.h"
-#include "accounts/email_registration.h"
 #include "accounts/google_registration.h"
-#include "accounts/pages/account_busy_slot.h"
-#include "accounts/pages/account_form_field.h"
+#include "accounts/pages.h"
+#include "accounts/pages/account_submit.h"
 #include "accounts/pages/account_tap_line.h"
 #include "accounts/pages/account_widgets.h"
-#include "accounts/sign_in_completion.h"
-#include "core/holder_registry.h"
-#include "widgets/navigator.h"
+#include "widgets/busy_button.h"
+#include "widgets/theme.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QVBoxLayout>
@@ -44,7 +40,7 @@ void NewSignUpScreen::buildForm()
     m_layout->addWidget(buildGoogleRow());
     auto* divider = new QFrame(panel);
     divider->setFrameShape(QFrame::HLine);
-    divider->setStyleSheet(QStringLiteral("color: #e0e0e0;"));
+    divider->setStyleSheet(QStringLiteral("color: %1;").arg(theme::divider().name()));
     m_layout->addWidget(divider);
     auto* orLine = new QLabel(QStringLiteral("OF SIGNUP WITH EMAIL"), panel);
     orLine->setAlignment(Qt::AlignCenter);
@@ -52,19 +48,18 @@ void NewSignUpScreen::buildForm()
 
     m_firstName =
         addField(QStringLiteral("firstName"), QStringLiteral("First Name"), QStringLiteral("First Name"),
-                 AccountFormField::requiredRule(QStringLiteral("Please enter First Name")));
+                 AccountRules::required(QStringLiteral("Please enter First Name")));
     m_lastName =
         addField(QStringLiteral("lastName"), QStringLiteral("Last Name"), QStringLiteral("Last Name"),
-                 AccountFormField::requiredRule(QStringLiteral("Please enter Last Name")));
-    m_email =
-        addField(QStringLiteral("email"), QStringLiteral("Email Address"), QStringLiteral("Email Address"),
-                 AccountFormField::emailRule(QStringLiteral("Email is required"),
-                                             QStringLiteral("Enter valid email id"),
-                                             AccountFormField::EmailCheck::DesktopSyntax));
+                 AccountRules::required(QStringLiteral("Please enter Last Name")));
+    m_email = addField(
+        QStringLiteral("email"), QStringLiteral("Email Address"), QStringLiteral("Email Address"),
+        AccountRules::email(QStringLiteral("Email is required"), QStringLiteral("Enter valid email id"),
+                            AccountRules::EmailCheck::DesktopSyntax));
     m_password = addField(QStringLiteral("password"), QStringLiteral("Password"), QStringLiteral("Password"),
-                          AccountFormField::passwordRule(QStringLiteral("Please enter Password")));
+                          AccountRules::password(QStringLiteral("Please enter Password")));
     m_mobile = addField(QStringLiteral("mobile"), QStringLiteral("Mobile Number"), QStringLiteral("Number"),
-                        AccountFormField::mobileRule(QStringLiteral("Please enter Number")));
+                        AccountRules::mobile(QStringLiteral("Please enter Number")));
     for (AccountFormField* field : {m_lastName, m_email})
         field->edit()->setInputMethodHints(Qt::ImhEmailCharactersOnly);
     m_password->edit()->setInputMethodHints(Qt::ImhPreferNumbers | Qt::ImhSensitiveData);
@@ -72,23 +67,15 @@ void NewSignUpScreen::buildForm()
     m_mobile->edit()->setInputMethodHints(Qt::ImhDigitsOnly);
     m_mobile->edit()->setMaxLength(AccountValidators::mobileNumberLength);
 
-    QPushButton* signUp =
-        AccountWidgets::formButton(QStringLiteral("SIGN UP"), QStringLiteral("signUpButton"), 3, panel);
-    connect(signUp, &QPushButton::clicked, this, &NewSignUpScreen::onSignUp);
-    m_signUp = new AccountBusySlot(signUp, QStringLiteral("signUpSpinner"), panel);
+    m_signUp =
+        AccountWidgets::busyFormButton(QStringLiteral("SIGN UP"), QStringLiteral("signUpButton"),
+                                       QStringLiteral("signUpSpinner"), AccountWidgets::formRadius, panel);
+    connect(m_signUp, &BusyButton::tapped, this, &NewSignUpScreen::onSignUp);
     m_layout->addWidget(m_signUp);
 
-    auto* login =
-        new AccountTapLine(AccountWidgets::linkText(QStringLiteral("YOU HAVE AN ACCOUNT ? "),
-                                                    QStringLiteral("LOGIN"), AccountWidgets::brand()),
-                           panel);
-    login->setObjectName(QStringLiteral("loginLink"));
-    login->setAlignment(Qt::AlignCenter);
-    connect(login, &AccountTapLine::tapped, this, [] {
-        if (Navigator* navigator = holders().service<Navigator>())
-            navigator->open(QStringLiteral("NewLoginScreen"));
-    });
-    m_layout->addWidget(login);
+    m_layout->addWidget(AccountWidgets::pageLink(
+        QStringLiteral("YOU HAVE AN ACCOUNT ? "), QStringLiteral("LOGIN"), theme::brand(),
+        QStringLiteral("loginLink"), accounts::pages::NewLoginScreen, panel));
     m_layout->addStretch(1);
 }
 
@@ -115,7 +102,7 @@ QWidget* NewSignUpScreen::buildGoogleRow()
     m_googleLayout->addWidget(label);
     m_googleLayout->addStretch(1);
     // The desktop row shows no spinner: the consent happens in the browser.
-    connect(row, &QPushButton::clicked, this, [] { GoogleRegistration::signUp(); });
+    connect(row, &QPushButton::clicked, this, [] { GoogleRegistration::signUpOnDesktop(); });
     return row;
 }
 
@@ -123,7 +110,7 @@ AccountFormField* NewSignUpScreen::addField(const QString& name, const QString& 
                                             AccountFormField::Rule rule)
 {
     auto* field = new AccountFormField(label, hint, formPanel());
-    field->edit()->setObjectName(name + QStringLiteral("Field"));
+    field->setFieldName(name);
     field->setRule(std::move(rule));
     m_layout->addWidget(field);
     return field;
@@ -142,18 +129,11 @@ bool NewSignUpScreen::isLoading() const
     return m_signUp->isBusy();
 }
 
-bool NewSignUpScreen::validate()
-{
-    // Every field runs its rule, so each failing one shows its message.
-    bool passes = true;
-    for (AccountFormField* field : {m_firstName, m_lastName, m_email, m_password, m_mobile})
-        passes = field->validate() && passes;
-    return passes;
-}
-
 void NewSignUpScreen::onSignUp()
 {
-    if (isLoading() || !validate())
+    // Every field runs its rule, so each failing one shows its message.
+    if (isLoading() ||
+        !AccountFormField::validateAll({m_firstName, m_lastName, m_email, m_password, m_mobile}))
         return;
     registerUser(m_email->text(), m_password->text(), m_firstName->text(), m_lastName->text(),
                  m_mobile->text());
@@ -162,14 +142,7 @@ void NewSignUpScreen::onSignUp()
 QCoro::Task<> NewSignUpScreen::registerUser(QString email, QString password, QString firstName,
                                             QString lastName, QString mobile)
 {
-    QPointer<NewSignUpScreen> self(this);
-    m_signUp->setBusy(true);
-    const AccountOutcome outcome =
-        co_await EmailRegistration::post(email, password, firstName, lastName, mobile);
-    if (!self)
-        co_return;
-    m_signUp->setBusy(false);
-    AccountRequest::settle(outcome, [&](const QJsonObject& reply) {
-        SignInCompletion::complete(Completion::DesktopRegistration, reply);
-    });
+    // g++ 12 rejects a braced list inside co_await, so the texts are named first.
+    EmailRegistration::Typed typed{email, password, firstName, lastName, mobile};
+    co_await AccountSubmit::registration(m_signUp, std::move(typed), Completion::DesktopRegistration);
 }

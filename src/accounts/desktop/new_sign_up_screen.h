@@ -1,12 +1,13 @@
 #pragma once
 
+#include "accounts/pages.h"
 #include "desktop_account_page.h"
 
 #include "accounts/pages/account_form_field.h"
 
 #include <QCoroTask>
 
-class AccountBusySlot;
+class BusyButton;
 class QBoxLayout;
 class QHBoxLayout;
 
@@ -19,7 +20,7 @@ public:
 
     explicit NewSignUpScreen(QWidget* parent = nullptr);
 
-    QString pageName() const override { return QStringLiteral("NewSignUpScreen"); }
+    QString pageName() const override { return accounts::pages::NewSignUpScreen; }
     bool isLoading() const;
 
     QCoro::Task<> registerUser(QString email, QString password, QString firstName, QString lastName,
@@ -33,7 +34,6 @@ private:
     QWidget* buildGoogleRow();
     AccountFormField* addField(const QString& name, const QString& label, const QString& hint,
                                AccountFormField::Rule rule);
-    bool validate();
     void onSignUp();
 
     QBoxLayout* m_layout = nullptr;
@@ -43,5 +43,5 @@ private:
     AccountFormField* m_email = nullptr;
     AccountFormField* m_password = nullptr;
     AccountFormField* m_mobile = nullptr;
-    AccountBusySlot* m_signUp = nullptr;
+    BusyButton* m_signUp = nullptr;
 };

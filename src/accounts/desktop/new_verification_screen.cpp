@@ -1,12 +1,9 @@
 #include "new_verification_screen.h"
 
+#include "accounts/pages.h"
 #include "accounts/pages/account_form_field.h"
-#include "accounts/pages/busy_button.h"
+#include "accounts/pages/account_submit.h"
 #include "accounts/pages/recovery_layout.h"
-#include "accounts/password_recovery.h"
-#include "core/holder_registry.h"
-#include "core/messages.h"
-#include "widgets/navigator.h"
 
 #include <QPushButton>
 #include <QResizeEvent>
@@ -17,22 +14,16 @@ NewVerificationScreen::NewVerificationScreen(QJsonValue otp, QString email, QWid
     , m_otp(std::move(otp))
     , m_email(std::move(email))
     , m_code(new AccountFormField(QStringLiteral("OTP"), QStringLiteral("Enter OTP")))
-{
-    m_code->setObjectName(QStringLiteral("otp"));
-    m_code->setRule(
-        [](const QString& text) { return text.isEmpty() ? QStringLiteral("Please enter OTP.") : QString(); });
     // The check makes no request, so "Next" is never replaced by a spinner.
-    auto* next = new BusyButton(QStringLiteral("Next"), 3);
+    , m_next(RecoveryLayout::button(QStringLiteral("Next"), QStringLiteral("next")))
+{
+    m_code->setFieldName(QStringLiteral("otp"));
+    m_code->setRule(AccountRules::code());
     m_layout = RecoveryLayout::desktop(this, QStringLiteral(":/assets/images/logo2.png"),
                                        QStringLiteral("Verification"),
-                                       {m_code, RecoveryLayout::resendLine(), next,
-                                        RecoveryLayout::backToLogin(QStringLiteral("NewLoginScreen"))});
-    connect(next, &BusyButton::tapped, this, &NewVerificationScreen::submit);
-}
-
-QPushButton* NewVerificationScreen::nextButton() const
-{
-    return findChild<BusyButton*>()->button();
+                                       {m_code, RecoveryLayout::resendLine(), m_next,
+                                        RecoveryLayout::backToLogin(accounts::pages::NewLoginScreen)});
+    connect(m_next, &QPushButton::clicked, this, &NewVerificationScreen::submit);
 }
 
 void NewVerificationScreen::resizeEvent(QResizeEvent* event)
@@ -49,13 +40,7 @@ void NewVerificationScreen::submit()
 
 void NewVerificationScreen::varifiyOTP(const QString& code)
 {
-    const std::optional<bool> matches = PasswordRecovery::codeMatches(code, m_otp);
-    if (!matches)
-        return;
-    if (*matches)
-        holders().service<Navigator>()->open(
-            QStringLiteral("ChangePasswordScreen"),
-            {{QStringLiteral("email"), m_email}, {QStringLiteral("mode"), 1}});
-    else
-        Messages::post(QString::fromLatin1(PasswordRecovery::wrongCodeText));
+    const accounts::pages::ChangePasswordArgs next{m_email,
+                                                   accounts::pages::ChangePasswordArgs::recoveryMode};
+    AccountSubmit::checkCode(code, m_otp, accounts::pages::ChangePasswordScreen, next.toArgs());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "accounts/desktop/desktop_account_page.h"
+#include "accounts/pages.h"
 
 #include <QJsonValue>
 
@@ -15,10 +16,10 @@ class NewVerificationScreen : public DesktopAccountPage {
 public:
     // otp: the reply's "otp" as decoded, held without conversion.
     NewVerificationScreen(QJsonValue otp, QString email, QWidget* parent = nullptr);
-    QString pageName() const override { return QStringLiteral("NewVerificationScreen"); }
+    QString pageName() const override { return accounts::pages::NewVerificationScreen; }
 
     AccountFormField* codeField() const { return m_code; }
-    QPushButton* nextButton() const;
+    QPushButton* nextButton() const { return m_next; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -30,5 +31,6 @@ private:
     const QJsonValue m_otp;
     const QString m_email;
     AccountFormField* m_code;
+    QPushButton* m_next;
     QVBoxLayout* m_layout;
 };

@@ -1,34 +1,24 @@
 #include "foregt_password_screen.h"
 
-#include "accounts/account_validators.h"
+#include "accounts/pages.h"
 #include "accounts/pages/account_form_field.h"
-#include "accounts/pages/busy_button.h"
+#include "accounts/pages/account_submit.h"
 #include "accounts/pages/recovery_layout.h"
-#include "accounts/password_recovery.h"
-#include "core/holder_registry.h"
-#include "core/messages.h"
-#include "widgets/navigator.h"
-
-#include <QPointer>
-#include <QVariant>
+#include "widgets/busy_button.h"
 
 ForegtPasswordScreen::ForegtPasswordScreen(QWidget* parent)
     : Page(parent)
     , m_email(new AccountFormField({}, QStringLiteral("Enter Your Email")))
-    , m_next(new BusyButton(QStringLiteral("NEXT"), 3))
+    , m_next(RecoveryLayout::busyButton(QStringLiteral("NEXT"), QStringLiteral("next")))
 {
-    m_email->setObjectName(QStringLiteral("email"));
+    m_email->setFieldName(QStringLiteral("email"));
     m_email->setLeadingIcon(QStringLiteral("email"));
-    m_email->setRule([](const QString& text) {
-        if (!AccountValidators::isPresent(text))
-            return QStringLiteral("Email is Required *");
-        if (!AccountValidators::matchesPhoneEmailPattern(text))
-            return QStringLiteral("Enter valid email id");
-        return QString();
-    });
+    m_email->setRule(AccountRules::email(QStringLiteral("Email is Required *"),
+                                         QStringLiteral("Enter valid email id"),
+                                         AccountRules::EmailCheck::PhonePattern));
     RecoveryLayout::phone(this, QStringLiteral(":/assets/images/forget_img.JPG"),
                           QStringLiteral("FORGOT PASSWORD"),
-                          {m_email, m_next, RecoveryLayout::backToLogin(QStringLiteral("LoginScreen"))});
+                          {m_email, m_next, RecoveryLayout::backToLogin(accounts::pages::LoginScreen)});
     connect(m_next, &BusyButton::tapped, this, &ForegtPasswordScreen::submit);
 }
 
@@ -40,19 +30,5 @@ void ForegtPasswordScreen::submit()
 
 QCoro::Task<> ForegtPasswordScreen::foregtPassword2(QString email)
 {
-    const QPointer<ForegtPasswordScreen> self(this);
-    m_next->setBusy(true);
-    const AccountOutcome outcome = co_await PasswordRecovery::forgetPassword(email);
-    if (!self)
-        co_return;
-    m_next->setBusy(false);
-    AccountRequest::settle(outcome, [&](const QJsonObject& reply) {
-        if (PasswordRecovery::succeeded(reply))
-            holders().service<Navigator>()->open(
-                QStringLiteral("VerificationScreen"),
-                {{QStringLiteral("otp"), QVariant::fromValue(reply.value(QStringLiteral("otp")))},
-                 {QStringLiteral("email"), email}});
-        else
-            Messages::post(QString::fromLatin1(PasswordRecovery::somethingWrongText));
-    });
+    co_await AccountSubmit::requestCode(m_next, std::move(email), accounts::pages::VerificationScreen);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "accounts/pages.h"
 #include "widgets/page.h"
 
 #include <QCoroTask>
@@ -12,7 +13,7 @@ class ForegtPasswordScreen : public Page {
     Q_OBJECT
 public:
     explicit ForegtPasswordScreen(QWidget* parent = nullptr);
-    QString pageName() const override { return QStringLiteral("ForegtPasswordScreen"); }
+    QString pageName() const override { return accounts::pages::ForegtPasswordScreen; }
 
     AccountFormField* emailField() const { return m_email; }
     BusyButton* nextButton() const { return m_next; }

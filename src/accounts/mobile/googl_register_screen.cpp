@@ -1,16 +1,14 @@
 #include "googl_register_screen.h"
 
-#include "accounts/account_validators.h"
+#include "accounts/pages.h"
 #include "accounts/pages/account_form_field.h"
 #include "accounts/pages/account_tap_line.h"
 #include "accounts/pages/account_widgets.h"
-#include "accounts/pages/busy_button.h"
 #include "accounts/pages/profile_completion_form.h"
-#include "core/holder_registry.h"
-#include "widgets/navigator.h"
+#include "widgets/busy_button.h"
+#include "widgets/theme.h"
 
 #include <QLineEdit>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 GooglRegisterScreen::GooglRegisterScreen(QString email, QString firstName, QString lastName, QString apiToken,
@@ -20,38 +18,28 @@ GooglRegisterScreen::GooglRegisterScreen(QString email, QString firstName, QStri
     , m_lastName(new AccountFormField({}, QStringLiteral("Last Name")))
     , m_email(new AccountFormField({}, QStringLiteral("Email")))
     , m_phone(new AccountFormField({}, QStringLiteral("Phone Number")))
-    , m_signUp(new BusyButton(QStringLiteral("SIGN UP"), 0))
+    , m_signUp(AccountWidgets::busyFormButton(QStringLiteral("SIGN UP"), QStringLiteral("signUpButton"),
+                                              QStringLiteral("signUpSpinner"), 0, nullptr,
+                                              AccountWidgets::largeLabelPx))
 {
-    m_firstName->setObjectName(QStringLiteral("firstName"));
+    m_firstName->setFieldName(QStringLiteral("firstName"));
     m_firstName->setLeadingIcon(QStringLiteral("person"));
     m_firstName->setText(firstName);
-    m_firstName->setRule([](const QString& text) {
-        return AccountValidators::isPresent(text) ? QString() : QStringLiteral("Please enter First Name");
-    });
-    m_lastName->setObjectName(QStringLiteral("lastName"));
+    m_firstName->setRule(AccountRules::required(QStringLiteral("Please enter First Name")));
+    m_lastName->setFieldName(QStringLiteral("lastName"));
     m_lastName->setLeadingIcon(QStringLiteral("person"));
     m_lastName->setText(lastName);
-    m_email->setObjectName(QStringLiteral("email"));
+    m_email->setFieldName(QStringLiteral("email"));
     m_email->setLeadingIcon(QStringLiteral("email"));
     m_email->setText(email);
     m_email->setReadOnly(true);
-    m_email->setRule([](const QString& text) {
-        if (!AccountValidators::isPresent(text))
-            return QStringLiteral("Email is Required *");
-        if (!AccountValidators::matchesPhoneEmailPattern(text))
-            return QStringLiteral("Enter valid email id");
-        return QString();
-    });
-    m_phone->setObjectName(QStringLiteral("phone"));
+    m_email->setRule(AccountRules::email(QStringLiteral("Email is Required *"),
+                                         QStringLiteral("Enter valid email id"),
+                                         AccountRules::EmailCheck::PhonePattern));
+    m_phone->setFieldName(QStringLiteral("phone"));
     m_phone->setLeadingIcon(QStringLiteral("phone"));
     m_phone->edit()->setInputMethodHints(Qt::ImhDigitsOnly);
-    m_phone->setRule([](const QString& text) {
-        if (!AccountValidators::isPresent(text))
-            return QStringLiteral("Please enter Phone Number");
-        if (!AccountValidators::hasMobileNumberLength(text))
-            return QStringLiteral("Please enter your 10 digit mobile number");
-        return QString();
-    });
+    m_phone->setRule(AccountRules::mobile(QStringLiteral("Please enter Phone Number")));
 
     auto* form = new QWidget;
     auto* layout = new QVBoxLayout(form);
@@ -62,15 +50,9 @@ GooglRegisterScreen::GooglRegisterScreen(QString email, QString firstName, QStri
     for (QWidget* field : {m_firstName, m_lastName, m_email, m_phone})
         layout->addWidget(field);
     layout->addWidget(m_signUp);
-    auto* signIn =
-        new AccountTapLine(AccountWidgets::linkText(QStringLiteral("ALL READY HAVE ACCOUNT? "),
-                                                    QStringLiteral("SIGN IN"), AccountWidgets::link()),
-                           form);
-    signIn->setObjectName(QStringLiteral("signInLine"));
-    signIn->setAlignment(Qt::AlignCenter);
-    connect(signIn, &AccountTapLine::tapped, this,
-            [] { holders().service<Navigator>()->open(QStringLiteral("LoginScreen")); });
-    layout->addWidget(signIn);
+    layout->addWidget(AccountWidgets::pageLink(
+        QStringLiteral("ALL READY HAVE ACCOUNT? "), QStringLiteral("SIGN IN"), theme::link(),
+        QStringLiteral("signInLine"), accounts::pages::LoginScreen, form));
     layout->addStretch();
     AccountWidgets::scrollingForm(this, form);
     new ProfileCompletionForm({m_firstName, m_lastName, m_email, m_phone}, m_signUp, std::move(apiToken),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "accounts/pages.h"
 #include "widgets/page.h"
 
 class AccountFormField;
@@ -13,7 +14,7 @@ class GooglRegisterScreen : public Page {
 public:
     GooglRegisterScreen(QString email, QString firstName, QString lastName, QString apiToken,
                         QWidget* parent = nullptr);
-    QString pageName() const override { return QStringLiteral("GooglRegisterScreen"); }
+    QString pageName() const override { return accounts::pages::GooglRegisterScreen; }
 
     AccountFormField* firstNameField() const { return m_firstName; }
     AccountFormField* lastNameField() const { return m_lastName; }

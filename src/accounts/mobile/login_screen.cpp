@@ -1,36 +1,28 @@
 #include "login_screen.h"
 
-#include "accounts/account_request.h"
-#include "accounts/account_validators.h"
 #include "accounts/google_sign_in.h"
-#include "accounts/pages/account_busy_slot.h"
+#include "accounts/pages.h"
 #include "accounts/pages/account_form_field.h"
+#include "accounts/pages/account_submit.h"
 #include "accounts/pages/account_tap_line.h"
 #include "accounts/pages/account_widgets.h"
-#include "accounts/sign_in_completion.h"
+#include "accounts/pages/accounts_pages.h"
 #include "core/credential_store.h"
 #include "core/holder_registry.h"
 #include "core/preferences.h"
-#include "core/session.h"
 #include "core/session_store.h"
 #include "widgets/background.h"
-#include "widgets/navigator.h"
+#include "widgets/busy_button.h"
+#include "widgets/theme.h"
 
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr int sideMargin = 24;
-
-void openPage(const QString& name)
-{
-    if (Navigator* navigator = holders().service<Navigator>())
-        navigator->open(name);
-}
 
 } // namespace
 
@@ -53,52 +45,43 @@ QWidget* LoginScreen::buildForm()
 
     m_email = new AccountFormField(QString(), QStringLiteral("Email Address"), form);
     m_email->setLeadingIcon(QStringLiteral("email"));
-    m_email->edit()->setObjectName(QStringLiteral("emailField"));
+    m_email->setFieldName(QStringLiteral("email"));
     m_email->edit()->setInputMethodHints(Qt::ImhEmailCharactersOnly);
-    m_email->setRule(AccountFormField::emailRule(QStringLiteral("Email is Required *"),
-                                                 QStringLiteral("Enter valid email id"),
-                                                 AccountFormField::EmailCheck::PhonePattern));
+    m_email->setRule(AccountRules::email(QStringLiteral("Email is Required *"),
+                                         QStringLiteral("Enter valid email id"),
+                                         AccountRules::EmailCheck::PhonePattern));
     layout->addWidget(m_email);
     m_password = new AccountFormField(QString(), QStringLiteral("Password"), form);
     m_password->setLeadingIcon(QStringLiteral("lock"));
-    m_password->edit()->setObjectName(QStringLiteral("passwordField"));
+    m_password->setFieldName(QStringLiteral("password"));
     m_password->edit()->setInputMethodHints(Qt::ImhEmailCharactersOnly | Qt::ImhSensitiveData);
-    m_password->setRule(AccountFormField::passwordRule(QStringLiteral("Password is Required *")));
+    m_password->setRule(AccountRules::password(QStringLiteral("Password is Required *")));
     m_password->addVisibilityToggle();
     layout->addWidget(m_password);
 
     auto* forgot = new AccountTapLine(QStringLiteral("FORGOT PASSWORD ?"), form);
     forgot->setObjectName(QStringLiteral("forgotPassword"));
-    connect(forgot, &AccountTapLine::tapped, this, [] { openPage(QStringLiteral("ForegtPasswordScreen")); });
+    connect(forgot, &AccountTapLine::tapped, this,
+            [] { AccountsPages::open(accounts::pages::ForegtPasswordScreen); });
     layout->addWidget(forgot, 0, Qt::AlignRight);
 
-    QPushButton* login =
-        AccountWidgets::formButton(QStringLiteral("LOGIN"), QStringLiteral("loginButton"), 3, form);
-    connect(login, &QPushButton::clicked, this, &LoginScreen::onLogin);
-    m_login = new AccountBusySlot(login, QStringLiteral("loginSpinner"), form);
+    m_login =
+        AccountWidgets::busyFormButton(QStringLiteral("LOGIN"), QStringLiteral("loginButton"),
+                                       QStringLiteral("loginSpinner"), AccountWidgets::formRadius, form);
+    connect(m_login, &BusyButton::tapped, this, &LoginScreen::onLogin);
     layout->addWidget(m_login);
 
-    QPushButton* google = AccountWidgets::googleButton(QStringLiteral("Log in with Google"),
-                                                       QStringLiteral("googleButton"), form);
-    connect(google, &QPushButton::clicked, this, &LoginScreen::onGoogle);
-    m_google = new AccountBusySlot(google, QStringLiteral("googleSpinner"), form);
+    m_google = new BusyButton(AccountWidgets::googleButton(QStringLiteral("Log in with Google"),
+                                                           QStringLiteral("googleButton"), nullptr),
+                              QStringLiteral("googleSpinner"), form);
+    connect(m_google, &BusyButton::tapped, this, &LoginScreen::onGoogle);
     layout->addWidget(m_google);
 
-    layout->addWidget(buildLinks(form));
+    layout->addWidget(AccountWidgets::pageLink(
+        QStringLiteral("New to Quorvia? "), QStringLiteral("Create Account"), theme::link(),
+        QStringLiteral("signUpLink"), accounts::pages::RegisterScreen, form));
     layout->addStretch(1);
     return form;
-}
-
-QWidget* LoginScreen::buildLinks(QWidget* parent)
-{
-    auto* create =
-        new AccountTapLine(AccountWidgets::linkText(QStringLiteral("New to Quorvia? "),
-                                                    QStringLiteral("Create Account"), AccountWidgets::link()),
-                           parent);
-    create->setObjectName(QStringLiteral("signUpLink"));
-    create->setAlignment(Qt::AlignCenter);
-    connect(create, &AccountTapLine::tapped, this, [] { openPage(QStringLiteral("RegisterScreen")); });
-    return create;
 }
 
 bool LoginScreen::isLoading() const
@@ -130,17 +113,10 @@ QCoro::Task<> LoginScreen::getLoginDetails()
         m_password->setText(password.value_or(QString()));
 }
 
-bool LoginScreen::validate()
-{
-    // Both fields run their rule, so both messages can show at once.
-    const bool emailPasses = m_email->validate();
-    const bool passwordPasses = m_password->validate();
-    return emailPasses && passwordPasses;
-}
-
 void LoginScreen::onLogin()
 {
-    if (isLoading() || !validate())
+    // Both fields run their rule, so both messages can show at once.
+    if (isLoading() || !AccountFormField::validateAll({m_email, m_password}))
         return;
     loginUser(m_email->text(), m_password->text());
 }
@@ -149,28 +125,13 @@ QCoro::Task<> LoginScreen::onGoogle()
 {
     if (isGoogleLoading())
         co_return;
-    QPointer<LoginScreen> self(this);
-    m_google->setBusy(true);
-    co_await GoogleSignIn::signIn({m_email->text(), m_password->text()});
-    if (self)
-        m_google->setBusy(false);
+    // g++ 12 rejects a braced list inside co_await, so the typed texts are named first.
+    TypedCredentials typed{m_email->text(), m_password->text()};
+    co_await m_google->whileBusy(GoogleSignIn::signInOnPhone(std::move(typed)));
 }
 
 QCoro::Task<> LoginScreen::loginUser(QString email, QString password)
 {
-    QPointer<LoginScreen> self(this);
-    m_login->setBusy(true);
-    const Session& s = session();
-    const FormFields fields{{QStringLiteral("email"), email},
-                            {QStringLiteral("password"), password},
-                            {QStringLiteral("device_type"), s.deviceType},
-                            {QStringLiteral("device_ip"), s.deviceIp},
-                            {QStringLiteral("device_token"), s.fcmToken}};
-    const AccountOutcome outcome = co_await AccountRequest::post(QStringLiteral("/login"), fields);
-    if (!self)
-        co_return;
-    m_login->setBusy(false);
-    AccountRequest::settle(outcome, [&](const QJsonObject& reply) {
-        SignInCompletion::complete(Completion::PhoneEmailLogin, reply, {email, password});
-    });
+    co_await AccountSubmit::login(m_login, std::move(email), std::move(password),
+                                  Completion::PhoneEmailLogin);
 }

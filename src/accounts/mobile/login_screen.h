@@ -1,11 +1,12 @@
 #pragma once
 
+#include "accounts/pages.h"
 #include "widgets/page.h"
 
 #include <QCoroTask>
 
-class AccountBusySlot;
 class AccountFormField;
+class BusyButton;
 
 // The phone login page: e-mail and password through "/login", pre-filled with what the last login
 // typed, the Google button, and the links to the password recovery and the registration.
@@ -14,7 +15,7 @@ class LoginScreen : public Page {
 public:
     explicit LoginScreen(QWidget* parent = nullptr);
 
-    QString pageName() const override { return QStringLiteral("LoginScreen"); }
+    QString pageName() const override { return accounts::pages::LoginScreen; }
     bool isLoading() const;
     bool isGoogleLoading() const;
 
@@ -23,13 +24,11 @@ public:
 
 private:
     QWidget* buildForm();
-    QWidget* buildLinks(QWidget* parent);
-    bool validate();
     void onLogin();
     QCoro::Task<> onGoogle();
 
     AccountFormField* m_email = nullptr;
     AccountFormField* m_password = nullptr;
-    AccountBusySlot* m_login = nullptr;
-    AccountBusySlot* m_google = nullptr;
+    BusyButton* m_login = nullptr;
+    BusyButton* m_google = nullptr;
 };

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "accounts/pages.h"
 #include "widgets/page.h"
 
 #include <QCoroTask>
+#include <QJsonObject>
 
 class AccountFormField;
 class BusyButton;
@@ -12,7 +14,7 @@ class NewPasswordScreen : public Page {
     Q_OBJECT
 public:
     explicit NewPasswordScreen(QString email, QWidget* parent = nullptr);
-    QString pageName() const override { return QStringLiteral("NewPasswordScreen"); }
+    QString pageName() const override { return accounts::pages::NewPasswordScreen; }
 
     AccountFormField* emailField() const { return m_email; }
     AccountFormField* passwordField() const { return m_password; }
@@ -22,6 +24,7 @@ public:
 private:
     void submit();
     QCoro::Task<> resetPassword(QString email, QString password);
+    void showReset(const QJsonObject& reply);
 
     AccountFormField* m_email;
     AccountFormField* m_password;

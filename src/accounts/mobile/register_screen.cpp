@@ -1,24 +1,18 @@
 #include "register_screen.h"
 
-#include "accounts/account_request.h"
-#include "accounts/account_validators.h"
-#include "accounts/email_registration.h"
 #include "accounts/google_registration.h"
-#include "accounts/pages/account_busy_slot.h"
-#include "accounts/pages/account_form_field.h"
+#include "accounts/pages.h"
+#include "accounts/pages/account_submit.h"
 #include "accounts/pages/account_tap_line.h"
 #include "accounts/pages/account_widgets.h"
-#include "accounts/sign_in_completion.h"
-#include "core/holder_registry.h"
 #include "core/log.h"
-#include "core/messages.h"
 #include "widgets/background.h"
-#include "widgets/navigator.h"
+#include "widgets/busy_button.h"
+#include "widgets/theme.h"
 
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -38,7 +32,7 @@ AccountFormField* RegisterScreen::addField(const QString& name, const QString& h
                                            AccountFormField::Rule rule, QWidget* form)
 {
     auto* field = new AccountFormField(QString(), hint, form);
-    field->edit()->setObjectName(name + QStringLiteral("Field"));
+    field->setFieldName(name);
     field->edit()->setInputMethodHints(Qt::ImhEmailCharactersOnly);
     if (!icon.isEmpty())
         field->setLeadingIcon(icon);
@@ -58,46 +52,38 @@ QWidget* RegisterScreen::buildForm()
 
     m_firstName =
         addField(QStringLiteral("firstName"), QStringLiteral("First Name"), QStringLiteral("person"),
-                 AccountFormField::requiredRule(QStringLiteral("Please enter First Name")), form);
+                 AccountRules::required(QStringLiteral("Please enter First Name")), form);
     // The last name has no rule in the form: checkValidBool asks for it once the form has passed.
     m_lastName =
         addField(QStringLiteral("lastName"), QStringLiteral("Last Name"), QStringLiteral("person"), {}, form);
     m_email = addField(QStringLiteral("email"), QStringLiteral("Email"), QStringLiteral("email"),
-                       AccountFormField::emailRule(QStringLiteral("Email is Required *"),
-                                                   QStringLiteral("Enter valid email id"),
-                                                   AccountFormField::EmailCheck::PhonePattern),
+                       AccountRules::email(QStringLiteral("Email is Required *"),
+                                           QStringLiteral("Enter valid email id"),
+                                           AccountRules::EmailCheck::PhonePattern),
                        form);
     m_mobile = addField(QStringLiteral("mobile"), QStringLiteral("Phone Number"), QStringLiteral("phone"),
-                        AccountFormField::mobileRule(QStringLiteral("Please enter Phone Number")), form);
+                        AccountRules::mobile(QStringLiteral("Please enter Phone Number")), form);
     m_password = addField(QStringLiteral("password"), QStringLiteral("Password"), QStringLiteral("lock"),
-                          AccountFormField::passwordRule(QStringLiteral("Password is Required *")), form);
+                          AccountRules::password(QStringLiteral("Password is Required *")), form);
     m_mobile->edit()->setInputMethodHints(Qt::ImhDigitsOnly);
     m_password->edit()->setInputMethodHints(Qt::ImhEmailCharactersOnly | Qt::ImhSensitiveData);
     m_password->addVisibilityToggle();
 
-    QPushButton* signUp =
-        AccountWidgets::formButton(QStringLiteral("SIGN UP"), QStringLiteral("signUpButton"), 3, form);
-    connect(signUp, &QPushButton::clicked, this, &RegisterScreen::onSignUp);
-    m_signUp = new AccountBusySlot(signUp, QStringLiteral("signUpSpinner"), form);
+    m_signUp =
+        AccountWidgets::busyFormButton(QStringLiteral("SIGN UP"), QStringLiteral("signUpButton"),
+                                       QStringLiteral("signUpSpinner"), AccountWidgets::formRadius, form);
+    connect(m_signUp, &BusyButton::tapped, this, &RegisterScreen::onSignUp);
     layout->addWidget(m_signUp);
 
-    QPushButton* google = AccountWidgets::googleButton(QStringLiteral("Sign up with Google"),
-                                                       QStringLiteral("googleButton"), form);
-    connect(google, &QPushButton::clicked, this, &RegisterScreen::onGoogle);
-    m_google = new AccountBusySlot(google, QStringLiteral("googleSpinner"), form);
+    m_google = new BusyButton(AccountWidgets::googleButton(QStringLiteral("Sign up with Google"),
+                                                           QStringLiteral("googleButton"), nullptr),
+                              QStringLiteral("googleSpinner"), form);
+    connect(m_google, &BusyButton::tapped, this, &RegisterScreen::onGoogle);
     layout->addWidget(m_google);
 
-    auto* login =
-        new AccountTapLine(AccountWidgets::linkText(QStringLiteral("ALL READY HAVE ACCOUNT? "),
-                                                    QStringLiteral("SIGN IN"), AccountWidgets::link()),
-                           form);
-    login->setObjectName(QStringLiteral("loginLink"));
-    login->setAlignment(Qt::AlignCenter);
-    connect(login, &AccountTapLine::tapped, this, [] {
-        if (Navigator* navigator = holders().service<Navigator>())
-            navigator->open(QStringLiteral("LoginScreen"));
-    });
-    layout->addWidget(login);
+    layout->addWidget(AccountWidgets::pageLink(
+        QStringLiteral("ALL READY HAVE ACCOUNT? "), QStringLiteral("SIGN IN"), theme::link(),
+        QStringLiteral("loginLink"), accounts::pages::LoginScreen, form));
     layout->addStretch(1);
     return form;
 }
@@ -112,29 +98,17 @@ bool RegisterScreen::isGoogleLoading() const
     return m_google->isBusy();
 }
 
-bool RegisterScreen::validate()
-{
-    // Every field runs its rule, so each failing one shows its message.
-    bool passes = true;
-    for (AccountFormField* field : {m_firstName, m_lastName, m_email, m_mobile, m_password})
-        passes = field->validate() && passes;
-    return passes;
-}
-
 QCoro::Task<bool> RegisterScreen::checkValidBool()
 {
-    if (m_lastName->text().isEmpty()) {
-        Messages::post(QStringLiteral("Please enter your last name"));
-        co_return false;
-    }
-    co_return true;
+    co_return AccountRules::checkLastName(m_lastName->text());
 }
 
 QCoro::Task<> RegisterScreen::onSignUp()
 {
     if (isLoading())
         co_return;
-    if (!validate()) {
+    // Every field runs its rule, so each failing one shows its message.
+    if (!AccountFormField::validateAll({m_firstName, m_lastName, m_email, m_mobile, m_password})) {
         log("something went to be w");
         co_return;
     }
@@ -152,24 +126,13 @@ QCoro::Task<> RegisterScreen::onGoogle()
 {
     if (isGoogleLoading())
         co_return;
-    QPointer<RegisterScreen> self(this);
-    m_google->setBusy(true);
-    co_await GoogleRegistration::signUp();
-    if (self)
-        m_google->setBusy(false);
+    co_await m_google->whileBusy(GoogleRegistration::signUpOnPhone());
 }
 
 QCoro::Task<> RegisterScreen::registerUser(QString email, QString password, QString firstName,
                                            QString lastName, QString mobile)
 {
-    QPointer<RegisterScreen> self(this);
-    m_signUp->setBusy(true);
-    const AccountOutcome outcome =
-        co_await EmailRegistration::post(email, password, firstName, lastName, mobile);
-    if (!self)
-        co_return;
-    m_signUp->setBusy(false);
-    AccountRequest::settle(outcome, [&](const QJsonObject& reply) {
-        SignInCompletion::complete(Completion::PhoneRegistration, reply);
-    });
+    // g++ 12 rejects a braced list inside co_await, so the texts are named first.
+    EmailRegistration::Typed typed{email, password, firstName, lastName, mobile};
+    co_await AccountSubmit::registration(m_signUp, std::move(typed), Completion::PhoneRegistration);
 }

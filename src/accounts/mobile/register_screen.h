@@ -1,11 +1,12 @@
 #pragma once
 
+#include "accounts/pages.h"
 #include "accounts/pages/account_form_field.h"
 #include "widgets/page.h"
 
 #include <QCoroTask>
 
-class AccountBusySlot;
+class BusyButton;
 
 // The phone registration page: five fields through "/register", the Google registration button and the
 // link back to the login page.
@@ -14,7 +15,7 @@ class RegisterScreen : public Page {
 public:
     explicit RegisterScreen(QWidget* parent = nullptr);
 
-    QString pageName() const override { return QStringLiteral("RegisterScreen"); }
+    QString pageName() const override { return accounts::pages::RegisterScreen; }
     bool isLoading() const;
     bool isGoogleLoading() const;
 
@@ -27,7 +28,6 @@ private:
     QWidget* buildForm();
     AccountFormField* addField(const QString& name, const QString& hint, const QString& icon,
                                AccountFormField::Rule rule, QWidget* form);
-    bool validate();
     QCoro::Task<> onSignUp();
     QCoro::Task<> onGoogle();
 
@@ -36,6 +36,6 @@ private:
     AccountFormField* m_email = nullptr;
     AccountFormField* m_mobile = nullptr;
     AccountFormField* m_password = nullptr;
-    AccountBusySlot* m_signUp = nullptr;
-    AccountBusySlot* m_google = nullptr;
+    BusyButton* m_signUp = nullptr;
+    BusyButton* m_google = nullptr;
 };

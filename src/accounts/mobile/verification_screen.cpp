@@ -1,29 +1,28 @@
 #include "verification_screen.h"
 
+#include "accounts/pages.h"
 #include "accounts/pages/account_form_field.h"
-#include "accounts/pages/busy_button.h"
+#include "accounts/pages/account_submit.h"
 #include "accounts/pages/recovery_layout.h"
-#include "accounts/password_recovery.h"
-#include "core/holder_registry.h"
-#include "core/messages.h"
-#include "widgets/navigator.h"
+
+#include <QPushButton>
 
 VerificationScreen::VerificationScreen(QJsonValue otp, QString email, QWidget* parent)
     : Page(parent)
     , m_otp(std::move(otp))
     , m_email(std::move(email))
     , m_code(new AccountFormField({}, QStringLiteral("Enter OTP")))
-    , m_next(new BusyButton(QStringLiteral("NEXT"), 3))
+    // The check makes no request, so "NEXT" is never replaced by a spinner.
+    , m_next(RecoveryLayout::button(QStringLiteral("NEXT"), QStringLiteral("next")))
 {
-    m_code->setObjectName(QStringLiteral("otp"));
+    m_code->setFieldName(QStringLiteral("otp"));
     m_code->setLeadingIcon(QStringLiteral("lock"));
-    m_code->setRule(
-        [](const QString& text) { return text.isEmpty() ? QStringLiteral("Please enter OTP.") : QString(); });
+    m_code->setRule(AccountRules::code());
     RecoveryLayout::phone(this, QStringLiteral(":/assets/images/verification1.JPG"),
                           QStringLiteral("VERIFY OTP"),
                           {m_code, RecoveryLayout::resendLine(), m_next,
-                           RecoveryLayout::backToLogin(QStringLiteral("LoginScreen"))});
-    connect(m_next, &BusyButton::tapped, this, &VerificationScreen::submit);
+                           RecoveryLayout::backToLogin(accounts::pages::LoginScreen)});
+    connect(m_next, &QPushButton::clicked, this, &VerificationScreen::submit);
 }
 
 void VerificationScreen::submit()
@@ -34,12 +33,6 @@ void VerificationScreen::submit()
 
 void VerificationScreen::varifiyOTP(const QString& code)
 {
-    const std::optional<bool> matches = PasswordRecovery::codeMatches(code, m_otp);
-    if (!matches)
-        return;
-    if (*matches)
-        holders().service<Navigator>()->open(QStringLiteral("NewPasswordScreen"),
-                                             {{QStringLiteral("email"), m_email}});
-    else
-        Messages::post(QString::fromLatin1(PasswordRecovery::wrongCodeText));
+    AccountSubmit::checkCode(code, m_otp, accounts::pages::NewPasswordScreen,
+                             accounts::pages::NewPasswordArgs{m_email}.toArgs());
 }

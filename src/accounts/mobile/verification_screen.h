@@ -1,11 +1,12 @@
 #pragma once
 
+#include "accounts/pages.h"
 #include "widgets/page.h"
 
 #include <QJsonValue>
 
 class AccountFormField;
-class BusyButton;
+class QPushButton;
 
 // The phone page that compares the typed one-time code with the code of the service's reply. The code
 // stays in this page's memory: it is never logged or stored.
@@ -14,10 +15,10 @@ class VerificationScreen : public Page {
 public:
     // otp: the reply's "otp" as decoded, held without conversion.
     VerificationScreen(QJsonValue otp, QString email, QWidget* parent = nullptr);
-    QString pageName() const override { return QStringLiteral("VerificationScreen"); }
+    QString pageName() const override { return accounts::pages::VerificationScreen; }
 
     AccountFormField* codeField() const { return m_code; }
-    BusyButton* nextButton() const { return m_next; }
+    QPushButton* nextButton() const { return m_next; }
 
 private:
     void submit();
@@ -26,5 +27,5 @@ private:
     const QJsonValue m_otp;
     const QString m_email;
     AccountFormField* m_code;
-    BusyButton* m_next;
+    QPushButton* m_next;
 };

@@ -1,8 +1,7 @@
 #include "account_form_field.h"
 
-#include "accounts/account_validators.h"
-
 #include "widgets/icons.h"
+#include "widgets/theme.h"
 
 #include <QAction>
 #include <QLabel>
@@ -14,7 +13,6 @@
 namespace {
 constexpr int labelSize = 18;
 constexpr int eyeSize = 16;
-const QColor labelColour = QColor::fromRgbF(0, 0, 0, 0.87);
 } // namespace
 
 AccountFormField::AccountFormField(const QString& label, const QString& hint, QWidget* parent)
@@ -27,24 +25,30 @@ AccountFormField::AccountFormField(const QString& label, const QString& hint, QW
     layout->setSpacing(4);
     if (!label.isEmpty()) {
         auto* caption = new QLabel(label, this);
-        QFont font = caption->font();
-        font.setPixelSize(labelSize);
-        caption->setFont(font);
+        caption->setFont(theme::font(labelSize));
         QPalette palette = caption->palette();
-        palette.setColor(QPalette::WindowText, labelColour);
+        palette.setColor(QPalette::WindowText, theme::text());
         caption->setPalette(palette);
         layout->addWidget(caption);
     }
     m_edit->setPlaceholderText(hint);
     m_edit->setMinimumHeight(40);
-    m_edit->setStyleSheet(QStringLiteral("QLineEdit { background: white; border: 1px solid #9e9e9e; "
-                                         "border-radius: 4px; padding: 0 8px; }"));
+    m_edit->setStyleSheet(QStringLiteral("QLineEdit { background: white; border: 1px solid %1; "
+                                         "border-radius: %2px; padding: 0 8px; }")
+                              .arg(theme::grey().name())
+                              .arg(theme::radius::field));
     layout->addWidget(m_edit);
     m_error->setObjectName(QStringLiteral("error"));
     m_error->setStyleSheet(QStringLiteral("color: #d32f2f;"));
     m_error->setWordWrap(true);
     m_error->hide();
     layout->addWidget(m_error);
+}
+
+void AccountFormField::setFieldName(const QString& name)
+{
+    setObjectName(name);
+    m_edit->setObjectName(name + QStringLiteral("Field"));
 }
 
 QString AccountFormField::text() const
@@ -73,6 +77,14 @@ bool AccountFormField::validate()
     m_error->setText(message);
     m_error->setVisible(!message.isEmpty());
     return message.isEmpty();
+}
+
+bool AccountFormField::validateAll(std::initializer_list<AccountFormField*> fields)
+{
+    bool valid = true;
+    for (AccountFormField* field : fields)
+        valid = field->validate() && valid;
+    return valid;
 }
 
 QString AccountFormField::error() const
@@ -126,44 +138,4 @@ void AccountFormField::paintEye()
     painter.end();
     m_eye->setIcon(QIcon(eye));
     m_eye->setToolTip(isObscured() ? tr("Show") : tr("Hide"));
-}
-
-AccountFormField::Rule AccountFormField::requiredRule(QString missing)
-{
-    return
-        [missing](const QString& text) { return AccountValidators::isPresent(text) ? QString() : missing; };
-}
-
-AccountFormField::Rule AccountFormField::emailRule(QString missing, QString invalid, EmailCheck check)
-{
-    return [missing, invalid, check](const QString& text) {
-        if (!AccountValidators::isPresent(text))
-            return missing;
-        const bool valid = check == EmailCheck::PhonePattern
-                               ? AccountValidators::matchesPhoneEmailPattern(text)
-                               : AccountValidators::isValidDesktopEmail(text);
-        return valid ? QString() : invalid;
-    };
-}
-
-AccountFormField::Rule AccountFormField::passwordRule(QString missing)
-{
-    return [missing](const QString& text) {
-        if (!AccountValidators::isPresent(text))
-            return missing;
-        return AccountValidators::isLongEnoughPassword(text)
-                   ? QString()
-                   : QStringLiteral("Password should be atleast 6 characters");
-    };
-}
-
-AccountFormField::Rule AccountFormField::mobileRule(QString missing)
-{
-    return [missing](const QString& text) {
-        if (!AccountValidators::isPresent(text))
-            return missing;
-        return AccountValidators::hasMobileNumberLength(text)
-                   ? QString()
-                   : QStringLiteral("Please enter your 10 digit mobile number");
-    };
 }

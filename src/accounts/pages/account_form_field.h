@@ -1,8 +1,10 @@
 #pragma once
 
+#include "accounts/account_rules.h"
+
 #include <QWidget>
 
-#include <functional>
+#include <initializer_list>
 
 class QLabel;
 class QLineEdit;
@@ -13,20 +15,13 @@ class QAction;
 class AccountFormField : public QWidget {
     Q_OBJECT
 public:
-    // The message of the first failing rule, or an empty text when the text passes.
-    using Rule = std::function<QString(const QString& text)>;
-
-    enum class EmailCheck { PhonePattern, DesktopSyntax };
-    // The rules the account pages share; each page gives its own messages.
-    static Rule requiredRule(QString missing);
-    static Rule emailRule(QString missing, QString invalid, EmailCheck check);
-    // Then "Password should be atleast 6 characters".
-    static Rule passwordRule(QString missing);
-    // Then "Please enter your 10 digit mobile number": exactly ten characters, of any kind.
-    static Rule mobileRule(QString missing);
+    using Rule = AccountRules::Rule;
 
     // An empty label leaves the label out (the phone pages carry only a hint).
     AccountFormField(const QString& label, const QString& hint, QWidget* parent = nullptr);
+
+    // Names the field name and its text box name + "Field", the names the tests find them by.
+    void setFieldName(const QString& name);
 
     QLineEdit* edit() const { return m_edit; }
     QString text() const;
@@ -37,6 +32,8 @@ public:
 
     // Runs the rule and shows its message under the field; true when the text passes.
     bool validate();
+    // Runs every field's rule, so each failing field shows its message; true when all pass.
+    static bool validateAll(std::initializer_list<AccountFormField*> fields);
     // The message shown under the field; empty when none is shown.
     QString error() const;
 

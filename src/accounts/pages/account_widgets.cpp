@@ -1,5 +1,11 @@
 #include "account_widgets.h"
 
+#include "account_tap_line.h"
+#include "accounts_pages.h"
+
+#include "widgets/busy_button.h"
+#include "widgets/theme.h"
+
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -15,20 +21,29 @@ constexpr int googleIconSize = 24;
 } // namespace
 
 QPushButton* AccountWidgets::formButton(const QString& label, const QString& name, int radius,
-                                        QWidget* parent)
+                                        QWidget* parent, int labelPx)
 {
     auto* button = new QPushButton(label, parent);
     button->setObjectName(name);
     button->setCursor(Qt::PointingHandCursor);
     button->setFixedHeight(buttonHeight);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; font-weight: bold;"
-                                         " border: none; border-radius: %2px; }"
+    QFont font = labelPx > 0 ? theme::font(labelPx) : button->font();
+    font.setBold(true);
+    button->setFont(font);
+    button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none;"
+                                         " border-radius: %2px; }"
                                          "QPushButton:pressed { background: %3; }")
-                              .arg(brand().name())
+                              .arg(theme::brandName())
                               .arg(radius)
-                              .arg(brand().darker(125).name()));
+                              .arg(theme::brand().darker(125).name()));
     return button;
+}
+
+BusyButton* AccountWidgets::busyFormButton(const QString& label, const QString& name, const QString& ringName,
+                                           int radius, QWidget* parent, int labelPx)
+{
+    return new BusyButton(formButton(label, name, radius, nullptr, labelPx), ringName, parent);
 }
 
 QPushButton* AccountWidgets::googleButton(const QString& label, const QString& name, QWidget* parent)
@@ -44,8 +59,10 @@ QPushButton* AccountWidgets::googleButton(const QString& label, const QString& n
         button->setIconSize({googleIconSize, googleIconSize});
     }
     button->setStyleSheet(QStringLiteral("QPushButton { background: white; color: black; border: 1px solid "
-                                         "#bdbdbd; border-radius: 3px; }"
-                                         "QPushButton:pressed { background: #eeeeee; }"));
+                                         "#bdbdbd; border-radius: %1px; }"
+                                         "QPushButton:pressed { background: %2; }")
+                              .arg(formRadius)
+                              .arg(theme::lightGrey().name()));
     return button;
 }
 
@@ -65,10 +82,7 @@ QLabel* AccountWidgets::heading(const QString& text, int pixelSize, QWidget* par
     auto* label = new QLabel(text, parent);
     label->setObjectName(QStringLiteral("heading"));
     label->setAlignment(Qt::AlignCenter);
-    QFont font = label->font();
-    font.setPixelSize(pixelSize);
-    font.setBold(true);
-    label->setFont(font);
+    label->setFont(theme::font(pixelSize, QFont::Bold));
     return label;
 }
 
@@ -76,6 +90,16 @@ QString AccountWidgets::linkText(const QString& lead, const QString& linkPart, c
 {
     return QStringLiteral("<span style=\"color:#616161\">%1</span><span style=\"color:%2\">%3</span>")
         .arg(lead.toHtmlEscaped(), color.name(), linkPart.toHtmlEscaped());
+}
+
+AccountTapLine* AccountWidgets::pageLink(const QString& lead, const QString& linkPart, const QColor& color,
+                                         const QString& name, const QString& page, QWidget* parent)
+{
+    auto* line = new AccountTapLine(linkText(lead, linkPart, color), parent);
+    line->setObjectName(name);
+    line->setAlignment(Qt::AlignCenter);
+    QObject::connect(line, &AccountTapLine::tapped, line, [page] { AccountsPages::open(page); });
+    return line;
 }
 
 void AccountWidgets::scrollingForm(QWidget* page, QWidget* form)

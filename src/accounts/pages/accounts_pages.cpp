@@ -12,22 +12,14 @@
 #include "accounts/mobile/new_password_screen.h"
 #include "accounts/mobile/register_screen.h"
 #include "accounts/mobile/verification_screen.h"
+#include "accounts/pages.h"
 
+#include "core/holder_registry.h"
 #include "widgets/navigator.h"
 
-#include <QJsonValue>
-
 namespace {
-QString text(const QVariantMap& args, const char* key)
-{
-    return args.value(QLatin1String(key)).toString();
-}
 
-QJsonValue otp(const QVariantMap& args)
-{
-    const QVariant value = args.value(QStringLiteral("otp"));
-    return value.canConvert<QJsonValue>() ? value.value<QJsonValue>() : QJsonValue();
-}
+namespace names = accounts::pages;
 
 template<class T> Navigator::Factory plain()
 {
@@ -37,35 +29,45 @@ template<class T> Navigator::Factory plain()
 template<class T> Navigator::Factory profileCompletion()
 {
     return [](const QVariantMap& args) -> Page* {
-        return new T(text(args, "email"), text(args, "firstName"), text(args, "lastName"),
-                     text(args, "apiToken"));
+        const names::ProfileCompletionArgs profile = names::ProfileCompletionArgs::fromArgs(args);
+        return new T(profile.email, profile.firstName, profile.lastName, profile.apiToken);
     };
 }
 
 template<class T> Navigator::Factory codeCheck()
 {
-    return [](const QVariantMap& args) -> Page* { return new T(otp(args), text(args, "email")); };
+    return [](const QVariantMap& args) -> Page* {
+        const names::CodeArgs code = names::CodeArgs::fromArgs(args);
+        return new T(code.otp, code.email);
+    };
 }
+
 } // namespace
 
 void AccountsPages::registerAll(Navigator& navigator, PaneTable& panes)
 {
     static_cast<void>(panes);
-    navigator.registerPage(QStringLiteral("NewLoginScreen"), plain<NewLoginScreen>());
-    navigator.registerPage(QStringLiteral("LoginScreen"), plain<LoginScreen>());
-    navigator.registerPage(QStringLiteral("NewSignUpScreen"), plain<NewSignUpScreen>());
-    navigator.registerPage(QStringLiteral("RegisterScreen"), plain<RegisterScreen>());
-    navigator.registerPage(QStringLiteral("NewGoogleSignUpScreen"),
-                           profileCompletion<NewGoogleSignUpScreen>());
-    navigator.registerPage(QStringLiteral("GooglRegisterScreen"), profileCompletion<GooglRegisterScreen>());
-    navigator.registerPage(QStringLiteral("NewForgetPassword"), plain<NewForgetPassword>());
-    navigator.registerPage(QStringLiteral("ForegtPasswordScreen"), plain<ForegtPasswordScreen>());
-    navigator.registerPage(QStringLiteral("NewVerificationScreen"), codeCheck<NewVerificationScreen>());
-    navigator.registerPage(QStringLiteral("VerificationScreen"), codeCheck<VerificationScreen>());
-    navigator.registerPage(QStringLiteral("NewPasswordScreen"), [](const QVariantMap& args) -> Page* {
-        return new NewPasswordScreen(text(args, "email"));
+    navigator.registerPage(names::NewLoginScreen, plain<NewLoginScreen>());
+    navigator.registerPage(names::LoginScreen, plain<LoginScreen>());
+    navigator.registerPage(names::NewSignUpScreen, plain<NewSignUpScreen>());
+    navigator.registerPage(names::RegisterScreen, plain<RegisterScreen>());
+    navigator.registerPage(names::NewGoogleSignUpScreen, profileCompletion<NewGoogleSignUpScreen>());
+    navigator.registerPage(names::GooglRegisterScreen, profileCompletion<GooglRegisterScreen>());
+    navigator.registerPage(names::NewForgetPassword, plain<NewForgetPassword>());
+    navigator.registerPage(names::ForegtPasswordScreen, plain<ForegtPasswordScreen>());
+    navigator.registerPage(names::NewVerificationScreen, codeCheck<NewVerificationScreen>());
+    navigator.registerPage(names::VerificationScreen, codeCheck<VerificationScreen>());
+    navigator.registerPage(names::NewPasswordScreen, [](const QVariantMap& args) -> Page* {
+        return new NewPasswordScreen(names::NewPasswordArgs::fromArgs(args).email);
     });
-    navigator.registerPage(QStringLiteral("ChangePasswordScreen"), [](const QVariantMap& args) -> Page* {
-        return new ChangePasswordScreen(text(args, "email"), args.value(QStringLiteral("mode")).toInt());
+    navigator.registerPage(names::ChangePasswordScreen, [](const QVariantMap& args) -> Page* {
+        const names::ChangePasswordArgs change = names::ChangePasswordArgs::fromArgs(args);
+        return new ChangePasswordScreen(change.email, change.mode);
     });
+}
+
+void AccountsPages::open(const QString& name, const QVariantMap& args)
+{
+    if (Navigator* navigator = holders().service<Navigator>())
+        navigator->open(name, args);
 }

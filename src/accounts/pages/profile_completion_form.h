@@ -27,7 +27,6 @@ public:
 
 private:
     void submit();
-    bool checkValidBool();
     QCoro::Task<> updateUser(QString email, QString firstName, QString lastName, QString mobile);
 
     const Fields m_fields;

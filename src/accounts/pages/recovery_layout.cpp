@@ -3,9 +3,10 @@
 #include "accounts/pages/account_widgets.h"
 
 #include "accounts/desktop/desktop_account_page.h"
-#include "core/holder_registry.h"
+#include "accounts/pages/accounts_pages.h"
+#include "widgets/busy_button.h"
 #include "widgets/icons.h"
-#include "widgets/navigator.h"
+#include "widgets/theme.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -15,15 +16,10 @@
 
 namespace {
 
-const QColor brand = QColor::fromRgba(0xFF233668);
-
 QLabel* heading(const QString& text, int size, QRgb colour)
 {
     auto* label = new QLabel(text);
-    QFont font = label->font();
-    font.setPixelSize(size);
-    font.setBold(true);
-    label->setFont(font);
+    label->setFont(theme::font(size, QFont::Bold));
     label->setStyleSheet(QStringLiteral("color: %1;").arg(QColor::fromRgba(colour).name()));
     return label;
 }
@@ -84,20 +80,30 @@ void RecoveryLayout::fitDesktopMargins(QVBoxLayout* layout, int windowWidth)
     layout->setContentsMargins(side, 30, side, 30);
 }
 
+QPushButton* RecoveryLayout::button(const QString& label, const QString& name)
+{
+    return AccountWidgets::formButton(label, name + QStringLiteral("Button"), AccountWidgets::formRadius,
+                                      nullptr, AccountWidgets::largeLabelPx);
+}
+
+BusyButton* RecoveryLayout::busyButton(const QString& label, const QString& name)
+{
+    return new BusyButton(button(label, name), name + QStringLiteral("Spinner"));
+}
+
 QWidget* RecoveryLayout::backToLogin(const QString& loginPage)
 {
-    auto* button = new QPushButton(Icons::icon(QStringLiteral("arrow_back"), 18, brand),
-                                   QStringLiteral("BACK TO LOGIN"));
-    button->setObjectName(QStringLiteral("backToLogin"));
-    button->setFlat(true);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: none; }").arg(brand.name()));
-    QObject::connect(button, &QPushButton::clicked, button,
-                     [loginPage] { holders().service<Navigator>()->open(loginPage); });
+    auto* back = new QPushButton(Icons::icon(QStringLiteral("arrow_back"), 18, theme::brand()),
+                                 QStringLiteral("BACK TO LOGIN"));
+    back->setObjectName(QStringLiteral("backToLogin"));
+    back->setFlat(true);
+    back->setCursor(Qt::PointingHandCursor);
+    back->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: none; }").arg(theme::brandName()));
+    QObject::connect(back, &QPushButton::clicked, back, [loginPage] { AccountsPages::open(loginPage); });
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(button, 0, Qt::AlignCenter);
+    layout->addWidget(back, 0, Qt::AlignCenter);
     return row;
 }
 
@@ -108,8 +114,9 @@ QWidget* RecoveryLayout::resendLine()
     line->setObjectName(QStringLiteral("resend"));
     line->setFlat(true);
     line->setCursor(Qt::PointingHandCursor);
-    auto* label =
-        new QLabel(QStringLiteral("DIDN'T RECEIVE OTP ? <span style=\"color:#348cb9;\">RESEND</span>"), line);
+    auto* label = new QLabel(QStringLiteral("DIDN'T RECEIVE OTP ? <span style=\"color:%1;\">RESEND</span>")
+                                 .arg(theme::link().name()),
+                             line);
     label->setTextFormat(Qt::RichText);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     auto* inner = new QHBoxLayout(line);

@@ -3,7 +3,9 @@
 #include <QList>
 #include <QString>
 
+class BusyButton;
 class DesktopAccountPage;
+class QPushButton;
 class QVBoxLayout;
 class QWidget;
 
@@ -18,6 +20,11 @@ public:
                                 const QList<QWidget*>& content);
     // 30 on each side when the window is wider than 850, else 10.
     static void fitDesktopMargins(QVBoxLayout* layout, int windowWidth);
+
+    // The form's button, named name + "Button": as wide as the form, its label bold in size 16.
+    static QPushButton* button(const QString& label, const QString& name);
+    // The same button of a request, with the ring named name + "Spinner" in its place while it runs.
+    static BusyButton* busyButton(const QString& label, const QString& name);
 
     // The centred "BACK TO LOGIN" row; a tap opens a new login page of the given name.
     static QWidget* backToLogin(const QString& loginPage);

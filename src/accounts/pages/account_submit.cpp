@@ -1,0 +1,52 @@
+#include "account_submit.h"
+
+#include "accounts/account_request.h"
+#include "accounts/email_login.h"
+#include "accounts/pages.h"
+#include "accounts/pages/accounts_pages.h"
+#include "accounts/password_recovery.h"
+#include "core/messages.h"
+#include "widgets/busy_button.h"
+
+QCoro::Task<> AccountSubmit::login(BusyButton* button, QString email, QString password, Completion completion)
+{
+    const std::optional<WebOutcome> outcome = co_await button->whileBusy(EmailLogin::post(email, password));
+    if (outcome)
+        SignInCompletion::settle(*outcome, completion, {email, password});
+}
+
+QCoro::Task<> AccountSubmit::registration(BusyButton* button, EmailRegistration::Typed typed,
+                                          Completion completion)
+{
+    const std::optional<WebOutcome> outcome =
+        co_await button->whileBusy(EmailRegistration::post(std::move(typed)));
+    if (outcome)
+        SignInCompletion::settle(*outcome, completion);
+}
+
+QCoro::Task<> AccountSubmit::requestCode(BusyButton* button, QString email, QString codePage)
+{
+    const std::optional<WebOutcome> outcome =
+        co_await button->whileBusy(PasswordRecovery::forgetPassword(email));
+    if (!outcome)
+        co_return;
+    AccountRequest::settle(*outcome, [&](const QJsonObject& reply) {
+        if (PasswordRecovery::succeeded(reply))
+            AccountsPages::open(
+                codePage, accounts::pages::CodeArgs{reply.value(QStringLiteral("otp")), email}.toArgs());
+        else
+            Messages::post(QString::fromLatin1(PasswordRecovery::somethingWrongText));
+    });
+}
+
+void AccountSubmit::checkCode(const QString& typed, const QJsonValue& otp, const QString& nextPage,
+                              const QVariantMap& nextArgs)
+{
+    const std::optional<bool> matches = PasswordRecovery::codeMatches(typed, otp);
+    if (!matches)
+        return;
+    if (*matches)
+        AccountsPages::open(nextPage, nextArgs);
+    else
+        Messages::post(QString::fromLatin1(PasswordRecovery::wrongCodeText));
+}
