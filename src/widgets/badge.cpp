@@ -1,15 +1,14 @@
 #include "badge.h"
 
+#include "theme.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 
 Badge::Badge(QWidget* parent)
     : QWidget(parent)
 {
-    QFont small = font();
-    small.setPixelSize(fontPixels);
-    small.setWeight(QFont::Medium);
-    setFont(small);
+    setFont(theme::font(fontPixels, QFont::Medium));
     // The badge only shows the count; taps go to whatever it sits on.
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

@@ -1,16 +1,22 @@
 #include "elevated_button_widget.h"
 
+#include "theme.h"
+
 #include <QPainter>
 
 namespace {
 
 constexpr int horizontalSpace = 10;
 constexpr int verticalSpace = 5;
-constexpr qreal cornerRadius = 5;
 // The tap feedback: the box is drawn this much darker while it is held down.
 constexpr int pressedDarkness = 125;
 
 } // namespace
+
+QColor ElevatedButtonWidget::fill()
+{
+    return theme::brand();
+}
 
 ElevatedButtonWidget::ElevatedButtonWidget(const QString& label, std::function<void()> onTap, QWidget* parent)
     : QAbstractButton(parent)
@@ -37,7 +43,7 @@ void ElevatedButtonWidget::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(isDown() ? fill().darker(pressedDarkness) : fill());
-    painter.drawRoundedRect(QRectF(rect()), cornerRadius, cornerRadius);
+    painter.drawRoundedRect(QRectF(rect()), theme::radius::button, theme::radius::button);
     painter.setPen(Qt::white);
     painter.setFont(font());
     painter.drawText(rect().adjusted(horizontalSpace, verticalSpace, -horizontalSpace, -verticalSpace),

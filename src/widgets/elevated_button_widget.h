@@ -9,7 +9,7 @@
 class ElevatedButtonWidget : public QAbstractButton {
     Q_OBJECT
 public:
-    static QColor fill() { return QColor::fromRgba(0xff233668); }
+    static QColor fill();
 
     explicit ElevatedButtonWidget(const QString& label, std::function<void()> onTap = {},
                                   QWidget* parent = nullptr);

@@ -1,5 +1,7 @@
 #include "html_view_style.h"
 
+#include "theme.h"
+
 HtmlStyleRules courseTextStyle(bool onCard)
 {
     HtmlStyleRules rules;
@@ -11,7 +13,7 @@ HtmlStyleRules courseTextStyle(bool onCard)
         HtmlViewStyle text;
         text.maxLines = 2;
         text.ellipsis = true;
-        text.color = QColor::fromRgba(0xff575757);
+        text.color = theme::courseText();
         text.fontSizePx = 14;
         rules[QStringLiteral("#")] = text;
     }

@@ -2,19 +2,13 @@
 
 #include "icons.h"
 #include "navigator.h"
+#include "theme.h"
 
 #include "core/holder_registry.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
-
-namespace {
-QColor nearBlack()
-{
-    return QColor::fromRgba(0xDD000000);
-}
-} // namespace
 
 PageAppBar::PageAppBar(const QString& title, Look look, QWidget* parent)
     : QWidget(parent)
@@ -34,7 +28,7 @@ PageAppBar::PageAppBar(const QString& title, Look look, QWidget* parent)
     m_back->setObjectName(QStringLiteral("backButton"));
     m_back->setAutoRaise(true);
     m_back->setIconSize({look.backIconSize, look.backIconSize});
-    m_back->setIcon(Icons::icon(QStringLiteral("arrow_back"), look.backIconSize, nearBlack()));
+    m_back->setIcon(Icons::icon(QStringLiteral("arrow_back"), look.backIconSize, theme::text()));
     m_back->setCursor(Qt::PointingHandCursor);
     m_back->setFocusPolicy(Qt::NoFocus);
     connect(m_back, &QToolButton::clicked, this, [] {
@@ -43,12 +37,9 @@ PageAppBar::PageAppBar(const QString& title, Look look, QWidget* parent)
     });
 
     m_title->setObjectName(QStringLiteral("title"));
-    QFont font = m_title->font();
-    font.setPixelSize(20);
-    font.setWeight(QFont::Medium);
-    m_title->setFont(font);
+    m_title->setFont(theme::font(20, QFont::Medium));
     QPalette palette = m_title->palette();
-    palette.setColor(QPalette::WindowText, nearBlack());
+    palette.setColor(QPalette::WindowText, theme::text());
     m_title->setPalette(palette);
 
     auto* layout = new QHBoxLayout(this);

@@ -1,5 +1,7 @@
 #include "progress_ring.h"
 
+#include "theme.h"
+
 #include <QPainter>
 
 namespace {
@@ -23,7 +25,7 @@ void ProgressRing::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    QPen pen(QColor::fromRgba(0xff233668), strokeWidth);
+    QPen pen(theme::brand(), strokeWidth);
     pen.setCapStyle(Qt::RoundCap);
     painter.setPen(pen);
     const QRectF circle = QRectF(rect()).adjusted(strokeWidth, strokeWidth, -strokeWidth, -strokeWidth);

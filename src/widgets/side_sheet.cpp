@@ -1,5 +1,7 @@
 #include "side_sheet.h"
 
+#include "background.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QMouseEvent>
@@ -44,10 +46,7 @@ SideSheet::SideSheet(QWidget* host, qreal widthFraction)
     , m_scroll(new QScrollArea(m_panel))
 {
     m_panel->setObjectName(QStringLiteral("sideSheetPanel"));
-    m_panel->setAutoFillBackground(true);
-    QPalette palette = m_panel->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    m_panel->setPalette(palette);
+    Background::fill(m_panel);
 
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidgetResizable(true);

@@ -56,6 +56,16 @@ inline QColor link()
 {
     return QColor::fromRgba(0xff348cb9);
 }
+// The plain blue of a bare text button on a card ("View All Notification").
+inline QColor blue()
+{
+    return QColor::fromRgba(0xff2196f3);
+}
+// The outlines of text fields and the grey behind a picture that has not arrived.
+inline QColor outline()
+{
+    return QColor::fromRgba(0xffbdbdbd);
+}
 // Field errors and refusals.
 inline QColor error()
 {
@@ -83,10 +93,12 @@ inline QFont font(int px, QFont::Weight weight = QFont::Normal)
 
 // Corner radii.
 namespace radius {
-inline constexpr int button = 5; // the filled button
-inline constexpr int field = 4;  // text fields
-inline constexpr int card = 8;   // cards and tiles
-inline constexpr int sheet = 10; // side sheets and dialogs
+inline constexpr int button = 5;     // the filled and the outlined button
+inline constexpr int formButton = 3; // the full-width button of a form ("LOGIN", "Update")
+inline constexpr int field = 4;      // text fields
+inline constexpr int card = 5;       // cards in lists (courses, notifications, blog posts) and chips
+inline constexpr int tile = 10;      // raised tiles and panels, and the pictures on cards
+inline constexpr int sheet = 10;     // side sheets and dialogs
 } // namespace radius
 
 } // namespace theme

@@ -14,15 +14,15 @@
 #include "shell/desktop/dashboard_lecture_row.h"
 #include "shell/desktop/dashboard_notification_card.h"
 #include "shell/desktop/dashboard_notification_row.h"
-#include "shell/desktop/dashboard_text_button.h"
 #include "shell/home_screen_provider.h"
 #include "shell/menue_proveder.h"
 #include "shell/pages/course_offer.h"
-#include "widgets/progress_ring.h"
 #include "widgets/carousel.h"
 #include "widgets/elevated_button_widget.h"
 #include "widgets/html_view.h"
+#include "widgets/progress_ring.h"
 #include "widgets/remote_image.h"
+#include "widgets/text_button.h"
 
 #include <QCoroTask>
 #include <QJsonArray>

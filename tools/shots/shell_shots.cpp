@@ -13,6 +13,8 @@
 #include "shell/pages/notification_screen.h"
 
 #include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace {
 
@@ -71,6 +73,20 @@ void shootDesktopShell(const Shots& shots, ShotApp& app)
         qFatal("no layout page");
     wait(1500); // the banners and course pictures arrive from the demo service
     shots.save(app.navigator, QStringLiteral("layout-dashboard-") + look);
+    // Further down the dashboard: the foot of the Daily Test and notification row, then the lectures
+    // and the course offers.
+    auto* scroll = layout->findChild<QScrollArea*>(QStringLiteral("dashboardScroll"));
+    auto* row = layout->findChild<QWidget*>(QStringLiteral("dailyTestAndNotifications"));
+    if (scroll && row) {
+        const int rowFoot = row->mapTo(scroll->widget(), QPoint(0, row->height())).y();
+        scroll->verticalScrollBar()->setValue(rowFoot + 20 - scroll->viewport()->height());
+        wait(300);
+        shots.save(app.navigator, QStringLiteral("layout-dashboard-row-") + look);
+        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+        wait(300);
+        shots.save(app.navigator, QStringLiteral("layout-dashboard-end-") + look);
+        scroll->verticalScrollBar()->setValue(0);
+    }
 
     menu.updateScreen(QStringLiteral("Test"));
     menu.updateData();

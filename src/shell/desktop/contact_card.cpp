@@ -5,6 +5,7 @@
 #include "core/holder_registry.h"
 #include "platform/link_opener.h"
 #include "widgets/icons.h"
+#include "widgets/theme.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -23,10 +24,7 @@ constexpr int symbolSize = 22;
 constexpr int pictureSize = 36;
 constexpr int whatsAppHeight = 25;
 
-QColor brandColour()
-{
-    return QColor::fromRgba(0xFF233668);
-}
+// A pale tint of the brand colour behind the contact symbols.
 QColor badgeTint()
 {
     return QColor::fromRgba(0xFFE8EBF3);
@@ -47,11 +45,11 @@ QPixmap badge(const QString& icon, bool filled)
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(filled ? brandColour() : badgeTint());
+    painter.setBrush(filled ? theme::brand() : badgeTint());
     painter.drawEllipse(QRectF(0, 0, badgeSize, badgeSize));
     const int offset = (badgeSize - symbolSize) / 2;
     painter.drawPixmap(offset, offset,
-                       Icons::pixmap(icon, symbolSize, filled ? QColor(Qt::white) : brandColour()));
+                       Icons::pixmap(icon, symbolSize, filled ? QColor(Qt::white) : theme::brand()));
     return picture;
 }
 
@@ -87,10 +85,7 @@ void open(const QString& link)
 QLabel* heading(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
-    QFont font = label->font();
-    font.setPixelSize(18);
-    font.setBold(true);
-    label->setFont(font);
+    label->setFont(theme::font(18, QFont::Bold));
     // In line with the badges, which stand inside their lines' padding.
     label->setContentsMargins(4, 0, 0, 0);
     return label;
@@ -179,9 +174,7 @@ QWidget* ContactCard::buildLine(const QString& objectName, const QString& icon, 
     symbol->setPixmap(badge(icon, false));
     auto* label = new QLabel(text, line);
     label->setWordWrap(true);
-    QFont font = label->font();
-    font.setPixelSize(16);
-    label->setFont(font);
+    label->setFont(theme::font(16));
     auto* layout = new QHBoxLayout(line);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(12);

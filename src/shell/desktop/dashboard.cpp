@@ -4,39 +4,28 @@
 
 #include "core/holder_registry.h"
 #include "shell/home_screen_provider.h"
-#include "widgets/progress_ring.h"
+#include "widgets/background.h"
 #include "widgets/holder_watch.h"
+#include "widgets/loading_stack.h"
 #include "widgets/window_size_watch.h"
 
 #include <QEvent>
 #include <QScrollArea>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 Dashboard::Dashboard(QWidget* parent)
     : QWidget(parent)
     , m_holder(&holders().get<HomeScreenProvider>())
-    , m_body(new QStackedWidget(this))
-    , m_spinner(new ProgressRing)
     , m_scroll(new QScrollArea)
+    , m_body(new LoadingStack(m_scroll, this))
 {
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    setPalette(palette);
-
-    auto* spinnerPane = new QWidget(m_body);
-    auto* spinnerLayout = new QVBoxLayout(spinnerPane);
-    spinnerLayout->addWidget(m_spinner, 0, Qt::AlignCenter);
-    m_body->addWidget(spinnerPane);
+    Background::fill(this);
 
     m_scroll->setObjectName(QStringLiteral("dashboardScroll"));
     m_scroll->setWidgetResizable(true);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scroll->viewport()->setAutoFillBackground(true);
-    m_scroll->viewport()->setPalette(palette);
-    m_body->addWidget(m_scroll);
+    Background::fill(m_scroll->viewport());
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -51,7 +40,12 @@ Dashboard::~Dashboard() = default;
 
 bool Dashboard::showsSpinner() const
 {
-    return m_body->currentIndex() == 0;
+    return m_body->isLoading();
+}
+
+ProgressRing* Dashboard::spinner() const
+{
+    return m_body->ring();
 }
 
 // Every announcement of the holder that leaves it idle comes with a record of a load that ended (or the
@@ -59,11 +53,11 @@ bool Dashboard::showsSpinner() const
 void Dashboard::refresh()
 {
     if (!m_holder || m_holder->isLoading()) {
-        m_body->setCurrentIndex(0);
+        m_body->setLoading(true);
         return;
     }
     rebuild();
-    m_body->setCurrentIndex(1);
+    m_body->setLoading(false);
 }
 
 void Dashboard::rebuild()

@@ -6,10 +6,10 @@
 #include <QPointer>
 #include <QWidget>
 
-class ProgressRing;
 class HomeScreenProvider;
+class LoadingStack;
+class ProgressRing;
 class QScrollArea;
-class QStackedWidget;
 
 // The desktop home pane: a spinner while the dashboard record loads, otherwise a white scrolling column
 // built from the record (banners, daily drills, notifications, upcoming lectures, course offers). It
@@ -22,7 +22,7 @@ public:
     ~Dashboard() override;
 
     bool showsSpinner() const;
-    ProgressRing* spinner() const { return m_spinner; }
+    ProgressRing* spinner() const;
     QScrollArea* scrollArea() const { return m_scroll; }
     // The column of the last record; absent before the first record is shown.
     DashboardContent* content() const { return m_content; }
@@ -35,9 +35,8 @@ private:
     void applyWindowSize();
 
     QPointer<HomeScreenProvider> m_holder;
-    QStackedWidget* m_body;
-    ProgressRing* m_spinner;
     QScrollArea* m_scroll;
+    LoadingStack* m_body;
     QPointer<DashboardContent> m_content;
     int m_builds = 0;
 };

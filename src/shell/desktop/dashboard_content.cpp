@@ -5,12 +5,14 @@
 #include "dashboard_drill_tiles.h"
 #include "dashboard_lecture_row.h"
 #include "dashboard_notification_card.h"
-#include "dashboard_wrap_layout.h"
 
 #include "core/session.h"
+#include "widgets/background.h"
 #include "widgets/carousel.h"
 #include "widgets/elevated_button_widget.h"
+#include "widgets/flow_layout.h"
 #include "widgets/remote_image.h"
+#include "widgets/theme.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -23,15 +25,15 @@ namespace {
 
 constexpr int slideBorder = 2;
 constexpr qreal slideRadius = 7;
+// The space between the Daily Test block and the notification card when they stand one under the other.
+constexpr int rowSpacing = 20;
+static_assert(FlowLayout::FullWidth == -1, "the metrics give -1 for a block as wide as the column");
 
 QWidget* sectionHeading(const QString& title, ElevatedButtonWidget* button, QWidget* parent)
 {
     auto* row = new QWidget(parent);
     auto* label = new QLabel(title, row);
-    QFont font = label->font();
-    font.setPixelSize(25);
-    font.setWeight(QFont::Medium);
-    label->setFont(font);
+    label->setFont(theme::font(25, QFont::Medium));
     button->setParent(row);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 12);
@@ -55,10 +57,7 @@ RemoteImage* bannerSlide(const shell::Banners& banner)
 DashboardContent::DashboardContent(const shell::HomeModel& model, QObject* joinContext, QWidget* parent)
     : QWidget(parent)
 {
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    setPalette(palette);
+    Background::fill(this);
 
     m_layout = new QVBoxLayout(this);
     m_layout->setSpacing(0);
@@ -98,12 +97,13 @@ QWidget* DashboardContent::buildMainColumn(const shell::HomeModel& model, QObjec
 
     auto* row = new QWidget(column);
     row->setObjectName(QStringLiteral("dailyTestAndNotifications"));
-    m_wrap = new DashboardWrapLayout(row);
+    m_wrap = new FlowLayout(row);
+    m_wrap->setRunSpacing(rowSpacing);
     m_drillTiles = new DashboardDrillTiles(DashboardActions::drillLength(model), row);
     m_notificationCard =
         new DashboardNotificationCard(model.notifications.value_or(QList<shell::Notifications>()), row);
-    m_wrap->addWidget(m_drillTiles);
-    m_wrap->addWidget(m_notificationCard);
+    m_wrap->addWidget(m_drillTiles, FlowLayout::FullWidth);
+    m_wrap->addWidget(m_notificationCard, FlowLayout::FullWidth);
     m_column->addWidget(row);
 
     addLectures(m_column, model, joinContext);

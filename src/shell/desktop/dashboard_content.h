@@ -12,8 +12,8 @@ class DashboardCourseCard;
 class DashboardDrillTiles;
 class DashboardLectureRow;
 class DashboardNotificationCard;
-class DashboardWrapLayout;
 class ElevatedButtonWidget;
+class FlowLayout;
 class QSpacerItem;
 class QVBoxLayout;
 
@@ -32,7 +32,7 @@ public:
     QWidget* carouselBox() const { return m_carouselBox; }
     DashboardDrillTiles* drillTiles() const { return m_drillTiles; }
     DashboardNotificationCard* notificationCard() const { return m_notificationCard; }
-    DashboardWrapLayout* wrapLayout() const { return m_wrap; }
+    FlowLayout* wrapLayout() const { return m_wrap; }
     // Absent when the record has no upcoming lectures.
     ElevatedButtonWidget* lecturesViewMore() const { return m_lecturesViewMore; }
     const QList<DashboardLectureRow*>& lectureRows() const { return m_lectureRows; }
@@ -64,7 +64,7 @@ private:
     Carousel* m_carousel = nullptr;
     DashboardDrillTiles* m_drillTiles = nullptr;
     DashboardNotificationCard* m_notificationCard = nullptr;
-    DashboardWrapLayout* m_wrap = nullptr;
+    FlowLayout* m_wrap = nullptr;
     ElevatedButtonWidget* m_lecturesViewMore = nullptr;
     QList<DashboardLectureRow*> m_lectureRows;
     ElevatedButtonWidget* m_coursesViewMore = nullptr;

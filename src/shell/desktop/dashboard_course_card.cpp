@@ -1,11 +1,11 @@
 #include "dashboard_course_card.h"
 
-#include "dashboard_card_paint.h"
-#include "dashboard_text_button.h"
-
 #include "core/session.h"
+#include "widgets/card_frame.h"
 #include "widgets/html_view.h"
 #include "widgets/remote_image.h"
+#include "widgets/text_button.h"
+#include "widgets/theme.h"
 
 #include <QPainter>
 
@@ -15,17 +15,10 @@ constexpr int padding = 12;
 constexpr int pictureGap = 16;
 constexpr int nameGap = 4;
 constexpr int priceGap = 10;
-constexpr qreal cardRadius = 5;
-constexpr qreal pictureRadius = 10;
 
 const QFont& boldFont()
 {
-    static const QFont font = [] {
-        QFont f;
-        f.setPixelSize(16);
-        f.setBold(true);
-        return f;
-    }();
+    static const QFont font = theme::font(16, QFont::Bold);
     return font;
 }
 
@@ -44,14 +37,13 @@ DashboardCourseCard::DashboardCourseCard(const shell::Courses& course, std::func
     , m_name(course.courseName.value_or(QString()))
     , m_price(QStringLiteral("Rs. ") + course.fullPrice.value_or(QString()))
     , m_picture(new RemoteImage(mediaUrl(course.image), this))
-    , m_viewDetails(
-          new DashboardTextButton(QStringLiteral("View Details"), DashboardTextButton::Look::Outline, this))
+    , m_viewDetails(new TextButton(QStringLiteral("View Details"), TextButton::Look::Outline, this))
 {
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
-    m_picture->setCornerRadius(pictureRadius);
-    m_picture->setPlaceholderColor(QColor::fromRgba(0xFFBDBDBD));
+    m_picture->setCornerRadius(theme::radius::tile);
+    m_picture->setPlaceholderColor(theme::outline());
     m_picture->setFit(RemoteImage::Fit::Cover);
     m_subtitleHtml = course.subtitle;
     connect(m_viewDetails, &QAbstractButton::clicked, this, [onViewDetails = std::move(onViewDetails)] {
@@ -63,7 +55,7 @@ DashboardCourseCard::DashboardCourseCard(const shell::Courses& course, std::func
 DashboardCourseCard::Geometry DashboardCourseCard::geometryFor(int width) const
 {
     Geometry g;
-    const int inset = dashboard_paint::shadowSpace;
+    const int inset = CardFrame::shadowSpace;
     const int left = inset + padding + pictureSize + pictureGap;
     const int textWidth = qMax(60, width - left - inset - padding);
     const QFontMetrics bold(boldFont());
@@ -90,9 +82,7 @@ DashboardCourseCard::Geometry DashboardCourseCard::geometryFor(int width) const
 // text that needs more (larger inline fonts) makes the card grow.
 int DashboardCourseCard::subtitleHeight(int width) const
 {
-    QFont font;
-    font.setPixelSize(14);
-    const int reserved = 2 * QFontMetrics(font).lineSpacing() + 4;
+    const int reserved = 2 * QFontMetrics(theme::font(14)).lineSpacing() + 4;
     return m_subtitle ? qMax(reserved, m_subtitle->heightForWidth(width)) : reserved;
 }
 
@@ -110,7 +100,7 @@ HtmlView* DashboardCourseCard::ensureSubtitle()
 
 int DashboardCourseCard::heightForWidth(int width) const
 {
-    return geometryFor(width).card.bottom() + 1 + dashboard_paint::shadowSpace + spaceBelow;
+    return geometryFor(width).card.bottom() + 1 + CardFrame::shadowSpace + spaceBelow;
 }
 
 QSize DashboardCourseCard::sizeHint() const
@@ -137,10 +127,10 @@ void DashboardCourseCard::paintEvent(QPaintEvent*)
     }
     QPainter painter(this);
     const Geometry g = geometryFor(width());
-    dashboard_paint::card(painter, g.card, cardRadius, 2);
+    CardFrame::paint(painter, g.card, theme::radius::card, 2);
     const QFontMetrics bold(boldFont());
     painter.setFont(boldFont());
-    painter.setPen(QColor::fromRgba(0xDD000000));
+    painter.setPen(theme::text());
     painter.drawText(g.name, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                      bold.elidedText(m_name, Qt::ElideRight, g.name.width()));
     painter.drawText(g.price, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,

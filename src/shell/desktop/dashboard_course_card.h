@@ -7,7 +7,7 @@
 #include <functional>
 #include <optional>
 
-class DashboardTextButton;
+class TextButton;
 class HtmlView;
 class RemoteImage;
 
@@ -32,7 +32,7 @@ public:
     // The rich text of the subtitle; absent before the card is painted, and for a course without one.
     HtmlView* subtitle() const { return m_subtitle; }
     HtmlView* ensureSubtitle();
-    DashboardTextButton* viewDetailsButton() const { return m_viewDetails; }
+    TextButton* viewDetailsButton() const { return m_viewDetails; }
 
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
@@ -61,5 +61,5 @@ private:
     bool m_subtitleAsked = false;
     RemoteImage* m_picture;
     HtmlView* m_subtitle = nullptr;
-    DashboardTextButton* m_viewDetails;
+    TextButton* m_viewDetails;
 };

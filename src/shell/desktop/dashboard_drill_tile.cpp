@@ -1,6 +1,7 @@
 #include "dashboard_drill_tile.h"
 
-#include "dashboard_card_paint.h"
+#include "widgets/card_frame.h"
+#include "widgets/theme.h"
 
 #include <QPainter>
 
@@ -19,10 +20,7 @@ DashboardDrillTile::DashboardDrillTile(const QString& label, const QString& pict
     setCursor(Qt::PointingHandCursor);
     setFixedHeight(tileHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    QFont labelFont = font();
-    labelFont.setPixelSize(16);
-    labelFont.setWeight(QFont::Medium);
-    setFont(labelFont);
+    setFont(theme::font(16, QFont::Medium));
 }
 
 QSize DashboardDrillTile::sizeHint() const
@@ -32,7 +30,7 @@ QSize DashboardDrillTile::sizeHint() const
 
 QSize DashboardDrillTile::minimumSizeHint() const
 {
-    return {pictureSize + 2 * dashboard_paint::shadowSpace + 8, tileHeight};
+    return {pictureSize + 2 * CardFrame::shadowSpace + 8, tileHeight};
 }
 
 void DashboardDrillTile::paintEvent(QPaintEvent*)
@@ -40,13 +38,13 @@ void DashboardDrillTile::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const int inset = dashboard_paint::shadowSpace;
+    const int inset = CardFrame::shadowSpace;
     const QRectF box = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
-    dashboard_paint::card(painter, box, 10, 3);
+    CardFrame::paint(painter, box, theme::radius::tile, 3);
     if (isDown()) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(0, 0, 0, 12));
-        painter.drawRoundedRect(box, 10, 10);
+        painter.drawRoundedRect(box, theme::radius::tile, theme::radius::tile);
     }
 
     const QFontMetrics metrics(font());
@@ -56,7 +54,7 @@ void DashboardDrillTile::paintEvent(QPaintEvent*)
     if (!m_picture.isNull())
         painter.drawPixmap(picture, m_picture, QRectF(m_picture.rect()));
     painter.setFont(font());
-    painter.setPen(QColor::fromRgba(0xDD000000));
+    painter.setPen(theme::text());
     const QRectF label(box.left() + 4, picture.bottom() + labelGap, box.width() - 8, metrics.height());
     painter.drawText(label, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine,
                      metrics.elidedText(text(), Qt::ElideRight, int(label.width())));

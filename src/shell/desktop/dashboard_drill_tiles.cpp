@@ -1,8 +1,10 @@
 #include "dashboard_drill_tiles.h"
 
 #include "dashboard_actions.h"
-#include "dashboard_card_paint.h"
 #include "dashboard_drill_tile.h"
+
+#include "widgets/card_frame.h"
+#include "widgets/theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,14 +20,11 @@ DashboardDrillTiles::DashboardDrillTiles(int drillLength, QWidget* parent)
 {
     auto* heading = new QLabel(QStringLiteral("Daily Test"), this);
     heading->setObjectName(QStringLiteral("dailyTestHeading"));
-    QFont font = heading->font();
-    font.setPixelSize(25);
-    font.setWeight(QFont::Medium);
-    heading->setFont(font);
+    heading->setFont(theme::font(25, QFont::Medium));
 
     auto* tiles = new QHBoxLayout;
     // The tiles' shadows take a few pixels of the 10 between them.
-    tiles->setSpacing(10 - 2 * dashboard_paint::shadowSpace);
+    tiles->setSpacing(10 - 2 * CardFrame::shadowSpace);
     tiles->setContentsMargins(0, 0, 0, 0);
     tiles->addWidget(m_speedMath, 1);
     tiles->addWidget(m_vocabulary, 1);

@@ -3,6 +3,7 @@
 #include "core/date_formats.h"
 #include "widgets/elevated_button_widget.h"
 #include "widgets/icons.h"
+#include "widgets/theme.h"
 
 #include <QPainter>
 #include <QRegularExpression>
@@ -17,22 +18,13 @@ constexpr int calendarGap = 6;
 
 const QFont& titleFont()
 {
-    static const QFont font = [] {
-        QFont f;
-        f.setPixelSize(16);
-        f.setBold(true);
-        return f;
-    }();
+    static const QFont font = theme::font(16, QFont::Bold);
     return font;
 }
 
 const QFont& whenFont()
 {
-    static const QFont font = [] {
-        QFont f;
-        f.setPixelSize(14);
-        return f;
-    }();
+    static const QFont font = theme::font(14);
     return font;
 }
 
@@ -120,14 +112,14 @@ void DashboardLectureRow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor::fromRgba(0xFFE0E0E0), 1));
+    painter.setPen(QPen(theme::divider(), 1));
     painter.setBrush(Qt::white);
     painter.drawRoundedRect(QRectF(0.5, 0.5, width() - 1, height() - spaceBelow - 1), 2, 2);
 
     const int text = textWidth(width());
     const QRect titleRect(padding, padding, text, titleHeight(text));
     painter.setFont(titleFont());
-    painter.setPen(QColor::fromRgba(0xDD000000));
+    painter.setPen(theme::text());
     painter.drawText(titleRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, m_title);
 
     const QFontMetrics metrics(whenFont());

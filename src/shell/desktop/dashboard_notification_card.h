@@ -2,16 +2,17 @@
 
 #include "shell/records.h"
 
+#include "widgets/card_frame.h"
+
 #include <QList>
-#include <QWidget>
 
 class DashboardNotificationRow;
-class DashboardTextButton;
+class TextButton;
 
 // The notification card: a white card (elevation 3, corners of radius 10) with the title bar, one row
 // per notification in record order and without a limit, 80 of empty space and the link
 // "View All Notification".
-class DashboardNotificationCard : public QWidget {
+class DashboardNotificationCard : public CardFrame {
     Q_OBJECT
 public:
     static constexpr int emptySpace = 80;
@@ -20,12 +21,9 @@ public:
                                        QWidget* parent = nullptr);
 
     const QList<DashboardNotificationRow*>& rows() const { return m_rows; }
-    DashboardTextButton* viewAllLink() const { return m_viewAll; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
+    TextButton* viewAllLink() const { return m_viewAll; }
 
 private:
     QList<DashboardNotificationRow*> m_rows;
-    DashboardTextButton* m_viewAll;
+    TextButton* m_viewAll;
 };

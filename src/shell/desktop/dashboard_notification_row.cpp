@@ -1,6 +1,7 @@
 #include "dashboard_notification_row.h"
 
 #include "widgets/icons.h"
+#include "widgets/theme.h"
 
 #include <QPainter>
 
@@ -17,28 +18,14 @@ constexpr int textStart = paddingX + bellSize + bellGap;
 
 const QFont& messageFont()
 {
-    static const QFont font = [] {
-        QFont f;
-        f.setPixelSize(14);
-        f.setWeight(QFont::Medium);
-        return f;
-    }();
+    static const QFont font = theme::font(14, QFont::Medium);
     return font;
 }
 
 const QFont& dateFont()
 {
-    static const QFont font = [] {
-        QFont f;
-        f.setPixelSize(12);
-        return f;
-    }();
+    static const QFont font = theme::font(12);
     return font;
-}
-
-QColor grey()
-{
-    return QColor::fromRgba(0xFF9E9E9E);
 }
 
 } // namespace
@@ -84,20 +71,20 @@ void DashboardNotificationRow::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     const int textWidth = width() - textStart - paddingX;
     const int messageTop = paddingY;
-    const QPixmap bell = Icons::pixmap(QStringLiteral("notifications_none"), bellSize, grey());
+    const QPixmap bell = Icons::pixmap(QStringLiteral("notifications_none"), bellSize, theme::grey());
     painter.drawPixmap(paddingX, paddingY, bell);
 
     painter.setFont(messageFont());
-    painter.setPen(QColor::fromRgba(0xDD000000));
+    painter.setPen(theme::text());
     const QRect messageRect(textStart, messageTop, textWidth, messageHeight(textWidth));
     painter.drawText(messageRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, m_message);
 
     const QFontMetrics dateMetrics(dateFont());
     const QRect dateLine(textStart, messageRect.bottom() + 1 + dateGap, textWidth, dateMetrics.height());
-    const QPixmap calendar = Icons::pixmap(QStringLiteral("calendar_today"), calendarSize, grey());
+    const QPixmap calendar = Icons::pixmap(QStringLiteral("calendar_today"), calendarSize, theme::grey());
     painter.drawPixmap(dateLine.left(), dateLine.center().y() - calendarSize / 2, calendar);
     painter.setFont(dateFont());
-    painter.setPen(grey());
+    painter.setPen(theme::grey());
     const QRect dateRect = dateLine.adjusted(calendarSize + calendarGap, 0, 0, 0);
     painter.drawText(dateRect, Qt::AlignLeft | Qt::AlignVCenter,
                      dateMetrics.elidedText(m_date, Qt::ElideRight, dateRect.width()));

@@ -8,6 +8,7 @@
 #include "widgets/holder_watch.h"
 #include "widgets/icons.h"
 #include "widgets/navigator.h"
+#include "widgets/theme.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -21,11 +22,6 @@
 namespace {
 
 constexpr const char* dangerProperty = "quorviaDanger";
-
-QColor nearBlack()
-{
-    return QColor::fromRgba(0xDD000000);
-}
 
 // The avatar menu's rows: 48 high, and the entry marked as a warning drawn in red.
 class AvatarMenuStyle : public QProxyStyle {
@@ -65,11 +61,11 @@ QPixmap avatarPicture(int radius)
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor::fromRgba(0xFFC5CAE0));
+    painter.setBrush(QColor::fromRgba(0xFFC5CAE0)); // a pale tint of the brand colour
     painter.drawEllipse(0, 0, size, size);
     const int icon = size * 3 / 4;
     painter.drawPixmap((size - icon) / 2, (size - icon) / 2,
-                       Icons::pixmap(QStringLiteral("person"), icon, QColor::fromRgba(0xff233668)));
+                       Icons::pixmap(QStringLiteral("person"), icon, theme::brand()));
     return picture;
 }
 
@@ -119,7 +115,7 @@ QWidget* LayoutAppBar::buildBell()
     m_bell = new QToolButton(this);
     m_bell->setObjectName(QStringLiteral("bell"));
     m_bell->setIconSize({bellIconSize, bellIconSize});
-    m_bell->setIcon(Icons::icon(QStringLiteral("notifications_none"), bellIconSize, nearBlack()));
+    m_bell->setIcon(Icons::icon(QStringLiteral("notifications_none"), bellIconSize, theme::text()));
     styleRoundButton(m_bell, bellIconSize + 16);
     m_badge = new Badge(m_bell);
     m_badge->installEventFilter(this);
@@ -152,15 +148,13 @@ void LayoutAppBar::buildMenu()
     QPalette palette = m_menu->palette();
     palette.setColor(QPalette::Window, Qt::white);
     palette.setColor(QPalette::Base, Qt::white);
-    palette.setColor(QPalette::Highlight, QColor::fromRgba(0xFFEEEEEE));
-    palette.setColor(QPalette::HighlightedText, nearBlack());
-    palette.setColor(QPalette::Text, nearBlack());
-    palette.setColor(QPalette::ButtonText, nearBlack());
-    palette.setColor(QPalette::WindowText, nearBlack());
+    palette.setColor(QPalette::Highlight, theme::lightGrey());
+    palette.setColor(QPalette::HighlightedText, theme::text());
+    palette.setColor(QPalette::Text, theme::text());
+    palette.setColor(QPalette::ButtonText, theme::text());
+    palette.setColor(QPalette::WindowText, theme::text());
     m_menu->setPalette(palette);
-    QFont font = m_menu->font();
-    font.setPixelSize(15);
-    m_menu->setFont(font);
+    m_menu->setFont(theme::font(15));
 
     m_edit = m_menu->addAction(QStringLiteral("Edit"), this, &LayoutAppBar::editChosen);
     m_changePassword =

@@ -1,6 +1,7 @@
 #include "layout_profile_sheet.h"
 
 #include "widgets/icons.h"
+#include "widgets/theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -34,13 +35,16 @@ LayoutProfileSheet::LayoutProfileSheet(QWidget* parent)
 {
     m_column->setObjectName(QStringLiteral("profileColumn"));
     m_column->setStyleSheet(
-        QStringLiteral("QLineEdit { border: 1px solid #BDBDBD; border-radius: 4px; padding: 0 8px;"
+        QStringLiteral("QLineEdit { border: 1px solid %1; border-radius: %3px; padding: 0 8px;"
                        " background: white; color: rgba(0, 0, 0, 221); font-size: 15px; }"
-                       "QLineEdit:focus { border: 2px solid #233668; }"
-                       "#updateButton { color: white; background: #233668; border: none; border-radius: 3px;"
+                       "QLineEdit:focus { border: 2px solid %2; }"
+                       "#updateButton { color: white; background: %2; border: none; border-radius: %4px;"
                        " font-size: 16px; font-weight: bold; }"
                        "#updateButton:hover { background: #2d4280; }"
-                       "#updateButton:pressed { background: #1b2a52; }"));
+                       "#updateButton:pressed { background: #1b2a52; }")
+            .arg(theme::outline().name(), theme::brandName())
+            .arg(theme::radius::field)
+            .arg(theme::radius::formButton));
 
     auto* column = new QVBoxLayout(m_column);
     column->setContentsMargins(0, 40, 0, 40);
@@ -49,12 +53,9 @@ LayoutProfileSheet::LayoutProfileSheet(QWidget* parent)
 
     m_heading = new QLabel(QStringLiteral("CREATE ACCOUNT"), m_column);
     m_heading->setObjectName(QStringLiteral("heading"));
-    QFont headingFont = m_heading->font();
-    headingFont.setPixelSize(20);
-    headingFont.setBold(true);
-    m_heading->setFont(headingFont);
+    m_heading->setFont(theme::font(20, QFont::Bold));
     QPalette palette = m_heading->palette();
-    palette.setColor(QPalette::WindowText, QColor::fromRgba(0xFF9E9E9E));
+    palette.setColor(QPalette::WindowText, theme::grey());
     m_heading->setPalette(palette);
     m_heading->setAlignment(Qt::AlignCenter);
     column->addWidget(m_heading);

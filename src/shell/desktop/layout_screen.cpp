@@ -5,7 +5,9 @@
 #include "menue_screen.h"
 #include "pane_host.h"
 
+#include "widgets/background.h"
 #include "widgets/side_sheet.h"
+#include "widgets/theme.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -15,10 +17,7 @@
 LayoutScreen::LayoutScreen(QWidget* parent)
     : Page(parent)
 {
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    setPalette(palette);
+    Background::fill(this);
 
     m_appBar = new LayoutAppBar(this);
     auto* layout = new QVBoxLayout(this);
@@ -43,10 +42,7 @@ QWidget* LayoutScreen::buildBody()
     m_sideMenu = new MenueScreen(body);
     m_rule = new QWidget(body);
     m_rule->setObjectName(QStringLiteral("sideMenuRule"));
-    m_rule->setAutoFillBackground(true);
-    QPalette grey = m_rule->palette();
-    grey.setColor(QPalette::Window, QColor::fromRgba(0xFF9E9E9E));
-    m_rule->setPalette(grey);
+    Background::fill(m_rule, theme::grey());
     m_gap = new QWidget(body);
     m_gap->setObjectName(QStringLiteral("sideMenuGap"));
     m_paneHost = new PaneHost(body);

@@ -1,6 +1,7 @@
 #include "menue_row.h"
 
 #include "widgets/icons.h"
+#include "widgets/theme.h"
 
 #include <QEnterEvent>
 #include <QFontMetrics>
@@ -11,25 +12,17 @@
 
 namespace {
 
-QColor highlightColour()
-{
-    return QColor::fromRgba(0xFFEEEEEE);
-}
-// A lighter grey under the pointer, so the row answers before it is tapped.
+// A lighter grey than the highlight under the pointer, so the row answers before it is tapped.
 QColor hoverColour()
 {
     return QColor::fromRgba(0xFFF6F6F6);
-}
-QColor iconColour()
-{
-    return QColor::fromRgba(0xDD000000);
 }
 
 QLabel* iconLabel(const QString& name, int size, QWidget* parent)
 {
     auto* label = new QLabel(parent);
     label->setFixedSize(size, size);
-    label->setPixmap(Icons::pixmap(name, size, iconColour()));
+    label->setPixmap(Icons::pixmap(name, size, theme::text()));
     return label;
 }
 
@@ -53,9 +46,7 @@ MenueRow::MenueRow(const QString& label, const Look& look, QWidget* parent)
         layout->addWidget(m_gap);
     }
     m_label = new QLabel(label, this);
-    QFont font = m_label->font();
-    font.setPixelSize(labelSize);
-    m_label->setFont(font);
+    m_label->setFont(theme::font(labelSize));
     QPalette palette = m_label->palette();
     palette.setColor(QPalette::WindowText, Qt::black);
     m_label->setPalette(palette);
@@ -139,7 +130,7 @@ void MenueRow::paintEvent(QPaintEvent*)
     const QRect area = rect().adjusted(m_look.indent, 0, 0, 0);
     QColor fill = Qt::white;
     if (m_highlighted)
-        fill = highlightColour();
+        fill = theme::lightGrey();
     else if (m_hovered)
         fill = hoverColour();
     painter.fillRect(area, fill);

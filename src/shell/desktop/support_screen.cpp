@@ -3,6 +3,7 @@
 #include "contact_card.h"
 
 #include "widgets/background.h"
+#include "widgets/theme.h"
 #include "widgets/window_size_watch.h"
 
 #include <QEvent>
@@ -19,11 +20,9 @@ QLabel* heading(QWidget* parent)
 {
     auto* label = new QLabel(QStringLiteral("Contact Us"), parent);
     label->setObjectName(QStringLiteral("heading"));
-    QFont font = label->font();
-    font.setPixelSize(25);
-    label->setFont(font);
+    label->setFont(theme::font(25));
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, QColor::fromRgba(0xFF233668));
+    palette.setColor(QPalette::WindowText, theme::brand());
     label->setPalette(palette);
     return label;
 }

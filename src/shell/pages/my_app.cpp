@@ -5,6 +5,7 @@
 #include "core/holder_registry.h"
 #include "widgets/messenger.h"
 #include "widgets/navigator.h"
+#include "widgets/theme.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -14,7 +15,7 @@
 
 QColor MyApp::brandColour()
 {
-    return QColor::fromRgba(0xff233668);
+    return theme::brand();
 }
 
 void MyApp::applyTheme(QApplication& app)
@@ -23,7 +24,7 @@ void MyApp::applyTheme(QApplication& app)
     app.setApplicationDisplayName(QString::fromLatin1(title));
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QPalette palette = app.style()->standardPalette();
-    palette.setColor(QPalette::Window, QColor(0xfa, 0xfa, 0xfa));
+    palette.setColor(QPalette::Window, theme::pageBackground());
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::Text, Qt::black);
     palette.setColor(QPalette::WindowText, Qt::black);

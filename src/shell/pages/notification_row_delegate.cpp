@@ -19,27 +19,17 @@ constexpr int textPadding = 12; // above the title and below the date
 constexpr int dateGap = 3;
 constexpr int titleStart = tilePadding + 40 + 16; // padding, leading area, gap before the title
 
-QColor titleColor()
-{
-    return QColor::fromRgba(0xDD000000);
-}
-QColor greyColor()
-{
-    return QColor::fromRgba(0xFF9E9E9E);
-}
-
 } // namespace
 
 NotificationRowDelegate::NotificationRowDelegate(Look look, QObject* parent)
     : QStyledItemDelegate(parent)
     , m_look(look)
+    , m_titleFont(theme::font(titlePixelSize, look == Look::Desktop ? QFont::Medium : QFont::Bold))
+    , m_subtitleFont(theme::font(subtitlePixelSize))
 {
-    m_titleFont.setPixelSize(titlePixelSize);
-    m_titleFont.setWeight(look == Look::Desktop ? QFont::Medium : QFont::Bold);
-    m_subtitleFont.setPixelSize(subtitlePixelSize);
     m_bell = Icons::pixmap(bellIconName(), iconSize, bellColor());
     if (look == Look::Desktop)
-        m_calendar = Icons::pixmap(QStringLiteral("calendar_today"), calendarSize, greyColor());
+        m_calendar = Icons::pixmap(QStringLiteral("calendar_today"), calendarSize, theme::grey());
 }
 
 QString NotificationRowDelegate::bellIconName() const
@@ -50,7 +40,7 @@ QString NotificationRowDelegate::bellIconName() const
 QColor NotificationRowDelegate::bellColor() const
 {
     // The phone bell takes the default icon colour, black at 54 %.
-    return m_look == Look::Desktop ? greyColor() : QColor::fromRgba(0x8A000000);
+    return m_look == Look::Desktop ? theme::grey() : theme::secondaryText();
 }
 
 QSize NotificationRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
@@ -117,7 +107,7 @@ void NotificationRowDelegate::paintTexts(QPainter* painter, const QRect& textAre
     const int top = textArea.top() + (textArea.height() - titleTextHeight - subtitleHeight) / 2;
 
     painter->setFont(m_titleFont);
-    painter->setPen(titleColor());
+    painter->setPen(theme::text());
     const QRect titleRect(textArea.left(), top, textArea.width(), titleTextHeight);
     painter->drawText(titleRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, title);
     if (date.isEmpty())
@@ -131,7 +121,7 @@ void NotificationRowDelegate::paintTexts(QPainter* painter, const QRect& textAre
         dateRect.setLeft(icon.right() + 1 + calendarGap);
     }
     painter->setFont(m_subtitleFont);
-    painter->setPen(greyColor());
+    painter->setPen(theme::grey());
     painter->drawText(dateRect, Qt::AlignLeft | Qt::AlignVCenter,
                       subtitleMetrics.elidedText(date, Qt::ElideRight, dateRect.width()));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/theme.h"
+
 #include <QFont>
 #include <QPixmap>
 #include <QStyledItemDelegate>
@@ -13,7 +15,7 @@ public:
     enum class Look { Desktop, Phone };
 
     static constexpr int cardMargin = 8;
-    static constexpr int cardRadius = 5;
+    static constexpr int cardRadius = theme::radius::card;
     static constexpr int cardHeight = 72;
     static constexpr int titlePixelSize = 16;
     static constexpr int subtitlePixelSize = 14;

@@ -2,32 +2,24 @@
 
 #include "notification_list_model.h"
 #include "notification_row_delegate.h"
-#include "shell/notifications_list_provider.h"
-#include "widgets/progress_ring.h"
 
 #include "core/holder_registry.h"
 #include "core/session.h"
+#include "shell/notifications_list_provider.h"
+#include "widgets/background.h"
 #include "widgets/holder_watch.h"
+#include "widgets/loading_stack.h"
 #include "widgets/page_app_bar.h"
 
 #include <QListView>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace {
+// A warm off-white behind the notification cards.
 QColor pageBackground()
 {
     return QColor::fromRgba(0xFFFCFAFA);
 }
-
-void fillBackground(QWidget* widget, QPalette::ColorRole role, const QColor& color)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(role, color);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
 } // namespace
 
 NotificationScreen::NotificationScreen(QWidget* parent)
@@ -36,15 +28,9 @@ NotificationScreen::NotificationScreen(QWidget* parent)
     , m_holder(&holders().get<NotificationsListProvider>())
     , m_model(new NotificationListModel(this))
 {
-    fillBackground(this, QPalette::Window, pageBackground());
+    Background::fill(this, pageBackground());
 
-    m_body = new QStackedWidget(this);
-    auto* spinnerPane = new QWidget(m_body);
-    auto* spinnerLayout = new QVBoxLayout(spinnerPane);
-    m_spinner = new ProgressRing(spinnerPane);
-    spinnerLayout->addWidget(m_spinner, 0, Qt::AlignCenter);
-    m_body->addWidget(spinnerPane);
-    m_body->addWidget(buildList());
+    m_body = new LoadingStack(buildList(), this);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -58,7 +44,12 @@ NotificationScreen::NotificationScreen(QWidget* parent)
 
 bool NotificationScreen::showsSpinner() const
 {
-    return m_body->currentWidget() == m_spinner->parentWidget();
+    return m_body->isLoading();
+}
+
+ProgressRing* NotificationScreen::spinner() const
+{
+    return m_body->ring();
 }
 
 QWidget* NotificationScreen::buildAppBar()
@@ -70,7 +61,7 @@ QWidget* NotificationScreen::buildAppBar()
 
 QWidget* NotificationScreen::buildList()
 {
-    auto* pane = new QWidget(m_body);
+    auto* pane = new QWidget;
     m_list = new QListView(pane);
     m_list->setObjectName(QStringLiteral("notificationList"));
     m_list->setModel(m_model);
@@ -88,7 +79,7 @@ QWidget* NotificationScreen::buildList()
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setFrameShape(QFrame::NoFrame);
     m_list->setMouseTracking(false);
-    fillBackground(m_list->viewport(), QPalette::Base, pageBackground());
+    Background::fill(m_list->viewport(), pageBackground());
 
     auto* layout = new QVBoxLayout(pane);
     const int inset = m_desktop ? desktopInset : 0;
@@ -102,5 +93,5 @@ void NotificationScreen::refresh()
     if (!m_holder)
         return;
     m_model->setRows(m_holder->notifications());
-    m_body->setCurrentIndex(m_holder->isLoading() ? 0 : 1);
+    m_body->setLoading(m_holder->isLoading());
 }

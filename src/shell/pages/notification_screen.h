@@ -4,11 +4,11 @@
 
 #include <QPointer>
 
-class ProgressRing;
+class LoadingStack;
 class NotificationListModel;
 class NotificationsListProvider;
+class ProgressRing;
 class QListView;
-class QStackedWidget;
 class QToolButton;
 
 // The notification list, one page for both looks (chosen by the device type when it is built): a
@@ -23,7 +23,7 @@ public:
 
     bool isDesktopLook() const { return m_desktop; }
     QListView* listView() const { return m_list; }
-    ProgressRing* spinner() const { return m_spinner; }
+    ProgressRing* spinner() const;
     QToolButton* backButton() const { return m_back; }
     bool showsSpinner() const;
 
@@ -35,8 +35,7 @@ private:
     bool m_desktop;
     QPointer<NotificationsListProvider> m_holder;
     NotificationListModel* m_model;
-    QStackedWidget* m_body = nullptr;
-    ProgressRing* m_spinner = nullptr;
+    LoadingStack* m_body = nullptr;
     QListView* m_list = nullptr;
     QToolButton* m_back = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "splash_home_page.h"
 
 #include "platform/device_info.h"
+#include "widgets/background.h"
 
 #include <QResizeEvent>
 #include <QVBoxLayout>
@@ -11,10 +12,7 @@ SplashHomePage::SplashHomePage(SplashTimings timings, QWidget* parent)
 {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_splash);
-    setAutoFillBackground(true);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, Qt::white);
-    setPalette(background);
+    Background::fill(this);
     updateInset();
 }
 

@@ -1,15 +1,8 @@
-#include "dashboard_card_paint.h"
+#include "card_frame.h"
 
 #include <QPainter>
 
-namespace dashboard_paint {
-
-QColor brand()
-{
-    return QColor::fromRgba(0xFF233668);
-}
-
-void card(QPainter& painter, const QRectF& box, qreal radius, int elevation)
+void CardFrame::paint(QPainter& painter, const QRectF& box, qreal radius, int elevation)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -29,4 +22,22 @@ void card(QPainter& painter, const QRectF& box, qreal radius, int elevation)
     painter.restore();
 }
 
-} // namespace dashboard_paint
+CardFrame::CardFrame(qreal radius, int elevation, QWidget* parent)
+    : QWidget(parent)
+    , m_radius(radius)
+    , m_elevation(elevation)
+{
+    // What the card holds stands inside the box, clear of the shadow.
+    setContentsMargins(shadowSpace, shadowSpace, shadowSpace, shadowSpace);
+}
+
+QRectF CardFrame::box() const
+{
+    return QRectF(rect()).adjusted(shadowSpace, shadowSpace, -shadowSpace, -shadowSpace);
+}
+
+void CardFrame::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    paint(painter, box(), m_radius, m_elevation);
+}

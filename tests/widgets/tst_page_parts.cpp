@@ -1,0 +1,234 @@
+#include "widgets/background.h"
+#include "widgets/card_frame.h"
+#include "widgets/loading_stack.h"
+#include "widgets/progress_ring.h"
+#include "widgets/text_button.h"
+#include "widgets/theme.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace {
+
+QImage shot(QWidget& widget)
+{
+    return widget.grab().toImage();
+}
+
+bool contains(const QImage& image, const QColor& colour)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) == colour)
+                return true;
+    return false;
+}
+
+} // namespace
+
+class TestPageParts : public QObject {
+    Q_OBJECT
+private slots:
+    void loadingStackSwitches();
+    void loadingStackCentresTheRing();
+
+    void cardFrameHoldsItsWidgetsInsideTheBox();
+    void cardShadowFallsBelow_data();
+    void cardShadowFallsBelow();
+
+    void textButtonSizes_data();
+    void textButtonSizes();
+    void textButtonColours_data();
+    void textButtonColours();
+    void textButtonTap();
+
+    void backgroundFillsWindowAndViews();
+};
+
+// The ring turns only while it is the one shown; the content comes back as it was.
+void TestPageParts::loadingStackSwitches()
+{
+    auto* content = new QLabel(QStringLiteral("Loaded"));
+    LoadingStack stack(content);
+    QCOMPARE(stack.content(), content);
+    QCOMPARE(content->parentWidget(), &stack);
+    stack.resize(300, 200);
+    stack.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&stack));
+    QVERIFY(!stack.isLoading());
+    QVERIFY(content->isVisible());
+    QVERIFY(!stack.ring()->isSpinning());
+
+    stack.setLoading(true);
+    QVERIFY(stack.isLoading());
+    QVERIFY(!content->isVisible());
+    QVERIFY(stack.ring()->isVisible());
+    QVERIFY(stack.ring()->isSpinning());
+
+    stack.setLoading(false);
+    QVERIFY(!stack.isLoading());
+    QVERIFY(content->isVisible());
+    QCOMPARE(content->geometry(), stack.rect());
+    QVERIFY(!stack.ring()->isSpinning());
+}
+
+void TestPageParts::loadingStackCentresTheRing()
+{
+    LoadingStack stack(new QWidget);
+    stack.setLoading(true);
+    for (const QSize& size : {QSize(400, 300), QSize(120, 900)}) {
+        stack.resize(size);
+        stack.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&stack));
+        QCoreApplication::processEvents();
+        const QRect ring(stack.ring()->mapTo(&stack, QPoint(0, 0)), stack.ring()->size());
+        QCOMPARE(ring.size(), stack.ring()->sizeHint());
+        QVERIFY(qAbs(ring.center().x() - stack.rect().center().x()) <= 1);
+        QVERIFY(qAbs(ring.center().y() - stack.rect().center().y()) <= 1);
+    }
+}
+
+void TestPageParts::cardFrameHoldsItsWidgetsInsideTheBox()
+{
+    CardFrame card(theme::radius::tile, 3);
+    auto* layout = new QVBoxLayout(&card);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* inside = new QWidget;
+    layout->addWidget(inside);
+    card.resize(200, 120);
+    card.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&card));
+    const int s = CardFrame::shadowSpace;
+    QCOMPARE(card.box(), QRectF(s, s, 200 - 2 * s, 120 - 2 * s));
+    QCOMPARE(QRectF(inside->geometry()), card.box());
+    QCOMPARE(card.radius(), qreal(theme::radius::tile));
+    QCOMPARE(card.elevation(), 3);
+    // The box is white; the corners outside its rounding are not.
+    const QImage image = shot(card);
+    QCOMPARE(image.pixelColor(100, 60), QColor(Qt::white));
+    QVERIFY(image.pixelColor(s, s) != QColor(Qt::white));
+}
+
+void TestPageParts::cardShadowFallsBelow_data()
+{
+    QTest::addColumn<int>("elevation");
+    for (int elevation = 1; elevation <= 4; ++elevation)
+        QTest::addRow("elevation %d", elevation) << elevation;
+}
+
+// The card seems lifted: a shade below the box, none above it beyond the faint edge.
+void TestPageParts::cardShadowFallsBelow()
+{
+    QFETCH(int, elevation);
+    QImage image(120, 120, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        CardFrame::paint(painter, QRectF(20, 20, 80, 80), 5, elevation);
+    }
+    const int x = 60;
+    QCOMPARE(image.pixelColor(x, 60), QColor(Qt::white));
+    QCOMPARE(image.pixelColor(x, 17), QColor(Qt::white)); // above the top edge
+    QVERIFY(image.pixelColor(x, 100).lightness() < 255);  // the shade under the bottom edge
+    if (elevation > 1) {
+        QImage lower(120, 120, QImage::Format_ARGB32);
+        lower.fill(Qt::white);
+        QPainter painter(&lower);
+        CardFrame::paint(painter, QRectF(20, 20, 80, 80), 5, elevation - 1);
+        painter.end();
+        // A higher card throws a darker shade just below it.
+        QVERIFY(image.pixelColor(x, 100).lightness() < lower.pixelColor(x, 100).lightness());
+    }
+}
+
+void TestPageParts::textButtonSizes_data()
+{
+    QTest::addColumn<bool>("link");
+    QTest::addColumn<int>("paddingX");
+    QTest::addColumn<int>("paddingY");
+    QTest::addColumn<QSize>("extra");
+    QTest::newRow("outline: padding and the 2-pixel line on each side")
+        << false << -1 << -1 << QSize(2 * (12 + 2), 2 * (6 + 2));
+    QTest::newRow("outline with its own padding") << false << 10 << 5 << QSize(2 * (10 + 2), 2 * (5 + 2));
+    QTest::newRow("link: the text and a little room") << true << -1 << -1 << QSize(4, 4);
+}
+
+void TestPageParts::textButtonSizes()
+{
+    QFETCH(bool, link);
+    QFETCH(int, paddingX);
+    QFETCH(int, paddingY);
+    QFETCH(QSize, extra);
+    const QString label = QStringLiteral("View Details");
+    TextButton button(label, link ? TextButton::Look::Link : TextButton::Look::Outline);
+    if (paddingX >= 0)
+        button.setPadding(paddingX, paddingY);
+    QVERIFY(button.font().bold());
+    if (link)
+        QCOMPARE(button.font().pixelSize(), 16);
+    const QFontMetrics metrics(button.font());
+    const QSize expected = QSize(metrics.horizontalAdvance(label), metrics.height()) + extra;
+    QCOMPARE(button.sizeHint(), expected);
+    QCOMPARE(button.minimumSizeHint(), expected);
+}
+
+void TestPageParts::textButtonColours_data()
+{
+    QTest::addColumn<bool>("link");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("outline in the brand colour") << false << theme::brand();
+    QTest::newRow("link in blue") << true << theme::blue();
+}
+
+void TestPageParts::textButtonColours()
+{
+    QFETCH(bool, link);
+    QFETCH(QColor, colour);
+    TextButton button(QStringLiteral("View All Notification"),
+                      link ? TextButton::Look::Link : TextButton::Look::Outline);
+    button.resize(button.sizeHint());
+    const QImage up = shot(button);
+    QVERIFY(contains(up, colour));
+    if (!link) {
+        // The outline runs along the middle of the top edge; inside it the box is white until pressed.
+        QCOMPARE(up.pixelColor(button.width() / 2, 1), colour);
+        QCOMPARE(up.pixelColor(6, button.height() / 2), QColor(Qt::white));
+    }
+    button.setDown(true);
+    const QImage down = shot(button);
+    QVERIFY(down != up); // the tap shows
+    if (!link)
+        QVERIFY(down.pixelColor(6, button.height() / 2) != QColor(Qt::white));
+}
+
+void TestPageParts::textButtonTap()
+{
+    TextButton button(QStringLiteral("View Details"), TextButton::Look::Outline);
+    button.resize(button.sizeHint());
+    button.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&button));
+    QSignalSpy clicked(&button, &QAbstractButton::clicked);
+    QTest::mouseClick(&button, Qt::LeftButton);
+    QCOMPARE(clicked.size(), 1);
+    QCOMPARE(button.cursor().shape(), Qt::PointingHandCursor);
+}
+
+void TestPageParts::backgroundFillsWindowAndViews()
+{
+    QWidget page;
+    const QColor colour = QColor::fromRgba(0xFFFCFAFA);
+    Background::fill(&page, colour);
+    QVERIFY(page.autoFillBackground());
+    QCOMPARE(page.palette().color(QPalette::Window), colour);
+    QCOMPARE(page.palette().color(QPalette::Base), colour);
+    page.resize(50, 50);
+    QCOMPARE(shot(page).pixelColor(25, 25), colour);
+    Background::fill(&page);
+    QCOMPARE(shot(page).pixelColor(25, 25), QColor(Qt::white));
+}
+
+QTEST_MAIN(TestPageParts)
+#include "tst_page_parts.moc"
