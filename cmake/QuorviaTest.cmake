@@ -4,7 +4,7 @@
 function(quorvia_add_test)
     cmake_parse_arguments(T "KEYRING" "NAME" "SOURCES;LIBS;ENV" ${ARGN})
     add_executable(${T_NAME} ${T_SOURCES})
-    target_link_libraries(${T_NAME} PRIVATE Qt6::Test ${T_LIBS})
+    target_link_libraries(${T_NAME} PRIVATE Qt6::Test ${T_LIBS} quorvia_options)
     if(T_KEYRING)
         add_test(NAME ${T_NAME} COMMAND ${PROJECT_SOURCE_DIR}/tests/with-keyring.sh $<TARGET_FILE:${T_NAME}>)
     else()

@@ -41,7 +41,7 @@ struct Client {
     {
         app.registry.provide<PaneTable>(&panes);
         AccountsPages::registerAll(app.navigator, panes);
-        for (const QString name : {QStringLiteral("LayoutScreen"), QStringLiteral("Home")})
+        for (const QString& name : {QStringLiteral("LayoutScreen"), QStringLiteral("Home")})
             app.navigator.registerPage(name, [name](const QVariantMap&) { return new StandInPage(name); });
         app.service.setResponse("/api/index", HttpResponse::json("{}"));
         app.service.setResponse("/api/notifications", HttpResponse::json("[]"));

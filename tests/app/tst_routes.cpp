@@ -29,7 +29,7 @@ struct RouteRun {
         app.service.setResponse("/api/get-courses", HttpResponse::json("[]"));
         app.service.setResponse("/api/index", HttpResponse::json("{}"));
         app.service.setResponse("/api/notifications", HttpResponse::json("[]"));
-        for (const QString name : {"NewLoginScreen", "LoginScreen", "LayoutScreen", "Home"})
+        for (const QString& name : QStringList{"NewLoginScreen", "LoginScreen", "LayoutScreen", "Home"})
             app.navigator.registerPage(name, [this, name](const QVariantMap& args) {
                 opened.append({name, args});
                 return new Page;

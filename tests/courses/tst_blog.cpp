@@ -15,6 +15,16 @@ using namespace std::chrono_literals;
 
 namespace {
 
+// A category chip's record; absent fields stay absent.
+courses::BlogCategoryModel category(const QString& name, std::optional<int> id = std::nullopt)
+{
+    courses::BlogCategoryModel model;
+    if (!name.isEmpty())
+        model.categoryName = name;
+    model.id = id;
+    return model;
+}
+
 const QString blogsPath = QStringLiteral("/api/blogs/");
 const QString categoryPath = QStringLiteral("/api/blog_category");
 
@@ -192,7 +202,7 @@ private slots:
         QCoro::Task<> menu = run.holder().loadBlogDetails(1, true);
         QVERIFY(run.pageRequestsReach(1));
 
-        courses::BlogCategoryModel tips{.id = 5, .categoryName = QStringLiteral("Exam Tips")};
+        const courses::BlogCategoryModel tips = category(QStringLiteral("Exam Tips"), 5);
         QCoro::Task<> chip = run.holder().selectCategory(tips);
         QCOMPARE(run.holder().categoryId(), 5);
         QVERIFY(run.holder().blogs().isEmpty());
@@ -211,8 +221,7 @@ private slots:
         Run run;
         run.app.service.setResponse(blogsPath, HttpResponse::json(page({"One"})));
         QCoro::waitFor(run.holder().loadBlogDetails(1, true));
-        QCoro::waitFor(
-            run.holder().selectCategory(courses::BlogCategoryModel{.categoryName = QStringLiteral("?")}));
+        QCoro::waitFor(run.holder().selectCategory(category("?")));
         QCOMPARE(run.holder().categoryId(), 0);
         QCOMPARE(titles(run.holder()), (QStringList{"One"}));
         QCOMPARE(run.app.service.requestsTo(blogsPath).size(), 1);
@@ -274,10 +283,10 @@ private slots:
         QCOMPARE(run.shown.first().first().toString(), QString::fromLatin1(Messages::loadFailedText));
         // A chip's clearing load that fails puts back the cards, and the category, shown before it.
         if (failure != QLatin1String("json")) {
-            const int category = run.holder().categoryId();
-            QCoro::waitFor(run.holder().selectCategory(courses::BlogCategoryModel{.id = 99}));
+            const int before = run.holder().categoryId();
+            QCoro::waitFor(run.holder().selectCategory(category({}, 99)));
             QCOMPARE(run.holder().blogs().size(), 2);
-            QCOMPARE(run.holder().categoryId(), category);
+            QCOMPARE(run.holder().categoryId(), before);
         }
     }
 

@@ -276,7 +276,9 @@ private slots:
             run.tick(1000);
         } else if (when == "while the next question loads") {
             QVERIFY(run.tap("Frank"));
-            run.app.service.setResponse("/api" + run.questionEndpoint(), HttpResponse{.silent = true});
+            HttpResponse silent;
+            silent.silent = true;
+            run.app.service.setResponse("/api" + run.questionEndpoint(), silent);
             run.pauseTick(3);
             QCOMPARE(run.sent(run.questionEndpoint()), 2);
         } else if (when == "after closeTimer") {

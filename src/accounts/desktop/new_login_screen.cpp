@@ -57,7 +57,7 @@ void NewLoginScreen::buildForm()
 
     m_login =
         AccountWidgets::busyFormButton(QStringLiteral("LOGIN"), QStringLiteral("loginButton"),
-                                       QStringLiteral("loginSpinner"), AccountWidgets::formRadius, panel);
+                                       QStringLiteral("loginSpinner"), theme::radius::formButton, panel);
     connect(m_login, &BusyButton::tapped, this, &NewLoginScreen::onLogin);
     layout->addWidget(m_login);
 

@@ -69,7 +69,7 @@ void NewSignUpScreen::buildForm()
 
     m_signUp =
         AccountWidgets::busyFormButton(QStringLiteral("SIGN UP"), QStringLiteral("signUpButton"),
-                                       QStringLiteral("signUpSpinner"), AccountWidgets::formRadius, panel);
+                                       QStringLiteral("signUpSpinner"), theme::radius::formButton, panel);
     connect(m_signUp, &BusyButton::tapped, this, &NewSignUpScreen::onSignUp);
     m_layout->addWidget(m_signUp);
 

@@ -65,9 +65,8 @@ QWidget* LoginScreen::buildForm()
             [] { AccountsPages::open(accounts::pages::ForegtPasswordScreen); });
     layout->addWidget(forgot, 0, Qt::AlignRight);
 
-    m_login =
-        AccountWidgets::busyFormButton(QStringLiteral("LOGIN"), QStringLiteral("loginButton"),
-                                       QStringLiteral("loginSpinner"), AccountWidgets::formRadius, form);
+    m_login = AccountWidgets::busyFormButton(QStringLiteral("LOGIN"), QStringLiteral("loginButton"),
+                                             QStringLiteral("loginSpinner"), theme::radius::formButton, form);
     connect(m_login, &BusyButton::tapped, this, &LoginScreen::onLogin);
     layout->addWidget(m_login);
 

@@ -71,7 +71,7 @@ QWidget* RegisterScreen::buildForm()
 
     m_signUp =
         AccountWidgets::busyFormButton(QStringLiteral("SIGN UP"), QStringLiteral("signUpButton"),
-                                       QStringLiteral("signUpSpinner"), AccountWidgets::formRadius, form);
+                                       QStringLiteral("signUpSpinner"), theme::radius::formButton, form);
     connect(m_signUp, &BusyButton::tapped, this, &RegisterScreen::onSignUp);
     layout->addWidget(m_signUp);
 

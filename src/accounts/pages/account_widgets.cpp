@@ -61,7 +61,7 @@ QPushButton* AccountWidgets::googleButton(const QString& label, const QString& n
     button->setStyleSheet(QStringLiteral("QPushButton { background: white; color: black; border: 1px solid "
                                          "#bdbdbd; border-radius: %1px; }"
                                          "QPushButton:pressed { background: %2; }")
-                              .arg(formRadius)
+                              .arg(theme::radius::formButton)
                               .arg(theme::lightGrey().name()));
     return button;
 }

@@ -13,7 +13,6 @@ class QWidget;
 class AccountWidgets {
 public:
     // The corners of the account forms' buttons: the theme's button radius is rounder.
-    static constexpr int formRadius = 3;
     // The label size of the password and profile pages' buttons.
     static constexpr int largeLabelPx = 16;
 

@@ -82,7 +82,7 @@ void RecoveryLayout::fitDesktopMargins(QVBoxLayout* layout, int windowWidth)
 
 QPushButton* RecoveryLayout::button(const QString& label, const QString& name)
 {
-    return AccountWidgets::formButton(label, name + QStringLiteral("Button"), AccountWidgets::formRadius,
+    return AccountWidgets::formButton(label, name + QStringLiteral("Button"), theme::radius::formButton,
                                       nullptr, AccountWidgets::largeLabelPx);
 }
 
