@@ -12,8 +12,8 @@ void Messenger::show(const QString& text, Tone tone)
 {
     const QColor colour = background(tone);
     emit shown(text, colour);
-    if (!m_navigator)
-        return;
-    if (Page* page = m_navigator->top())
-        SnackBar::showOn(page, text, colour);
+    // Above the whole stack rather than on a page, so a message given just before a page is pushed or
+    // popped is read on the page that ends up on top.
+    if (m_navigator)
+        SnackBar::showOn(m_navigator, text, colour);
 }

@@ -10,7 +10,7 @@
 
 class Navigator;
 
-// Shows the message snack bar on the current top page; the window's implementation of Messages.
+// Shows the message snack bar over the navigation stack; the window's implementation of Messages.
 class Messenger : public QObject, public Messages {
     Q_OBJECT
 public:

@@ -1,28 +1,39 @@
 #include "navigator.h"
 
+#include "overlay.h"
+
+#include "core/session.h"
+
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace {
 
-// The keys and buttons that mean "go back" on a desktop: Escape, Alt+Left, a device's back key and the
-// mouse's back button (on release, so one click is one step back).
-bool isBackAction(const QEvent* event)
+enum class BackKey { None, Escape, Back };
+
+// Escape, and the keys and buttons that mean "go back": Alt+Left, a device's back key and the mouse's
+// back button (on release, so one click is one step back).
+BackKey backKeyOf(const QEvent* event)
 {
     switch (event->type()) {
     case QEvent::KeyPress: {
         const auto* key = static_cast<const QKeyEvent*>(event);
         if (key->isAutoRepeat())
-            return false;
+            return BackKey::None;
         const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
-        return (key->key() == Qt::Key_Escape && modifiers == Qt::NoModifier) ||
-               (key->key() == Qt::Key_Left && modifiers == Qt::AltModifier) || key->key() == Qt::Key_Back;
+        if (key->key() == Qt::Key_Escape && modifiers == Qt::NoModifier)
+            return BackKey::Escape;
+        if ((key->key() == Qt::Key_Left && modifiers == Qt::AltModifier) || key->key() == Qt::Key_Back)
+            return BackKey::Back;
+        return BackKey::None;
     }
     case QEvent::MouseButtonRelease:
-        return static_cast<const QMouseEvent*>(event)->button() == Qt::BackButton;
+        return static_cast<const QMouseEvent*>(event)->button() == Qt::BackButton ? BackKey::Back
+                                                                                 : BackKey::None;
     default:
-        return false;
+        return BackKey::None;
     }
 }
 
@@ -63,8 +74,7 @@ bool Navigator::hasPage(const QString& name) const
 
 Page* Navigator::open(const QString& name, const QVariantMap& args)
 {
-    m_requests.append(Request{name, args});
-    emit pageOpened(name);
+    emit pageOpened(name, args);
     const auto factory = m_factories.constFind(name);
     if (factory == m_factories.constEnd() || !*factory)
         return nullptr;
@@ -97,10 +107,11 @@ bool Navigator::pop()
 
 bool Navigator::back()
 {
-    if (depth() <= 1)
-        return false;
     QPointer<Page> asked = top();
-    if (!asked || !asked->handleBackRequest())
+    if (!asked || asked->dismissOverlay())
+        return false;
+    // Popping the page above the splash would leave the student on a page that opens nothing.
+    if (depth() <= 2 || !asked->handleBackRequest())
         return false;
     // The page may have left by itself while it was asking (a confirmation that popped it).
     if (!asked || asked != top())
@@ -136,16 +147,41 @@ QList<Page*> Navigator::pages() const
 
 bool Navigator::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!isBackAction(event) || !watched->isWidgetType())
+    const BackKey key = backKeyOf(event);
+    if (key == BackKey::None || !watched->isWidgetType())
         return QStackedWidget::eventFilter(watched, event);
-    // An open popup (a completer, a menu) keeps its Escape, and other windows keep their keys.
+    // An open popup (a completer, a menu) keeps its Escape, and other windows (dialogs) keep their keys.
     const auto* target = static_cast<QWidget*>(watched);
     if (QApplication::activePopupWidget() || target->window() != window())
         return QStackedWidget::eventFilter(watched, event);
-    // Consumed even when the page refuses: an ignored key climbs to the parent widgets and would ask the
-    // page again for the same press.
-    back();
+    if (key == BackKey::Escape) {
+        // Escape closes an overlay and nothing else; otherwise it goes on to the widget it was for.
+        Page* page = top();
+        return (page && page->dismissOverlay()) || QStackedWidget::eventFilter(watched, event);
+    }
+    // Consumed even when nothing happens: an ignored key climbs to the parent widgets and would be seen
+    // again for the same press.
+    backKey();
     return true;
+}
+
+void Navigator::backKey()
+{
+    if (!session().isDesktop()) {
+        back();
+        return;
+    }
+    // The desktop has no system back: the keys stand for the page's own back control, when it shows one
+    // that no overlay covers.
+    Page* page = top();
+    if (!page || depth() <= 1)
+        return;
+    const auto overlays = page->findChildren<Overlay*>();
+    for (const Overlay* overlay : overlays)
+        if (overlay->isOpen())
+            return;
+    if (QAbstractButton* control = page->backControl())
+        control->click();
 }
 
 void Navigator::updateLive()

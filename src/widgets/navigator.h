@@ -10,10 +10,14 @@
 
 #include <functional>
 
-// The one navigation stack. Pages are pushed on top and popped; the bottom page stays. The system back
-// action (Escape, Alt+Left, the mouse back button) asks the top page. Pages are opened by name through
-// factories that their features register; a request for a page whose factory is not registered is
-// recorded all the same, so flows can be tested before their pages exist.
+// The one navigation stack. Pages are pushed on top and popped; the bottom page (the splash) stays, and
+// no back action ever shows it again. Pages are opened by name through factories that their features
+// register; the navigator keeps no record of them (tests watch pageOpened).
+//
+// Keys: Escape closes only the topmost overlay of the top page (a sheet, a drawer; dialogs close
+// themselves). On the desktop set Alt+Left and the mouse back button act as the top page's own visible
+// back control and do nothing on a page without one; on the phone set they stand for the phone's back
+// button, which the top page answers (back()).
 class Navigator : public QStackedWidget {
     Q_OBJECT
 public:
@@ -28,15 +32,15 @@ public:
 
     void registerPage(const QString& name, Factory factory);
     bool hasPage(const QString& name) const;
-    // Records the request and, when the page's factory is registered, pushes a new instance of it.
+    // Announces the request and, when the page's factory is registered, pushes a new instance of it.
     Page* open(const QString& name, const QVariantMap& args = {});
-    const QList<Request>& requests() const { return m_requests; }
 
     // Takes ownership of the page.
     void push(Page* page);
     // Pops the top page; the bottom page is never popped.
     bool pop();
-    // The system back action: pops the top page when it agrees.
+    // The phone's back button: closes the top page's open overlay, or else pops the top page when it
+    // agrees; the page just above the splash is never popped this way.
     bool back();
     // Pops everything above the bottom page at once (the end of a session).
     void resetToBottom();
@@ -45,17 +49,17 @@ public:
     int depth() const { return count(); }
     QList<Page*> pages() const;
 
-    // Escape, Alt+Left and the mouse back button anywhere in the window reach back().
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 signals:
-    void pageOpened(const QString& name);
+    void pageOpened(const QString& name, const QVariantMap& args);
     void topChanged(Page* top);
 
 private:
     void updateLive();
 
+    void backKey();
+
     QHash<QString, Factory> m_factories;
-    QList<Request> m_requests;
     QPointer<Page> m_live;
 };

@@ -39,7 +39,7 @@ bool isEscape(const QEvent* event)
 } // namespace
 
 SideSheet::SideSheet(QWidget* host, qreal widthFraction)
-    : QWidget(host)
+    : Overlay(host)
     , m_host(host)
     , m_fraction(widthFraction)
     , m_panel(new QWidget(this))

@@ -1,15 +1,16 @@
 #pragma once
 
+#include "overlay.h"
+
 #include <QPointer>
 #include <QVariantAnimation>
-#include <QWidget>
 
 class QScrollArea;
 
 // A modal sheet over a page: it slides in from the page's right edge, a given fraction of the page
 // wide, over a dimmed scrim that covers the rest. While it is open nothing below it takes input. A tap
 // on the scrim dismisses it; a page that hosts one closes it on the back action (see dismiss()).
-class SideSheet : public QWidget {
+class SideSheet : public Overlay {
     Q_OBJECT
 public:
     static constexpr int slideMs = 250;
@@ -24,11 +25,10 @@ public:
     QWidget* content() const;
     QWidget* panel() const { return m_panel; }
 
-    bool isOpen() const { return m_open; }
+    bool isOpen() const override { return m_open; }
     void open();
-    // Starts the slide out; true when the sheet was open. A page calls it from its back handler and
-    // stays when it answers true.
-    bool dismiss();
+    // Starts the slide out; true when the sheet was open.
+    bool dismiss() override;
     // The panel's width for the host's current width.
     int panelWidth() const;
 

@@ -1,6 +1,7 @@
 #include "snack_bar.h"
 
 #include <QEvent>
+#include <QStackedWidget>
 
 namespace {
 
@@ -40,6 +41,9 @@ SnackBar::SnackBar(QWidget* page, const QString& text, const QColor& background)
     setAutoFillBackground(true);
 
     page->installEventFilter(this);
+    // A stack raises the page it turns to; the bar stays above whichever page ends up on top.
+    if (auto* stack = qobject_cast<QStackedWidget*>(page))
+        connect(stack, &QStackedWidget::currentChanged, this, &QWidget::raise);
     place();
     raise();
 

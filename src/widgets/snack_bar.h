@@ -4,8 +4,9 @@
 #include <QLabel>
 #include <QTimer>
 
-// The transient message at the bottom of a page: black text on the given background, no action. It
-// follows its page's width and goes by itself after a few seconds.
+// The transient message at the bottom of the window: black text on the given background, no action. It
+// stands over the navigation stack (its host), above every page pushed meanwhile, follows the host's
+// width and goes by itself after a few seconds.
 class SnackBar : public QLabel {
     Q_OBJECT
 public:

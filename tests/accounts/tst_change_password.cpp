@@ -92,9 +92,9 @@ private slots:
             QCOMPARE(messages->first().at(0).toString(), shown);
             QCOMPARE(messages->first().at(1).value<QColor>(), Messenger::standardBackground());
         }
-        QCOMPARE(app->navigator.requests().size(), opens.isEmpty() ? 0 : 1);
+        QCOMPARE(app->openedPages.size(), opens.isEmpty() ? 0 : 1);
         if (!opens.isEmpty())
-            QCOMPARE(app->navigator.requests().first().page, opens);
+            QCOMPARE(app->openedPages.first().page, opens);
         else
             QCOMPARE(page->passwordField()->text(), QStringLiteral("s3cr3t-pw"));
         // The page writes nothing of the session, in either mode.
@@ -172,7 +172,7 @@ private slots:
         auto* page = new ChangePasswordScreen(session().userEmail, mode);
         app->navigator.push(page);
         page->findChild<QPushButton*>(QStringLiteral("backToLogin"))->click();
-        QCOMPARE(app->navigator.requests().last().page, QStringLiteral("NewLoginScreen"));
+        QCOMPARE(app->openedPages.last().page, QStringLiteral("NewLoginScreen"));
         QCOMPARE(session().apiToken, QStringLiteral("session-token"));
         QCOMPARE(session().userEmail, QStringLiteral("ada@example.com"));
         QVERIFY(app->service.requests().isEmpty());

@@ -65,7 +65,7 @@ struct DemoClient {
     }
     QString lastPage() const
     {
-        return app.navigator.requests().isEmpty() ? QString() : app.navigator.requests().last().page;
+        return app.openedPages.isEmpty() ? QString() : app.openedPages.last().page;
     }
 
     PageTestApp app;
@@ -118,7 +118,7 @@ private slots:
 
         QCoro::waitFor(GoogleRegistration::signUpOnDesktop(client.config));
         QTRY_COMPARE(client.lastPage(), QStringLiteral("NewGoogleSignUpScreen"));
-        const QVariantMap profile = client.app.navigator.requests().last().args;
+        const QVariantMap profile = client.app.openedPages.last().args;
         QCOMPARE(profile.value("email").toString(), QStringLiteral("google.student@example.com"));
         const WebOutcome completed = QCoro::waitFor(
             GoogleRegistration::updateRegistration("google.student@example.com", "Meera", "Iyer",

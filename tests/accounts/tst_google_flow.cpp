@@ -456,8 +456,8 @@ private slots:
         // The accepted reply went through the desktop Google completion.
         QCOMPARE(session().apiToken, QStringLiteral("session-token-1"));
         QCOMPARE(session().userMobile, QStringLiteral("9876543210"));
-        QTRY_VERIFY(!f.app.navigator.requests().isEmpty());
-        QCOMPARE(f.app.navigator.requests().last().page, QStringLiteral("LayoutScreen"));
+        QTRY_VERIFY(!f.app.openedPages.isEmpty());
+        QCOMPARE(f.app.openedPages.last().page, QStringLiteral("LayoutScreen"));
         f.verifyNoSecretLogged(log);
     }
 
@@ -480,7 +480,7 @@ private slots:
         auto signIn = GoogleSignIn::signInOnDesktop({}, f.config);
         QCoro::waitFor(signIn);
         QVERIFY(f.app.service.requestsTo("/api/google-login").isEmpty());
-        QVERIFY(f.app.navigator.requests().isEmpty());
+        QVERIFY(f.app.openedPages.isEmpty());
     }
 
     void phoneSignIn_data()

@@ -210,8 +210,8 @@ private slots:
                                                       {"device_token", session().fcmToken}};
         QCOMPARE(sent.fields, expected);
 
-        QCOMPARE(f.app.navigator.requests().size(), 1);
-        const Navigator::Request opened = f.app.navigator.requests().first();
+        QCOMPARE(f.app.openedPages.size(), 1);
+        const Navigator::Request opened = f.app.openedPages.first();
         QCOMPARE(opened.page, QStringLiteral("GooglRegisterScreen"));
         QCOMPARE(opened.args.value("email").toString(), QStringLiteral("ada.l@gmail.com"));
         QCOMPARE(opened.args.value("firstName").toString(), QStringLiteral("Ada"));
@@ -291,7 +291,7 @@ private slots:
         QCOMPARE(f.messages.size(), shown.isEmpty() ? 0 : 1);
         if (!shown.isEmpty())
             QCOMPARE(f.messages.first().at(0).toString(), shown);
-        QVERIFY(f.app.navigator.requests().isEmpty());
+        QVERIFY(f.app.openedPages.isEmpty());
         QVERIFY(session().apiToken.isEmpty());
         QVERIFY2(log.indexOf(logged) >= 0, qPrintable(log.joined()));
     }
@@ -305,7 +305,7 @@ private slots:
         QCOMPARE(requests.size(), 1);
         QCOMPARE(requests.first().field("last_name"), QString());
         QCOMPARE(requests.first().fieldNames().indexOf("last_name"), 4);
-        QCOMPARE(f.app.navigator.requests().first().args.value("lastName").toString(), QString());
+        QCOMPARE(f.app.openedPages.first().args.value("lastName").toString(), QString());
     }
 
     void desktopRegistrationUsesTheConsentFlow()
@@ -328,7 +328,7 @@ private slots:
             {"device_token", session().fcmToken}};
         QCOMPARE(requests.first().fields, expected);
 
-        const Navigator::Request opened = f.app.navigator.requests().first();
+        const Navigator::Request opened = f.app.openedPages.first();
         QCOMPARE(opened.page, QStringLiteral("NewGoogleSignUpScreen"));
         // The desktop page shows the address of the service's user record.
         QCOMPARE(opened.args.value("email").toString(), QStringLiteral("svc@example.com"));
@@ -347,7 +347,7 @@ private slots:
         f.signUp();
         QCOMPARE(f.app.service.requestsTo("/oauth/userinfo").size(), 1);
         QVERIFY(f.app.service.requestsTo(registrationPath).isEmpty());
-        QVERIFY(f.app.navigator.requests().isEmpty());
+        QVERIFY(f.app.openedPages.isEmpty());
         QVERIFY(f.messages.isEmpty());
     }
 
@@ -469,7 +469,7 @@ private slots:
         p.mobile->edit()->setText(QStringLiteral("9876543210"));
         p.signUp->button()->click();
         QVERIFY(p.signUp->isBusy());
-        QTRY_COMPARE(f.app.navigator.requests().size(), 1);
+        QTRY_COMPARE(f.app.openedPages.size(), 1);
 
         const auto requests = f.app.service.requestsTo(updatePath);
         QCOMPARE(requests.size(), 1);
@@ -480,7 +480,7 @@ private slots:
                                                       {"mobile", "9876543210"},
                                                       {"api_token", registrationToken}};
         QCOMPARE(requests.first().fields, expected);
-        QCOMPARE(f.app.navigator.requests().first().page, home);
+        QCOMPARE(f.app.openedPages.first().page, home);
         QCOMPARE(f.app.preferences.boolValue(QStringLiteral("LoginUser")), std::optional<bool>(true));
         QCOMPARE(f.app.preferences.textValue(QStringLiteral("mobile")), std::optional<QString>("9876543210"));
         QCOMPARE(session().userMobile, QStringLiteral("9876543210"));
@@ -528,7 +528,7 @@ private slots:
         QCOMPARE(f.messages.size(), shown.isEmpty() ? 0 : 1);
         if (!shown.isEmpty())
             QCOMPARE(f.messages.first().at(0).toString(), shown);
-        QVERIFY(f.app.navigator.requests().isEmpty());
+        QVERIFY(f.app.openedPages.isEmpty());
         QVERIFY(!f.app.preferences.contains(QStringLiteral("LoginUser")));
         QCOMPARE(p.mobile->text(), QStringLiteral("9876543210"));
     }
@@ -552,7 +552,7 @@ private slots:
         f.app.navigator.resize(1000, 700);
         f.app.navigator.show();
         QTest::mouseClick(line, Qt::LeftButton);
-        QCOMPARE(f.app.navigator.requests().last().page, login);
+        QCOMPARE(f.app.openedPages.last().page, login);
     }
 };
 

@@ -119,7 +119,7 @@ private slots:
         QVERIFY(!page->findChild<BusyButton*>()->isBusy());
         QCOMPARE(field(page, "email")->text(), QStringLiteral("ada+1@example.com"));
 
-        const Navigator::Request opened = app->navigator.requests().last();
+        const Navigator::Request opened = app->openedPages.last();
         QCOMPARE(opened.args.value(QStringLiteral("email")).toString(), QStringLiteral("ada+1@example.com"));
         const QJsonValue otp = opened.args.value(QStringLiteral("otp")).value<QJsonValue>();
         QVERIFY(otp.isDouble());
@@ -274,7 +274,7 @@ private slots:
             QCOMPARE(app->navigator.top(), page);
         } else {
             QCOMPARE(app->navigator.top()->pageName(), opens);
-            const QVariantMap args = app->navigator.requests().last().args;
+            const QVariantMap args = app->openedPages.last().args;
             QCOMPARE(args.value(QStringLiteral("email")).toString(), QStringLiteral("ada@example.com"));
             if (opens == QLatin1String("ChangePasswordScreen"))
                 QCOMPARE(args.value(QStringLiteral("mode")).toInt(), 1);
@@ -319,7 +319,7 @@ private slots:
         QFETCH(QString, login);
         Page* page = app->navigator.open(pageName, {{QStringLiteral("email"), "ada@example.com"}});
         page->findChild<QPushButton*>(QStringLiteral("backToLogin"))->click();
-        QCOMPARE(app->navigator.requests().last().page, login);
+        QCOMPARE(app->openedPages.last().page, login);
     }
 
     void newPasswordRules_data()
@@ -419,9 +419,9 @@ private slots:
             QCOMPARE(shown.first().text, text);
             QCOMPARE(shown.first().colour, colour);
         }
-        QCOMPARE(app->navigator.requests().size(), opensLogin ? 1 : 0);
+        QCOMPARE(app->openedPages.size(), opensLogin ? 1 : 0);
         if (opensLogin)
-            QCOMPARE(app->navigator.requests().first().page, QStringLiteral("LoginScreen"));
+            QCOMPARE(app->openedPages.first().page, QStringLiteral("LoginScreen"));
         if (!opensLogin)
             QCOMPARE(page->passwordField()->text(), QStringLiteral("Tr0ub4dor&3"));
         QCOMPARE(log.contains(QStringLiteral("catch some data")),
@@ -453,7 +453,7 @@ private slots:
         type(resetPage, "password", QStringLiteral("n3wSecret"));
         type(resetPage, "confirmation", QStringLiteral("n3wSecret"));
         tap(resetPage);
-        QTRY_COMPARE(app->navigator.requests().last().page, QStringLiteral("LoginScreen"));
+        QTRY_COMPARE(app->openedPages.last().page, QStringLiteral("LoginScreen"));
         // Splash, e-mail, code and reset pages all stay under the new login page.
         QCOMPARE(app->navigator.depth(), 5);
         QCOMPARE(app->navigator.top()->pageName(), QStringLiteral("LoginScreen"));

@@ -132,11 +132,10 @@ private slots:
         QCOMPARE(session().customersId, 0);
         QCOMPARE(session().studentId, 0);
         QCOMPARE(session().userEmail, QString());
-        // Back leads to the splash, never to the signed-in page, and the splash opens nothing again.
-        QVERIFY(app.navigator.back());
-        QCOMPARE(app.navigator.top(), second.splash);
-        QTest::qWait(150);
-        QCOMPARE(app.navigator.depth(), 1);
+        // Back leads neither to the signed-in page nor to the splash, which would open nothing again.
+        QVERIFY(!app.navigator.back());
+        QCOMPARE(app.navigator.top()->pageName(), login);
+        QCOMPARE(app.navigator.depth(), 2);
         qunsetenv("QUORVIA_DEVICE_TYPE");
     }
 };

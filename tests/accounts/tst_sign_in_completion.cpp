@@ -364,7 +364,7 @@ void TestSignInCompletion::malformed()
     QCOMPARE(session().userEmail, QStringLiteral("old@example.com"));
     QCOMPARE(session().customersId, 0);
     QCOMPARE(session().examCategoryId, 0);
-    QVERIFY(run.app.navigator.requests().isEmpty());
+    QVERIFY(run.app.openedPages.isEmpty());
 }
 
 // A completion that does not store the number leaves the one saved by an earlier completion, and a

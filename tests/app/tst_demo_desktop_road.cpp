@@ -73,9 +73,9 @@ private slots:
             QTRY_COMPARE(layout->paneHost()->paneName(), pane);
         }
         QTest::mouseClick(layout->sideMenu()->row(QStringLiteral("Analysis")), Qt::LeftButton);
-        QCOMPARE(app.navigator.requests().last().page, QStringLiteral("AnalyzeScreen"));
+        QCOMPARE(app.openedPages.last().page, QStringLiteral("AnalyzeScreen"));
         layout->appBar()->bell()->click();
-        QCOMPARE(app.navigator.requests().last().page, QStringLiteral("NotificationScreen"));
+        QCOMPARE(app.openedPages.last().page, QStringLiteral("NotificationScreen"));
         // The loads the entries started have had time to arrive and be read.
         QTRY_VERIFY(!app.registry.get<AllTestListProveder>().isLoading() &&
                     !app.registry.get<LectureProveder>().isLoading() &&
@@ -94,7 +94,7 @@ private slots:
         QCOMPARE(shown.count(), 0);
 
         QTest::mouseClick(layout->sideMenu()->row(QStringLiteral("Log Out")), Qt::LeftButton);
-        QTRY_COMPARE(app.navigator.requests().last().page, QStringLiteral("NewLoginScreen"));
+        QTRY_COMPARE(app.openedPages.last().page, QStringLiteral("NewLoginScreen"));
         QCOMPARE(session().apiToken, QString());
         QCOMPARE(session().customersId, 0);
     }

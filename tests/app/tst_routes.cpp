@@ -171,7 +171,7 @@ private slots:
 
         QCOMPARE(run.pages(), pages);
         if (!pages.isEmpty())
-            QCOMPARE(run.app.navigator.requests().last().args, args);
+            QCOMPARE(run.app.openedPages.last().args, args);
         QCOMPARE(run.pane(), pane);
         if (!load.isEmpty()) {
             QTRY_COMPARE(run.app.service.requestsTo(load).size(), 1);

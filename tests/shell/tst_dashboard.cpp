@@ -357,10 +357,10 @@ private slots:
         } else {
             QVERIFY(log.contains("speed_score: 3"));
         }
-        QTRY_COMPARE(run.app.navigator.requests().size(), 1);
+        QTRY_COMPARE(run.app.openedPages.size(), 1);
         QCOMPARE(run.paths(), QStringList{endpoint});
         QCOMPARE(run.apiRequests().at(0).field("student_id"), QStringLiteral("42"));
-        const Navigator::Request result = run.app.navigator.requests().at(0);
+        const Navigator::Request result = run.app.openedPages.at(0);
         QCOMPARE(result.args.value("total").toInt(), length);
         QCOMPARE(result.args.value("title").toString(),
                  vocabulary ? QStringLiteral("Vocabulary") : QStringLiteral("Speed Math"));
@@ -419,8 +419,8 @@ private slots:
         run.load(record());
         run.open();
         QTest::mouseClick(run.content()->courseCards().at(0)->viewDetailsButton(), Qt::LeftButton);
-        QCOMPARE(run.app.navigator.requests().size(), 1);
-        const Navigator::Request request = run.app.navigator.requests().at(0);
+        QCOMPARE(run.app.openedPages.size(), 1);
+        const Navigator::Request request = run.app.openedPages.at(0);
         QCOMPARE(request.page, QStringLiteral("CoursesListDetails"));
         QCOMPARE(request.args.value("title").toString(), QStringLiteral("Banking Complete Pack"));
         const QVariant course = request.args.value("course");
@@ -462,12 +462,12 @@ private slots:
         // A banner tap does nothing.
         run.app.service.clearRequests();
         QTest::mouseClick(content->carousel(), Qt::LeftButton);
-        QVERIFY(run.app.navigator.requests().isEmpty());
+        QVERIFY(run.app.openedPages.isEmpty());
         QVERIFY(run.apiRequests().isEmpty());
 
         QTest::mouseClick(content->notificationCard()->viewAllLink(), Qt::LeftButton);
-        QCOMPARE(run.app.navigator.requests().size(), 1);
-        QCOMPARE(run.app.navigator.requests().last().page, QStringLiteral("NewCheck"));
+        QCOMPARE(run.app.openedPages.size(), 1);
+        QCOMPARE(run.app.openedPages.last().page, QStringLiteral("NewCheck"));
     }
 
     void newRecordRebuildsOnce()

@@ -319,7 +319,7 @@ private slots:
         QTest::mouseClick(page->appBar()->bell(), Qt::LeftButton, {},
                           page->appBar()->badge()->geometry().center());
         QVERIFY(holder.isLoading());
-        QCOMPARE(run.app.navigator.requests().last().page, QStringLiteral("NotificationScreen"));
+        QCOMPARE(run.app.openedPages.last().page, QStringLiteral("NotificationScreen"));
         QTRY_COMPARE(holder.notificationCount(), 2);
         QCOMPARE(run.app.service.requestsTo("/api/notifications").size(), 1);
     }
@@ -339,20 +339,20 @@ private slots:
         QCOMPARE(texts, QStringList({"Edit", "Change Password", "Close"}));
 
         // "Close" and a dismissed menu do nothing.
-        const int requests = run.app.navigator.requests().size();
+        const int requests = run.app.openedPages.size();
         run.chooseFromMenu(page, bar->closeAction());
         QTest::mouseClick(bar->avatar(), Qt::LeftButton);
         QTRY_VERIFY(bar->avatarMenu()->isVisible());
         bar->avatarMenu()->close();
-        QCOMPARE(run.app.navigator.requests().size(), requests);
+        QCOMPARE(run.app.openedPages.size(), requests);
         QVERIFY(!page->sheet()->isOpen());
         QCOMPARE(run.app.navigator.top(), page);
 
         LogCapture log;
         run.chooseFromMenu(page, bar->changePasswordAction());
         QVERIFY(log.lines().contains(QStringLiteral("object")));
-        QCOMPARE(run.app.navigator.requests().size(), requests + 1);
-        const Navigator::Request opened = run.app.navigator.requests().last();
+        QCOMPARE(run.app.openedPages.size(), requests + 1);
+        const Navigator::Request opened = run.app.openedPages.last();
         QCOMPARE(opened.page, QStringLiteral("ChangePasswordScreen"));
         QCOMPARE(opened.args, QVariantMap({{"email", "asha@example.com"}, {"mode", 0}}));
         QVERIFY(!page->sheet()->isOpen());
@@ -402,7 +402,7 @@ private slots:
 
         // Nothing below the sheet takes a tap.
         QTest::mouseClick(page->appBar()->bell(), Qt::LeftButton);
-        QCOMPARE(run.app.navigator.requests().size(), 1);
+        QCOMPARE(run.app.openedPages.size(), 1);
         QCOMPARE(run.app.service.requests().size(), 0);
 
         // Back closes the sheet and keeps the page; the next back leaves the page.
@@ -415,8 +415,9 @@ private slots:
         QTest::mouseClick(sheet, Qt::LeftButton, {}, QPoint(100, 300));
         QVERIFY(!sheet->isOpen());
         QTRY_VERIFY(!sheet->isVisible());
-        QVERIFY(run.app.navigator.back());
-        QCOMPARE(run.app.navigator.depth(), 1);
+        // The layout has no back control: the desktop back keys leave it where it is.
+        QTest::keyClick(page->appBar(), Qt::Key_Left, Qt::AltModifier);
+        QCOMPARE(run.app.navigator.top(), page);
     }
 
     void paneKeptUntilTheChoiceChanges_data()
@@ -491,7 +492,27 @@ private slots:
         QCOMPARE(page->paneHost()->paneName(), QStringLiteral("BlogScreen"));
     }
 
-    void onlyTheTopLayoutHoldsAPane()
+    // A page over the layout keeps the layout's pane, with its state, for the way back.
+    void aCoveredLayoutKeepsItsPane()
+    {
+        LayoutRun run;
+        run.menu().updateScreen(QStringLiteral("Blog"));
+        LayoutScreen* layout = run.open();
+        QPointer<QWidget> pane = run.settledPane(layout);
+        QVERIFY(pane);
+        pane->setProperty("scrolled", 240); // state of the page: it must be the same widget afterwards
+
+        run.app.navigator.open(QStringLiteral("NotificationScreen"));
+        QVERIFY(run.app.navigator.top() != layout);
+        QCOMPARE(layout->paneHost()->pane(), pane.data());
+        QVERIFY(run.app.navigator.back());
+        QCOMPARE(run.app.navigator.top(), layout);
+        QCOMPARE(run.settledPane(layout), pane.data());
+        QCOMPARE(pane->property("scrolled").toInt(), 240);
+        QCOMPARE(run.maxAlive, 1);
+    }
+
+    void aCoveredLayoutFollowsThePaneStateOnceOnTop()
     {
         LayoutRun run;
         run.menu().updateScreen(QStringLiteral("speed-math"));
@@ -500,22 +521,20 @@ private slots:
         QVERIFY(first);
 
         LayoutScreen* top = run.open();
-        QVERIFY(!below->paneHost()->pane());
         QVERIFY(run.settledPane(top));
-        QVERIFY(!first);
-        QCOMPARE(run.maxAlive, 1);
+        QCOMPARE(below->paneHost()->pane(), first.data()); // kept while covered
 
-        // A notification reaches both copies; only the top one builds.
+        // A notification reaches both copies; the covered one changes nothing until it is on top.
         run.menu().updateScreen(QStringLiteral("Blog"));
         QCOMPARE(run.settledPane(top)->objectName(), QStringLiteral("BlogScreen"));
-        QVERIFY(!run.settledPane(below));
+        QCOMPARE(run.settledPane(below), first.data());
 
-        // Back on top, the copy below builds the pane of the current state again.
+        // Back on top, the copy below builds the pane of the current state.
         QVERIFY(run.app.navigator.back());
         QCOMPARE(run.app.navigator.top(), below);
+        QTRY_VERIFY(!first);
         QTRY_VERIFY(below->paneHost()->pane());
         QCOMPARE(below->paneHost()->pane()->objectName(), QStringLiteral("BlogScreen"));
-        QCOMPARE(run.maxAlive, 1);
     }
 };
 

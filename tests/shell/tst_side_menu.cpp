@@ -209,7 +209,7 @@ private slots:
         QTRY_COMPARE(run.app.service.requests().size(), sentRequests(log));
         run.app.service.clearRequests();
         log.clear();
-        const int opened = run.app.navigator.requests().size();
+        const int opened = run.app.openedPages.size();
 
         QVERIFY(run.tap(tapped));
         QTEST(trace(log, session().apiBaseUrl), "steps");
@@ -228,7 +228,7 @@ private slots:
         got.sort();
         received.sort();
         QCOMPARE(got, received);
-        const QList<Navigator::Request>& requests = run.app.navigator.requests();
+        const QList<Navigator::Request>& requests = run.app.openedPages;
         if (tapped == QLatin1String("Analysis")) {
             QCOMPARE(requests.size(), opened + 1);
             QCOMPARE(requests.last().page, QStringLiteral("AnalyzeScreen"));
@@ -262,7 +262,7 @@ private slots:
         QCOMPARE(session().apiToken, QString());
         QCOMPARE(session().customersId, 0);
         QCOMPARE(session().userEmail, QString());
-        QCOMPARE(run.app.navigator.requests().last().page, QStringLiteral("NewLoginScreen"));
+        QCOMPARE(run.app.openedPages.last().page, QStringLiteral("NewLoginScreen"));
         QTRY_VERIFY(run.page.isNull());
         QTRY_VERIFY(!run.app.preferences.contains(QStringLiteral("LoginUser")));
         QCOMPARE(run.menu().screenName(), QStringLiteral("Home"));

@@ -10,6 +10,7 @@
 
 #include <QCoroTask>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QtTest>
 
 using namespace std::chrono_literals;
@@ -70,9 +71,9 @@ private slots:
         SplashRun run(app);
         QCOMPARE(session().deviceType, deviceType.isEmpty() ? QStringLiteral("Windows") : deviceType);
         QVERIFY(log.lines().contains("Device type: " + session().deviceType));
-        QTRY_COMPARE(app.navigator.requests().size(), 1);
+        QTRY_COMPARE(app.openedPages.size(), 1);
         QVERIFY2(run.clock.elapsed() >= 790, qPrintable(QString::number(run.clock.elapsed())));
-        QCOMPARE(app.navigator.requests().first().page, loginPage);
+        QCOMPARE(app.openedPages.first().page, loginPage);
         QVERIFY(!log.contains("SSSSSSS1"));
         QVERIFY(app.service.requests().isEmpty());
         qunsetenv("QUORVIA_DEVICE_TYPE");
@@ -98,11 +99,11 @@ private slots:
         QCOMPARE(session().userMobile, QStringLiteral("9876543210"));
         QCOMPARE(session().apiToken, QStringLiteral("tok-SECRET-777"));
         QCOMPARE(session().examCategoryId, 1);
-        QVERIFY(app.navigator.requests().isEmpty());
+        QVERIFY(app.openedPages.isEmpty());
 
-        QTRY_COMPARE(app.navigator.requests().size(), 1);
+        QTRY_COMPARE(app.openedPages.size(), 1);
         QVERIFY2(run.clock.elapsed() >= 790, qPrintable(QString::number(run.clock.elapsed())));
-        QCOMPARE(app.navigator.requests().first().page, QStringLiteral("LayoutScreen"));
+        QCOMPARE(app.openedPages.first().page, QStringLiteral("LayoutScreen"));
         QVERIFY(run.page->splash()->isLogin());
         const int restored = log.indexOf("SSSSSSS1");
         QVERIFY(restored >= 0);
@@ -117,9 +118,9 @@ private slots:
         saveSession(app.preferences, app.credentials, false);
         LogCapture log;
         SplashRun run(app);
-        QTRY_COMPARE(app.navigator.requests().size(), 1);
+        QTRY_COMPARE(app.openedPages.size(), 1);
         QVERIFY2(run.clock.elapsed() < 600, qPrintable(QString::number(run.clock.elapsed())));
-        QCOMPARE(app.navigator.requests().first().page, QStringLiteral("NewLoginScreen"));
+        QCOMPARE(app.openedPages.first().page, QStringLiteral("NewLoginScreen"));
         QVERIFY(log.lines().contains("GetDatafalse"));
         QVERIFY(app.service.requests().isEmpty());
     }
@@ -151,7 +152,7 @@ private slots:
             app.credentials.entries.insert("api_token", "t");
         session().userName = "previous";
         SplashRun run(app);
-        QTRY_COMPARE(app.navigator.requests().size(), 1);
+        QTRY_COMPARE(app.openedPages.size(), 1);
         QCOMPARE(session().customersId, id);
         QCOMPARE(session().studentId, id);
         QCOMPARE(session().userName, QString());
@@ -159,19 +160,31 @@ private slots:
         QCOMPARE(run.page->splash()->isLogin(), login);
     }
 
-    // Back from the first page leads to the splash, which shows the logo at its place and opens nothing.
-    void backToSplashOpensNothing()
+    // No back key leads from the first page to the splash, which would open nothing again.
+    void noKeyLeadsBackToTheSplash_data()
     {
+        QTest::addColumn<QString>("device");
+        QTest::newRow("desktop") << "Windows";
+        QTest::newRow("phone") << "Android";
+    }
+    void noKeyLeadsBackToTheSplash()
+    {
+        QFETCH(QString, device);
+        qputenv("QUORVIA_DEVICE_TYPE", device == QLatin1String("Android") ? "Android" : "");
         PageTestApp app;
         SplashRun run(app);
-        app.navigator.registerPage("NewLoginScreen", [](const QVariantMap&) { return new Page; });
+        for (const char* login : {"NewLoginScreen", "LoginScreen"})
+            app.navigator.registerPage(login, [](const QVariantMap&) { return new Page; });
         QTRY_COMPARE(app.navigator.depth(), 2);
-        QVERIFY(app.navigator.back());
-        QCOMPARE(app.navigator.top(), run.page);
-        QTRY_COMPARE(run.page->splash()->logoOffset(), QPointF(0, 0.6));
-        QTest::qWait(400);
-        QCOMPARE(app.navigator.requests().size(), 1);
+        Page* login = app.navigator.top();
+        auto* field = new QLineEdit(login);
+        field->show();
+        QTest::keyClick(field, Qt::Key_Escape);
+        QTest::keyClick(field, Qt::Key_Left, Qt::AltModifier);
         QVERIFY(!app.navigator.back());
+        QCOMPARE(app.navigator.top(), login);
+        QCOMPARE(app.openedPages.size(), 1);
+        qunsetenv("QUORVIA_DEVICE_TYPE");
     }
 
     void logoSlides()
@@ -212,11 +225,11 @@ private slots:
         QCOMPARE(session().examCategoryId, 1);
         QVERIFY(!app.registry.get<HomeScreenProvider>().model().banners.has_value());
         QCOMPARE(app.navigator.depth(), 2);
-        QCOMPARE(app.navigator.requests().last().page, QStringLiteral("NewLoginScreen"));
-        QVERIFY(app.navigator.back());
-        QCOMPARE(app.navigator.top(), run.page);
-        QTest::qWait(50);
-        QCOMPARE(app.navigator.depth(), 1);
+        QCOMPARE(app.openedPages.last().page, QStringLiteral("NewLoginScreen"));
+        // Back neither returns to a signed-in page nor strands the student on the splash.
+        QVERIFY(!app.navigator.back());
+        QCOMPARE(app.navigator.top()->pageName(), QStringLiteral("Page"));
+        QCOMPARE(app.navigator.depth(), 2);
     }
 
     void phoneLogoutClearsTheCategory()
@@ -226,7 +239,7 @@ private slots:
         SplashRun run(app);
         QCoro::waitFor(SessionEnder::endSession(true));
         QCOMPARE(session().examCategoryId, 0);
-        QCOMPARE(app.navigator.requests().last().page, QStringLiteral("LoginScreen"));
+        QCOMPARE(app.openedPages.last().page, QStringLiteral("LoginScreen"));
         qunsetenv("QUORVIA_DEVICE_TYPE");
     }
 };

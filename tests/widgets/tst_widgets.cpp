@@ -4,7 +4,9 @@
 #include "widgets/icons.h"
 #include "widgets/messenger.h"
 #include "widgets/navigator.h"
+#include "widgets/side_sheet.h"
 #include "widgets/snack_bar.h"
+#include "core/session.h"
 
 #include <QApplication>
 #include <QJsonDocument>
@@ -12,6 +14,7 @@
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -93,6 +96,7 @@ private slots:
     void navigatorPageRefusingBack();
     void navigatorSystemBackAction_data();
     void navigatorSystemBackAction();
+    void escapeClosesOnlyTheTopOverlay();
     void navigatorLiveFollowsTopAndReset();
     void navigatorOpen();
 
@@ -130,8 +134,10 @@ void TestWidgets::navigatorPushPopAndBottom()
     flushDeletes();
     QVERIFY(popped.isNull());
 
-    QVERIFY(navigator.back());
-    QCOMPARE(pages[1]->backRequests, 1);
+    // The back action never shows the bottom page (the splash) again; the page's own controls may.
+    QVERIFY(!navigator.back());
+    QCOMPARE(navigator.depth(), 2);
+    QVERIFY(navigator.pop());
     QCOMPARE(navigator.depth(), 1);
     QVERIFY(!navigator.pop());
     QVERIFY(!navigator.back());
@@ -143,40 +149,67 @@ void TestWidgets::navigatorPushPopAndBottom()
 void TestWidgets::navigatorPageRefusingBack()
 {
     Navigator navigator;
-    fill(navigator, 0);
+    fill(navigator, 1);
     auto* guarded = new TestPage(QStringLiteral("ExamQuestion"), false);
     navigator.push(guarded);
     QVERIFY(!navigator.back());
     QCOMPARE(guarded->backRequests, 1);
     QCOMPARE(navigator.top(), guarded);
-    QCOMPARE(navigator.depth(), 2);
+    QCOMPARE(navigator.depth(), 3);
     // Its own controls still lead on.
     QVERIFY(navigator.pop());
-    QCOMPARE(navigator.depth(), 1);
+    QCOMPARE(navigator.depth(), 2);
 }
 
 void TestWidgets::navigatorSystemBackAction_data()
 {
+    QTest::addColumn<QString>("device");
     QTest::addColumn<BackAction>("action");
     QTest::addColumn<Target>("target");
+    QTest::addColumn<bool>("withBackControl");
     QTest::addColumn<int>("expectedDepth");
-    QTest::newRow("escape") << BackAction::Escape << Target::PageChild << 2;
-    QTest::newRow("alt+left") << BackAction::AltLeft << Target::PageChild << 2;
-    QTest::newRow("mouse back button") << BackAction::MouseBack << Target::PageChild << 2;
-    QTest::newRow("left without alt") << BackAction::PlainLeft << Target::PageChild << 3;
-    QTest::newRow("escape in another window") << BackAction::Escape << Target::OtherWindow << 3;
-    QTest::newRow("escape while a popup is open") << BackAction::Escape << Target::PageChildUnderPopup << 3;
+    QTest::addColumn<int>("backRequests");
+    const QString desktop = QStringLiteral("Windows");
+    const QString phone = QStringLiteral("Android");
+    // Escape never leaves a page, whatever the set, even while typing in a field.
+    QTest::newRow("escape, desktop") << desktop << BackAction::Escape << Target::PageChild << true << 3 << 0;
+    QTest::newRow("escape, phone") << phone << BackAction::Escape << Target::PageChild << true << 3 << 0;
+    // On the desktop the back keys are the page's own back control, and nothing on a page without one.
+    QTest::newRow("alt+left, desktop") << desktop << BackAction::AltLeft << Target::PageChild << true << 2 << 0;
+    QTest::newRow("mouse back, desktop") << desktop << BackAction::MouseBack << Target::PageChild << true << 2 << 0;
+    QTest::newRow("alt+left, desktop page without a back control")
+        << desktop << BackAction::AltLeft << Target::PageChild << false << 3 << 0;
+    QTest::newRow("mouse back, desktop page without a back control")
+        << desktop << BackAction::MouseBack << Target::PageChild << false << 3 << 0;
+    // On phones they are the phone's back button, which the page answers.
+    QTest::newRow("alt+left, phone") << phone << BackAction::AltLeft << Target::PageChild << false << 2 << 1;
+    QTest::newRow("mouse back, phone") << phone << BackAction::MouseBack << Target::PageChild << false << 2 << 1;
+    QTest::newRow("left without alt") << phone << BackAction::PlainLeft << Target::PageChild << true << 3 << 0;
+    QTest::newRow("alt+left in another window")
+        << phone << BackAction::AltLeft << Target::OtherWindow << true << 3 << 0;
+    QTest::newRow("alt+left while a popup is open")
+        << phone << BackAction::AltLeft << Target::PageChildUnderPopup << true << 3 << 0;
 }
 
 void TestWidgets::navigatorSystemBackAction()
 {
+    QFETCH(QString, device);
     QFETCH(BackAction, action);
     QFETCH(Target, target);
+    QFETCH(bool, withBackControl);
     QFETCH(int, expectedDepth);
+    QFETCH(int, backRequests);
 
+    session().deviceType = device;
     Navigator navigator;
     const auto pages = fill(navigator, 2);
     auto* editor = new QLineEdit(pages[2]);
+    if (withBackControl) {
+        auto* control = new QToolButton(pages[2]);
+        control->setObjectName(QStringLiteral("backButton"));
+        QObject::connect(control, &QToolButton::clicked, &navigator, [&navigator] { navigator.pop(); });
+    }
+    navigator.show();
     QWidget otherWindow;
     auto* otherEditor = new QLineEdit(&otherWindow);
     QWidget* receiver = target == Target::OtherWindow ? otherEditor : editor;
@@ -212,7 +245,35 @@ void TestWidgets::navigatorSystemBackAction()
     }
     }
     QCOMPARE(navigator.depth(), expectedDepth);
-    QCOMPARE(pages[2]->backRequests, expectedDepth == 2 ? 1 : 0);
+    QCOMPARE(pages[2]->backRequests, backRequests);
+    session().reset();
+}
+
+// Escape and the phone's back button close the topmost open overlay of the page, and only that.
+void TestWidgets::escapeClosesOnlyTheTopOverlay()
+{
+    session().deviceType = QStringLiteral("Android");
+    Navigator navigator;
+    navigator.resize(600, 400);
+    const auto pages = fill(navigator, 2);
+    auto* sheet = new SideSheet(pages[2], 0.5);
+    auto* editor = new QLineEdit(pages[2]);
+    navigator.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&navigator));
+    sheet->open();
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QVERIFY(!sheet->isOpen());
+    QCOMPARE(navigator.depth(), 3);
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QCOMPARE(navigator.depth(), 3);
+
+    sheet->open();
+    QVERIFY(!navigator.back()); // the back button closes the sheet first
+    QVERIFY(!sheet->isOpen());
+    QCOMPARE(pages[2]->backRequests, 0);
+    QVERIFY(navigator.back());
+    QCOMPARE(navigator.depth(), 2);
+    session().reset();
 }
 
 void TestWidgets::navigatorLiveFollowsTopAndReset()
@@ -267,13 +328,12 @@ void TestWidgets::navigatorOpen()
     QCOMPARE(static_cast<TestPage*>(page)->args, scoreArgs);
     QVERIFY(page->isLive());
 
+    // Each request is announced with its arguments, and kept nowhere.
     QCOMPARE(opened.size(), 2);
-    QCOMPARE(opened[0].first().toString(), QStringLiteral("LoginScreen"));
-    QCOMPARE(navigator.requests().size(), 2);
-    QCOMPARE(navigator.requests()[0].page, QStringLiteral("LoginScreen"));
-    QCOMPARE(navigator.requests()[0].args, loginArgs);
-    QCOMPARE(navigator.requests()[1].page, QStringLiteral("ScoreScreen"));
-    QCOMPARE(navigator.requests()[1].args, scoreArgs);
+    QCOMPARE(opened[0].at(0).toString(), QStringLiteral("LoginScreen"));
+    QCOMPARE(opened[0].at(1).toMap(), loginArgs);
+    QCOMPARE(opened[1].at(0).toString(), QStringLiteral("ScoreScreen"));
+    QCOMPARE(opened[1].at(1).toMap(), scoreArgs);
 }
 
 void TestWidgets::replyText_data()
@@ -320,38 +380,46 @@ void TestWidgets::snackBarOnTopPageReplacedAndGone()
 
     messenger.show(
         Messages::replyText(QJsonObject{{QStringLiteral("success"), false}}, QStringLiteral("message")));
-    QPointer<SnackBar> first = onlySnackBar(pages[1]);
+    QPointer<SnackBar> first = onlySnackBar(&navigator);
     QVERIFY(first);
-    QVERIFY(pages[0]->findChildren<SnackBar*>().isEmpty());
     QCOMPARE(first->text(), QStringLiteral("null"));
     QVERIFY(first->isVisible());
-    QVERIFY(first->geometry().bottom() < pages[1]->height());
-    QVERIFY(first->geometry().top() > pages[1]->height() / 2);
-    QVERIFY(first->width() > pages[1]->width() * 3 / 4);
+    QVERIFY(first->geometry().bottom() < navigator.height());
+    QVERIFY(first->geometry().top() > navigator.height() / 2);
+    QVERIFY(first->width() > navigator.width() * 3 / 4);
     QCOMPARE(first->font().pixelSize(), 14);
     const QPoint inside = first->geometry().topLeft() + QPoint(4, 4);
-    QCOMPARE(pixelAt(pages[1], inside), Messenger::standardBackground());
+    QCOMPARE(pixelAt(&navigator, inside), Messenger::standardBackground());
 
-    // A page on top of rebuilt content still shows the bar above it.
+    // A page that rebuilds its content, and a page pushed or popped right after the message, still show
+    // the bar above them: the message is read on the page that ends up on top.
     auto* cover = new QWidget(pages[1]);
     cover->setAutoFillBackground(true);
     cover->setGeometry(pages[1]->rect());
     cover->show();
-    QTRY_COMPARE(pixelAt(pages[1], inside), Messenger::standardBackground());
+    QTRY_COMPARE(pixelAt(&navigator, inside), Messenger::standardBackground());
+    auto* pushed = new TestPage(QStringLiteral("Pushed"));
+    pushed->setAutoFillBackground(true);
+    navigator.push(pushed);
+    QTRY_COMPARE(pixelAt(&navigator, inside), Messenger::standardBackground());
+    QVERIFY(first->isVisible());
+    QVERIFY(navigator.pop());
+    QCOMPARE(navigator.top(), pages[1]);
+    QTRY_COMPARE(pixelAt(&navigator, inside), Messenger::standardBackground());
 
     const int firstHeight = first->height();
     const QString longText = QStringLiteral("word ").repeated(60);
     messenger.show(QStringLiteral("Something Went to Be Wrong ") + longText, Messages::Tone::Dark);
     QVERIFY(first.isNull());
-    SnackBar* second = onlySnackBar(pages[1]);
+    SnackBar* second = onlySnackBar(&navigator);
     QVERIFY(second);
     QVERIFY(second->text().startsWith(QStringLiteral("Something Went to Be Wrong ")));
-    QCOMPARE(pixelAt(pages[1], second->geometry().topLeft() + QPoint(4, 4)), Messenger::darkBackground());
+    QCOMPARE(pixelAt(&navigator, second->geometry().topLeft() + QPoint(4, 4)), Messenger::darkBackground());
     QVERIFY(second->height() > firstHeight);
 
     navigator.resize(800, 320);
-    QTRY_VERIFY(second->width() > 700 && second->geometry().right() < pages[1]->width());
-    QVERIFY(second->geometry().bottom() < pages[1]->height());
+    QTRY_VERIFY(second->width() > 700 && second->geometry().right() < navigator.width());
+    QVERIFY(second->geometry().bottom() < navigator.height());
 
     QPointer<SnackBar> guard = second;
     QTRY_VERIFY_WITH_TIMEOUT(guard.isNull(), SnackBar::displayMs + 3000);

@@ -57,11 +57,6 @@ QWidget* LayoutScreen::buildBody()
     return body;
 }
 
-bool LayoutScreen::handleBackRequest()
-{
-    return !m_sheet->dismiss();
-}
-
 void LayoutScreen::setLive(bool live)
 {
     Page::setLive(live);

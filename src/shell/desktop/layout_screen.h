@@ -21,7 +21,6 @@ public:
 
     explicit LayoutScreen(QWidget* parent = nullptr);
 
-    bool handleBackRequest() override;
     void setLive(bool live) override;
 
     void openProfileSheet();

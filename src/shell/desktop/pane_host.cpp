@@ -32,10 +32,12 @@ void PaneHost::setLive(bool live)
     if (live == m_live)
         return;
     m_live = live;
+    // A covered host keeps its pane page with its state (scroll position, carousel, list position); the
+    // page hears that it is covered. Back on top, the host follows the pane state again.
+    if (auto* page = qobject_cast<Page*>(m_pane.data()))
+        page->setLive(live);
     if (live)
         refresh();
-    else
-        dropPane();
 }
 
 void PaneHost::refresh()

@@ -18,9 +18,13 @@ public:
         registry.provide<Navigator>(&navigator);
         messages.forwardTo(&messenger);
         routes.forwardTo(&appRoutes);
+        QObject::connect(&navigator, &Navigator::pageOpened, &navigator,
+                         [this](const QString& name, const QVariantMap& args) { openedPages.append({name, args}); });
     }
 
     Navigator navigator;
+    // Every page the navigator was asked to open, with its arguments, in order.
+    QList<Navigator::Request> openedPages;
     Messenger messenger;
     ScreenSetRoutes appRoutes;
 };
