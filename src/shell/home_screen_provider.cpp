@@ -50,16 +50,25 @@ QCoro::Task<> HomeScreenProvider::loadHomeScreenDetails()
                 log("NewCCCCCCk: " + notificationsText(reply.toObject()));
             m_model = json::fromJsonValue<shell::HomeModel>(reply, "index");
             m_isLoading = false;
+            m_lastLoadFailed = false;
             notify();
         },
         [this](const QString&) {
             m_isLoading = false;
+            m_lastLoadFailed = true;
             notify();
         });
 }
 
+void HomeScreenProvider::reloadIfFailed()
+{
+    if (m_lastLoadFailed && !m_isLoading)
+        loadHomeScreenDetails();
+}
+
 void HomeScreenProvider::dropStudentData()
 {
+    m_lastLoadFailed = false;
     m_loads.next();
     m_model = shell::HomeModel{};
     m_isLoading = false;

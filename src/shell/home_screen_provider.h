@@ -19,10 +19,14 @@ public:
     const shell::HomeModel& model() const { return m_model; }
     // True from the start of a load until the latest load has ended.
     bool isLoading() const { return m_isLoading; }
+    // The latest load failed: the dashboard loads again when it is shown again.
+    bool lastLoadFailed() const { return m_lastLoadFailed; }
 
     // Sets the loading flag and sends the request before it returns; callers need not wait for it.
     // A failed load keeps the previous record and shows the load-failed message.
     QCoro::Task<> loadHomeScreenDetails();
+    // Loads again when the latest load failed (the dashboard shown again); does nothing otherwise.
+    void reloadIfFailed();
 
     // The record belongs to the student: the end of a session empties it and forgets loads in flight.
     void dropStudentData() override;
@@ -30,5 +34,6 @@ public:
 private:
     shell::HomeModel m_model;
     bool m_isLoading = false;
+    bool m_lastLoadFailed = false;
     LoadGeneration m_loads;
 };

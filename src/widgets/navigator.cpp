@@ -31,7 +31,7 @@ BackKey backKeyOf(const QEvent* event)
     }
     case QEvent::MouseButtonRelease:
         return static_cast<const QMouseEvent*>(event)->button() == Qt::BackButton ? BackKey::Back
-                                                                                 : BackKey::None;
+                                                                                  : BackKey::None;
     default:
         return BackKey::None;
     }

@@ -8,6 +8,7 @@
 #include "shell/desktop/menue_screen.h"
 #include "shell/desktop/pane_choice.h"
 #include "shell/desktop/pane_host.h"
+#include "shell/home_screen_provider.h"
 #include "shell/menue_proveder.h"
 #include "shell/notifications_list_provider.h"
 #include "widgets/badge.h"
@@ -43,6 +44,7 @@ QByteArray notificationRows(int count)
 struct LayoutRun {
     LayoutRun()
     {
+        app.registry.add<HomeScreenProvider>();
         app.registry.add<MenueProveder>();
         app.registry.add<NotificationsListProvider>();
         app.registry.provide<PaneTable>(&panes);

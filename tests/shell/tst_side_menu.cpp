@@ -8,8 +8,10 @@
 #include "lectures/lecture_proveder.h"
 #include "shell/desktop/menue_row.h"
 #include "shell/desktop/menue_screen.h"
+#include "shell/home_screen_provider.h"
 #include "shell/menue_proveder.h"
 
+#include <QCoroTask>
 #include <QLabel>
 #include <QPointer>
 #include <QScrollArea>
@@ -27,6 +29,7 @@ const QStringList subMenu{"Area Test", "Sectional", "Mini Mock", "Full Mock"};
 struct MenuRun {
     MenuRun()
     {
+        app.registry.add<HomeScreenProvider>();
         app.registry.add<MenueProveder>();
         app.registry.add<BlogListProvider>();
         app.registry.add<LectureProveder>();
@@ -238,6 +241,25 @@ private slots:
     }
 
     // Other callers (the dashboard, the drills) switch the pane too; the menu follows the holder.
+    // A dashboard whose last load failed loads again when "Home" is tapped; a good one does not.
+    void homeRetriesAFailedDashboardLoad()
+    {
+        MenuRun run;
+        HomeScreenProvider& home = run.app.registry.get<HomeScreenProvider>();
+        run.app.service.setResponse("/api/index", HttpResponse::text("<html>502</html>", 502));
+        QCoro::waitFor(home.loadHomeScreenDetails());
+        QVERIFY(home.lastLoadFailed());
+        run.app.service.setResponse("/api/index", HttpResponse::json(R"({"banners": []})"));
+        QVERIFY(run.tap(QStringLiteral("Home")));
+        QTRY_VERIFY(!home.isLoading() && !home.lastLoadFailed());
+        QCOMPARE(run.app.service.requestsTo("/api/index").size(), 2);
+        QVERIFY(home.model().banners.has_value());
+
+        QVERIFY(run.tap(QStringLiteral("Home")));
+        QTest::qWait(50);
+        QCOMPARE(run.app.service.requestsTo("/api/index").size(), 2);
+    }
+
     void followsTheHolderOnTheNextTurn()
     {
         MenuRun run;

@@ -1,4 +1,5 @@
 #include "core/holder.h"
+#include "core/session.h"
 #include "widgets/elevated_button_widget.h"
 #include "widgets/holder_watch.h"
 #include "widgets/icons.h"
@@ -6,7 +7,6 @@
 #include "widgets/navigator.h"
 #include "widgets/side_sheet.h"
 #include "widgets/snack_bar.h"
-#include "core/session.h"
 
 #include <QApplication>
 #include <QJsonDocument>
@@ -175,16 +175,20 @@ void TestWidgets::navigatorSystemBackAction_data()
     QTest::newRow("escape, desktop") << desktop << BackAction::Escape << Target::PageChild << true << 3 << 0;
     QTest::newRow("escape, phone") << phone << BackAction::Escape << Target::PageChild << true << 3 << 0;
     // On the desktop the back keys are the page's own back control, and nothing on a page without one.
-    QTest::newRow("alt+left, desktop") << desktop << BackAction::AltLeft << Target::PageChild << true << 2 << 0;
-    QTest::newRow("mouse back, desktop") << desktop << BackAction::MouseBack << Target::PageChild << true << 2 << 0;
+    QTest::newRow("alt+left, desktop")
+        << desktop << BackAction::AltLeft << Target::PageChild << true << 2 << 0;
+    QTest::newRow("mouse back, desktop")
+        << desktop << BackAction::MouseBack << Target::PageChild << true << 2 << 0;
     QTest::newRow("alt+left, desktop page without a back control")
         << desktop << BackAction::AltLeft << Target::PageChild << false << 3 << 0;
     QTest::newRow("mouse back, desktop page without a back control")
         << desktop << BackAction::MouseBack << Target::PageChild << false << 3 << 0;
     // On phones they are the phone's back button, which the page answers.
     QTest::newRow("alt+left, phone") << phone << BackAction::AltLeft << Target::PageChild << false << 2 << 1;
-    QTest::newRow("mouse back, phone") << phone << BackAction::MouseBack << Target::PageChild << false << 2 << 1;
-    QTest::newRow("left without alt") << phone << BackAction::PlainLeft << Target::PageChild << true << 3 << 0;
+    QTest::newRow("mouse back, phone")
+        << phone << BackAction::MouseBack << Target::PageChild << false << 2 << 1;
+    QTest::newRow("left without alt")
+        << phone << BackAction::PlainLeft << Target::PageChild << true << 3 << 0;
     QTest::newRow("alt+left in another window")
         << phone << BackAction::AltLeft << Target::OtherWindow << true << 3 << 0;
     QTest::newRow("alt+left while a popup is open")

@@ -32,6 +32,8 @@ Dashboard::Dashboard(QWidget* parent)
     layout->addWidget(m_body);
 
     new HolderWatch(m_holder, this, [this] { refresh(); });
+    // Shown again after a failed load, the dashboard asks once more.
+    m_holder->reloadIfFailed();
     refresh();
     new WindowSizeWatch(this, [this](const QSize&) { applyWindowSize(); });
 }

@@ -8,6 +8,7 @@
 #include "exams/all_test_list_proveder.h"
 #include "exams/test_series_proveder.h"
 #include "lectures/lecture_proveder.h"
+#include "shell/home_screen_provider.h"
 #include "shell/menue_proveder.h"
 #include "shell/session_ender.h"
 #include "widgets/background.h"
@@ -33,6 +34,8 @@ MenueProveder& menu()
 void tapHome()
 {
     menu().updateScreen(QStringLiteral("Home"));
+    // A dashboard whose last load failed would otherwise stay empty for the rest of the session.
+    holders().get<HomeScreenProvider>().reloadIfFailed();
 }
 
 void tapTest()

@@ -19,7 +19,9 @@ public:
         messages.forwardTo(&messenger);
         routes.forwardTo(&appRoutes);
         QObject::connect(&navigator, &Navigator::pageOpened, &navigator,
-                         [this](const QString& name, const QVariantMap& args) { openedPages.append({name, args}); });
+                         [this](const QString& name, const QVariantMap& args) {
+                             openedPages.append({name, args});
+                         });
     }
 
     Navigator navigator;
