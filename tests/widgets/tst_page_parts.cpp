@@ -1,12 +1,16 @@
 #include "widgets/background.h"
 #include "widgets/card_frame.h"
+#include "widgets/dialog.h"
 #include "widgets/loading_stack.h"
 #include "widgets/progress_ring.h"
+#include "widgets/side_sheet.h"
 #include "widgets/text_button.h"
 #include "widgets/theme.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -29,6 +33,8 @@ bool contains(const QImage& image, const QColor& colour)
 
 } // namespace
 
+Q_DECLARE_METATYPE(SideSheet::Edge)
+
 class TestPageParts : public QObject {
     Q_OBJECT
 private slots:
@@ -46,6 +52,11 @@ private slots:
     void textButtonTap();
 
     void backgroundFillsWindowAndViews();
+
+    void dialogAnswersAndBlocksThePage_data();
+    void dialogAnswersAndBlocksThePage();
+    void sideSheetSlidesFromItsEdge_data();
+    void sideSheetSlidesFromItsEdge();
 };
 
 // The ring turns only while it is the one shown; the content comes back as it was.
@@ -228,6 +239,80 @@ void TestPageParts::backgroundFillsWindowAndViews()
     QCOMPARE(shot(page).pixelColor(25, 25), colour);
     Background::fill(&page);
     QCOMPARE(shot(page).pixelColor(25, 25), QColor(Qt::white));
+}
+
+// A button answers without closing (the page decides); a tap beside the card closes the dialog only
+// when it may; nothing below it takes a tap while it is open.
+void TestPageParts::dialogAnswersAndBlocksThePage_data()
+{
+    QTest::addColumn<bool>("closesOnScrimTap");
+    QTest::newRow("tap beside closes (the exit dialog)") << true;
+    QTest::newRow("tap beside keeps it (the exam's dialogs)") << false;
+}
+void TestPageParts::dialogAnswersAndBlocksThePage()
+{
+    QFETCH(bool, closesOnScrimTap);
+    QWidget page;
+    page.resize(412, 860);
+    auto* below = new QPushButton(QStringLiteral("Below"), &page);
+    below->setGeometry(10, 10, 100, 40);
+    QSignalSpy belowTaps(below, &QPushButton::clicked);
+    Dialog dialog(&page, QStringLiteral("Exit App"), QStringLiteral("Do you want to exit an App?"),
+                  {QStringLiteral("No"), QStringLiteral("Yes")});
+    dialog.setClosesOnScrimTap(closesOnScrimTap);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QSignalSpy chosen(&dialog, &Dialog::chosen);
+    QSignalSpy closed(&dialog, &Overlay::closed);
+    dialog.open();
+    QVERIFY(dialog.isOpen());
+    QCOMPARE(dialog.geometry(), page.rect());
+    QCOMPARE(dialog.titleLabel()->text(), QStringLiteral("Exit App"));
+    QCOMPARE(dialog.buttonCount(), 2);
+    QVERIFY(dialog.card()->geometry().center().x() - page.width() / 2 <= 1);
+
+    QTest::mouseClick(below, Qt::LeftButton);
+    QCOMPARE(belowTaps.count(), 0);
+    QTest::mouseClick(dialog.button(1), Qt::LeftButton);
+    QCOMPARE(chosen.count(), 1);
+    QCOMPARE(chosen.first().first().toInt(), 1);
+    QVERIFY(dialog.isOpen());
+
+    QTest::mouseClick(&dialog, Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(dialog.isOpen(), !closesOnScrimTap);
+    QVERIFY(dialog.dismiss() == !closesOnScrimTap);
+    QTRY_COMPARE(closed.count(), 1);
+    QVERIFY(!dialog.isVisible());
+    QTest::mouseClick(below, Qt::LeftButton);
+    QCOMPARE(belowTaps.count(), 1);
+}
+
+void TestPageParts::sideSheetSlidesFromItsEdge_data()
+{
+    QTest::addColumn<SideSheet::Edge>("edge");
+    QTest::addColumn<int>("openX");
+    QTest::newRow("right: the layout's profile sheet") << SideSheet::Edge::Right << 300;
+    QTest::newRow("left: the phone's drawer") << SideSheet::Edge::Left << 0;
+}
+void TestPageParts::sideSheetSlidesFromItsEdge()
+{
+    QFETCH(SideSheet::Edge, edge);
+    QFETCH(int, openX);
+    QWidget page;
+    page.resize(400, 600);
+    SideSheet sheet(
+        &page, [](int width) { return width / 4; }, edge);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QCOMPARE(sheet.panelWidth(), 100);
+    sheet.open();
+    QTRY_COMPARE(sheet.panel()->x(), openX);
+    QCOMPARE(sheet.panel()->width(), 100);
+    page.resize(800, 600);
+    QTRY_COMPARE(sheet.panel()->width(), 200);
+    QVERIFY(sheet.dismiss());
+    QTRY_VERIFY(!sheet.isVisible());
+    QCOMPARE(sheet.panel()->x(), edge == SideSheet::Edge::Left ? -200 : 800);
 }
 
 QTEST_MAIN(TestPageParts)
