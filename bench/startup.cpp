@@ -132,10 +132,10 @@ int runStartup(int& argc, char** argv)
     std::printf("\nstart-up, %d runs each, alternating (medians)\n", runs);
     bench::printRow(QStringLiteral("client: start to first splash paint (ms)"), number(clientMs));
     bench::printRow(QStringLiteral("bare QWidget: start to first paint (ms)"), number(bareMs));
-    bench::printRow(QStringLiteral("ratio client/bare"), number(ratio, 2), QStringLiteral("<= 1.30"),
-                    ratio <= 1.3);
+    bench::printRow(QStringLiteral("ratio client/bare"), number(ratio, 2), QStringLiteral("<= 1.15"),
+                    ratio <= 1.15);
     bench::printRow(QStringLiteral("client peak RSS at login request (MB)"), number(rssMb),
-                    QStringLiteral("< 80"), rssMb < 80);
+                    QStringLiteral("< 60"), rssMb < 60);
     bench::printRow(QStringLiteral("bare QWidget peak RSS (MB)"), number(bench::median(bareRssKb) / 1024));
     bench::printRow(QStringLiteral("client min / max (ms)"),
                     number(*std::min_element(client.begin(), client.end())) + " / " +

@@ -6,18 +6,15 @@
 
 #include "build_settings.h"
 #include "platform/device_info.h"
+#include "shell/pages/constent_splash_screen.h"
 #include "shell/start_up.h"
-
-#include <QImageReader>
-#include <QtConcurrent>
 
 ClientApp::ClientApp(VideoEngine& video)
     : m_ipEcho(&m_network, QUrl(QString::fromUtf8(buildsettings::ipEchoUrl)))
     , m_video(video)
 {
-    // The image formats' plugins are looked up once, on a worker thread, before the splash decodes its
-    // logo.
-    m_imageFormats = QtConcurrent::run([] { return QImageReader::supportedImageFormats(); });
+    // The splash's logo is decoded on a worker thread while the start-up steps run.
+    m_images.prepareAsset(QString::fromLatin1(ConstentSplashScreen::logoPath));
     HolderRegistry::setCurrent(&m_registry);
     m_registry.provide<WebService>(&m_web);
     m_registry.provide<Preferences>(&m_preferences);

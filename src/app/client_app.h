@@ -18,7 +18,6 @@
 #include "widgets/pane_table.h"
 
 #include <QCoroTask>
-#include <QFuture>
 #include <QNetworkAccessManager>
 
 #include <memory>
@@ -53,5 +52,4 @@ private:
     UnavailableGoogleSignInClient m_googleSignIn;
     HolderRegistry m_registry;
     std::unique_ptr<MyApp> m_window;
-    QFuture<QList<QByteArray>> m_imageFormats;
 };

@@ -8,6 +8,20 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTimer>
+#include <QtConcurrent>
+
+namespace {
+
+// Decoded straight into the format the painter draws without converting.
+QImage decodeAsset(const QString& path)
+{
+    QImage image(path);
+    if (!image.isNull())
+        image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    return image;
+}
+
+} // namespace
 
 ImageLoader::ImageLoader(QObject* parent, std::chrono::milliseconds timeout, qint64 cacheBytes)
     : QObject(parent)
@@ -30,6 +44,19 @@ bool ImageLoader::isFetchable(const QUrl& url)
     const QString scheme = url.scheme().toLower();
     return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) &&
            !url.host().isEmpty();
+}
+
+void ImageLoader::prepareAsset(const QString& path)
+{
+    if (!m_assets.contains(path))
+        m_assets.insert(path, QtConcurrent::run(&decodeAsset, path));
+}
+
+QImage ImageLoader::asset(const QString& path)
+{
+    if (!m_assets.contains(path))
+        m_assets.insert(path, QtFuture::makeReadyFuture(decodeAsset(path)));
+    return m_assets.value(path).result();
 }
 
 std::optional<QImage> ImageLoader::cached(const QUrl& url)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFuture>
 #include <QHash>
 #include <QImage>
 #include <QObject>
@@ -45,6 +46,12 @@ public:
     void load(const QUrl& url, const QObject* context, Done done);
     bool isLoading(const QUrl& url) const { return m_pending.contains(url); }
 
+    // The client's own pictures (":/assets/..."): prepareAsset decodes one on a worker thread, ready to
+    // paint, so a page shown early (the splash) does not decode it on the UI thread; asset() gives it,
+    // waiting for a decode under way or decoding it at once. The decoded pictures are kept.
+    void prepareAsset(const QString& path);
+    QImage asset(const QString& path);
+
     qint64 cacheBytes() const { return m_usedBytes; }
     qint64 cacheLimit() const { return m_limitBytes; }
     void clearCache();
@@ -80,4 +87,5 @@ private:
     QHash<QUrl, std::pair<Entry, std::list<QUrl>::iterator>> m_cache;
     QHash<QUrl, QList<Waiter>> m_pending;
     QHash<QUrl, qint64> m_failedAt; // msecs since epoch of the last failure
+    QHash<QString, QFuture<QImage>> m_assets;
 };

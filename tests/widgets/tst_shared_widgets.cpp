@@ -100,6 +100,7 @@ private slots:
     void fitModes_data();
     void fitModes();
     void cacheIsBoundedByBytes();
+    void assetsAreDecodedOnceReadyToPaint();
 
     void carouselAdvancesRoundEndlessly_data();
     void carouselAdvancesRoundEndlessly();
@@ -268,6 +269,23 @@ void TestSharedWidgets::cacheIsBoundedByBytes()
     RemoteImage again(one); // evicted: fetched again
     QTRY_COMPARE(again.state(), RemoteImage::State::Ready);
     QCOMPARE(app.service.requestsTo(QStringLiteral("/media/one.png")).size(), 2);
+}
+
+// The splash's logo is decoded on a worker thread at start-up; asking for it gives the same picture, in
+// the painter's own format, whether or not it was prepared.
+void TestSharedWidgets::assetsAreDecodedOnceReadyToPaint()
+{
+    const QString logo = QStringLiteral(":/assets/images/logo2.png");
+    ImageLoader prepared;
+    prepared.prepareAsset(logo);
+    prepared.prepareAsset(logo);
+    const QImage early = prepared.asset(logo);
+    ImageLoader direct;
+    const QImage late = direct.asset(logo);
+    QCOMPARE(early.size(), QSize(600, 200));
+    QCOMPARE(early.format(), QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(early, late);
+    QVERIFY(direct.asset(QStringLiteral(":/assets/images/missing.png")).isNull());
 }
 
 void TestSharedWidgets::carouselAdvancesRoundEndlessly_data()

@@ -11,6 +11,7 @@
 #include "core/session.h"
 #include "core/session_store.h"
 #include "platform/device_info.h"
+#include "widgets/image_loader.h"
 
 #include <QPainter>
 #include <QPointer>
@@ -25,7 +26,7 @@ ConstentSplashScreen::ConstentSplashScreen(std::chrono::milliseconds duration, S
     : QWidget(parent)
     , m_duration(duration)
     , m_timings(timings)
-    , m_logo(QStringLiteral(":/assets/images/logo2.png"))
+    , m_logo(ImageLoader::current().asset(QString::fromLatin1(logoPath)))
 {
     getPlatform();
     m_controller.setDuration(int(duration.count()));
@@ -125,5 +126,5 @@ void ConstentSplashScreen::paintEvent(QPaintEvent*)
     const QPointF centred((width() - logoSize.width()) / 2, (height() - logoSize.height()) / 2);
     const QPointF topLeft(centred.x() + offset.x() * logoSize.width(),
                           centred.y() + offset.y() * logoSize.height());
-    painter.drawPixmap(QRectF(topLeft, logoSize), m_logo, QRectF(m_logo.rect()));
+    painter.drawImage(QRectF(topLeft, logoSize), m_logo, QRectF(m_logo.rect()));
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QCoroTask>
-#include <QPixmap>
+#include <QImage>
 #include <QPointF>
 #include <QVariantAnimation>
 #include <QWidget>
@@ -20,6 +20,8 @@ struct SplashTimings {
 class ConstentSplashScreen : public QWidget {
     Q_OBJECT
 public:
+    static constexpr const char* logoPath = ":/assets/images/logo2.png";
+
     explicit ConstentSplashScreen(std::chrono::milliseconds duration = std::chrono::milliseconds(2000),
                                   SplashTimings timings = {}, QWidget* parent = nullptr);
 
@@ -44,7 +46,7 @@ private:
     std::chrono::milliseconds m_duration;
     SplashTimings m_timings;
     QVariantAnimation m_controller;
-    QPixmap m_logo;
+    QImage m_logo;
     bool m_isLogin = false;
     bool m_started = false;
 };
