@@ -21,13 +21,16 @@ struct Test {
     std::optional<QString> mockDuration; // minutes, as text
     std::optional<QString> passPer;
     std::optional<QString> negativeMarks;
+    std::optional<int> totalMarks; // the most the test can score; the score page's maximum
 
     static constexpr auto fields()
     {
-        return std::tuple{json::field("id", &Test::id), json::field("mock_title", &Test::mockTitle),
+        return std::tuple{json::field("id", &Test::id),
+                          json::field("mock_title", &Test::mockTitle),
                           json::field("mock_duration", &Test::mockDuration),
                           json::field("pass_per", &Test::passPer),
-                          json::field("negative_marks", &Test::negativeMarks)};
+                          json::field("negative_marks", &Test::negativeMarks),
+                          json::field("total_marks", &Test::totalMarks)};
     }
     static Test fromJson(const QJsonObject& object);
     QByteArray toJson() const;

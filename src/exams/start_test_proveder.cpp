@@ -372,8 +372,15 @@ void StartTestProveder::applySubmit(const QJsonObject& reply, int testId, int re
         return;
     // Started without waiting, so the score page opens with its progress ring already on.
     holders().get<ScoreTestResultProveder>().loadResultData(testId, resultId);
-    const exams::pages::ScoreArgs args{int(m_questions.size()),
-                                       m_test.isEmpty() ? std::nullopt : m_test.first().mockTitle};
+    exams::pages::ScoreArgs args;
+    args.totalQuestions = int(m_questions.size());
+    if (!m_test.isEmpty()) {
+        // The score page measures the score against the test's total marks and the time against its
+        // duration, so it is handed both with the title.
+        args.title = m_test.first().mockTitle;
+        args.totalMarks = m_test.first().totalMarks;
+        args.mockDuration = m_test.first().mockDuration;
+    }
     Routes::current().showScore(args);
 }
 

@@ -210,7 +210,7 @@ private slots:
         const exam::Test test = exam::Test::fromJson(QJsonObject{{"id", 7}, {"mock_title", "Mini Mock"}});
         QCOMPARE(test.toJson(),
                  QByteArray(R"({"id":7,"mock_title":"Mini Mock","mock_duration":null,"pass_per":null,)"
-                            R"("negative_marks":null})"));
+                            R"("negative_marks":null,"total_marks":null})"));
         const QString options = QStringLiteral(R"([ "10 %", "20 %",  "30 %", "40 %" ])");
         const exam::QuestionList question = exam::QuestionList::fromJson(QJsonObject{{"options", options}});
         QCOMPARE(question.options, options);

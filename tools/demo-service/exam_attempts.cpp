@@ -93,11 +93,14 @@ QJsonObject ExamAttempts::testRecord(int testId, const QJsonObject& catalogue) c
         const QJsonValue value = catalogue.value(QLatin1String(key));
         return value.isString() ? value.toString() : fallback;
     };
-    return {{"id", testId},
-            {"mock_title", text("mock_title", QStringLiteral("Practice Test %1").arg(testId))},
-            {"mock_duration", text("mock_duration", QStringLiteral("15"))},
-            {"pass_per", text("pass_per", QStringLiteral("40"))},
-            {"negative_marks", text("negative_marks", QStringLiteral("0.25"))}};
+    QJsonObject record{{"id", testId},
+                       {"mock_title", text("mock_title", QStringLiteral("Practice Test %1").arg(testId))},
+                       {"mock_duration", text("mock_duration", QStringLiteral("15"))},
+                       {"pass_per", text("pass_per", QStringLiteral("40"))},
+                       {"negative_marks", text("negative_marks", QStringLiteral("0.25"))}};
+    if (catalogue.value("total_marks").isDouble())
+        record["total_marks"] = catalogue.value("total_marks").toInt();
+    return record;
 }
 
 QList<ExamAttempts::Question> ExamAttempts::questionsOf(int testId, const QJsonObject& catalogue) const

@@ -1,10 +1,36 @@
 #include "exams_pages.h"
 
+#include "exams/desktop/all_test_screen.h"
+#include "exams/desktop/test_screen.h"
+#include "exams/mobile/mobile_all_test_screen.h"
+#include "exams/mobile/test_category_screen.h"
+#include "exams/mobile/test_series_screen.h"
+#include "exams/pages.h"
+#include "exams/pages/analyze_screen.h"
+#include "exams/pages/instruction_screen.h"
+#include "exams/pages/test_score_screen.h"
 #include "widgets/navigator.h"
 #include "widgets/pane_table.h"
 
 void ExamsPages::registerAll(Navigator& navigator, PaneTable& panes)
 {
-    static_cast<void>(navigator);
-    static_cast<void>(panes);
+    namespace pages = exams::pages;
+    panes.registerPane(pages::TestScreen, [](const QVariantMap&) { return new TestScreen; });
+    panes.registerPane(pages::AllTestScreen, [](const QVariantMap&) { return new AllTestScreen; });
+    navigator.registerPage(pages::TestCategoryScreen,
+                           [](const QVariantMap&) -> Page* { return new TestCategoryScreen; });
+    navigator.registerPage(pages::TestSeriesScreen, [](const QVariantMap& args) -> Page* {
+        return new TestSeriesScreen(pages::ListArgs::fromArgs(args).title);
+    });
+    navigator.registerPage(pages::MobileAllTestScreen, [](const QVariantMap& args) -> Page* {
+        return new MobileAllTestScreen(pages::ListArgs::fromArgs(args).title);
+    });
+    navigator.registerPage(pages::InstructionScreen, [](const QVariantMap& args) -> Page* {
+        return new InstructionScreen(pages::InstructionArgs::fromArgs(args).mock);
+    });
+    navigator.registerPage(pages::TestScoreScreen, [](const QVariantMap& args) -> Page* {
+        return new TestScoreScreen(pages::ScoreArgs::fromArgs(args));
+    });
+    navigator.registerPage(pages::AnalyzeScreen,
+                           [](const QVariantMap&) -> Page* { return new AnalyzeScreen; });
 }

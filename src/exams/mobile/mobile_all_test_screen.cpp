@@ -1,0 +1,70 @@
+#include "mobile_all_test_screen.h"
+
+#include "exams/all_test_list_proveder.h"
+#include "exams/pages/exam_app_bar.h"
+#include "exams/pages/test_card.h"
+
+#include "core/holder_registry.h"
+#include "widgets/background.h"
+#include "widgets/holder_watch.h"
+#include "widgets/loading_stack.h"
+#include "widgets/page_app_bar.h"
+#include "widgets/theme.h"
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+MobileAllTestScreen::MobileAllTestScreen(const QString& title, QWidget* parent)
+    : Page(parent)
+{
+    Background::fill(this);
+    auto* content = new QWidget;
+    Background::fill(content);
+    m_column = new QVBoxLayout(content);
+    m_column->setContentsMargins(8, 8, 8, 8);
+    m_column->setSpacing(4);
+    m_noData = new QLabel(QStringLiteral("No Data"), content);
+    m_noData->setObjectName(QStringLiteral("noData"));
+    m_noData->setAlignment(Qt::AlignCenter);
+    m_noData->setFont(theme::font(16));
+    m_column->addWidget(m_noData, 1);
+    m_column->addStretch(1);
+
+    auto* scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(content);
+    Background::fill(scroll->viewport());
+    m_loading = new LoadingStack(scroll, this);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(ExamAppBar::make(title, 32, this));
+    layout->addWidget(m_loading, 1);
+
+    new HolderWatch(&holders().get<AllTestListProveder>(), this, [this] { rebuild(); });
+    rebuild();
+}
+
+bool MobileAllTestScreen::isSpinning() const
+{
+    return m_loading->isLoading();
+}
+
+void MobileAllTestScreen::rebuild()
+{
+    const AllTestListProveder& holder = holders().get<AllTestListProveder>();
+    m_loading->setLoading(holder.isLoading());
+    for (TestCard* card : std::as_const(m_cards))
+        delete card;
+    m_cards.clear();
+    m_noData->setVisible(holder.mocks().isEmpty());
+    QWidget* host = m_column->parentWidget();
+    for (qsizetype i = 0; i < holder.mocks().size(); ++i) {
+        auto* card = new TestCard(holder.mocks().at(i), holder.cardAction(i), TestCard::Look::Phone, host);
+        m_column->insertWidget(m_column->count() - 1, card);
+        m_cards.append(card);
+    }
+}

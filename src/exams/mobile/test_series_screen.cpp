@@ -1,0 +1,69 @@
+#include "test_series_screen.h"
+
+#include "exams/all_test_list_proveder.h"
+#include "exams/pages.h"
+#include "exams/pages/exam_app_bar.h"
+#include "exams/pages/exam_navigation.h"
+#include "exams/pages/series_card.h"
+#include "exams/test_series_proveder.h"
+
+#include "core/holder_registry.h"
+#include "widgets/background.h"
+#include "widgets/holder_watch.h"
+#include "widgets/page_app_bar.h"
+
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+void openSeries(const catalogue::TestSeriesModel& series)
+{
+    const QString title = series.title.value_or(QString());
+    holders().get<AllTestListProveder>().loadAllTestList(series.id.value_or(0), title);
+    ExamNavigation::open(exams::pages::MobileAllTestScreen, exams::pages::ListArgs{title}.toArgs());
+}
+
+} // namespace
+
+TestSeriesScreen::TestSeriesScreen(const QString& title, QWidget* parent)
+    : Page(parent)
+{
+    Background::fill(this);
+    auto* content = new QWidget;
+    Background::fill(content);
+    m_column = new QVBoxLayout(content);
+    m_column->setContentsMargins(8, 8, 8, 8);
+    m_column->setSpacing(4);
+    m_column->addStretch(1);
+
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(content);
+    Background::fill(scroll->viewport());
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(ExamAppBar::make(title, 32, this));
+    layout->addWidget(scroll, 1);
+
+    new HolderWatch(&holders().get<TestSeriesProveder>(), this, [this] { rebuild(); });
+    rebuild();
+}
+
+void TestSeriesScreen::rebuild()
+{
+    for (SeriesCard* card : std::as_const(m_cards))
+        delete card;
+    m_cards.clear();
+    QWidget* host = m_column->parentWidget();
+    const auto& series = holders().get<TestSeriesProveder>().testSeries();
+    for (const catalogue::TestSeriesModel& one : series) {
+        auto* card = new SeriesCard(one, SeriesCard::Look::Phone, host);
+        connect(card, &SeriesCard::tapped, this, [one] { openSeries(one); });
+        m_column->insertWidget(m_column->count() - 1, card);
+        m_cards.append(card);
+    }
+}

@@ -1,0 +1,117 @@
+#include "series_card.h"
+
+#include "core/date_formats.h"
+#include "widgets/card_frame.h"
+#include "widgets/icons.h"
+#include "widgets/theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel* greyLabel(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(theme::font(14));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, theme::grey());
+    label->setPalette(palette);
+    return label;
+}
+
+QLabel* iconLabel(const QString& name, int size, const QColor& colour, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setPixmap(Icons::pixmap(name, size, colour));
+    label->setFixedSize(size, size);
+    return label;
+}
+
+} // namespace
+
+SeriesCard::SeriesCard(const catalogue::TestSeriesModel& series, Look look, QWidget* parent)
+    : QWidget(parent)
+    , m_series(series)
+    , m_look(look)
+{
+    setObjectName(QStringLiteral("seriesCard"));
+    setCursor(Qt::PointingHandCursor);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+
+    auto* title = new QLabel(series.title.value_or(QString()), this);
+    title->setObjectName(QStringLiteral("seriesTitle"));
+    title->setTextFormat(Qt::PlainText);
+    title->setWordWrap(true);
+    title->setFont(theme::font(16, QFont::Bold));
+
+    auto* count = greyLabel(countText(series.totalTests, look), this);
+    count->setObjectName(QStringLiteral("seriesCount"));
+
+    auto* dateRow = new QHBoxLayout;
+    dateRow->setSpacing(4);
+    dateRow->addWidget(iconLabel(QStringLiteral("calendar_today"), 14, theme::grey(), this));
+    auto* date = greyLabel(releaseText(series.releaseDate), this);
+    date->setObjectName(QStringLiteral("seriesRelease"));
+    dateRow->addWidget(date, 1);
+
+    auto* column = new QVBoxLayout;
+    column->setSpacing(6);
+    column->addWidget(title);
+    column->addWidget(count);
+    column->addLayout(dateRow);
+
+    const int inset = look == Look::Phone ? CardFrame::shadowSpace + 14 : 15;
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(inset, inset, inset, inset);
+    layout->addLayout(column, 1);
+    layout->addWidget(iconLabel(QStringLiteral("arrow_forward"), 22, theme::text(), this));
+}
+
+QString SeriesCard::countText(std::optional<int> totalTests, Look look)
+{
+    const int count = totalTests.value_or(0);
+    if (look == Look::Desktop)
+        return QString::number(count) + QStringLiteral(" Test ");
+    return QString::number(count) + (count <= 1 ? QStringLiteral(" Test  ") : QStringLiteral(" Tests  "));
+}
+
+QString SeriesCard::releaseText(const std::optional<QString>& releaseDate)
+{
+    const std::optional<QDateTime> date = releaseDate ? DateFormats::parseIso(*releaseDate) : std::nullopt;
+    return QStringLiteral("Release Date: ") + (date ? DateFormats::lectureDate(date->date()) : QString()) +
+           QStringLiteral("  ");
+}
+
+void SeriesCard::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (m_look == Look::Phone) {
+        CardFrame::paint(painter,
+                         QRectF(rect()).adjusted(CardFrame::shadowSpace, CardFrame::shadowSpace,
+                                                 -CardFrame::shadowSpace, -CardFrame::shadowSpace),
+                         theme::radius::card, 2);
+        return;
+    }
+    painter.setPen(QPen(theme::divider(), 1));
+    painter.setBrush(Qt::white);
+    painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+}
+
+void SeriesCard::mousePressEvent(QMouseEvent* event)
+{
+    m_pressed = event->button() == Qt::LeftButton;
+}
+
+void SeriesCard::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool tap = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->pos());
+    m_pressed = false;
+    if (tap)
+        emit tapped();
+}

@@ -1,0 +1,96 @@
+#include "test_card.h"
+
+#include "exam_navigation.h"
+
+#include "widgets/card_frame.h"
+#include "widgets/elevated_button_widget.h"
+#include "widgets/fitting_label.h"
+#include "widgets/theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+TestCard::TestCard(const catalogue::Mocks& mock, catalogue::CardAction action, Look look, QWidget* parent)
+    : QWidget(parent)
+    , m_mock(mock)
+    , m_action(action)
+    , m_look(look)
+{
+    setObjectName(QStringLiteral("testCard"));
+
+    auto* title = new QLabel(mock.mockTitle.value_or(QStringLiteral("null")), this);
+    title->setObjectName(QStringLiteral("testTitle"));
+    title->setTextFormat(Qt::PlainText);
+    title->setFont(theme::font(16, QFont::Bold));
+    title->setMinimumWidth(0);
+    title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+
+    m_line = new FittingLabel(lineText(mock), this);
+    m_line->setObjectName(QStringLiteral("testLine"));
+    QPalette palette = m_line->palette();
+    palette.setColor(QPalette::WindowText, theme::grey());
+    m_line->setPalette(palette);
+
+    auto* column = new QVBoxLayout;
+    column->setSpacing(6);
+    column->addWidget(title);
+    column->addWidget(m_line);
+
+    m_button = new ElevatedButtonWidget(
+        catalogue::cardActionText(action), [this] { act(); }, this);
+    m_button->setObjectName(QStringLiteral("testAction"));
+
+    const int inset = look == Look::Phone ? CardFrame::shadowSpace + 14 : 15;
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(inset, inset, inset, inset);
+    layout->setSpacing(20);
+    layout->addLayout(column, 1);
+    layout->addWidget(m_button, 0, Qt::AlignVCenter);
+
+    // The title's own width counts in the card's natural width, though it may be squeezed with the line.
+    const QFontMetrics metrics(title->font());
+    title->setMinimumHeight(metrics.height());
+    m_titleWidth = metrics.horizontalAdvance(title->text());
+}
+
+QString TestCard::lineText(const catalogue::Mocks& mock)
+{
+    return mock.mockDuration.value_or(QStringLiteral("null")) + QStringLiteral(" Mins  |  ") +
+           QString::number(catalogue::questionCount(mock)) + QStringLiteral(" Questions ");
+}
+
+QSize TestCard::sizeHint() const
+{
+    const QSize hint = QWidget::sizeHint();
+    const QMargins margins = layout()->contentsMargins();
+    const int content = std::max(m_titleWidth, m_line->sizeHint().width());
+    return {std::max(hint.width(), margins.left() + content + layout()->spacing() +
+                                       m_button->sizeHint().width() + margins.right()),
+            hint.height()};
+}
+
+void TestCard::act() const
+{
+    if (m_action == catalogue::CardAction::Analyse)
+        ExamNavigation::openAnalysis();
+    else
+        ExamNavigation::openInstructions(m_mock);
+}
+
+void TestCard::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (m_look == Look::Phone) {
+        CardFrame::paint(painter,
+                         QRectF(rect()).adjusted(CardFrame::shadowSpace, CardFrame::shadowSpace,
+                                                 -CardFrame::shadowSpace, -CardFrame::shadowSpace),
+                         theme::radius::card, 2);
+        return;
+    }
+    painter.setPen(QPen(theme::divider(), 0.5));
+    painter.setBrush(Qt::white);
+    painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+}

@@ -1,0 +1,232 @@
+#include "support/pages/page_driver.h"
+
+#include "exams/pages.h"
+#include "exams/pages/exams_pages.h"
+#include "exams/pages/test_score_screen.h"
+#include "exams/score_test_result_proveder.h"
+#include "exams/start_test_proveder.h"
+#include "shell/menue_proveder.h"
+#include "widgets/pane_table.h"
+
+#include <QCoroTask>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPushButton>
+
+namespace {
+
+const QString resultPath = QStringLiteral("/api/test-result");
+
+QByteArray resultReply(const QJsonArray& result)
+{
+    return QJsonDocument(QJsonObject{{"success", true}, {"result", result}}).toJson(QJsonDocument::Compact);
+}
+
+const QJsonObject scored{{"id", 555},           {"marks", 11},         {"time_left", 600},
+                         {"right_answered", 7}, {"wrong_answered", 3}, {"not_attempted", 15}};
+
+// A client on one screen set with the score holder and the mock-test pages.
+struct Score : PageDriver {
+    explicit Score(const QString& deviceType = QStringLiteral("Windows"))
+    {
+        session().deviceType = deviceType;
+        app.registry.add<MenueProveder>();
+        app.registry.add<ScoreTestResultProveder>();
+        app.registry.add<StartTestProveder>();
+        ExamsPages::registerAll(app.navigator, panes);
+    }
+    // Loads the result as a submission does, without waiting, and opens the score page at once.
+    TestScoreScreen* submitAndOpen(const exams::pages::ScoreArgs& args)
+    {
+        loading = app.registry.get<ScoreTestResultProveder>().loadResultData(101, 555);
+        return static_cast<TestScoreScreen*>(open(exams::pages::TestScoreScreen, args.toArgs()));
+    }
+    QStringList counts() const
+    {
+        return {text("totalQuestions"), text("correct"), text("incorrect"), text("unattempted")};
+    }
+
+    PaneTable panes;
+    std::optional<QCoro::Task<>> loading;
+};
+
+exams::pages::ScoreArgs args(std::optional<int> totalMarks = 50, std::optional<QString> duration = "60")
+{
+    exams::pages::ScoreArgs args;
+    args.totalQuestions = 25;
+    args.title = QStringLiteral("Quant Mock 1");
+    args.totalMarks = totalMarks;
+    args.mockDuration = duration;
+    return args;
+}
+
+} // namespace
+
+class TestScorePage : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Only the ring from the first frame until the result is in; then the figures.
+    void ringUntilTheResultThenTheFigures()
+    {
+        Score driver;
+        HttpResponse slow = HttpResponse::json(resultReply({scored}));
+        slow.delayMs = 300;
+        driver.app.service.setResponse(resultPath, slow);
+        TestScoreScreen* page = driver.submitAndOpen(args());
+        QVERIFY(page->isSpinning());
+        QVERIFY(!page->viewSolution()->isVisibleTo(page));
+        QTRY_VERIFY(!page->isSpinning());
+        QVERIFY(page->viewSolution()->isVisible());
+        QCOMPARE(driver.text("title"), QStringLiteral("Quant Mock 1"));
+        QCOMPARE(driver.counts(), (QStringList{"25", "7", "3", "15"}));
+        QCOMPARE(driver.text("marks"), QStringLiteral("11"));
+        QVERIFY(driver.visible("slash"));
+        QCOMPARE(driver.text("maximum"), QStringLiteral("50"));
+        QCOMPARE(driver.text("timeLine"), QStringLiteral("Time Taken: 3000 Seconds"));
+    }
+
+    // The maximum is the test's total marks, or left out with its "/"; the time is taken from the
+    // test's duration when it reads as minutes, or else the time left is shown as such.
+    void maximumAndTime_data()
+    {
+        QTest::addColumn<std::optional<int>>("totalMarks");
+        QTest::addColumn<std::optional<QString>>("duration");
+        QTest::addColumn<QJsonObject>("result");
+        QTest::addColumn<QString>("maximum"); // empty: no "/" and no maximum
+        QTest::addColumn<QString>("time");
+        QTest::newRow("known") << std::optional<int>(160) << std::optional<QString>("15") << scored << "160"
+                               << "Time Taken: 300 Seconds";
+        QTest::newRow("no marks") << std::optional<int>() << std::optional<QString>("15") << scored << ""
+                                  << "Time Taken: 300 Seconds";
+        QTest::newRow("no duration") << std::optional<int>(50) << std::optional<QString>() << scored << "50"
+                                     << "Time Left: 600 Seconds";
+        QTest::newRow("duration not a number")
+            << std::optional<int>(50) << std::optional<QString>("1 h") << scored << "50"
+            << "Time Left: 600 Seconds";
+        QTest::newRow("more left than the test lasts")
+            << std::optional<int>(50) << std::optional<QString>("5") << scored << "50"
+            << "Time Taken: 0 Seconds";
+        QTest::newRow("no time left")
+            << std::optional<int>(50) << std::optional<QString>("15") << QJsonObject{{"marks", 3}} << "50"
+            << "Time Taken: null Seconds";
+    }
+    void maximumAndTime()
+    {
+        QFETCH(std::optional<int>, totalMarks);
+        QFETCH(std::optional<QString>, duration);
+        QFETCH(QJsonObject, result);
+        QFETCH(QString, maximum);
+        QFETCH(QString, time);
+        Score driver;
+        driver.app.service.setResponse(resultPath, HttpResponse::json(resultReply({result})));
+        TestScoreScreen* page = driver.submitAndOpen(args(totalMarks, duration));
+        QTRY_VERIFY(!page->isSpinning());
+        QCOMPARE(driver.visible("slash"), !maximum.isEmpty());
+        QCOMPARE(driver.visible("maximum"), !maximum.isEmpty());
+        if (!maximum.isEmpty())
+            QCOMPARE(driver.text("maximum"), maximum);
+        QCOMPARE(driver.text("timeLine"), time);
+    }
+
+    // Missing figures read "null"; an empty result list shows every row so, without reading past it.
+    void missingFiguresReadNull_data()
+    {
+        QTest::addColumn<QJsonArray>("result");
+        QTest::addColumn<QStringList>("counts");
+        QTest::addColumn<QString>("marks");
+        QTest::newRow("no wrong answers")
+            << QJsonArray{QJsonObject{{"marks", 4}, {"right_answered", 7}, {"not_attempted", 15}}}
+            << QStringList{"25", "7", "null", "15"} << "4";
+        QTest::newRow("empty result") << QJsonArray{} << QStringList{"25", "null", "null", "null"} << "null";
+    }
+    void missingFiguresReadNull()
+    {
+        QFETCH(QJsonArray, result);
+        QFETCH(QStringList, counts);
+        QFETCH(QString, marks);
+        Score driver;
+        driver.app.service.setResponse(resultPath, HttpResponse::json(resultReply(result)));
+        exams::pages::ScoreArgs untitled = args();
+        untitled.title.reset();
+        TestScoreScreen* page = driver.submitAndOpen(untitled);
+        QTRY_VERIFY(!page->isSpinning());
+        QCOMPARE(driver.text("title"), QString());
+        QCOMPARE(driver.counts(), counts);
+        QCOMPARE(driver.text("marks"), marks);
+    }
+
+    // The submission hands the score page the test's total marks and duration from the start reply.
+    void submissionCarriesTheTestsMarksAndDuration()
+    {
+        Score driver;
+        const QJsonObject start{
+            {"success", true},
+            {"test", QJsonArray{QJsonObject{{"id", 101},
+                                            {"mock_title", "Quant Mock 1"},
+                                            {"mock_duration", "15"},
+                                            {"total_marks", 160}}}},
+            {"result", QJsonArray{QJsonObject{{"id", 555}, {"time_left", 900}}}},
+            {"questions", QJsonArray{QJsonObject{{"id", 900}}, QJsonObject{{"id", 901}}}},
+            {"answers", QJsonArray{QJsonObject{{"answer_id", "0"}}, QJsonObject{{"answer_id", "0"}}}}};
+        driver.app.service.setResponse("/api/start-test", HttpResponse::json(QJsonDocument(start).toJson()));
+        driver.app.service.setResponse("/api/end-test",
+                                       HttpResponse::json(R"({"success": true, "message": "Done"})"));
+        driver.app.service.setResponse(resultPath, HttpResponse::json(resultReply({scored})));
+        StartTestProveder& exam = driver.app.registry.get<StartTestProveder>();
+        QCoro::waitFor(exam.loadStartTestData(101));
+        QCoro::waitFor(exam.submitAnswerData(101, 555, 600));
+        QTRY_COMPARE(driver.openedPages().last(), QStringLiteral("TestScoreScreen"));
+        const exams::pages::ScoreArgs shown =
+            exams::pages::ScoreArgs::fromArgs(driver.app.openedPages.last().args);
+        QCOMPARE(shown.totalQuestions, 2);
+        QCOMPARE(shown.title, QStringLiteral("Quant Mock 1"));
+        QCOMPARE(shown.totalMarks, 160);
+        QCOMPARE(shown.mockDuration, QStringLiteral("15"));
+        driver.followTop();
+        QTRY_COMPARE(driver.text("maximum"), QStringLiteral("160"));
+    }
+
+    // "View Solution" opens the notice above the score; its back arrow returns; "Back to Home" goes to
+    // the set's home and leaves the notice beneath.
+    void viewSolutionThenBackToHome_data()
+    {
+        QTest::addColumn<QString>("deviceType");
+        QTest::addColumn<QStringList>("home");
+        QTest::newRow("desktop") << "Windows" << QStringList{"LayoutScreen"};
+        QTest::newRow("phone") << "Android" << QStringList{"Home"};
+    }
+    void viewSolutionThenBackToHome()
+    {
+        QFETCH(QString, deviceType);
+        QFETCH(QStringList, home);
+        Score driver(deviceType);
+        driver.app.registry.get<MenueProveder>().updateScreen(QStringLiteral("Test"));
+        driver.app.service.setResponse(resultPath, HttpResponse::json(resultReply({scored})));
+        TestScoreScreen* page = driver.submitAndOpen(args());
+        QTRY_VERIFY(!page->isSpinning());
+        driver.click("viewSolution");
+        QCOMPARE(driver.openedPages().last(), QStringLiteral("AnalyzeScreen"));
+        Page* notice = driver.followTop();
+        QCOMPARE(driver.text("title"), QStringLiteral("Analyze"));
+        QCOMPARE(driver.text("noticeFirst"), QStringLiteral("This feature"));
+        QCOMPARE(driver.text("noticeSecond"), QStringLiteral("is in under develpoement."));
+        driver.click("backButton");
+        QCOMPARE(driver.app.navigator.top(), page);
+
+        driver.open(exams::pages::AnalyzeScreen);
+        notice = driver.page();
+        const qsizetype before = driver.app.openedPages.size();
+        driver.click("backToHome");
+        QStringList opened;
+        for (qsizetype i = before; i < driver.app.openedPages.size(); ++i)
+            opened << driver.app.openedPages.at(i).page;
+        QCOMPARE(opened, home);
+        if (deviceType == QLatin1String("Windows"))
+            QCOMPARE(driver.app.registry.get<MenueProveder>().screenName(), QStringLiteral("Home"));
+        QVERIFY(driver.app.navigator.pages().contains(notice));
+    }
+};
+
+QTEST_MAIN(TestScorePage)
+#include "tst_score_page.moc"
