@@ -1,6 +1,7 @@
 #include "exams_pages.h"
 
 #include "exams/desktop/all_test_screen.h"
+#include "exams/desktop/analyses_screen.h"
 #include "exams/desktop/test_screen.h"
 #include "exams/mobile/mobile_all_test_screen.h"
 #include "exams/mobile/test_category_screen.h"
@@ -17,6 +18,7 @@ void ExamsPages::registerAll(Navigator& navigator, PaneTable& panes)
     namespace pages = exams::pages;
     panes.registerPane(pages::TestScreen, [](const QVariantMap&) { return new TestScreen; });
     panes.registerPane(pages::AllTestScreen, [](const QVariantMap&) { return new AllTestScreen; });
+    panes.registerPane(pages::AnalysesScreen, [](const QVariantMap&) { return new AnalysesScreen; });
     navigator.registerPage(pages::TestCategoryScreen,
                            [](const QVariantMap&) -> Page* { return new TestCategoryScreen; });
     navigator.registerPage(pages::TestSeriesScreen, [](const QVariantMap& args) -> Page* {
