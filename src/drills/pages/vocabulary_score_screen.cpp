@@ -91,11 +91,11 @@ QWidget* VocabularyScoreScreen::buildCard(int correctAnswers, int total, const Q
     QLabel* band = label(title, 25, QFont::Bold, m_card);
     band->setObjectName(QStringLiteral("drillTitle"));
     // Room above the title for the lower half of the badge.
-    band->setContentsMargins(8, badgeHeight / 2 + 12, 8, 14);
     band->setStyleSheet(QStringLiteral("QLabel { background: %1; border-top-left-radius: %2px;"
-                                       " border-top-right-radius: %2px; }")
+                                       " border-top-right-radius: %2px; padding: %3px 8px 14px 8px; }")
                             .arg(drills::look::band().name())
-                            .arg(theme::radius::tile));
+                            .arg(theme::radius::tile)
+                            .arg(badgeHeight / 2 + 12));
 
     QLabel* encouragement =
         label(QStringLiteral("Keep trying!"), session().isDesktop() ? 38 : 28, QFont::Bold, m_card);
@@ -114,6 +114,7 @@ QWidget* VocabularyScoreScreen::buildCard(int correctAnswers, int total, const Q
     connect(m_home, &QPushButton::clicked, this, [] { Routes::current().goHome(); });
 
     auto* column = new QVBoxLayout(m_card);
+    column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(band);
     column->addSpacing(blockSpace);
