@@ -1,10 +1,32 @@
 #include "drills_pages.h"
 
+#include "speed_math_test_screen.h"
+#include "vocabulary_score_screen.h"
+#include "vocabulary_test_screen.h"
+
+#include "drills/pages.h"
 #include "widgets/navigator.h"
 #include "widgets/pane_table.h"
 
 void DrillsPages::registerAll(Navigator& navigator, PaneTable& panes)
 {
-    static_cast<void>(navigator);
-    static_cast<void>(panes);
+    namespace pages = drills::pages;
+    const auto testCount = [](const QVariantMap& args) {
+        return args.value(QStringLiteral("testCount")).toInt();
+    };
+    // The drill pages fill the desktop pane and stand as pages of their own on phones.
+    panes.registerPane(pages::SpeedMathTestScreen, [testCount](const QVariantMap& args) {
+        return new SpeedMathTestScreen(testCount(args));
+    });
+    panes.registerPane(pages::VocabularyTestScreen,
+                       [](const QVariantMap&) { return new VocabularyTestScreen; });
+    navigator.registerPage(pages::SpeedMathTestScreen, [testCount](const QVariantMap& args) -> Page* {
+        return new SpeedMathTestScreen(testCount(args));
+    });
+    navigator.registerPage(pages::VocabularyTestScreen,
+                           [](const QVariantMap&) -> Page* { return new VocabularyTestScreen; });
+    navigator.registerPage(pages::VocabularyScoreScreen, [](const QVariantMap& args) -> Page* {
+        const pages::DrillResultArgs result = pages::DrillResultArgs::fromArgs(args);
+        return new VocabularyScoreScreen(result.correctAnswers, result.total, result.title);
+    });
 }

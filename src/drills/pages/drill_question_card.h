@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+
+// The question of a drill: its text centred in white on a brand-coloured card of radius 15, whose top
+// edge carries a square of 45 turned by 45 degrees, so that a point stands out above the card. The
+// widget leaves room above the card for that point.
+class DrillQuestionCard : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int squareSide = 45;
+    // How far the point stands out above the card: half the square's diagonal.
+    static int pointHeight();
+
+    explicit DrillQuestionCard(QWidget* parent = nullptr);
+
+    // Sets the text shown; nothing happens when it is the same.
+    void setText(const QString& text);
+    QString text() const;
+    QLabel* label() const { return m_text; }
+    // The card itself, below the point, in the widget's coordinates.
+    QRect card() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QLabel* m_text;
+};

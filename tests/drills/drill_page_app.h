@@ -1,0 +1,136 @@
+#pragma once
+
+#include "support/log_capture.h"
+#include "support/pages/page_test_app.h"
+
+#include "app/app_pages.h"
+#include "app/holder_table.h"
+#include "drills/pages/drill_option_tile.h"
+#include "drills/pages/drill_screen.h"
+#include "drills/speed_math_test_provider.h"
+#include "drills/vocabulary_test_provider.h"
+#include "shell/menue_proveder.h"
+#include "widgets/loading_stack.h"
+#include "widgets/pane_table.h"
+
+#include <QCoroTask>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtTest>
+
+// A client with every holder and page of the application on a shown navigator, a FakeService behind
+// it and the screen set of device ("Windows" or a phone). Drill pages are opened as the drill's holder
+// opens them; ticks are fired by hand.
+struct DrillPageApp {
+    DrillPageApp(const QString& kind, const QString& device, QSize window)
+        : speed(kind == QLatin1String("speed-math"))
+    {
+        HolderTable::registerAll(app.registry);
+        app.registry.provide<PaneTable>(&panes);
+        AppPages::registerAll(app.navigator, panes);
+        session().customersId = session().studentId = 42;
+        session().deviceType = device;
+        app.navigator.push(new Page);
+        app.navigator.resize(window);
+        app.navigator.show();
+        serveAnswers();
+    }
+
+    SpeedMathTestProvider& speedMath() { return app.registry.get<SpeedMathTestProvider>(); }
+    VocabularyTestProvider& vocabulary() { return app.registry.get<VocabularyTestProvider>(); }
+    DrillProvider& drill() { return speed ? static_cast<DrillProvider&>(speedMath()) : vocabulary(); }
+    MenueProveder& menu() { return app.registry.get<MenueProveder>(); }
+
+    QString scoreEndpoint() const { return speed ? "/speedmath-score" : "/vocabulary-score"; }
+    QString questionEndpoint() const { return speed ? "/speed-math" : "/vocabulary-questions"; }
+    QString answerEndpoint() const { return speed ? "/save-speedmath-score" : "/save-vocabulary-score"; }
+    int secondsPerQuestion() const { return speed ? 90 : 20; }
+
+    void serve(const QString& endpoint, const QByteArray& body, int delayMs = 0)
+    {
+        HttpResponse response = HttpResponse::json(body);
+        response.delayMs = delayMs;
+        app.service.setResponse("/api" + endpoint, response);
+    }
+    void serveAnswers() { serve(answerEndpoint(), R"({"status":"success"})"); }
+    void serveScore(int attempted, int correct)
+    {
+        const QJsonArray score{QJsonObject{{"attempted_questions", attempted}, {"correct_answers", correct}}};
+        serve(scoreEndpoint(), QJsonDocument(QJsonObject{{"status", "success"}, {"score", score}}).toJson());
+    }
+    void serveFreshScore() { serve(scoreEndpoint(), R"({"status":"success","score":[]})"); }
+    // A question of this drill: speed math shows options in the order given, with answer as
+    // "Answer"; the vocabulary drill's first record is answer with its meaning, and others are the
+    // further choices (the holder shuffles them).
+    void serveQuestion(const QString& text, const QString& answer, const QStringList& options,
+                       int delayMs = 0)
+    {
+        QJsonObject reply;
+        if (speed) {
+            reply = {{"success", true},
+                     {"Equation_type", "addition"},
+                     {"Equation", text},
+                     {"Answer", answer},
+                     {"options", QJsonArray::fromStringList(options)}};
+        } else {
+            QJsonArray others;
+            for (const QString& option : options)
+                others.append(QJsonObject{{"word", option}});
+            reply = {
+                {"random_record", QJsonArray{QJsonObject{{"id", 3}, {"word", answer}, {"meaning", text}}}},
+                {"options", others}};
+        }
+        serve(questionEndpoint(), QJsonDocument(reply).toJson(QJsonDocument::Compact), delayMs);
+    }
+    void serveFourOptions() { serveQuestion("7 + 5 =", "12", {"12", "13", "11", "14"}); }
+
+    QCoro::Task<> start(int testCount)
+    {
+        return speed ? speedMath().loadSpeedmathScore(testCount)
+                     : vocabulary().loadVocabularyScore(testCount);
+    }
+    // Starts a run and waits until its drill page shows the first question open.
+    DrillScreen* startAndShow(int testCount)
+    {
+        QCoro::waitFor(start(testCount));
+        if (!QTest::qWaitFor([&] { return drill().isQuestionOpen(); }, 5000))
+            qFatal("no question opened");
+        QTest::qWaitFor([&] { return screen() && !screen()->loading()->isLoading(); }, 2000);
+        return screen();
+    }
+
+    // The drill page shown: the phone page on top, or the pane of the desktop layout on top.
+    DrillScreen* screen() const
+    {
+        Page* top = app.navigator.top();
+        if (auto* page = qobject_cast<DrillScreen*>(top))
+            return page;
+        return top ? top->findChild<DrillScreen*>() : nullptr;
+    }
+
+    DrillOptionTile* tile(const QString& text) const
+    {
+        for (DrillOptionTile* tile : screen()->tiles())
+            if (tile->text() == text)
+                return tile;
+        qFatal("no tile %s", qPrintable(text));
+    }
+    void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+    int tick(int times = 1) { return app.ticks.fire(DrillProvider::questionTick, times); }
+    int pauseTick(int times = 1) { return app.ticks.fire(DrillProvider::pauseTick, times); }
+    int posts() const { return int(app.service.requestsTo("/api" + answerEndpoint()).size()); }
+    // Lets the page's queued refresh and paints run.
+    static void settle()
+    {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+
+    bool speed;
+    LogCapture log;
+    PageTestApp app;
+    PaneTable panes;
+};

@@ -1,0 +1,539 @@
+#include "drill_page_app.h"
+
+#include "drills/pages/drill_look.h"
+#include "drills/pages/drill_question_card.h"
+#include "drills/pages/drill_status_bar.h"
+#include "drills/pages/drill_status_dots.h"
+#include "drills/pages/timer_ring.h"
+#include "shell/desktop/layout_screen.h"
+#include "shell/desktop/pane_host.h"
+#include "widgets/loading_stack.h"
+#include "widgets/progress_ring.h"
+
+#include <QHash>
+#include <QLabel>
+#include <QSet>
+
+// The drill pages against a FakeService: the layout of tiles and margins as the window's width gives
+// them, the marks of answers and of a resumed run, the ring through answers and pauses, taps that must
+// not count, and the in-place updates of a tick.
+class TestDrillPages : public QObject {
+    Q_OBJECT
+
+    // Counts the paint events and the children added of every object while it lives.
+    struct EventCount : QObject {
+        explicit EventCount(QWidget* root)
+            : root(root)
+        {
+            qApp->installEventFilter(this);
+        }
+        ~EventCount() override { qApp->removeEventFilter(this); }
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                ++paints[watched];
+            else if (event->type() == QEvent::ChildAdded && watched->isWidgetType() &&
+                     (watched == root || root->isAncestorOf(static_cast<QWidget*>(watched))))
+                ++childrenAdded;
+            return false;
+        }
+        QWidget* root;
+        QHash<QObject*, int> paints;
+        int childrenAdded = 0;
+    };
+
+    static void addDrills()
+    {
+        QTest::addColumn<QString>("drill");
+        QTest::newRow("speed-math") << "speed-math";
+        QTest::newRow("vocabulary") << "vocabulary";
+    }
+
+    // Four options, "12" the right one: the speed-math page shows them in this order, the vocabulary
+    // holder shuffles its own.
+    static void serveFour(DrillPageApp& run)
+    {
+        if (run.speed)
+            run.serveQuestion("7 + 5 =", "12", {"12", "13", "11", "14"});
+        else
+            run.serveQuestion("7 + 5 =", "12", {"13", "11", "14"});
+    }
+
+private slots:
+    void tilesFollowTheWindowWidth_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("inLayout");
+        QTest::addColumn<int>("perRow"); // 0: as the room beside the side menu gives, fewer than three
+        QTest::newRow("desktop page 1400") << "Windows" << 1400 << false << 3;
+        QTest::newRow("desktop layout 1400") << "Windows" << 1400 << true << 0;
+        QTest::newRow("desktop layout 1000") << "Windows" << 1000 << true << 0;
+        QTest::newRow("desktop layout 680") << "Windows" << 680 << true << 3;
+        QTest::newRow("phone 412") << "Android" << 412 << false << 2;
+        QTest::newRow("phone 360") << "Android" << 360 << false << 2;
+    }
+    void tilesFollowTheWindowWidth()
+    {
+        QFETCH(QString, device);
+        QFETCH(int, width);
+        QFETCH(bool, inLayout);
+        QFETCH(int, perRow);
+        DrillPageApp run("speed-math", device, {width, 800});
+        if (inLayout)
+            run.app.navigator.open(QStringLiteral("LayoutScreen"));
+        run.serveFreshScore();
+        serveFour(run);
+        QCoro::waitFor(run.start(6));
+        if (device == QLatin1String("Windows") && !inLayout)
+            run.app.navigator.open(QStringLiteral("SpeedMathTestScreen"), {{"testCount", 0}});
+        QTRY_VERIFY(run.screen() && run.drill().isQuestionOpen());
+        DrillScreen* screen = run.screen();
+        QTRY_COMPARE(screen->tiles().size(), 4);
+        DrillPageApp::settle();
+
+        const double share = device == QLatin1String("Windows") ? 3.3 : 2.3;
+        const int tileWidth = int(width / share);
+        const int room = screen->tiles().first()->parentWidget()->width();
+        const int fits = qMax(1, room / tileWidth);
+        if (perRow == 0)
+            QVERIFY2(fits < 3, qPrintable(QString("room %1 for tiles of %2").arg(room).arg(tileWidth)));
+        else
+            QCOMPARE(fits, perRow);
+        for (int i = 0; i < 4; ++i) {
+            const QRect box = screen->tiles().at(i)->geometry();
+            QCOMPARE(box.width(), qMin(tileWidth, room));
+            QCOMPARE(box.height(), 120);
+            QCOMPARE(box.y(), (i / fits) * (120 + DrillScreen::rowSpacing));
+            // A full row spreads from the left edge to the right edge.
+            if (i % fits == 0)
+                QCOMPARE(box.x(), 0);
+            else if (i % fits == fits - 1)
+                QCOMPARE(box.right(), room - 1);
+        }
+    }
+
+    void sideMarginsFollowTheWindow_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("margin");
+        QTest::newRow("desktop 850") << "Windows" << 850 << 10;
+        QTest::newRow("desktop 851") << "Windows" << 851 << 50;
+        QTest::newRow("phone 412") << "Android" << 412 << 16;
+        QTest::newRow("phone 900") << "iOS" << 900 << 16;
+    }
+    void sideMarginsFollowTheWindow()
+    {
+        QFETCH(QString, device);
+        QFETCH(int, width);
+        QFETCH(int, margin);
+        DrillPageApp run("vocabulary", device, {width, 800});
+        run.serveFreshScore();
+        serveFour(run);
+        QCoro::waitFor(run.start(2));
+        if (device == QLatin1String("Windows"))
+            run.app.navigator.open(QStringLiteral("VocabularyTestScreen"));
+        QTRY_VERIFY(run.screen() && run.drill().isQuestionOpen());
+        DrillPageApp::settle();
+        DrillScreen* screen = run.screen();
+        QCOMPARE(screen->sideMargin(), margin);
+        const QWidget* content = screen->statusBar()->parentWidget();
+        QCOMPARE(screen->statusBar()->x(), margin);
+        QCOMPARE(content->width() - screen->statusBar()->geometry().right() - 1, margin);
+        QCOMPARE(screen->tiles().first()->parentWidget()->x(), margin);
+
+        // The margins follow the window as it is resized.
+        run.app.navigator.resize(device == QLatin1String("Windows") ? 1200 : 360, 800);
+        DrillPageApp::settle();
+        QCOMPARE(screen->sideMargin(), device == QLatin1String("Windows") ? 50 : 16);
+    }
+
+    void spinnerWhileTheRunsFirstQuestionLoads_data() { addDrills(); }
+    void spinnerWhileTheRunsFirstQuestionLoads()
+    {
+        QFETCH(QString, drill);
+        DrillPageApp run(drill, "Android", {412, 860});
+        run.serveFreshScore();
+        run.serveQuestion("first", "12", {"12", "13"}, 300);
+        QCoro::waitFor(run.start(2));
+        QTRY_VERIFY(run.screen());
+        DrillScreen* screen = run.screen();
+        DrillPageApp::settle();
+        QVERIFY(screen->loading()->isLoading());
+        QVERIFY(screen->loading()->ring()->isVisible());
+        QVERIFY(!screen->questionCard()->isVisible());
+        QTRY_VERIFY(!screen->loading()->isLoading());
+        QVERIFY(screen->questionCard()->isVisible());
+
+        // A new start while an older question is still held shows the spinner alone again.
+        run.serveQuestion("second", "12", {"12", "13"}, 300);
+        QCoro::waitFor(run.start(2));
+        QTRY_VERIFY(run.screen());
+        QTRY_VERIFY(run.screen()->loading()->isLoading());
+        QVERIFY(!run.screen()->questionCard()->isVisible());
+        QTRY_VERIFY(!run.screen()->loading()->isLoading());
+    }
+
+    void resumedRunShowsEarlierQuestionsGreen_data() { addDrills(); }
+    void resumedRunShowsEarlierQuestionsGreen()
+    {
+        QFETCH(QString, drill);
+        DrillPageApp run(drill, "Android", {412, 860});
+        run.serveScore(4, 1);
+        serveFour(run);
+        DrillScreen* screen = run.startAndShow(6);
+        DrillPageApp::settle();
+        const QList<int> resumed{1, 1, 1, 1, 0, 0};
+        QCOMPARE(screen->statusBar()->statuses(), resumed);
+        QCOMPARE(screen->dots()->statuses(), resumed);
+
+        const QImage bar = screen->statusBar()->grab().toImage();
+        const QImage dots = screen->dots()->grab().toImage();
+        const auto colourAt = [](const QImage& image, QPointF point) {
+            return image.pixelColor(point.toPoint()).rgb();
+        };
+        for (int i = 0; i < 6; ++i) {
+            const QRgb expected = resumed.at(i) ? drills::look::green().rgb() : drills::look::open().rgb();
+            QCOMPARE(colourAt(bar, screen->statusBar()->segment(i).center()), expected);
+            QCOMPARE(colourAt(dots, screen->dots()->dot(i).center()), expected);
+            QCOMPARE(screen->dots()->dot(i).width(), resumed.at(i) ? 15.0 : 10.0);
+        }
+        // Equal segments, 1.5 clear of each other's edges.
+        const QRectF first = screen->statusBar()->segment(0);
+        const QRectF second = screen->statusBar()->segment(1);
+        QCOMPARE(first.width(), second.width());
+        QCOMPARE(second.left() - first.right(), 3.0);
+
+        // The fifth question answered: its segment turns green and its dot grows.
+        QTest::mouseClick(run.tile(run.drill().options().first()), Qt::LeftButton);
+        DrillPageApp::settle();
+        QCOMPARE(screen->statusBar()->statuses().at(4) != 0, true);
+        QCOMPARE(screen->dots()->dot(4).width(), 15.0);
+    }
+
+    void answersMarkTilesByText_data()
+    {
+        QTest::addColumn<QString>("drill");
+        QTest::addColumn<bool>("right");
+        for (const char* drill : {"speed-math", "vocabulary"}) {
+            QTest::addRow("%s right", drill) << drill << true;
+            QTest::addRow("%s wrong", drill) << drill << false;
+        }
+    }
+    void answersMarkTilesByText()
+    {
+        using Mark = DrillOptionTile::Mark;
+        QFETCH(QString, drill);
+        QFETCH(bool, right);
+        DrillPageApp run(drill, "Windows", {1400, 900});
+        run.serveFreshScore();
+        // Two tiles carry the same text: whatever one shows, the other shows too.
+        if (run.speed)
+            run.serveQuestion("7 + 5 =", "12", {"12", "13", "12", "13"});
+        else
+            run.serveQuestion("candid", "12", {"13", "12", "13"});
+        QCoro::waitFor(run.start(2));
+        run.app.navigator.open(run.speed ? QStringLiteral("SpeedMathTestScreen") : "VocabularyTestScreen");
+        QTRY_VERIFY(run.screen() && run.drill().isQuestionOpen());
+        DrillScreen* screen = run.screen();
+        DrillPageApp::settle();
+        for (DrillOptionTile* tile : screen->tiles())
+            QCOMPARE(tile->mark(), Mark::None);
+
+        const QString tapped = right ? "12" : "13";
+        const int index = int(run.drill().options().indexOf(tapped));
+        QTest::mouseClick(screen->tiles().at(index), Qt::LeftButton);
+        // The marks show at once, before the event loop turns.
+        for (DrillOptionTile* tile : screen->tiles()) {
+            const Mark expected = tile->text() == tapped ? (right ? Mark::TappedRight : Mark::TappedWrong)
+                                  : tile->text() == "12" ? Mark::RightOption
+                                                         : Mark::None;
+            QCOMPARE(tile->mark(), expected);
+        }
+        DrillOptionTile* mine = screen->tiles().at(index);
+        QCOMPARE(mine->fill(), right ? drills::look::green() : drills::look::red());
+        QCOMPARE(mine->textColour(), QColor(Qt::white));
+        QCOMPARE(mine->borderWidth(), right ? 2.0 : 0.1);
+        if (!right) {
+            const DrillOptionTile* rightTile = run.tile("12");
+            QCOMPARE(rightTile->fill(), QColor(Qt::white));
+            QCOMPARE(rightTile->borderColour(), drills::look::green());
+            QCOMPARE(rightTile->borderWidth(), 2.0);
+        }
+        // The tile paints the fill it names.
+        const QImage image = mine->grab().toImage();
+        QCOMPARE(image.pixelColor(mine->rect().center() + QPoint(0, 40)).rgb(), mine->fill().rgb());
+        QTRY_COMPARE(run.posts(), 1);
+        QCOMPARE(run.app.service.requestsTo("/api" + run.answerEndpoint()).first().field("is_correct"),
+                 right ? "1" : "0");
+
+        // After a time-out no tile is marked.
+        run.pauseTick(3);
+        QTRY_VERIFY(run.drill().isQuestionOpen());
+        DrillPageApp::settle();
+        run.tick(1000);
+        DrillPageApp::settle();
+        for (DrillOptionTile* tile : screen->tiles())
+            QCOMPARE(tile->mark(), Mark::None);
+        QCOMPARE(screen->ring()->seconds(), 0);
+    }
+
+    void ringKeepsItsValueDuringThePause_data() { addDrills(); }
+    void ringKeepsItsValueDuringThePause()
+    {
+        QFETCH(QString, drill);
+        DrillPageApp run(drill, "Android", {412, 860});
+        run.serveFreshScore();
+        serveFour(run);
+        DrillScreen* screen = run.startAndShow(2);
+        const int full = run.secondsPerQuestion();
+        QCOMPARE(screen->ring()->seconds(), full);
+        run.tick();
+        QCOMPARE(screen->ring()->seconds(), full - 1);
+        run.tick(24);
+        QCOMPARE(screen->ring()->progress(), run.drill().progress());
+        // 2.5 s gone: the whole seconds left, cut toward zero.
+        QCOMPARE(screen->ring()->seconds(), full - 3);
+        run.tick(5);
+        QCOMPARE(screen->ring()->seconds(), full - 3);
+        const double left = screen->ring()->progress();
+
+        QTest::mouseClick(run.tile("12"), Qt::LeftButton);
+        for (int second = 0; second < 2; ++second) {
+            run.tick(10);
+            run.pauseTick();
+            DrillPageApp::settle();
+            QCOMPARE(screen->ring()->progress(), left);
+            QCOMPARE(screen->ring()->seconds(), full - 3);
+        }
+        // The next question fills the ring again.
+        run.pauseTick();
+        QTRY_COMPARE(screen->ring()->seconds(), full);
+    }
+
+    void aTickRepaintsTheRingAlone_data() { addDrills(); }
+    void aTickRepaintsTheRingAlone()
+    {
+        QFETCH(QString, drill);
+        DrillPageApp run(drill, "Windows", {1400, 900});
+        run.app.navigator.open(QStringLiteral("LayoutScreen"));
+        run.serveFreshScore();
+        serveFour(run);
+        DrillScreen* screen = run.startAndShow(6);
+        QTRY_COMPARE(screen->tiles().size(), 4);
+        DrillPageApp::settle();
+        QTest::qWait(50);
+        const QList<QWidget*> widgetsBefore = screen->findChildren<QWidget*>();
+        const int tilesMade = screen->tilesMade();
+
+        EventCount events(screen);
+        const QList<QWidget*> others{screen->statusBar(), screen->questionCard(),
+                                     screen->questionCard()->label(), screen->dots()};
+        for (int t = 0; t < 10; ++t) {
+            run.tick();
+            DrillPageApp::settle();
+            QTest::qWait(5);
+        }
+        QVERIFY(events.paints.value(screen->ring()) >= 1);
+        QCOMPARE(screen->ring()->seconds(), run.secondsPerQuestion() - 1);
+        for (QWidget* other : others)
+            QCOMPARE(events.paints.value(other), 0);
+        for (DrillOptionTile* tile : screen->tiles())
+            QCOMPARE(events.paints.value(tile), 0);
+        QCOMPARE(events.childrenAdded, 0);
+        QCOMPARE(screen->findChildren<QWidget*>(), widgetsBefore);
+        QCOMPARE(screen->tilesMade(), tilesMade);
+
+        // An answer repaints the tiles whose marks change, and makes no widget either.
+        QTest::mouseClick(run.tile("13"), Qt::LeftButton);
+        DrillPageApp::settle();
+        QTest::qWait(20);
+        QVERIFY(events.paints.value(run.tile("13")) >= 1);
+        QVERIFY(events.paints.value(run.tile("12")) >= 1);
+        // The next question reuses the tiles.
+        run.pauseTick(3);
+        QTRY_VERIFY(run.drill().isQuestionOpen());
+        DrillPageApp::settle();
+        QCOMPARE(screen->tilesMade(), tilesMade);
+        QCOMPARE(screen->findChildren<QWidget*>(), widgetsBefore);
+    }
+
+    void tapsOnAClosedQuestionDoNothing_data()
+    {
+        QTest::addColumn<QString>("drill");
+        QTest::addColumn<QString>("closedBy");
+        for (const char* drill : {"speed-math", "vocabulary"})
+            for (const char* closedBy : {"answer", "time-out", "pane switch"})
+                QTest::addRow("%s %s", drill, closedBy) << drill << closedBy;
+    }
+    void tapsOnAClosedQuestionDoNothing()
+    {
+        QFETCH(QString, drill);
+        QFETCH(QString, closedBy);
+        DrillPageApp run(drill, "Android", {412, 860});
+        run.serveFreshScore();
+        serveFour(run);
+        DrillScreen* screen = run.startAndShow(2);
+        DrillPageApp::settle();
+        if (closedBy == "answer") {
+            QTest::mouseClick(run.tile("12"), Qt::LeftButton);
+        } else if (closedBy == "time-out") {
+            run.tick(1000);
+        } else {
+            run.drill().closeTimer();
+        }
+        DrillPageApp::settle();
+        QTRY_COMPARE(run.posts(), closedBy == "pane switch" ? 0 : 1);
+        const QList<int> statuses = run.drill().checkList();
+        const QString selected = run.drill().selected();
+        QList<DrillOptionTile::Mark> marks;
+        for (DrillOptionTile* tile : screen->tiles())
+            marks << tile->mark();
+
+        for (DrillOptionTile* tile : screen->tiles()) {
+            QTest::mousePress(tile, Qt::LeftButton);
+            QVERIFY(!tile->isDown());
+            QTest::mouseRelease(tile, Qt::LeftButton);
+            QTest::mouseClick(tile, Qt::LeftButton);
+        }
+        DrillPageApp::settle();
+        QCOMPARE(run.drill().checkList(), statuses);
+        QCOMPARE(run.drill().selected(), selected);
+        for (int i = 0; i < marks.size(); ++i)
+            QCOMPARE(screen->tiles().at(i)->mark(), marks.at(i));
+        QTest::qWait(50);
+        QCOMPARE(run.posts(), closedBy == "pane switch" ? 0 : 1);
+    }
+
+    void aPressOnAnOpenQuestionShowsAndAnswers()
+    {
+        DrillPageApp run("speed-math", "Android", {412, 860});
+        run.serveFreshScore();
+        run.serveFourOptions();
+        run.startAndShow(2);
+        DrillOptionTile* tile = run.tile("13");
+        QTest::mousePress(tile, Qt::LeftButton);
+        QVERIFY(tile->isDown());
+        QTest::mouseRelease(tile, Qt::LeftButton);
+        QCOMPARE(run.drill().checkList(), QList<int>({2, 0}));
+        QCOMPARE(tile->mark(), DrillOptionTile::Mark::TappedWrong);
+    }
+
+    void questionTextOfEachSet_data()
+    {
+        QTest::addColumn<QString>("drill");
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("shownQuestion");
+        QTest::addColumn<QString>("shownOption");
+        QTest::newRow("speed math desktop") << "speed-math"
+                                            << "Windows"
+                                            << "12 x 3 ="
+                                            << "36"
+                                            << "12 x 3 = "
+                                            << "36";
+        QTest::newRow("speed math phone") << "speed-math"
+                                          << "Android"
+                                          << "12 x 3 ="
+                                          << "36"
+                                          << "12 x 3 = "
+                                          << "36";
+        QTest::newRow("speed math no equation") << "speed-math"
+                                                << "Android"
+                                                << ""
+                                                << "36"
+                                                << " "
+                                                << "36";
+        QTest::newRow("vocabulary desktop") << "vocabulary"
+                                            << "Windows"
+                                            << "sINCERE and HONEST"
+                                            << "cANDID"
+                                            << "sINCERE and HONEST"
+                                            << "cANDID";
+        QTest::newRow("vocabulary phone") << "vocabulary"
+                                          << "Android"
+                                          << "sINCERE and HONEST"
+                                          << "cANDID"
+                                          << "Sincere and honest"
+                                          << "Candid";
+        QTest::newRow("vocabulary phone empty") << "vocabulary"
+                                                << "iOS"
+                                                << ""
+                                                << ""
+                                                << ""
+                                                << "";
+        QTest::newRow("vocabulary phone one letter") << "vocabulary"
+                                                     << "Android"
+                                                     << "é"
+                                                     << "x"
+                                                     << "É"
+                                                     << "X";
+    }
+    void questionTextOfEachSet()
+    {
+        QFETCH(QString, drill);
+        QFETCH(QString, device);
+        QFETCH(QString, question);
+        QFETCH(QString, option);
+        QFETCH(QString, shownQuestion);
+        QFETCH(QString, shownOption);
+        DrillPageApp run(drill, device, {1000, 800});
+        run.serveFreshScore();
+        if (run.speed)
+            run.serveQuestion(question, option, {option, "40"});
+        else
+            run.serveQuestion(question, option, {"zeal"});
+        QCoro::waitFor(run.start(2));
+        if (device == QLatin1String("Windows"))
+            run.app.navigator.open(run.speed ? QStringLiteral("SpeedMathTestScreen")
+                                             : "VocabularyTestScreen");
+        QTRY_VERIFY(run.screen() && run.drill().isQuestionOpen());
+        DrillPageApp::settle();
+        DrillScreen* screen = run.screen();
+        QCOMPARE(screen->questionCard()->text(), shownQuestion);
+        QStringList shown;
+        for (DrillOptionTile* tile : screen->tiles())
+            shown << tile->text();
+        QVERIFY2(shown.contains(shownOption), qPrintable(shown.join('|')));
+        screen->grab(); // paints an empty text as well as any other
+
+        // The tile of the shown text still answers with the holder's own text.
+        const int index = int(run.drill().options().indexOf(option));
+        QTest::mouseClick(screen->tiles().at(index), Qt::LeftButton);
+        QCOMPARE(run.drill().checkList().first(), 1);
+        // An empty text is what "no answer taken" reads as: such a tile is never marked, before the
+        // answer or after it.
+        QCOMPARE(screen->tiles().at(index)->mark(),
+                 option.isEmpty() ? DrillOptionTile::Mark::None : DrillOptionTile::Mark::TappedRight);
+    }
+
+    void speedMathLogsItsTestCount()
+    {
+        DrillPageApp run("speed-math", "Android", {412, 860});
+        run.serveFreshScore();
+        run.serveFourOptions();
+        run.startAndShow(6);
+        QVERIFY(run.log.lines().contains(QStringLiteral("textCount: 6")));
+    }
+
+    void phoneBackLeavesAndStopsTheDrill()
+    {
+        DrillPageApp run("vocabulary", "Android", {412, 860});
+        run.app.navigator.push(new Page); // where the phone home stands
+        run.serveFreshScore();
+        serveFour(run);
+        run.startAndShow(2);
+        QTest::mouseClick(run.tile("12"), Qt::LeftButton);
+        QVERIFY(run.app.navigator.back());
+        QVERIFY(!run.screen());
+        QCOMPARE(run.app.ticks.running(), 0);
+        QCOMPARE(run.pauseTick(5), 0);
+        QTest::qWait(50);
+        QCOMPARE(run.app.service.requestsTo("/api/vocabulary-questions").size(), 1);
+    }
+};
+
+QTEST_MAIN(TestDrillPages)
+#include "tst_drill_pages.moc"
