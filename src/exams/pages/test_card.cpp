@@ -24,7 +24,8 @@ TestCard::TestCard(const catalogue::Mocks& mock, catalogue::CardAction action, L
     title->setObjectName(QStringLiteral("testTitle"));
     title->setTextFormat(Qt::PlainText);
     title->setFont(theme::font(16, QFont::Bold));
-    title->setMinimumWidth(0);
+    // A long title wraps when the card is squeezed, rather than being cut off.
+    title->setWordWrap(true);
     title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
     m_line = new FittingLabel(lineText(mock), this);
@@ -51,7 +52,6 @@ TestCard::TestCard(const catalogue::Mocks& mock, catalogue::CardAction action, L
 
     // The title's own width counts in the card's natural width, though it may be squeezed with the line.
     const QFontMetrics metrics(title->font());
-    title->setMinimumHeight(metrics.height());
     m_titleWidth = metrics.horizontalAdvance(title->text());
 }
 
