@@ -103,6 +103,18 @@ QString summary(const FakeService::Request& request)
     return text;
 }
 
+// The endpoints in the order the client sent them, as the log shows them.
+QStringList sentOrder(const LogCapture& log)
+{
+    QStringList endpoints;
+    const QStringList& lines = log.lines();
+    const QString base = session().apiBaseUrl;
+    for (int i = 1; i < lines.size(); ++i)
+        if (lines.at(i).startsWith(QLatin1String("requestBody: ")) && lines.at(i - 1).startsWith(base))
+            endpoints << lines.at(i - 1).mid(base.size());
+    return endpoints;
+}
+
 // A signed-in phone client with every holder and page, the phone home on the stack at a phone's size,
 // and an exit hook that records instead of ending the process.
 struct HomeRun {
@@ -219,7 +231,7 @@ private slots:
     {
         QTest::addColumn<QStringList>("before");
         QTest::addColumn<QString>("control");
-        QTest::addColumn<QStringList>("requests");
+        QTest::addColumn<QStringList>("requests"); // in the order they are sent
         QTest::addColumn<QString>("page");
         QTest::addColumn<QString>("title"); // the page's "title" argument, "-" for none
         QTest::addColumn<QString>("highlight");
@@ -229,11 +241,12 @@ private slots:
         const QStringList none;
         const QString noTitle = QStringLiteral("-");
         const QStringList catalogue{"/get-courses category_id=1"};
-        const QStringList lectureLoads{"/get-subjects", "/live_lectures"};
+        const QStringList liveFirst{"/live_lectures", "/get-subjects"};
+        const QStringList subjectsFirst{"/get-subjects", "/live_lectures"};
         QTest::newRow("bell") << none << "bell" << QStringList{"/notifications page=1"}
                               << "NotificationScreen" << noTitle << "Home" << none << "";
-        QTest::newRow("Learn") << none << "Learn" << lectureLoads << "LearnScreen" << noTitle << "Home"
-                               << none << "";
+        QTest::newRow("Learn") << none << "Learn" << liveFirst << "LearnScreen" << noTitle << "Home" << none
+                               << "";
         QTest::newRow("Test") << none << "Test" << none << "TestCategoryScreen" << noTitle << "Home" << none
                               << "";
         QTest::newRow("Analyse") << none << "Analyse" << none << "AnalyzeScreen" << noTitle << "Home" << none
@@ -252,7 +265,7 @@ private slots:
         QTest::newRow("Join with access 1") << none << "Join" << QStringList{"/join_lecture lecture_id=101"}
                                             << "" << noTitle << "Home" << none << "";
         QTest::newRow("lectures' view more")
-            << none << "lecturesViewMore" << lectureLoads << "LearnScreen" << noTitle << "Home" << none << "";
+            << none << "lecturesViewMore" << subjectsFirst << "LearnScreen" << noTitle << "Home" << none << "";
         QTest::newRow("course row") << none << "course row" << none << "CourseDetails"
                                     << "Banking Complete Pack"
                                     << "Home" << none << "";
@@ -323,6 +336,10 @@ private slots:
         tap(run, control);
 
         QFETCH(QStringList, requests);
+        QStringList endpoints;
+        for (const QString& request : std::as_const(requests))
+            endpoints << request.section(QLatin1Char(' '), 0, 0);
+        QCOMPARE(sentOrder(log), endpoints);
         requests.sort();
         if (requests.isEmpty())
             QTest::qWait(50);
