@@ -264,8 +264,8 @@ private slots:
                                     << QStringList{"vocabulary_score: 0", "Total: 0", "TestCount: 2"} << "";
         QTest::newRow("Join with access 1") << none << "Join" << QStringList{"/join_lecture lecture_id=101"}
                                             << "" << noTitle << "Home" << none << "";
-        QTest::newRow("lectures' view more")
-            << none << "lecturesViewMore" << subjectsFirst << "LearnScreen" << noTitle << "Home" << none << "";
+        QTest::newRow("lectures' view more") << none << "lecturesViewMore" << subjectsFirst << "LearnScreen"
+                                             << noTitle << "Home" << none << "";
         QTest::newRow("course row") << none << "course row" << none << "CourseDetails"
                                     << "Banking Complete Pack"
                                     << "Home" << none << "";
@@ -655,8 +655,9 @@ private slots:
         QVERIFY(drawer->row(QStringLiteral("Practice Test"))->isHighlighted());
         QVERIFY(!drawer->row(QStringLiteral("Home"))->isHighlighted());
 
-        QVERIFY(!run.app.navigator.back()); // closes the drawer, not the page
+        QVERIFY(!run.app.navigator.back()); // closes the drawer, not the page, and does not ask
         QTRY_VERIFY(!run.home->drawer());
+        QVERIFY(!run.home->exitDialog());
         QCOMPARE(run.app.navigator.top(), run.home.data());
         MainDrawer* again = run.drawer();
         QVERIFY(!again->practiceTestOpen());

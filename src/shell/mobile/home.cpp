@@ -3,6 +3,7 @@
 #include "home_app_bar.h"
 #include "home_content.h"
 #include "main_drawer.h"
+#include "phone_scroll_bar.h"
 
 #include "core/holder_registry.h"
 #include "core/preferences.h"
@@ -19,7 +20,6 @@
 #include "widgets/window_size_watch.h"
 
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -54,13 +54,7 @@ Home::Home(QWidget* parent)
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Background::fill(m_scroll->viewport());
-    // A phone's thin scroll bar, so the column keeps nearly the whole width of the screen.
-    m_scroll->verticalScrollBar()->setStyleSheet(
-        QStringLiteral("QScrollBar:vertical { background: transparent; width: 4px; }"
-                       "QScrollBar::handle:vertical { background: rgba(0, 0, 0, 60); border-radius: 2px;"
-                       " min-height: 30px; }"
-                       "QScrollBar::add-line, QScrollBar::sub-line { height: 0; }"
-                       "QScrollBar::add-page, QScrollBar::sub-page { background: none; }"));
+    PhoneScrollBar::apply(m_scroll);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -1,6 +1,7 @@
 #include "main_drawer.h"
 
 #include "drawer_avatar.h"
+#include "phone_scroll_bar.h"
 
 #include "core/holder_registry.h"
 #include "core/log.h"
@@ -25,6 +26,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -154,6 +156,7 @@ MainDrawer::MainDrawer(QWidget* host)
 {
     setObjectName(QStringLiteral("MainDrawer"));
     setContent(buildContent());
+    PhoneScrollBar::apply(panel()->findChild<QScrollArea*>());
     new HolderWatch(m_holder, this, [this] { refresh(); });
     refresh();
 }
