@@ -20,6 +20,7 @@ ClientApp::ClientApp(VideoEngine& video)
     m_registry.provide<Preferences>(&m_preferences);
     m_registry.provide<CredentialStore>(&m_credentials);
     m_registry.provide<LinkOpener>(&m_links);
+    m_registry.provide<AppExit>(&m_exit);
     m_registry.provide<TickSource>(&m_ticks);
     m_registry.provide<ImageLoader>(&m_images);
     m_registry.provide<PaneTable>(&m_panes);

@@ -4,6 +4,7 @@
 #include "core/preferences.h"
 #include "core/timer_tick_source.h"
 #include "core/web_service.h"
+#include "platform/app_exit.h"
 #include "platform/firebase_layer.h"
 #include "platform/google_sign_in_client.h"
 #include "platform/ip_echo.h"
@@ -45,6 +46,7 @@ private:
     Preferences m_preferences;
     KeychainCredentialStore m_credentials;
     LinkOpener m_links;
+    AppExit m_exit;
     TimerTickSource m_ticks;
     ImageLoader m_images;
     PaneTable m_panes;

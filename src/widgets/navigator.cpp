@@ -110,11 +110,12 @@ bool Navigator::back()
     QPointer<Page> asked = top();
     if (!asked || asked->dismissOverlay())
         return false;
-    // Popping the page above the splash would leave the student on a page that opens nothing.
-    if (depth() <= 2 || !asked->handleBackRequest())
+    // The page is asked even just above the splash: the phone home answers with its exit dialog there.
+    if (depth() < 2 || !asked->handleBackRequest())
         return false;
-    // The page may have left by itself while it was asking (a confirmation that popped it).
-    if (!asked || asked != top())
+    // The page may have left by itself while it was asking (a confirmation that popped it). Popping the
+    // page above the splash would leave the student on a page that opens nothing.
+    if (!asked || asked != top() || depth() <= 2)
         return false;
     return pop();
 }

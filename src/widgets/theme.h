@@ -66,6 +66,16 @@ inline QColor outline()
 {
     return QColor::fromRgba(0xffbdbdbd);
 }
+// The phone home's call-us box and the ground of a banner that has not arrived.
+inline QColor lightBlue()
+{
+    return QColor::fromRgba(0xffbbdefb);
+}
+// Filled buttons that are not the brand's ("Call us ").
+inline QColor darkGrey()
+{
+    return QColor::fromRgba(0xff616161);
+}
 // Field errors and refusals.
 inline QColor error()
 {

@@ -5,32 +5,28 @@
 
 #include <QPainter>
 
-namespace {
-
-constexpr int labelGap = 14;
-
-} // namespace
-
-DashboardDrillTile::DashboardDrillTile(const QString& label, const QString& picturePath, QWidget* parent)
+DashboardDrillTile::DashboardDrillTile(const QString& label, const QString& picturePath, Look look,
+                                       QWidget* parent)
     : QAbstractButton(parent)
+    , m_look(look)
     , m_picturePath(picturePath)
     , m_picture(picturePath)
 {
     setText(label);
     setCursor(Qt::PointingHandCursor);
-    setFixedHeight(tileHeight);
+    setFixedHeight(m_look.tileHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setFont(theme::font(16, QFont::Medium));
+    setFont(theme::font(m_look.labelPixels, QFont::Medium));
 }
 
 QSize DashboardDrillTile::sizeHint() const
 {
-    return {pictureSize + 60, tileHeight};
+    return {m_look.pictureSize + 60, m_look.tileHeight};
 }
 
 QSize DashboardDrillTile::minimumSizeHint() const
 {
-    return {pictureSize + 2 * CardFrame::shadowSpace + 8, tileHeight};
+    return {m_look.pictureSize + 2 * CardFrame::shadowSpace + 8, m_look.tileHeight};
 }
 
 void DashboardDrillTile::paintEvent(QPaintEvent*)
@@ -48,14 +44,15 @@ void DashboardDrillTile::paintEvent(QPaintEvent*)
     }
 
     const QFontMetrics metrics(font());
-    const int contentHeight = pictureSize + labelGap + metrics.height();
+    const int pictureSize = m_look.pictureSize;
+    const int contentHeight = pictureSize + m_look.labelGap + metrics.height();
     const qreal top = box.top() + (box.height() - contentHeight) / 2;
     const QRectF picture(box.center().x() - pictureSize / 2.0, top, pictureSize, pictureSize);
     if (!m_picture.isNull())
         painter.drawPixmap(picture, m_picture, QRectF(m_picture.rect()));
     painter.setFont(font());
     painter.setPen(theme::text());
-    const QRectF label(box.left() + 4, picture.bottom() + labelGap, box.width() - 8, metrics.height());
+    const QRectF label(box.left() + 4, picture.bottom() + m_look.labelGap, box.width() - 8, metrics.height());
     painter.drawText(label, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine,
                      metrics.elidedText(text(), Qt::ElideRight, int(label.width())));
 }

@@ -11,16 +11,20 @@
 #include <QVBoxLayout>
 
 DashboardDrillTiles::DashboardDrillTiles(int drillLength, QWidget* parent)
+    : DashboardDrillTiles(drillLength, Look{}, parent)
+{}
+
+DashboardDrillTiles::DashboardDrillTiles(int drillLength, const Look& look, QWidget* parent)
     : QWidget(parent)
     , m_drillLength(drillLength)
     , m_speedMath(new DashboardDrillTile(QStringLiteral("Speed Math"),
-                                         QStringLiteral(":/assets/images/math.png"), this))
+                                         QStringLiteral(":/assets/images/math.png"), look.tile, this))
     , m_vocabulary(new DashboardDrillTile(QStringLiteral("Vocabulary"),
-                                          QStringLiteral(":/assets/images/v2.png"), this))
+                                          QStringLiteral(":/assets/images/v2.png"), look.tile, this))
 {
     auto* heading = new QLabel(QStringLiteral("Daily Test"), this);
     heading->setObjectName(QStringLiteral("dailyTestHeading"));
-    heading->setFont(theme::font(25, QFont::Medium));
+    heading->setFont(theme::font(look.headingPixels, look.headingWeight));
 
     auto* tiles = new QHBoxLayout;
     // The tiles' shadows take a few pixels of the 10 between them.

@@ -1,6 +1,7 @@
 #include "dashboard_lecture_row.h"
 
 #include "core/date_formats.h"
+#include "widgets/card_frame.h"
 #include "widgets/elevated_button_widget.h"
 #include "widgets/icons.h"
 #include "widgets/theme.h"
@@ -14,6 +15,7 @@ constexpr int padding = 12;
 constexpr int buttonGap = 16;
 constexpr int lineGap = 6;
 constexpr int calendarSize = 16;
+constexpr int phoneCalendarSize = 15;
 constexpr int calendarGap = 6;
 
 const QFont& titleFont()
@@ -48,9 +50,15 @@ std::optional<QDate> writtenDate(const QString& text)
 
 DashboardLectureRow::DashboardLectureRow(const shell::Lectures& lecture, std::function<void()> onJoin,
                                          QWidget* parent)
+    : DashboardLectureRow(lecture, std::move(onJoin), Style::Desktop, parent)
+{}
+
+DashboardLectureRow::DashboardLectureRow(const shell::Lectures& lecture, std::function<void()> onJoin,
+                                         Style style, QWidget* parent)
     : QWidget(parent)
+    , m_style(style)
     , m_title(lecture.title.value_or(QString()))
-    , m_when(whenText(lecture))
+    , m_when(whenText(lecture, style == Style::Phone ? QStringLiteral("-") : QStringLiteral(" - ")))
     , m_join(new ElevatedButtonWidget(QStringLiteral("Join"), std::move(onJoin), this))
 {
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -58,7 +66,7 @@ DashboardLectureRow::DashboardLectureRow(const shell::Lectures& lecture, std::fu
     setSizePolicy(policy);
 }
 
-QString DashboardLectureRow::whenText(const shell::Lectures& lecture)
+QString DashboardLectureRow::whenText(const shell::Lectures& lecture, const QString& separator)
 {
     const std::optional<QDate> date = writtenDate(lecture.createdAt.value_or(QString()));
     const QString time = DateFormats::timeOfDay(lecture.startTime.value_or(QString()));
@@ -67,7 +75,7 @@ QString DashboardLectureRow::whenText(const shell::Lectures& lecture)
         parts << DateFormats::lectureDate(*date);
     if (!time.isEmpty())
         parts << time;
-    return parts.join(QStringLiteral(" - "));
+    return parts.join(separator);
 }
 
 int DashboardLectureRow::textWidth(int width) const
@@ -112,9 +120,16 @@ void DashboardLectureRow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(theme::divider(), 1));
-    painter.setBrush(Qt::white);
-    painter.drawRoundedRect(QRectF(0.5, 0.5, width() - 1, height() - spaceBelow - 1), 2, 2);
+    if (m_style == Style::Phone) {
+        const int inset = CardFrame::shadowSpace;
+        CardFrame::paint(painter,
+                         QRectF(inset, inset, width() - 2 * inset, height() - spaceBelow - 2 * inset),
+                         theme::radius::card, 1);
+    } else {
+        painter.setPen(QPen(theme::divider(), 1));
+        painter.setBrush(Qt::white);
+        painter.drawRoundedRect(QRectF(0.5, 0.5, width() - 1, height() - spaceBelow - 1), 2, 2);
+    }
 
     const int text = textWidth(width());
     const QRect titleRect(padding, padding, text, titleHeight(text));
@@ -124,11 +139,12 @@ void DashboardLectureRow::paintEvent(QPaintEvent*)
 
     const QFontMetrics metrics(whenFont());
     const QRect line(padding, titleRect.bottom() + 1 + lineGap, text, qMax(calendarSize, metrics.height()));
-    painter.drawPixmap(line.left(), line.center().y() - calendarSize / 2 + 1,
-                       Icons::pixmap(QStringLiteral("calendar_today"), calendarSize, darkGrey()));
+    const int calendar = m_style == Style::Phone ? phoneCalendarSize : calendarSize;
+    painter.drawPixmap(line.left(), line.center().y() - calendar / 2 + 1,
+                       Icons::pixmap(QStringLiteral("calendar_today"), calendar, darkGrey()));
     painter.setFont(whenFont());
-    painter.setPen(darkGrey());
-    const QRect whenRect = line.adjusted(calendarSize + calendarGap, 0, 0, 0);
+    painter.setPen(m_style == Style::Phone ? theme::grey() : darkGrey());
+    const QRect whenRect = line.adjusted(calendar + calendarGap, 0, 0, 0);
     painter.drawText(whenRect, Qt::AlignLeft | Qt::AlignVCenter,
                      metrics.elidedText(m_when, Qt::ElideRight, whenRect.width()));
 }

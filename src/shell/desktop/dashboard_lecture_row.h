@@ -9,19 +9,24 @@
 class ElevatedButtonWidget;
 
 // One upcoming live lecture: the title (bold, wrapped) and below it a calendar with the date and start
-// time, a "Join" button at the right; a thin light grey border with corners of radius 2. The texts are
-// painted; only the button is a widget.
+// time, a "Join" button at the right. On the desktop a thin light grey border with corners of radius 2
+// frames it; on the phone it is a white card with corners of radius 5 and a light shadow, and its date
+// and time stand without blanks around the "-". The texts are painted; only the button is a widget.
 class DashboardLectureRow : public QWidget {
     Q_OBJECT
 public:
+    enum class Style { Desktop, Phone };
     static constexpr int spaceBelow = 10;
 
     DashboardLectureRow(const shell::Lectures& lecture, std::function<void()> onJoin,
                         QWidget* parent = nullptr);
+    DashboardLectureRow(const shell::Lectures& lecture, std::function<void()> onJoin, Style style,
+                        QWidget* parent = nullptr);
 
-    // "created_at" written "yMMMd" as the service wrote it (no change of zone), "-", and "start_time"
-    // written "h:mm a"; a part that cannot be read is left out.
-    static QString whenText(const shell::Lectures& lecture);
+    // "created_at" written "yMMMd" as the service wrote it (no change of zone), the separator, and
+    // "start_time" written "h:mm a"; a part that cannot be read is left out.
+    static QString whenText(const shell::Lectures& lecture, const QString& separator = QStringLiteral(" - "));
+    Style style() const { return m_style; }
 
     const QString& title() const { return m_title; }
     const QString& when() const { return m_when; }
@@ -39,6 +44,7 @@ private:
     int textWidth(int width) const;
     int titleHeight(int textWidth) const;
 
+    Style m_style;
     QString m_title;
     QString m_when;
     mutable QSize m_heightCache{-1, 0}; // width -> height of the last layout question

@@ -18,11 +18,11 @@ QColor hoverColour()
     return QColor::fromRgba(0xFFF6F6F6);
 }
 
-QLabel* iconLabel(const QString& name, int size, QWidget* parent)
+QLabel* iconLabel(const QString& name, int size, const QColor& colour, QWidget* parent)
 {
     auto* label = new QLabel(parent);
     label->setFixedSize(size, size);
-    label->setPixmap(Icons::pixmap(name, size, theme::text()));
+    label->setPixmap(Icons::pixmap(name, size, colour));
     return label;
 }
 
@@ -40,7 +40,7 @@ MenueRow::MenueRow(const QString& label, const Look& look, QWidget* parent)
     layout->setContentsMargins(m_look.indent + sideMargin, 0, sideMargin, 0);
     layout->setSpacing(0);
     if (!m_look.icon.isEmpty()) {
-        layout->addWidget(iconLabel(m_look.icon, m_look.iconSize, this));
+        layout->addWidget(iconLabel(m_look.icon, m_look.iconSize, m_look.iconColour, this));
         m_gap = new QWidget(this);
         m_gap->setFixedSize(0, 0);
         layout->addWidget(m_gap);
@@ -48,7 +48,7 @@ MenueRow::MenueRow(const QString& label, const Look& look, QWidget* parent)
     m_label = new QLabel(label, this);
     m_label->setFont(theme::font(labelSize));
     QPalette palette = m_label->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
+    palette.setColor(QPalette::WindowText, m_look.labelColour);
     m_label->setPalette(palette);
     // A long label gives way rather than widening the fixed column.
     m_label->setMinimumWidth(0);
@@ -56,7 +56,8 @@ MenueRow::MenueRow(const QString& label, const Look& look, QWidget* parent)
     m_label->setMinimumHeight(m_label->sizeHint().height());
     layout->addWidget(m_label, 1);
     if (m_look.dropDown)
-        layout->addWidget(iconLabel(QStringLiteral("arrow_drop_down"), dropDownSize, this));
+        layout->addWidget(
+            iconLabel(QStringLiteral("arrow_drop_down"), dropDownSize, m_look.iconColour, this));
 }
 
 QString MenueRow::label() const

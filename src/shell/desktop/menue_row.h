@@ -1,5 +1,8 @@
 #pragma once
 
+#include "widgets/theme.h"
+
+#include <QColor>
 #include <QString>
 #include <QWidget>
 
@@ -21,6 +24,9 @@ public:
         int iconSize = 0;
         int indent = 0;
         bool dropDown = false;
+        // The phone drawer draws its icons grey and its sub-entries' labels grey.
+        QColor iconColour = theme::text();
+        QColor labelColour = Qt::black;
     };
 
     MenueRow(const QString& label, const Look& look, QWidget* parent = nullptr);

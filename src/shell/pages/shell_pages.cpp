@@ -6,6 +6,7 @@
 #include "shell/desktop/layout_screen.h"
 #include "shell/desktop/support_screen.h"
 #include "shell/mobile/help_screen.h"
+#include "shell/mobile/home.h"
 #include "shell/pages.h"
 #include "widgets/navigator.h"
 #include "widgets/pane_table.h"
@@ -19,4 +20,5 @@ void ShellPages::registerAll(Navigator& navigator, PaneTable& panes)
     navigator.registerPage(pages::NotificationScreen,
                            [](const QVariantMap&) -> Page* { return new NotificationScreen; });
     navigator.registerPage(pages::HelpScreen, [](const QVariantMap&) -> Page* { return new HelpScreen; });
+    navigator.registerPage(pages::Home, [](const QVariantMap&) -> Page* { return new Home; });
 }
