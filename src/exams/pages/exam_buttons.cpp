@@ -10,7 +10,8 @@ namespace {
 
 QPushButton* button(const QString& text, const QString& style, QWidget* parent)
 {
-    auto* button = new QPushButton(text, parent);
+    // A "&" is shown as it stands, not taken as a shortcut mark.
+    auto* button = new QPushButton(QString(text).replace(QLatin1Char('&'), QStringLiteral("&&")), parent);
     button->setCursor(Qt::PointingHandCursor);
     button->setFocusPolicy(Qt::NoFocus);
     button->setFont(theme::font(14, QFont::Medium));
