@@ -3,7 +3,10 @@
 #include "exams/pages/exam_legend.h"
 #include "exams/pages/exam_legend_badge.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QLabel>
+#include <QScrollArea>
 
 using namespace std::chrono_literals;
 
@@ -477,6 +480,55 @@ private slots:
         QCOMPARE(run.saves(), QStringList{"0  0"});
         QCOMPARE(run.chosenTiles(), QList<int>{2});
         QCOMPARE(run.exam().currentIndex(), 0);
+    }
+
+    // The question's text fits its view at every width, and a picture, fetched once for every view that
+    // shows it, makes the view grow when it arrives.
+    void theQuestionTextFitsItsContent_data()
+    {
+        QTest::addColumn<ExamSet>("set");
+        QTest::newRow("desktop") << ExamSet::Desktop;
+        QTest::newRow("phone") << ExamSet::Phone;
+    }
+    void theQuestionTextFitsItsContent()
+    {
+        QFETCH(ExamSet, set);
+        ExamPageRun run(set);
+        QImage image(120, 150, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        HttpResponse png;
+        QBuffer buffer(&png.body);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        png.contentType = "image/png";
+        png.delayMs = 150;
+        run.service().setResponse("/media/figure.png", png);
+        const QString figure = run.service().baseUrl().toString() + QStringLiteral("/media/figure.png");
+        QJsonObject first = ExamPageRun::question(0);
+        first.insert("question",
+                     QStringLiteral("<p>Study the figure and the table.</p><p><img src=\"%1\"></p>"
+                                    "<table border=\"1\"><tr><td>Pens</td><td>120</td></tr></table>"
+                                    "<p><img src=\"file:///etc/hostname\"></p>")
+                         .arg(figure));
+        QJsonObject second = first;
+        second.insert("id", 901);
+        QVERIFY(run.start(
+            ExamPageRun::startReply({first, second}, {ExamPageRun::answer("0"), ExamPageRun::answer("0")})));
+
+        HtmlView* text = run.view()->questionText();
+        const int before = text->height();
+        QVERIFY(before < 150);
+        QTRY_VERIFY(text->height() > 150); // the picture arrived and the view refitted
+        for (int width : {180, 300, 520})
+            QCOMPARE(text->heightForWidth(width),
+                     HtmlView(text->html(), text->rules()).heightForWidth(width));
+        QCOMPARE(text->height(), text->heightForWidth(text->width()));
+
+        run.jump(1); // the same picture on another question comes from the cache, fitted at once
+        HtmlView* next = run.view()->questionText();
+        QVERIFY(next->height() > 150);
+        QCOMPARE(next->height(), next->heightForWidth(next->width()));
+        QCOMPARE(run.service().requestsTo("/media/figure.png").size(), 1);
     }
 
     void thePhonePauses()

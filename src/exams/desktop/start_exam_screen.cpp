@@ -120,6 +120,7 @@ QWidget* StartExamScreen::buildHeader()
     pause->setCursor(Qt::ArrowCursor); // it only displays
     m_clock = label(QString(), theme::font(16, QFont::Medium), Qt::white);
     m_clock->setObjectName(QStringLiteral("clock"));
+    Background::fill(m_clock, theme::exam::accent()); // opaque: a tick repaints the clock alone
     auto* submit =
         exam_buttons::outlined(QStringLiteral("SUBMIT"), Qt::white, Qt::white, theme::radius::button);
     submit->setObjectName(QStringLiteral("submitButton"));
