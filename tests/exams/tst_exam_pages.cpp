@@ -369,6 +369,34 @@ private slots:
         QVERIFY(run.exam().isEnded());
     }
 
+    // When the submission at the end of the time fails, the student can still submit through the dialog.
+    void aTimeUpWhoseSubmissionFailedCanBeSubmittedAgain_data()
+    {
+        QTest::addColumn<ExamSet>("set");
+        QTest::newRow("desktop") << ExamSet::Desktop;
+        QTest::newRow("phone") << ExamSet::Phone;
+    }
+    void aTimeUpWhoseSubmissionFailedCanBeSubmittedAgain()
+    {
+        QFETCH(ExamSet, set);
+        ExamPageRun run(set);
+        QVERIFY(run.start(
+            ExamPageRun::startReply({ExamPageRun::question(0)}, {ExamPageRun::answer("2", 0, 1)}, 0)));
+        run.service().setResponse("/api/end-test", ExamPageRun::reply(false, "Try again."));
+        run.driver.app.ticks.fire(1000ms);
+        QTRY_COMPARE(run.driver.messages().value(0), QStringLiteral("Try again."));
+        ExamPageRun::settle();
+        run.clickButton(QStringLiteral("saveButton")); // out of time: answers are not taken
+        run.service().setResponse("/api/end-test", ExamPageRun::reply(true, "Test submitted."));
+        Dialog* dialog = run.openSubmitDialog();
+        ExamPageRun::settle();
+        QVERIFY(dialog && dialog->isOpen());
+        QTest::mouseClick(dialog->button(1), Qt::LeftButton);
+        QTRY_VERIFY(run.driver.openedPages().contains("TestScoreScreen"));
+        QCOMPARE(run.service().requestsTo("/api/end-test").size(), 2);
+        QVERIFY(run.service().requestsTo("/api/save-answer").isEmpty());
+    }
+
     // Once the attempt has ended its page sends and changes nothing.
     void anEndedAttemptSendsNothing_data()
     {

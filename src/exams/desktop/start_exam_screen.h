@@ -63,6 +63,7 @@ private:
     ExamPalette* m_palette = nullptr;
     QPointer<Dialog> m_submitDialog;
     // What the question view was built for: the position and the question list it came from.
+    bool m_ended = false; // the attempt had ended at the last refresh
     int m_shownIndex = -1;
     const void* m_shownList = nullptr;
 };

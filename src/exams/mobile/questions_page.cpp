@@ -267,8 +267,11 @@ void QuestionsPage::refresh()
         return;
     const StartTestProveder& holder = *m_holder;
     m_stack->setLoading(holder.isLoading());
-    if (holder.isEnded())
+    // The end closes an open dialog once; after a time-up whose submission failed, the student can
+    // open the submit dialog again.
+    if (holder.isEnded() && !m_ended)
         closeDialogs();
+    m_ended = holder.isEnded();
     if (holder.isLoading()) {
         m_drawer->dismiss();
         return;

@@ -68,6 +68,7 @@ private:
     ExamLegend* m_legend = nullptr;
     QPointer<Dialog> m_submitDialog;
     QPointer<Dialog> m_pauseDialog;
+    bool m_ended = false; // the attempt had ended at the last refresh
     int m_shownIndex = -1;
     const void* m_shownList = nullptr;
 };
