@@ -43,6 +43,11 @@ HtmlView::HtmlView(const QString& html, HtmlStyleRules rules, QWidget* parent)
     setSizePolicy(policy);
     setDocument(m_document);
     connect(m_document, &HtmlViewDocument::imageArrived, this, &HtmlView::rebuild);
+    // A picture wider than the view is cut at the right; the text never scrolls sideways under it.
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+        if (value != 0)
+            horizontalScrollBar()->setValue(0);
+    });
     setContent(html, std::move(rules));
 }
 

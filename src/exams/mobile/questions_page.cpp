@@ -148,6 +148,7 @@ QWidget* QuestionsPage::buildQuestionBar()
     m_clock->setObjectName(QStringLiteral("clock"));
     m_clock->setFont(theme::font(15, QFont::Medium));
     Background::fill(m_clock, Qt::white); // opaque: a tick repaints the clock alone
+    m_clock->setBackgroundRole(QPalette::Window);
     connect(m_clock, &ExamSymbolButton::clicked, this, &QuestionsPage::openPauseDialog);
     auto* layout = new QHBoxLayout(bar);
     const int inset = CardFrame::shadowSpace;
