@@ -133,6 +133,8 @@ QCoro::Task<> StartTestProveder::loadStartTestData(int testId)
     ++m_attempt; // replies of an earlier attempt are dropped from here on
     m_starting = true;
     m_submitting = false;
+    m_submitted = false;
+    m_timeUp = false;
     m_isLoading = true;
     notify();
 
@@ -229,6 +231,7 @@ void StartTestProveder::countdownTick()
 {
     if (m_timeLeft <= 0) {
         m_timer->stop();
+        m_timeUp = true;
         if (const auto test = testId(), result = resultId(); test && result)
             submitAnswerData(*test, *result, m_timeLeftSent);
     } else {
@@ -286,6 +289,31 @@ QString StartTestProveder::timerText(int seconds)
 QCoro::Task<> StartTestProveder::saveAnswerData(int testId, int questionId, int index, int resultId,
                                                 int timeTaken, QString answer, int isBookmarked, int timeLeft)
 {
+    co_await save(testId, questionId, index, resultId, timeTaken, std::move(answer), isBookmarked, timeLeft);
+}
+
+QCoro::Task<> StartTestProveder::clearResponseAtOnce(int testId, int questionId, int index, int resultId,
+                                                     int timeTaken, int timeLeft)
+{
+    if (index < 0 || index >= m_answers.size())
+        co_return;
+    const QPointer<StartTestProveder> alive(this);
+    const int attempt = m_attempt;
+    const std::optional<QString> previous = m_answers.at(index).answerId;
+    setAnswerId(index, QString());
+    const bool saved = co_await save(testId, questionId, index, resultId, timeTaken, QString(), 0, timeLeft);
+    if (saved || !alive || attempt != m_attempt || index >= m_answers.size())
+        co_return;
+    // Put back only what the student has not replaced meanwhile.
+    if (m_answers.at(index).answerId == QString()) {
+        m_answers[index].answerId = previous;
+        notify();
+    }
+}
+
+QCoro::Task<bool> StartTestProveder::save(int testId, int questionId, int index, int resultId, int timeTaken,
+                                          QString answer, int isBookmarked, int timeLeft)
+{
     notify();
     FormFields fields{
         {QStringLiteral("student_id"), number(session().customersId)},
@@ -300,23 +328,24 @@ QCoro::Task<> StartTestProveder::saveAnswerData(int testId, int questionId, int 
     const std::optional<WebOutcome> outcome =
         co_await post(QStringLiteral("/save-answer"), std::move(fields));
     if (!outcome)
-        co_return;
+        co_return false;
     if (!outcome->isReply()) {
         // The local choice stays recorded, so the student can save it again.
         fail(*outcome, QString::fromLatin1(answerNotSavedText));
-        co_return;
+        co_return false;
     }
-    applySave(outcome->object(), index, timeTaken, answer, isBookmarked);
+    const bool saved = applySave(outcome->object(), index, timeTaken, answer, isBookmarked);
     m_isLoading = false;
     notify();
+    co_return saved;
 }
 
-void StartTestProveder::applySave(const QJsonObject& reply, int index, int timeTaken, const QString& answer,
+bool StartTestProveder::applySave(const QJsonObject& reply, int index, int timeTaken, const QString& answer,
                                   int isBookmarked)
 {
     if (!succeeded(reply)) {
         showReplyMessage(reply);
-        return;
+        return false;
     }
     if (index >= 0 && index < m_answers.size()) {
         exam::AnswerListModel& record = m_answers[index];
@@ -335,6 +364,7 @@ void StartTestProveder::applySave(const QJsonObject& reply, int index, int timeT
     }
     calculate();
     log(QStringLiteral("time_taken=>>>>> 0"));
+    return true;
 }
 
 QCoro::Task<> StartTestProveder::submitAnswerData(int testId, int resultId, int timeLeft)
@@ -370,6 +400,7 @@ void StartTestProveder::applySubmit(const QJsonObject& reply, int testId, int re
     showReplyMessage(reply);
     if (!succeeded(reply))
         return;
+    m_submitted = true;
     // Started without waiting, so the score page opens with its progress ring already on.
     holders().get<ScoreTestResultProveder>().loadResultData(testId, resultId);
     exams::pages::ScoreArgs args;
@@ -421,6 +452,8 @@ void StartTestProveder::dropStudentData()
     stopTimers();
     m_starting = false;
     m_submitting = false;
+    m_submitted = false;
+    m_timeUp = false;
     m_isLoading = false;
     m_currentIndex = 0;
     m_elapsed = 0;

@@ -46,6 +46,11 @@ public:
     // A start or a submission whose reply has not been handled yet; a second one is ignored meanwhile.
     bool isStarting() const { return m_starting; }
     bool isSubmitting() const { return m_submitting; }
+    // The attempt is over for the exam pages: its submission succeeded, or the countdown ran out and
+    // submitted it. Its controls send nothing more then.
+    bool isEnded() const { return m_submitted || m_timeUp; }
+    // The submission succeeded; a time-up whose submission failed can still be submitted again.
+    bool isSubmitted() const { return m_submitted; }
 
     // The ids of element 0 of test and result, when the start brought them.
     std::optional<int> testId() const;
@@ -69,6 +74,11 @@ public:
 
     QCoro::Task<> saveAnswerData(int testId, int questionId, int index, int resultId, int timeTaken,
                                  QString answer, int isBookmarked, int timeLeft);
+    // The phone's "clear response": the answer at index goes at once, then the empty answer is saved;
+    // when that save fails the previous answer comes back, so the page never shows no answer while the
+    // service keeps one.
+    QCoro::Task<> clearResponseAtOnce(int testId, int questionId, int index, int resultId, int timeTaken,
+                                      int timeLeft);
     // Ends the attempt; a submission while another is under way is ignored.
     QCoro::Task<> submitAnswerData(int testId, int resultId, int timeLeft);
     QCoro::Task<> pauseTest(int testId, int resultId);
@@ -85,11 +95,14 @@ private:
     // Posts one exam request; nothing when the attempt changed or the holder went away meanwhile.
     QCoro::Task<std::optional<WebOutcome>> post(QString endpoint, FormFields fields);
 
+    // Saves one answer; true when the service took it for this attempt.
+    QCoro::Task<bool> save(int testId, int questionId, int index, int resultId, int timeTaken, QString answer,
+                           int isBookmarked, int timeLeft);
     void stopTimers();
     void countdownTick();
     void elapsedTick();
     void applyStart(const QJsonObject& reply);
-    void applySave(const QJsonObject& reply, int index, int timeTaken, const QString& answer,
+    bool applySave(const QJsonObject& reply, int index, int timeTaken, const QString& answer,
                    int isBookmarked);
     void applySubmit(const QJsonObject& reply, int testId, int resultId);
     void applyPause(const QJsonObject& reply);
@@ -114,5 +127,7 @@ private:
     Ticker* m_elapsedTimer = nullptr;
     bool m_starting = false;
     bool m_submitting = false;
+    bool m_submitted = false;
+    bool m_timeUp = false;
     int m_attempt = 0; // grows with every start and every end of a session
 };

@@ -43,6 +43,11 @@ HtmlView::HtmlView(const QString& html, HtmlStyleRules rules, QWidget* parent)
     setSizePolicy(policy);
     setDocument(m_document);
     connect(m_document, &HtmlViewDocument::imageArrived, this, &HtmlView::rebuild);
+    // A picture wider than the view is cut at the right; the text never scrolls sideways under it.
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+        if (value != 0)
+            horizontalScrollBar()->setValue(0);
+    });
     setContent(html, std::move(rules));
 }
 
@@ -101,11 +106,21 @@ int HtmlView::heightForWidth(int width) const
         return m_document->contentHeight();
     if (const auto it = m_heights.constFind(inner); it != m_heights.constEnd())
         return *it;
-    HtmlViewDocument measure;
-    measure.build(m_html, m_rules, font());
-    const bool ellipsis = HtmlViewDocument::lineLimit(m_rules).second || m_maxLines.has_value();
-    measure.clamp(inner, maxLines(), ellipsis);
-    const int height = measure.contentHeight();
+    int height = 0;
+    if (!maxLines()) {
+        // Without a line limit the shown document is never cut: it is laid out for the width asked and
+        // then back, which costs far less than reading the HTML again.
+        const qreal shown = m_document->textWidth();
+        m_document->setTextWidth(inner);
+        height = m_document->contentHeight();
+        m_document->setTextWidth(shown);
+    } else {
+        HtmlViewDocument measure;
+        measure.build(m_html, m_rules, font());
+        const bool ellipsis = HtmlViewDocument::lineLimit(m_rules).second || m_maxLines.has_value();
+        measure.clamp(inner, maxLines(), ellipsis);
+        height = measure.contentHeight();
+    }
     m_heights.insert(inner, height);
     return height;
 }
@@ -114,10 +129,18 @@ QSize HtmlView::sizeHint() const
 {
     if (m_sizeHint.isValid())
         return m_sizeHint;
-    HtmlViewDocument measure;
-    measure.build(m_html, m_rules, font());
-    const int natural = int(std::ceil(measure.idealWidth()));
-    const int width = qBound(1, natural, naturalWidthCap);
+    qreal ideal = 0;
+    if (!maxLines()) {
+        const qreal shown = m_document->textWidth();
+        m_document->setTextWidth(-1);
+        ideal = m_document->idealWidth();
+        m_document->setTextWidth(shown);
+    } else {
+        HtmlViewDocument measure;
+        measure.build(m_html, m_rules, font());
+        ideal = measure.idealWidth();
+    }
+    const int width = qBound(1, int(std::ceil(ideal)), naturalWidthCap);
     m_sizeHint = {width, heightForWidth(width)};
     return m_sizeHint;
 }
@@ -130,8 +153,20 @@ QSize HtmlView::minimumSizeHint() const
 void HtmlView::resizeEvent(QResizeEvent* event)
 {
     QTextBrowser::resizeEvent(event);
-    if (innerWidth(width()) != m_builtWidth)
-        rebuild();
+    const int inner = innerWidth(width());
+    if (inner == m_builtWidth)
+        return;
+    if (maxLines()) {
+        rebuild(); // the cut depends on the width
+        return;
+    }
+    // An uncut document only flows again for the new width; the layout around is asked again only
+    // when the height it gave does not fit the text at this width.
+    m_builtWidth = inner;
+    m_document->setTextWidth(inner);
+    if (height() != heightForWidth(width()))
+        updateGeometry();
+    viewport()->update();
 }
 
 void HtmlView::changeEvent(QEvent* event)

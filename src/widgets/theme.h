@@ -111,4 +111,33 @@ inline constexpr int tile = 10;      // raised tiles and panels, and the picture
 inline constexpr int sheet = 10;     // side sheets and dialogs
 } // namespace radius
 
+// The exam pages: their accent (header, filled answer button) and the colours of the answer states.
+namespace exam {
+inline QColor accent()
+{
+    return QColor::fromRgba(0xff5b86bd);
+}
+inline QColor answered()
+{
+    return QColor::fromRgba(0xFF4CAF50);
+}
+inline QColor marked()
+{
+    return QColor::fromRgba(0xFF9C27B0);
+}
+inline QColor attemptedPhone()
+{
+    return QColor::fromRgba(0xFF009688);
+}
+inline QColor chosenPhone()
+{
+    return QColor::fromRgba(0xFF69F0AE);
+}
+// The clock beside the time a test took on the score page.
+inline QColor timeTaken()
+{
+    return QColor::fromRgba(0xffffc107);
+}
+} // namespace exam
+
 } // namespace theme

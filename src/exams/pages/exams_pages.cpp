@@ -1,5 +1,6 @@
 #include "exams_pages.h"
 
+#include "exam_session_pages.h"
 #include "exams/desktop/all_test_screen.h"
 #include "exams/desktop/analyses_screen.h"
 #include "exams/desktop/test_screen.h"
@@ -35,4 +36,5 @@ void ExamsPages::registerAll(Navigator& navigator, PaneTable& panes)
     });
     navigator.registerPage(pages::AnalyzeScreen,
                            [](const QVariantMap&) -> Page* { return new AnalyzeScreen; });
+    ExamSessionPages::registerAll(navigator);
 }

@@ -1,7 +1,6 @@
 #include "test_score_screen.h"
 
 #include "exam_app_bar.h"
-#include "exam_look.h"
 #include "exam_navigation.h"
 
 #include "exams/score_figures.h"
@@ -130,7 +129,7 @@ QWidget* TestScoreScreen::buildScoreCard(QWidget* parent)
     m_time = textLabel(QString(), theme::font(18, QFont::Medium), theme::text(), card);
     m_time->setObjectName(QStringLiteral("timeLine"));
     timeRow->addStretch(1);
-    timeRow->addWidget(iconLabel(QStringLiteral("schedule"), 20, exam_look::amber(), card));
+    timeRow->addWidget(iconLabel(QStringLiteral("schedule"), 20, theme::exam::timeTaken(), card));
     timeRow->addWidget(m_time);
     timeRow->addStretch(1);
     column->addLayout(timeRow);
@@ -156,12 +155,12 @@ QWidget* TestScoreScreen::buildCountsCard(QWidget* parent)
         column->addLayout(line);
         return value;
     };
-    QLabel* total = row(QStringLiteral("question_mark"), exam_look::purple(),
+    QLabel* total = row(QStringLiteral("question_mark"), theme::exam::marked(),
                         QStringLiteral("Total Questions"), QStringLiteral("totalQuestions"));
     total->setText(QString::number(m_args.totalQuestions));
-    m_correct = row(QStringLiteral("check"), exam_look::green(), QStringLiteral("Correct"),
+    m_correct = row(QStringLiteral("check"), theme::exam::answered(), QStringLiteral("Correct"),
                     QStringLiteral("correct"));
-    m_incorrect = row(QStringLiteral("close"), exam_look::red(), QStringLiteral("Incorrect"),
+    m_incorrect = row(QStringLiteral("close"), theme::error(), QStringLiteral("Incorrect"),
                       QStringLiteral("incorrect"));
     m_unattempted = row(QStringLiteral("info"), theme::grey(), QStringLiteral("Unattempted"),
                         QStringLiteral("unattempted"));

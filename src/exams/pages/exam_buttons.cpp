@@ -1,0 +1,48 @@
+#include "exam_buttons.h"
+
+#include "widgets/theme.h"
+
+#include <QPushButton>
+
+namespace exam_buttons {
+
+namespace {
+
+QPushButton* button(const QString& text, const QString& style, QWidget* parent)
+{
+    // A "&" is shown as it stands, not taken as a shortcut mark.
+    auto* button = new QPushButton(QString(text).replace(QLatin1Char('&'), QStringLiteral("&&")), parent);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setFont(theme::font(14, QFont::Medium));
+    button->setStyleSheet(style);
+    return button;
+}
+
+} // namespace
+
+QPushButton* outlined(const QString& text, const QColor& outline, const QColor& textColour, int radius,
+                      QWidget* parent)
+{
+    return button(text,
+                  QStringLiteral("QPushButton { color: %1; background: transparent; border: 1px solid %2;"
+                                 " border-radius: %3px; padding: 8px 14px; }"
+                                 "QPushButton:pressed { background: rgba(0, 0, 0, 20); }")
+                      .arg(textColour.name(QColor::HexArgb), outline.name(QColor::HexArgb))
+                      .arg(radius),
+                  parent);
+}
+
+QPushButton* filled(const QString& text, const QColor& fill, int radius, QWidget* parent)
+{
+    return button(text,
+                  QStringLiteral("QPushButton { color: white; background: %1; border: none;"
+                                 " border-radius: %2px; padding: 9px 16px; }"
+                                 "QPushButton:pressed { background: %3; }")
+                      .arg(fill.name())
+                      .arg(radius)
+                      .arg(fill.darker(115).name()),
+                  parent);
+}
+
+} // namespace exam_buttons

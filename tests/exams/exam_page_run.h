@@ -1,0 +1,225 @@
+#pragma once
+
+#include "support/pages/page_driver.h"
+
+#include "app/holder_table.h"
+#include "exams/desktop/start_exam_screen.h"
+#include "exams/mobile/questions_page.h"
+#include "exams/pages/exam_look.h"
+#include "exams/pages/exam_option_tile.h"
+#include "exams/pages/exam_palette.h"
+#include "exams/pages/exam_palette_square.h"
+#include "exams/pages/exam_question_view.h"
+#include "exams/pages/exam_session_pages.h"
+#include "exams/pages/exam_symbol_button.h"
+#include "exams/score_test_result_proveder.h"
+#include "exams/start_test_proveder.h"
+#include "widgets/dialog.h"
+#include "widgets/html_view.h"
+#include "widgets/loading_stack.h"
+#include "widgets/side_sheet.h"
+
+#include <QCoroTask>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPlainTextEdit>
+
+#include <memory>
+
+// One exam page of either screen set on a started attempt against the fake service, driven by clicks.
+struct ExamPageRun {
+    static constexpr int testId = 101;
+    static constexpr int resultId = 555;
+
+    static QJsonObject question(int i, const QString& type = QStringLiteral("mcq"),
+                                const QJsonValue& options = QStringLiteral(R"(["A","B","C","D"])"))
+    {
+        return {{"id", 900 + i},
+                {"question_type", type},
+                {"question", QStringLiteral("<p>Question <b>%1</b></p>").arg(i + 1)},
+                {"paragraph", QStringLiteral("<p>A passage</p>")},
+                {"options", options}};
+    }
+    static QJsonObject answer(const QJsonValue& answerId, int bookmarked = 0, int attempted = 0)
+    {
+        return {{"id", 1},
+                {"time_taken", 0},
+                {"question_id", 0},
+                {"answer_id", answerId},
+                {"attempted", attempted},
+                {"bookmarked", bookmarked}};
+    }
+    static QByteArray startReply(const QJsonArray& questions, const QJsonArray& answers, int timeLeft = 90)
+    {
+        const QJsonObject object{
+            {"success", true},
+            {"message", "Test started"},
+            {"test", QJsonArray{QJsonObject{{"id", testId}, {"mock_title", "Quant Mock 1"}}}},
+            {"result", QJsonArray{QJsonObject{{"id", resultId}, {"time_left", timeLeft}}}},
+            {"questions", questions},
+            {"answers", answers}};
+        return QJsonDocument(object).toJson(QJsonDocument::Compact);
+    }
+    static HttpResponse reply(bool success, const char* message)
+    {
+        return HttpResponse::json(QJsonDocument(QJsonObject{{"success", success}, {"message", message}})
+                                      .toJson(QJsonDocument::Compact));
+    }
+
+    explicit ExamPageRun(ExamSet examSet)
+        : set(examSet)
+        , driver(WebService::defaultTimeout, examSet == ExamSet::Desktop ? QSize(1400, 900) : QSize(412, 860))
+    {
+        HolderTable::registerAll(driver.app.registry);
+        ExamSessionPages::registerAll(driver.app.navigator);
+        session().customersId = 42;
+        session().deviceType =
+            set == ExamSet::Desktop ? QStringLiteral("Windows") : QStringLiteral("Android");
+        service().setResponse("/api/save-answer", reply(true, "Answer saved."));
+        service().setResponse("/api/end-test", reply(true, "Test submitted."));
+        service().setResponse("/api/pause-test", reply(true, "Test paused."));
+    }
+
+    // Starts the attempt; the holder opens the page of the set, which becomes the page under test.
+    bool start(const QByteArray& startBody)
+    {
+        service().setResponse("/api/start-test", HttpResponse::json(startBody));
+        QCoro::waitFor(exam().loadStartTestData(testId));
+        driver.followTop();
+        settle();
+        return page() != nullptr;
+    }
+    // Three option questions without answers.
+    bool start()
+    {
+        QJsonArray questions, answers;
+        for (int i = 0; i < 3; ++i) {
+            questions.append(question(i));
+            answers.append(answer("0"));
+        }
+        return start(startReply(questions, answers));
+    }
+
+    FakeService& service() { return driver.app.service; }
+    StartTestProveder& exam() { return driver.app.registry.get<StartTestProveder>(); }
+    Page* page() const
+    {
+        Page* top = driver.page();
+        return set == ExamSet::Desktop ? static_cast<Page*>(qobject_cast<StartExamScreen*>(top))
+                                       : static_cast<Page*>(qobject_cast<QuestionsPage*>(top));
+    }
+    ExamQuestionView* view() const
+    {
+        return page()->findChild<ExamQuestionView*>(QStringLiteral("questionView"));
+    }
+    ExamPalette* palette() const { return page()->findChild<ExamPalette*>(QStringLiteral("palette")); }
+    SideSheet* drawer() const
+    {
+        auto* phone = qobject_cast<QuestionsPage*>(page());
+        return phone ? phone->drawer() : nullptr;
+    }
+    Dialog* dialog(const QString& name) const { return page()->findChild<Dialog*>(name); }
+
+    // Lets the page take the holder's latest state (its refresh runs one event-loop turn later).
+    static void settle() { QTest::qWait(20); }
+
+    // The option tile of number on the question shown, or nullptr.
+    ExamOptionTile* tile(int number) const
+    {
+        for (ExamOptionTile* tile : view()->tiles())
+            if (tile->number() == number)
+                return tile;
+        return nullptr;
+    }
+    // The numbers of the selected tiles.
+    QList<int> chosenTiles() const
+    {
+        QList<int> chosen;
+        for (ExamOptionTile* tile : view()->tiles())
+            if (tile->isSelected())
+                chosen << tile->number();
+        return chosen;
+    }
+
+    void clickButton(const QString& name)
+    {
+        auto* button = page()->findChild<QAbstractButton*>(name);
+        QVERIFY2(button, qPrintable(name));
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    void choose(int number)
+    {
+        ExamOptionTile* option = tile(number);
+        QVERIFY(option);
+        QTest::mouseClick(option->marker(), Qt::LeftButton);
+        settle();
+    }
+    // Taps the palette square of position (through the drawer on the phone).
+    void jump(int position)
+    {
+        if (SideSheet* sheet = drawer()) {
+            clickButton(QStringLiteral("drawerButton"));
+            QVERIFY(sheet->isOpen());
+        }
+        QTest::mouseClick(palette()->square(position), Qt::LeftButton);
+        settle();
+        if (SideSheet* sheet = drawer())
+            QVERIFY(!sheet->isOpen());
+    }
+    // Taps an answer button and waits for the save's reply to be applied.
+    void answerButton(const QString& name)
+    {
+        const qsizetype before = service().requestsTo("/api/save-answer").size();
+        clickButton(name);
+        QTRY_COMPARE(service().requestsTo("/api/save-answer").size(), before + 1);
+        QTRY_VERIFY(exam().isLoading() == false);
+        QTest::qWait(50);
+    }
+    // Opens the submit dialog the set's way.
+    Dialog* openSubmitDialog()
+    {
+        if (drawer()) {
+            clickButton(QStringLiteral("drawerButton"));
+            clickButton(QStringLiteral("submitTestButton"));
+        } else {
+            clickButton(QStringLiteral("submitButton"));
+        }
+        return dialog(QStringLiteral("submitDialog"));
+    }
+
+    // The palette as letters: A answered, M marked, B both, - neither.
+    QString paletteText() const
+    {
+        QString text;
+        for (int i = 0; i < palette()->count(); ++i) {
+            switch (palette()->square(i)->state()) {
+            case AnswerState::AnsweredMarked:
+                text += QLatin1Char('B');
+                break;
+            case AnswerState::Marked:
+                text += QLatin1Char('M');
+                break;
+            case AnswerState::Answered:
+                text += QLatin1Char('A');
+                break;
+            case AnswerState::NotAnswered:
+                text += QLatin1Char('-');
+                break;
+            }
+        }
+        return text;
+    }
+    // Every save posted, as "question_no answer is_bookmarked".
+    QStringList saves() const
+    {
+        QStringList posted;
+        for (const FakeService::Request& request : driver.app.service.requestsTo("/api/save-answer"))
+            posted << request.field("question_no") + QLatin1Char(' ') + request.field("answer") +
+                          QLatin1Char(' ') + request.field("is_bookmarked");
+        return posted;
+    }
+
+    ExamSet set;
+    PageDriver driver;
+};

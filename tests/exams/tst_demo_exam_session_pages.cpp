@@ -1,0 +1,162 @@
+#include "exam_page_run.h"
+
+#include "demo_service.h"
+
+#include <QLabel>
+
+using namespace std::chrono_literals;
+
+Q_DECLARE_METATYPE(ExamSet)
+
+namespace {
+
+constexpr int areaTest = 101; // ten questions, the fourth a one-liner, 15 minutes
+
+// An exam page of either set against the demo service, opened by the exam holder's own route.
+struct DemoExam : ExamPageRun {
+    explicit DemoExam(ExamSet set)
+        : ExamPageRun(set)
+        , demo(QStringLiteral(QUORVIA_DEMO_DATA_DIR))
+    {
+        listening = demo.listen(0);
+        const QString origin = QStringLiteral("http://127.0.0.1:%1").arg(demo.port());
+        session().apiBaseUrl = origin + QStringLiteral("/api");
+        session().mediaBaseUrl = origin + QStringLiteral("/media");
+    }
+    bool startDemo()
+    {
+        QCoro::waitFor(exam().loadStartTestData(areaTest));
+        driver.followTop();
+        settle();
+        return page() != nullptr;
+    }
+    // Waits for the save the last tap sent.
+    void saved(int count)
+    {
+        QTRY_COMPARE(driver.shown.count(), count);
+        QTRY_VERIFY(!driver.app.registry.get<StartTestProveder>().isLoading());
+        settle();
+    }
+    void tap(const QString& name)
+    {
+        clickButton(name);
+        settle();
+    }
+
+    DemoService demo;
+    bool listening = false;
+};
+
+void addSets()
+{
+    QTest::addColumn<ExamSet>("set");
+    QTest::newRow("desktop") << ExamSet::Desktop;
+    QTest::newRow("phone") << ExamSet::Phone;
+}
+
+} // namespace
+
+class TestDemoExamSessionPages : public QObject {
+    Q_OBJECT
+private slots:
+    void aTestIsTakenThroughThePages_data() { addSets(); }
+    void aTestIsTakenThroughThePages()
+    {
+        QFETCH(ExamSet, set);
+        DemoExam run(set);
+        QVERIFY(run.listening);
+        QVERIFY(run.startDemo());
+        QCOMPARE(run.driver.openedPages().last(), set == ExamSet::Desktop ? QStringLiteral("StartExamScreen")
+                                                                          : QStringLiteral("QuestionsPage"));
+        QCOMPARE(run.palette()->count(), 10);
+        QCOMPARE(run.page()->findChild<QLabel*>("examTitle")->text(),
+                 QStringLiteral("Quantitative Aptitude Area Test 1"));
+
+        int messages = 0;
+        run.choose(2); // right
+        run.tap("saveButton");
+        run.saved(++messages);
+        QCOMPARE(run.driver.messages().last(), QStringLiteral("Answer saved."));
+        run.choose(1); // wrong, and marked
+        run.tap("markButton");
+        run.saved(++messages);
+        run.choose(2); // right
+        run.tap("saveButton");
+        run.saved(++messages);
+        QCOMPARE(run.exam().currentIndex(), 3);
+        QVERIFY(run.view()->answerField());
+        QTest::keyClicks(run.view()->answerField(), "90"); // right
+        run.tap("saveButton");
+        run.saved(++messages);
+        QCOMPARE(run.exam().currentIndex(), 4);
+        QVERIFY(run.view()->paragraphText());
+
+        // Back to the marked one through the palette (nothing sent), and its answer cleared.
+        run.jump(1);
+        QCOMPARE(run.chosenTiles(), QList<int>{1});
+        QCOMPARE(run.paletteText(), QStringLiteral("ABAA------"));
+        run.tap("clearButton");
+        run.saved(++messages);
+        QCOMPARE(run.paletteText(), QStringLiteral("A-AA------"));
+        QCOMPARE(run.exam().currentIndex(), 2);
+
+        Dialog* dialog = run.openSubmitDialog();
+        QVERIFY(dialog && dialog->isOpen());
+        QTest::mouseClick(dialog->button(1), Qt::LeftButton);
+        QTRY_VERIFY(run.driver.openedPages().contains("TestScoreScreen"));
+        const RecordingRoutes::Call score = run.driver.app.routes.calls().last();
+        QCOMPARE(score.route, QStringLiteral("showScore"));
+        QCOMPARE(score.args.value("totalQuestions").toInt(), 10);
+        QCOMPARE(score.args.value("title").toString(), QStringLiteral("Quantitative Aptitude Area Test 1"));
+        ScoreTestResultProveder& results = run.driver.app.registry.get<ScoreTestResultProveder>();
+        QTRY_VERIFY(!results.isLoading());
+        QVERIFY(results.firstResult().has_value());
+        const score::Result result = *results.firstResult();
+        QCOMPARE(result.rightAnswered, 3);
+        QCOMPARE(result.wrongAnswered, 0);
+        QCOMPARE(result.notAttempted, 7);
+        QCOMPARE(result.marks, 3 * 4);
+        QTRY_VERIFY(!dialog->isOpen());
+    }
+
+    // On the phone an attempt is paused from the clock and continued by a new start, which brings back
+    // its answers; the desktop continues a paused attempt the same way.
+    void anAttemptIsPausedAndContinued_data() { addSets(); }
+    void anAttemptIsPausedAndContinued()
+    {
+        QFETCH(ExamSet, set);
+        DemoExam run(set);
+        QVERIFY(run.listening);
+        QVERIFY(run.startDemo());
+        int messages = 0;
+        run.driver.app.ticks.fire(1000ms, 20);
+        run.choose(4);
+        run.tap("markButton");
+        run.saved(++messages);
+        StartTestProveder& exam = run.exam();
+        const int resultId = *exam.resultId();
+        const int left = exam.timeLeftSent();
+        if (set == ExamSet::Phone) {
+            run.tap("clock");
+            Dialog* pause = run.dialog("pauseDialog");
+            QVERIFY(pause && pause->isOpen());
+            QTest::mouseClick(pause->button(1), Qt::LeftButton);
+            QTRY_VERIFY(run.driver.openedPages().contains("Home"));
+        } else {
+            QCoro::waitFor(exam.pauseTest(*exam.testId(), resultId)); // the desktop page has no pause
+        }
+        QVERIFY(!exam.isCountdownRunning());
+
+        QVERIFY(run.startDemo());
+        QCOMPARE(*exam.resultId(), resultId);
+        QCOMPARE(exam.timeLeft(), left);
+        QCOMPARE(run.paletteText(), QStringLiteral("B---------"));
+        QCOMPARE(run.chosenTiles(), QList<int>{4});
+        QCOMPARE(run.exam().currentIndex(), 0);
+        run.jump(5);
+        QCOMPARE(run.exam().currentIndex(), 5);
+    }
+};
+
+QTEST_MAIN(TestDemoExamSessionPages)
+#include "tst_demo_exam_session_pages.moc"

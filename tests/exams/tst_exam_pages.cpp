@@ -1,0 +1,591 @@
+#include "exam_page_run.h"
+
+#include "exams/pages/exam_legend.h"
+#include "exams/pages/exam_legend_badge.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QLabel>
+#include <QScrollArea>
+
+using namespace std::chrono_literals;
+
+Q_DECLARE_METATYPE(ExamSet)
+
+namespace {
+
+// The legend's five counts: Answered, Attempted, Marked for Review, Not Attempted, Answered & Marked.
+QList<int> legendCounts(Page* page)
+{
+    auto* legend = page->findChild<ExamLegend*>(QStringLiteral("legend"));
+    QList<int> counts;
+    for (const char* label :
+         {"Answered", "Attempted", "Marked for Review", "Not Attempted", "Answered & Marked Review"})
+        counts << legend->badge(QLatin1String(label))->count();
+    return counts;
+}
+
+// Runs the steps of a row: "choose:N", "jump:N", "save", "mark", "clear".
+void play(ExamPageRun& run, const QStringList& steps)
+{
+    for (const QString& step : steps) {
+        const QString name = step.section(QLatin1Char(':'), 0, 0);
+        const int value = step.section(QLatin1Char(':'), 1, 1).toInt();
+        if (name == QLatin1String("choose"))
+            run.choose(value);
+        else if (name == QLatin1String("jump"))
+            run.jump(value);
+        else if (name == QLatin1String("save"))
+            run.answerButton(QStringLiteral("saveButton"));
+        else if (name == QLatin1String("mark"))
+            run.answerButton(QStringLiteral("markButton"));
+        else if (name == QLatin1String("clear"))
+            run.answerButton(QStringLiteral("clearButton"));
+        else
+            QFAIL(qPrintable(step));
+    }
+}
+
+void addAnswerRows(ExamSet set)
+{
+    QTest::addColumn<QStringList>("startAnswers");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("saves");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<QList<int>>("chosen");
+    QTest::addColumn<QString>("palette");
+    QTest::addColumn<QList<int>>("legend");
+    const QStringList fresh{"0", "0", "0"};
+    // An answered question is green on the desktop and red on the phone: both read "A" here; the colour
+    // of each set is its own row below.
+    QTest::newRow("select: nothing is sent") << fresh << QStringList{"choose:2"} << QStringList{} << 0
+                                             << QList<int>{2} << "---" << QList<int>{0, 0, 0, 3, 0};
+    QTest::newRow("choose again: one tile") << fresh << QStringList{"choose:2", "choose:4"} << QStringList{}
+                                            << 0 << QList<int>{4} << "---" << QList<int>{0, 0, 0, 3, 0};
+    QTest::newRow("save & next") << fresh << QStringList{"choose:2", "save"} << QStringList{"0 2 0"} << 1
+                                 << QList<int>{} << "A--" << QList<int>{1, 1, 0, 2, 0};
+    QTest::newRow("save & next on the last question")
+        << fresh << QStringList{"jump:2", "choose:1", "save"} << QStringList{"2 1 0"} << 2 << QList<int>{1}
+        << "--A" << QList<int>{1, 1, 0, 2, 0};
+    QTest::newRow("mark without an answer") << fresh << QStringList{"mark"} << QStringList{"0  1"} << 1
+                                            << QList<int>{} << "M--" << QList<int>{0, 0, 1, 3, 0};
+    QTest::newRow("answer and mark") << fresh << QStringList{"choose:3", "mark"} << QStringList{"0 3 1"} << 1
+                                     << QList<int>{} << "B--" << QList<int>{1, 1, 1, 2, 1};
+    QTest::newRow("clear removes the answer and the mark")
+        << fresh << QStringList{"choose:2", "mark", "jump:0", "clear"} << QStringList{"0 2 1", "0  0"} << 1
+        << QList<int>{} << "---" << QList<int>{0, 0, 0, 3, 0};
+    QTest::newRow("palette jump: nothing is sent")
+        << fresh << QStringList{"choose:2", "jump:2"} << QStringList{} << 2 << QList<int>{} << "---"
+        << QList<int>{0, 0, 0, 3, 0};
+    QTest::newRow("an answer of the start is sent again")
+        << QStringList{"3", "0", "0"} << QStringList{"save"} << QStringList{"0 3 0"} << 1 << QList<int>{}
+        << "A--" << QList<int>{1, 1, 0, 2, 0};
+    QTest::newRow("an answer of the start is shown")
+        << QStringList{"3", "Null", "0"} << QStringList{} << QStringList{} << 0 << QList<int>{3} << "A--"
+        << QList<int>{1, 1, 0, 2, 0};
+    QTest::newRow("an answer that is not a number selects nothing")
+        << QStringList{"abc", "0", "0"} << QStringList{} << QStringList{} << 0 << QList<int>{} << "A--"
+        << QList<int>{1, 1, 0, 2, 0};
+    static_cast<void>(set);
+}
+
+void checkAnswerRow(ExamSet set)
+{
+    QFETCH(QStringList, startAnswers);
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, saves);
+    QFETCH(int, current);
+    QFETCH(QList<int>, chosen);
+    QFETCH(QString, palette);
+    QFETCH(QList<int>, legend);
+
+    ExamPageRun run(set);
+    QJsonArray questions, answers;
+    for (qsizetype i = 0; i < startAnswers.size(); ++i) {
+        questions.append(ExamPageRun::question(int(i)));
+        const QString& id = startAnswers.at(i);
+        answers.append(ExamPageRun::answer(id, 0, exam::isNoAnswer(id) ? 0 : 1));
+    }
+    QVERIFY(run.start(ExamPageRun::startReply(questions, answers)));
+    play(run, steps);
+    QCOMPARE(run.saves(), saves);
+    QCOMPARE(run.exam().currentIndex(), current);
+    QCOMPARE(run.chosenTiles(), chosen);
+    QCOMPARE(run.paletteText(), palette);
+    QCOMPARE(legendCounts(run.page()), legend);
+    QVERIFY(run.service().requestsTo("/api/end-test").isEmpty());
+}
+
+} // namespace
+
+class TestExamPages : public QObject {
+    Q_OBJECT
+private slots:
+    void desktopAnswers_data() { addAnswerRows(ExamSet::Desktop); }
+    void desktopAnswers() { checkAnswerRow(ExamSet::Desktop); }
+    void phoneAnswers_data() { addAnswerRows(ExamSet::Phone); }
+    void phoneAnswers() { checkAnswerRow(ExamSet::Phone); }
+
+    void eachSetShowsItsOwnLook_data()
+    {
+        QTest::addColumn<ExamSet>("set");
+        QTest::addColumn<QString>("questionLine");
+        QTest::addColumn<QRgb>("answeredColour");
+        QTest::addColumn<QRgb>("attemptedBadge");
+        QTest::newRow("desktop") << ExamSet::Desktop << "Question No 2" << QRgb(0xFF4CAF50)
+                                 << QRgb(0xFFF44336);
+        QTest::newRow("phone") << ExamSet::Phone << "2 of 3" << QRgb(0xFFF44336) << QRgb(0xFF009688);
+    }
+    void eachSetShowsItsOwnLook()
+    {
+        QFETCH(ExamSet, set);
+        QFETCH(QString, questionLine);
+        QFETCH(QRgb, answeredColour);
+        QFETCH(QRgb, attemptedBadge);
+        ExamPageRun run(set);
+        QVERIFY(run.start());
+        run.choose(1);
+        run.answerButton(QStringLiteral("saveButton"));
+        const QString lineName = set == ExamSet::Desktop ? "questionNumber" : "questionCounter";
+        QCOMPARE(run.page()->findChild<QLabel*>(lineName)->text(), questionLine);
+        QCOMPARE(run.page()->findChild<QLabel*>(QStringLiteral("examTitle"))->text(),
+                 QStringLiteral("Quant Mock 1"));
+        QCOMPARE(run.palette()->square(0)->colour().rgba(), answeredColour);
+        QCOMPARE(run.palette()->square(1)->colour().rgba(), QRgb(0xFF9E9E9E));
+        auto* legend = run.page()->findChild<ExamLegend*>(QStringLiteral("legend"));
+        QCOMPARE(legend->badge("Attempted")->colour().rgba(), attemptedBadge);
+        QCOMPARE(legend->badge("Answered")->colour().rgba(), QRgb(0xFF4CAF50));
+        QCOMPARE(legend->badge("Marked for Review")->colour().rgba(), QRgb(0xFF9C27B0));
+        // The question's text is HTML, its options plain text.
+        QCOMPARE(run.view()->questionText()->toPlainText(), QStringLiteral("Question 2"));
+        QCOMPARE(run.tile(1)->text(), QStringLiteral("A"));
+    }
+
+    // A tick changes the clock's text and nothing else: no question is built, no tile, square or
+    // badge is made again.
+    void aTickChangesOnlyTheClock_data()
+    {
+        QTest::addColumn<ExamSet>("set");
+        QTest::newRow("desktop") << ExamSet::Desktop;
+        QTest::newRow("phone") << ExamSet::Phone;
+    }
+    void aTickChangesOnlyTheClock()
+    {
+        QFETCH(ExamSet, set);
+        ExamPageRun run(set);
+        QVERIFY(run.start());
+        run.choose(2);
+        const auto clockText = [&] {
+            if (auto* desktop = qobject_cast<StartExamScreen*>(run.page()))
+                return desktop->clock()->text();
+            return qobject_cast<QuestionsPage*>(run.page())->clock()->text();
+        };
+        QCOMPARE(clockText(),
+                 set == ExamSet::Desktop ? QStringLiteral("Time Left : 01:30") : QStringLiteral("01:30"));
+        const int builds = run.view()->builds();
+        const QList<ExamOptionTile*> tiles = run.view()->tiles();
+        ExamPaletteSquare* square = run.palette()->square(0);
+        const QList<QWidget*> widgets = run.page()->findChildren<QWidget*>();
+
+        run.driver.app.ticks.fire(1000ms, 5);
+        ExamPageRun::settle();
+        QCOMPARE(clockText(),
+                 set == ExamSet::Desktop ? QStringLiteral("Time Left : 01:25") : QStringLiteral("01:25"));
+        QCOMPARE(run.view()->builds(), builds);
+        QCOMPARE(run.view()->tiles(), tiles);
+        QCOMPARE(run.palette()->square(0), square);
+        QCOMPARE(run.page()->findChildren<QWidget*>(), widgets);
+        QCOMPARE(run.chosenTiles(), QList<int>{2});
+
+        // Another question is one build; an answer on it restyles its tiles without a build.
+        run.jump(1);
+        QCOMPARE(run.view()->builds(), builds + 1);
+        run.choose(3);
+        QCOMPARE(run.view()->builds(), builds + 1);
+        QCOMPARE(run.chosenTiles(), QList<int>{3});
+    }
+
+    void twoOneLinerQuestionsKeepTheirText_data()
+    {
+        QTest::addColumn<ExamSet>("set");
+        QTest::newRow("desktop") << ExamSet::Desktop;
+        QTest::newRow("phone") << ExamSet::Phone;
+    }
+    void twoOneLinerQuestionsKeepTheirText()
+    {
+        QFETCH(ExamSet, set);
+        ExamPageRun run(set);
+        const QJsonArray questions{ExamPageRun::question(0, "one_liner", "[]"),
+                                   ExamPageRun::question(1, "one_liner", "[]")};
+        const QJsonArray answers{ExamPageRun::answer("90", 0, 1), ExamPageRun::answer("0")};
+        QVERIFY(run.start(ExamPageRun::startReply(questions, answers)));
+        QPlainTextEdit* field = run.view()->answerField();
+        QVERIFY(field);
+        QCOMPARE(field->toPlainText(), QStringLiteral("90"));
+        QVERIFY(run.view()->tiles().isEmpty());
+        field->moveCursor(QTextCursor::End);
+        QTest::keyClicks(field, "5");
+        ExamPageRun::settle();
+        QCOMPARE(run.exam().answers().at(0).answerId, QStringLiteral("905"));
+        QCOMPARE(run.view()->answerField(), field); // typing builds nothing
+
+        run.jump(1);
+        QCOMPARE(run.view()->answerField()->toPlainText(), QString());
+        QCOMPARE(run.view()->answerField()->placeholderText(), QStringLiteral("Enter"));
+        QTest::keyClicks(run.view()->answerField(), "12 km");
+        ExamPageRun::settle();
+        run.jump(0);
+        QCOMPARE(run.view()->answerField()->toPlainText(), QStringLiteral("905"));
+        run.jump(1);
+        QCOMPARE(run.view()->answerField()->toPlainText(), QStringLiteral("12 km"));
+        QVERIFY(run.saves().isEmpty());
+        run.answerButton(QStringLiteral("saveButton"));
+        QCOMPARE(run.saves(), QStringList{"1 12 km 0"});
+    }
+
+    // Options that are not a list of texts: a bad list shows no tiles; elements that are not texts get
+    // none, and the others keep their numbers.
+    void optionsThatAreNotTexts_data()
+    {
+        QTest::addColumn<ExamSet>("set");
+        QTest::addColumn<QJsonValue>("options");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QList<int>>("numbers");
+        for (ExamSet set : {ExamSet::Desktop, ExamSet::Phone}) {
+            const char* name = set == ExamSet::Desktop ? "desktop" : "phone";
+            QTest::addRow("%s: not JSON", name)
+                << set << QJsonValue("not a list") << QStringList{} << QList<int>{};
+            QTest::addRow("%s: an object", name)
+                << set << QJsonValue(R"({"a":"b"})") << QStringList{} << QList<int>{};
+            QTest::addRow("%s: absent", name) << set << QJsonValue() << QStringList{} << QList<int>{};
+            QTest::addRow("%s: empty", name) << set << QJsonValue("[]") << QStringList{} << QList<int>{};
+            QTest::addRow("%s: mixed", name) << set << QJsonValue(R"([1,"B",null,"<b>D</b>"])")
+                                             << QStringList{"B", "<b>D</b>"} << QList<int>{2, 4};
+        }
+    }
+    void optionsThatAreNotTexts()
+    {
+        QFETCH(ExamSet, set);
+        QFETCH(QJsonValue, options);
+        QFETCH(QStringList, texts);
+        QFETCH(QList<int>, numbers);
+        ExamPageRun run(set);
+        QVERIFY(run.start(ExamPageRun::startReply({ExamPageRun::question(0, "mcq", options)},
+                                                  {ExamPageRun::answer("2", 0, 1)})));
+        QStringList shown;
+        QList<int> shownNumbers;
+        for (ExamOptionTile* tile : run.view()->tiles()) {
+            shown << tile->text();
+            shownNumbers << tile->number();
+        }
+        QCOMPARE(shown, texts);
+        QCOMPARE(shownNumbers, numbers);
+        if (numbers.isEmpty())
+            return;
+        QCOMPARE(run.chosenTiles(), QList<int>{2});
+        run.choose(4);
+        QCOMPARE(run.exam().answers().at(0).answerId, QStringLiteral("4"));
+        QCOMPARE(run.chosenTiles(), QList<int>{4});
+    }
+
+    void theSubmitDialog_data()
+    {
+        QTest::addColumn<ExamSet>("set");
+        QTest::newRow("desktop") << ExamSet::Desktop;
+        QTest::newRow("phone") << ExamSet::Phone;
+    }
+    void theSubmitDialog()
+    {
+        QFETCH(ExamSet, set);
+        ExamPageRun run(set);
+        QVERIFY(run.start());
+        Dialog* dialog = run.openSubmitDialog();
+        QVERIFY(dialog && dialog->isOpen());
+        QCOMPARE(dialog->titleLabel()->text(), QStringLiteral("Submit Test "));
+        QCOMPARE(dialog->textLabel()->text(), QStringLiteral("Are you sure you want to submit this test?"));
+        QCOMPARE(dialog->button(0)->text(), QStringLiteral("No"));
+        QCOMPARE(dialog->button(1)->text(), QStringLiteral("Yes"));
+        QTest::mouseClick(dialog, Qt::LeftButton, {}, QPoint(2, 2)); // beside the card
+        QVERIFY(dialog->isOpen());
+        QTest::mouseClick(dialog->button(0), Qt::LeftButton);
+        QVERIFY(!dialog->isOpen());
+        QVERIFY(run.service().requestsTo("/api/end-test").isEmpty());
+
+        // A refused submission leaves the dialog open for another try.
+        run.service().setResponse("/api/end-test", ExamPageRun::reply(false, "Try again."));
+        dialog = run.openSubmitDialog();
+        QTest::mouseClick(dialog->button(1), Qt::LeftButton);
+        QTRY_COMPARE(run.driver.messages().value(0), QStringLiteral("Try again."));
+        ExamPageRun::settle();
+        QVERIFY(dialog->isOpen());
+
+        run.service().setResponse("/api/end-test", ExamPageRun::reply(true, "Test submitted."));
+        QTest::mouseClick(dialog->button(1), Qt::LeftButton);
+        QTRY_VERIFY(run.driver.openedPages().contains("TestScoreScreen"));
+        QCOMPARE(run.service().requestsTo("/api/end-test").size(), 2);
+        const FakeService::Request submitted = run.service().requestsTo("/api/end-test").last();
+        QCOMPARE(submitted.field("result_id"), QStringLiteral("555"));
+        QCOMPARE(submitted.field("time_left"), QStringLiteral("90"));
+        QTRY_VERIFY(!dialog->isOpen()); // the ended exam closes it
+    }
+
+    void theDesktopPanelSubmitsAtOnce()
+    {
+        ExamPageRun run(ExamSet::Desktop);
+        QVERIFY(run.start());
+        run.clickButton(QStringLiteral("panelSubmitButton"));
+        QTRY_COMPARE(run.service().requestsTo("/api/end-test").size(), 1);
+        QVERIFY(!run.dialog(QStringLiteral("submitDialog")));
+    }
+
+    void theClockRunningOutClosesAnOpenDialog_data()
+    {
+        QTest::addColumn<ExamSet>("set");
+        QTest::addColumn<QString>("dialogName");
+        QTest::newRow("desktop submit") << ExamSet::Desktop << "submitDialog";
+        QTest::newRow("phone submit") << ExamSet::Phone << "submitDialog";
+        QTest::newRow("phone pause") << ExamSet::Phone << "pauseDialog";
+    }
+    void theClockRunningOutClosesAnOpenDialog()
+    {
+        QFETCH(ExamSet, set);
+        QFETCH(QString, dialogName);
+        ExamPageRun run(set);
+        QJsonArray questions{ExamPageRun::question(0)}, answers{ExamPageRun::answer("0")};
+        QVERIFY(run.start(ExamPageRun::startReply(questions, answers, 1)));
+        Dialog* dialog = nullptr;
+        if (dialogName == QLatin1String("pauseDialog")) {
+            run.clickButton(QStringLiteral("clock"));
+            dialog = run.dialog(dialogName);
+        } else {
+            dialog = run.openSubmitDialog();
+        }
+        QVERIFY(dialog && dialog->isOpen());
+        run.driver.app.ticks.fire(1000ms, 2); // 00:01, then the tick that finds 00:00 submits
+        QTRY_VERIFY(!dialog->isOpen());
+        if (SideSheet* sheet = run.drawer())
+            QVERIFY(!sheet->isOpen());
+        QTRY_COMPARE(run.service().requestsTo("/api/end-test").size(), 1);
+        QVERIFY(run.exam().isEnded());
+    }
+
+    // When the submission at the end of the time fails, the student can still submit through the dialog.
+    void aTimeUpWhoseSubmissionFailedCanBeSubmittedAgain_data()
+    {
+        QTest::addColumn<ExamSet>("set");
+        QTest::newRow("desktop") << ExamSet::Desktop;
+        QTest::newRow("phone") << ExamSet::Phone;
+    }
+    void aTimeUpWhoseSubmissionFailedCanBeSubmittedAgain()
+    {
+        QFETCH(ExamSet, set);
+        ExamPageRun run(set);
+        QVERIFY(run.start(
+            ExamPageRun::startReply({ExamPageRun::question(0)}, {ExamPageRun::answer("2", 0, 1)}, 0)));
+        run.service().setResponse("/api/end-test", ExamPageRun::reply(false, "Try again."));
+        run.driver.app.ticks.fire(1000ms);
+        QTRY_COMPARE(run.driver.messages().value(0), QStringLiteral("Try again."));
+        ExamPageRun::settle();
+        run.clickButton(QStringLiteral("saveButton")); // out of time: answers are not taken
+        run.service().setResponse("/api/end-test", ExamPageRun::reply(true, "Test submitted."));
+        Dialog* dialog = run.openSubmitDialog();
+        ExamPageRun::settle();
+        QVERIFY(dialog && dialog->isOpen());
+        QTest::mouseClick(dialog->button(1), Qt::LeftButton);
+        QTRY_VERIFY(run.driver.openedPages().contains("TestScoreScreen"));
+        QCOMPARE(run.service().requestsTo("/api/end-test").size(), 2);
+        QVERIFY(run.service().requestsTo("/api/save-answer").isEmpty());
+    }
+
+    // Once the attempt has ended its page sends and changes nothing.
+    void anEndedAttemptSendsNothing_data()
+    {
+        QTest::addColumn<ExamSet>("set");
+        QTest::addColumn<bool>("timeUp");
+        QTest::newRow("desktop, submitted") << ExamSet::Desktop << false;
+        QTest::newRow("desktop, out of time") << ExamSet::Desktop << true;
+        QTest::newRow("phone, submitted") << ExamSet::Phone << false;
+        QTest::newRow("phone, out of time") << ExamSet::Phone << true;
+    }
+    void anEndedAttemptSendsNothing()
+    {
+        QFETCH(ExamSet, set);
+        QFETCH(bool, timeUp);
+        ExamPageRun run(set);
+        QJsonArray questions{ExamPageRun::question(0), ExamPageRun::question(1)};
+        QJsonArray answers{ExamPageRun::answer("2", 0, 1), ExamPageRun::answer("0")};
+        QVERIFY(run.start(ExamPageRun::startReply(questions, answers, timeUp ? 0 : 90)));
+        if (timeUp) {
+            run.driver.app.ticks.fire(1000ms);
+        } else {
+            Dialog* dialog = run.openSubmitDialog();
+            QTest::mouseClick(dialog->button(1), Qt::LeftButton);
+        }
+        QTRY_VERIFY(run.driver.openedPages().contains("TestScoreScreen"));
+        ExamPageRun::settle();
+        run.service().clearRequests();
+
+        run.choose(3);
+        for (const char* button : {"saveButton", "markButton", "clearButton"})
+            run.clickButton(QLatin1String(button));
+        QTest::mouseClick(run.palette()->square(1), Qt::LeftButton);
+        if (run.set == ExamSet::Desktop) {
+            run.clickButton(QStringLiteral("panelSubmitButton"));
+            run.clickButton(QStringLiteral("submitButton"));
+        } else {
+            run.clickButton(QStringLiteral("clock"));
+            run.clickButton(QStringLiteral("submitTestButton"));
+        }
+        QTest::qWait(100);
+        QVERIFY(run.service().requests().isEmpty());
+        QCOMPARE(run.exam().answers().at(0).answerId, QStringLiteral("2"));
+        QCOMPARE(run.exam().currentIndex(), 0);
+        QCOMPARE(run.chosenTiles(), QList<int>{2});
+        for (const char* name : {"submitDialog", "pauseDialog"})
+            if (Dialog* dialog = run.dialog(QLatin1String(name)))
+                QVERIFY(!dialog->isOpen());
+    }
+
+    void thePhoneRefusesTheBackAction()
+    {
+        ExamPageRun run(ExamSet::Phone);
+        QVERIFY(run.start());
+        Page* page = run.page();
+        QVERIFY(!run.driver.app.navigator.back());
+        QCOMPARE(run.driver.app.navigator.top(), page);
+
+        // Also while a new start of the attempt loads.
+        HttpResponse slow = HttpResponse::json(
+            ExamPageRun::startReply({ExamPageRun::question(0)}, {ExamPageRun::answer("0")}));
+        slow.delayMs = 300;
+        run.service().setResponse("/api/start-test", slow);
+        QCoro::Task<> starting = run.exam().loadStartTestData(ExamPageRun::testId);
+        ExamPageRun::settle();
+        QVERIFY(qobject_cast<QuestionsPage*>(page)->loadingStack()->isLoading());
+        QVERIFY(!run.driver.app.navigator.back());
+        QCOMPARE(run.driver.app.navigator.top(), page);
+        QCoro::waitFor(std::move(starting));
+    }
+
+    // The phone clears the choice at once; a refused clear puts the answer back, as the service keeps it.
+    void thePhoneClearsAtOnceAndPutsBackARefusedClear()
+    {
+        ExamPageRun run(ExamSet::Phone);
+        QJsonArray questions{ExamPageRun::question(0), ExamPageRun::question(1)};
+        QJsonArray answers{ExamPageRun::answer("2", 0, 1), ExamPageRun::answer("0")};
+        QVERIFY(run.start(ExamPageRun::startReply(questions, answers)));
+        HttpResponse refused = ExamPageRun::reply(false, "Not saved.");
+        refused.delayMs = 200;
+        run.service().setResponse("/api/save-answer", refused);
+        run.clickButton(QStringLiteral("clearButton"));
+        ExamPageRun::settle();
+        QCOMPARE(run.chosenTiles(), QList<int>{}); // gone before the reply
+        QTRY_COMPARE(run.service().requestsTo("/api/save-answer").size(), 1);
+        QTRY_COMPARE(run.driver.messages().value(0), QStringLiteral("Not saved."));
+        ExamPageRun::settle();
+        QCOMPARE(run.chosenTiles(), QList<int>{2});
+        QCOMPARE(run.exam().answers().at(0).answerId, QStringLiteral("2"));
+        QCOMPARE(run.exam().currentIndex(), 0);
+
+        // A dropped connection puts it back too.
+        HttpResponse dropped;
+        dropped.drop = true;
+        run.service().setResponse("/api/save-answer", dropped);
+        run.clickButton(QStringLiteral("clearButton"));
+        QTRY_VERIFY(!run.driver.messages().value(1).isEmpty());
+        ExamPageRun::settle();
+        QCOMPARE(run.chosenTiles(), QList<int>{2});
+    }
+
+    void theDesktopKeepsTheChoiceAfterARefusedClear()
+    {
+        ExamPageRun run(ExamSet::Desktop);
+        QJsonArray questions{ExamPageRun::question(0), ExamPageRun::question(1)};
+        QJsonArray answers{ExamPageRun::answer("2", 0, 1), ExamPageRun::answer("0")};
+        QVERIFY(run.start(ExamPageRun::startReply(questions, answers)));
+        run.service().setResponse("/api/save-answer", ExamPageRun::reply(false, "Not saved."));
+        run.answerButton(QStringLiteral("clearButton"));
+        QCOMPARE(run.saves(), QStringList{"0  0"});
+        QCOMPARE(run.chosenTiles(), QList<int>{2});
+        QCOMPARE(run.exam().currentIndex(), 0);
+    }
+
+    // The question's text fits its view at every width, and a picture, fetched once for every view that
+    // shows it, makes the view grow when it arrives.
+    void theQuestionTextFitsItsContent_data()
+    {
+        QTest::addColumn<ExamSet>("set");
+        QTest::newRow("desktop") << ExamSet::Desktop;
+        QTest::newRow("phone") << ExamSet::Phone;
+    }
+    void theQuestionTextFitsItsContent()
+    {
+        QFETCH(ExamSet, set);
+        ExamPageRun run(set);
+        QImage image(120, 150, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        HttpResponse png;
+        QBuffer buffer(&png.body);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        png.contentType = "image/png";
+        png.delayMs = 150;
+        run.service().setResponse("/media/figure.png", png);
+        const QString figure = run.service().baseUrl().toString() + QStringLiteral("/media/figure.png");
+        QJsonObject first = ExamPageRun::question(0);
+        first.insert("question",
+                     QStringLiteral("<p>Study the figure and the table.</p><p><img src=\"%1\"></p>"
+                                    "<table border=\"1\"><tr><td>Pens</td><td>120</td></tr></table>"
+                                    "<p><img src=\"file:///etc/hostname\"></p>")
+                         .arg(figure));
+        QJsonObject second = first;
+        second.insert("id", 901);
+        QVERIFY(run.start(
+            ExamPageRun::startReply({first, second}, {ExamPageRun::answer("0"), ExamPageRun::answer("0")})));
+
+        HtmlView* text = run.view()->questionText();
+        const int before = text->height();
+        QVERIFY(before < 150);
+        QTRY_VERIFY(text->height() > 150); // the picture arrived and the view refitted
+        for (int width : {180, 300, 520})
+            QCOMPARE(text->heightForWidth(width),
+                     HtmlView(text->html(), text->rules()).heightForWidth(width));
+        QCOMPARE(text->height(), text->heightForWidth(text->width()));
+
+        run.jump(1); // the same picture on another question comes from the cache, fitted at once
+        HtmlView* next = run.view()->questionText();
+        QVERIFY(next->height() > 150);
+        QCOMPARE(next->height(), next->heightForWidth(next->width()));
+        QCOMPARE(run.service().requestsTo("/media/figure.png").size(), 1);
+    }
+
+    void thePhonePauses()
+    {
+        ExamPageRun run(ExamSet::Phone);
+        QVERIFY(run.start());
+        run.clickButton(QStringLiteral("clock"));
+        Dialog* dialog = run.dialog(QStringLiteral("pauseDialog"));
+        QVERIFY(dialog && dialog->isOpen());
+        QCOMPARE(dialog->titleLabel()->text(), QStringLiteral("Pause Test "));
+        QCOMPARE(dialog->textLabel()->text(), QStringLiteral("Are you sure you want to pause this test?"));
+        QTest::mouseClick(dialog->button(0), Qt::LeftButton);
+        QVERIFY(!dialog->isOpen());
+
+        run.service().setResponse("/api/pause-test", ExamPageRun::reply(false, "Cannot pause."));
+        run.clickButton(QStringLiteral("clock"));
+        QTest::mouseClick(dialog->button(1), Qt::LeftButton);
+        QTRY_COMPARE(run.driver.messages().value(0), QStringLiteral("Cannot pause."));
+        QVERIFY(dialog->isOpen());
+        QVERIFY(run.exam().isCountdownRunning());
+
+        run.service().setResponse("/api/pause-test", ExamPageRun::reply(true, "Test paused."));
+        QTest::mouseClick(dialog->button(1), Qt::LeftButton);
+        QTRY_VERIFY(run.driver.openedPages().contains("Home"));
+        const FakeService::Request paused = run.service().requestsTo("/api/pause-test").last();
+        QCOMPARE(paused.field("test_id"), QStringLiteral("101"));
+        QCOMPARE(paused.field("result_id"), QStringLiteral("555"));
+    }
+};
+
+QTEST_MAIN(TestExamPages)
+#include "tst_exam_pages.moc"
