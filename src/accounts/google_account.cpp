@@ -36,6 +36,12 @@ QCoro::Task<std::optional<GoogleSignInAccount>> GoogleAccount::pickOnPhone()
     co_return account;
 }
 
+void GoogleAccount::endPhonePick()
+{
+    if (GoogleSignInClient* client = holders().service<GoogleSignInClient>())
+        client->cancel();
+}
+
 QCoro::Task<std::optional<GoogleAccount::DesktopUser>>
 GoogleAccount::consentOnDesktop(GoogleConsentConfig config, QPointer<GoogleConsentSlot> slot, int attempt)
 {

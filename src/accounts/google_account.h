@@ -26,6 +26,8 @@ public:
     };
 
     static QCoro::Task<std::optional<GoogleSignInAccount>> pickOnPhone();
+    // The phone page that picks an account was left: a pick still waiting for the student ends.
+    static void endPhonePick();
     // The consent flow and the userinfo request. A consent that fails (a redirect failing its checks,
     // a failed code exchange) says so on the page; one that the attempt's slot ended says nothing, and
     // an attempt that ended while the userinfo request ran yields nothing.

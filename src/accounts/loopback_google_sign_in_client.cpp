@@ -11,6 +11,11 @@ LoopbackGoogleSignInClient::LoopbackGoogleSignInClient(QObject* parent, GoogleCo
     , m_slot(new GoogleConsentSlot(this))
 {}
 
+void LoopbackGoogleSignInClient::cancel()
+{
+    m_slot->end();
+}
+
 QCoro::Task<std::optional<GoogleSignInAccount>> LoopbackGoogleSignInClient::signIn()
 {
     QPointer<LoopbackGoogleSignInClient> self(this);

@@ -17,6 +17,7 @@ public:
 
     QCoro::Task<std::optional<GoogleSignInAccount>> signIn() override;
     QString lastError() const override { return m_error; }
+    void cancel() override;
 
 private:
     GoogleConsentConfig m_config;

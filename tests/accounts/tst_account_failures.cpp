@@ -180,8 +180,9 @@ private slots:
         QFETCH(Failure, failure);
         QFETCH(QString, shown);
         const Flow& f = flows().at(flow).second;
-        AccountFormDriver driver(f.deviceType);
+        // Made before the pages, so it outlives them.
         ScriptedGoogleSignInClient google;
+        AccountFormDriver driver(f.deviceType);
         google.enqueue(GoogleSignInAccount{"108234567890123456789", "ada@example.com", "Ada Lovelace"});
         driver.app.registry.provide<GoogleSignInClient>(&google);
         LogCapture log;

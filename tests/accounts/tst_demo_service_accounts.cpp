@@ -148,6 +148,13 @@ void TestDemoServiceAccounts::phoneGoogleFlowsThroughThePages()
 {
     DemoService demo(QStringLiteral(QUORVIA_DEMO_DATA_DIR));
     QVERIFY(demo.listen(0));
+    const QString origin = QStringLiteral("http://127.0.0.1:%1").arg(demo.port());
+    const GoogleConsentConfig config{origin + "/oauth/authorize", origin + "/oauth/token",
+                                     origin + "/oauth/userinfo", QStringLiteral("demo-client-id"),
+                                     QStringLiteral("demo-client-secret")};
+    // Made before the pages, so it outlives them.
+    LoopbackGoogleSignInClient google(nullptr, config);
+    PaneTable panes;
     struct Client {
         PageTestApp app;
         Browser browser;
@@ -156,19 +163,13 @@ void TestDemoServiceAccounts::phoneGoogleFlowsThroughThePages()
             return app.openedPages.isEmpty() ? QString() : app.openedPages.last().page;
         }
     } client;
-    const QString origin = QStringLiteral("http://127.0.0.1:%1").arg(demo.port());
     session().apiBaseUrl = origin + QStringLiteral("/api");
     session().mediaBaseUrl = origin + QStringLiteral("/media");
     session().deviceType = QStringLiteral("Android");
     client.app.registry.provide<LinkOpener>(&client.browser.opener);
-    PaneTable panes;
     client.app.registry.provide<PaneTable>(&panes);
     HolderTable::registerAll(client.app.registry);
     AppPages::registerAll(client.app.navigator, panes);
-    const GoogleConsentConfig config{origin + "/oauth/authorize", origin + "/oauth/token",
-                                     origin + "/oauth/userinfo", QStringLiteral("demo-client-id"),
-                                     QStringLiteral("demo-client-secret")};
-    LoopbackGoogleSignInClient google(nullptr, config);
     client.app.registry.provide<GoogleSignInClient>(&google);
     QSignalSpy shown(&client.app.messenger, &Messenger::shown);
     client.app.navigator.push(new Page);

@@ -7,6 +7,7 @@
 #include "accounts/google_registration.h"
 #include "accounts/google_sign_in.h"
 #include "accounts/loopback_google_sign_in_client.h"
+#include "accounts/mobile/login_screen.h"
 #include "platform/google_sign_in_client.h"
 #include "shell/home_screen_provider.h"
 #include "shell/notifications_list_provider.h"
@@ -611,6 +612,33 @@ private slots:
         QVERIFY(portRefuses(redirectPort(f.browser.consentUrls.first())));
         f.browser.follow(f.browser.consentUrls.at(1));
         QVERIFY(QCoro::waitFor(second));
+    }
+
+    // The phone set on a desktop: leaving the phone page while the browser still waits ends the pick,
+    // so its Google button comes back and its listener closes.
+    void leavingThePhonePageEndsThePick()
+    {
+        Fixture f;
+        session().deviceType = QStringLiteral("Android");
+        f.browser.hold = true;
+        // Lives as long as the pages: the navigator goes with the fixture.
+        auto* client = new LoopbackGoogleSignInClient(&f.app.navigator, f.config);
+        f.app.registry.provide<GoogleSignInClient>(client);
+        f.app.navigator.push(new Page);
+        auto* page = new LoginScreen;
+        f.app.navigator.push(page);
+        f.app.navigator.resize(420, 860);
+        f.app.navigator.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.app.navigator));
+        page->findChild<QPushButton*>(QStringLiteral("googleButton"))->click();
+        QTRY_COMPARE(f.browser.consentUrls.size(), 1);
+        QVERIFY(page->isGoogleLoading());
+        const quint16 port = redirectPort(f.browser.consentUrls.first());
+
+        f.app.navigator.push(new Page);
+        QTRY_VERIFY(!page->isGoogleLoading());
+        QVERIFY(portRefuses(port));
+        QVERIFY(f.app.service.requestsTo("/api/google-login").isEmpty());
     }
 
     void userInfoReadsTheProfile_data()

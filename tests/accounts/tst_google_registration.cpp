@@ -108,8 +108,9 @@ struct Fixture {
         }
     }
 
-    PageTestApp app;
+    // Made before the pages, so it outlives them.
     ScriptedGoogleSignInClient google;
+    PageTestApp app;
     FakeBrowser browser;
     GoogleConsentConfig config;
     QSignalSpy messages{&app.messenger, &Messenger::shown};
