@@ -78,7 +78,8 @@ void GoogleAccount::settle(const WebOutcome& outcome, bool onPhone,
             logError(QString::fromUtf8(e.what()));
         }
     } else {
-        if (onPhone)
+        // Another status is logged with the status as the reply arrives.
+        if (onPhone && outcome.kind != WebOutcome::Kind::OtherStatus)
             logError(QStringLiteral("no readable reply from the service"));
         AccountRequest::showFailure(outcome);
     }
