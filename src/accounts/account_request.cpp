@@ -1,5 +1,6 @@
 #include "account_request.h"
 
+#include "core/log.h"
 #include "core/messages.h"
 #include "core/web_request.h"
 
@@ -15,20 +16,35 @@ QCoro::Task<WebOutcome> AccountRequest::postUrlEncoded(QString endpoint, FormFie
                                                   WebOutcome::anObjectWith200, family);
 }
 
-void AccountRequest::showUnreachable()
+void AccountRequest::showFailure(const WebOutcome& outcome)
 {
-    Messages::post(QString::fromLatin1(unreachableText));
+    switch (outcome.kind) {
+    case WebOutcome::Kind::Reply:
+        return;
+    case WebOutcome::Kind::OtherStatus:
+        // The web service logged the status as the reply arrived.
+        Messages::post(QString::fromLatin1(unavailableText));
+        return;
+    case WebOutcome::Kind::Unreadable:
+        showUnreadable(outcome.failure);
+        return;
+    case WebOutcome::Kind::Unreachable:
+        outcome.logFailure();
+        Messages::post(QString::fromLatin1(unreachableText));
+        return;
+    }
 }
 
-bool AccountRequest::isUnreachable(const WebOutcome& outcome)
+void AccountRequest::showUnreadable(const QString& why)
 {
-    return outcome.kind == WebOutcome::Kind::Unreachable || outcome.kind == WebOutcome::Kind::Unreadable;
+    log(QStringLiteral("API Error: ") + why);
+    Messages::post(QString::fromLatin1(unreadableText));
 }
 
 void AccountRequest::settle(const WebOutcome& outcome, const std::function<void(const QJsonObject&)>& onReply)
 {
     if (outcome.isReply())
         onReply(outcome.object());
-    else if (isUnreachable(outcome))
-        showUnreachable();
+    else
+        showFailure(outcome);
 }

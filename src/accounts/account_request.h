@@ -10,11 +10,14 @@
 #include <functional>
 
 // The account requests on the one request path: each reads a JSON object with status 200, and sorts
-// anything else into the outcome's kind. A page shows unreachableText when no readable reply came, so a
-// failed send never leaves it spinning.
+// anything else into the outcome's kind. A page says what went wrong for every kind that is not a
+// reply, so a failed send never leaves it spinning or silent.
 class AccountRequest {
 public:
     static constexpr const char* unreachableText = "Could not reach the service. Please try again.";
+    static constexpr const char* unavailableText =
+        "The service is not available right now. Please try again.";
+    static constexpr const char* unreadableText = "The service's answer could not be read. Please try again.";
 
     // Kind A (multipart), logged in the given family (the account requests' own by default).
     static QCoro::Task<WebOutcome> post(QString endpoint, FormFields fields,
@@ -22,12 +25,11 @@ public:
     // Kind B (url-encoded), the two Google calls.
     static QCoro::Task<WebOutcome> postUrlEncoded(QString endpoint, FormFields fields,
                                                   LogFamily family = LogFamily::Google);
-    // Shows unreachableText.
-    static void showUnreachable();
-    // Whether the outcome shows unreachableText: no reply, or one that is not a JSON object (both read
-    // alike for now; the outcome keeps them apart).
-    static bool isUnreachable(const WebOutcome& outcome);
-    // The usual handling: a reply goes to onReply, no readable reply shows unreachableText, any other
-    // status shows nothing (the page has restored its button already).
+    // The message of an outcome that is no reply: another status shows unavailableText, an answer that
+    // is not a JSON object unreadableText (logged with its reason), no answer at all unreachableText.
+    static void showFailure(const WebOutcome& outcome);
+    // A reply that arrived but lacks what the flow reads: logged with why, then unreadableText.
+    static void showUnreadable(const QString& why);
+    // The usual handling: a reply goes to onReply, anything else shows its failure.
     static void settle(const WebOutcome& outcome, const std::function<void(const QJsonObject&)>& onReply);
 };

@@ -4,6 +4,7 @@
 
 #include "core/holder_registry.h"
 #include "core/log.h"
+#include "core/messages.h"
 
 #include <exception>
 
@@ -35,22 +36,34 @@ QCoro::Task<std::optional<GoogleSignInAccount>> GoogleAccount::pickOnPhone()
     co_return account;
 }
 
-QCoro::Task<std::optional<GoogleAccount::DesktopUser>>
-GoogleAccount::consentOnDesktop(GoogleConsentConfig config)
+void GoogleAccount::endPhonePick()
 {
+    if (GoogleSignInClient* client = holders().service<GoogleSignInClient>())
+        client->cancel();
+}
+
+QCoro::Task<std::optional<GoogleAccount::DesktopUser>>
+GoogleAccount::consentOnDesktop(GoogleConsentConfig config, QPointer<GoogleConsentSlot> slot, int attempt)
+{
+    const bool inSlot = !slot.isNull();
+    const auto current = [&slot, inSlot, attempt] { return !inSlot || (slot && slot->isCurrent(attempt)); };
     std::optional<GoogleConsentResult> credentials;
     {
         // The flow and its HTTP client live until its result is delivered.
         GoogleConsentFlow flow(nullptr, config);
+        if (slot)
+            slot->hold(attempt, &flow);
         // g++ 12 rejects a braced list inside co_await, so the scopes are named first.
         QStringList scopes{QStringLiteral("email"), QStringLiteral("profile")};
         credentials = co_await flow.run(std::move(scopes));
+        if (!credentials && !flow.wasEnded() && current())
+            Messages::post(QString::fromLatin1(notCompletedText));
     }
-    if (!credentials)
+    if (!credentials || !current())
         co_return std::nullopt;
     const std::optional<QJsonObject> userData =
         co_await GoogleConsentFlow::userInfo(credentials->accessToken, std::move(config));
-    if (!userData)
+    if (!userData || !current())
         co_return std::nullopt;
     co_return DesktopUser{credentials->accessToken, *userData};
 }
@@ -64,9 +77,10 @@ void GoogleAccount::settle(const WebOutcome& outcome, bool onPhone,
         } catch (const std::exception& e) {
             logError(QString::fromUtf8(e.what()));
         }
-    } else if (AccountRequest::isUnreachable(outcome)) {
-        if (onPhone)
+    } else {
+        // Another status is logged with the status as the reply arrives.
+        if (onPhone && outcome.kind != WebOutcome::Kind::OtherStatus)
             logError(QStringLiteral("no readable reply from the service"));
-        AccountRequest::showUnreachable();
+        AccountRequest::showFailure(outcome);
     }
 }

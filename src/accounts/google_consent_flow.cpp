@@ -30,6 +30,10 @@ constexpr int transferTimeoutMs = 30000;
 // A redirect head is a few hundred bytes; anything much larger is not the browser's redirect.
 constexpr qsizetype maxHeadSize = 16 * 1024;
 constexpr const char* exchangeError = "Failed to exchange authorization code. Invalid server response.";
+constexpr const char* endedError = "The sign-in was ended before the browser answered.";
+// Ports the system picks on 127.0.0.1 that another program already holds on ::1 are skipped; a few
+// tries find a free pair.
+constexpr int portTries = 8;
 
 QString randomState()
 {
@@ -107,9 +111,12 @@ GoogleConsentFlow::GoogleConsentFlow(QObject* parent, GoogleConsentConfig config
     : QObject(parent)
     , m_config(std::move(config))
     , m_listener(new QTcpServer(this))
+    , m_listenerV6(new QTcpServer(this))
     , m_network(new QNetworkAccessManager(this))
 {
-    connect(m_listener, &QTcpServer::newConnection, this, &GoogleConsentFlow::acceptConnections);
+    for (QTcpServer* listener : {m_listener, m_listenerV6})
+        connect(listener, &QTcpServer::newConnection, this,
+                [this, listener] { acceptConnections(listener); });
 }
 
 GoogleConsentFlow::~GoogleConsentFlow()
@@ -122,12 +129,61 @@ GoogleConsentFlow::~GoogleConsentFlow()
 
 bool GoogleConsentFlow::isListening() const
 {
-    return m_listener->isListening();
+    return m_listener->isListening() || m_listenerV6->isListening();
 }
 
-QHostAddress GoogleConsentFlow::listenAddress() const
+QList<QHostAddress> GoogleConsentFlow::listenAddresses() const
 {
-    return m_listener->serverAddress();
+    QList<QHostAddress> addresses;
+    for (const QTcpServer* listener : {m_listener, m_listenerV6})
+        if (listener->isListening())
+            addresses << listener->serverAddress();
+    return addresses;
+}
+
+void GoogleConsentFlow::end()
+{
+    if (m_ended)
+        return;
+    m_ended = true;
+    closeListeners();
+    // A flow that waits for the browser goes on at once; one in its code exchange when that aborts.
+    const auto replies = m_network->findChildren<QNetworkReply*>();
+    for (QNetworkReply* reply : replies)
+        reply->abort();
+    if (!m_headRead) {
+        m_headRead = true;
+        QMetaObject::invokeMethod(
+            this, [this] { emit requestHeadRead(nullptr, {}); }, Qt::QueuedConnection);
+    }
+}
+
+void GoogleConsentFlow::closeListeners()
+{
+    for (QTcpServer* listener : {m_listener, m_listenerV6})
+        listener->close();
+}
+
+bool GoogleConsentFlow::listen()
+{
+    for (int attempt = 0; attempt < portTries; ++attempt) {
+        if (!m_listener->listen(QHostAddress::LocalHost, 0)) {
+            fail(QStringLiteral("Could not open the local sign-in listener: ") + m_listener->errorString());
+            return false;
+        }
+        const quint16 port = m_listener->serverPort();
+        if (m_listenerV6->listen(QHostAddress::LocalHostIPv6, port))
+            return true;
+        if (m_listenerV6->serverError() != QAbstractSocket::AddressInUseError) {
+            // A machine without ::1: the browser can only use 127.0.0.1 then.
+            log(QStringLiteral("The sign-in listener uses 127.0.0.1 only: ") + m_listenerV6->errorString());
+            return true;
+        }
+        m_listener->close();
+    }
+    fail(
+        QStringLiteral("Could not open the local sign-in listener: no free port on both loopback addresses"));
+    return false;
 }
 
 QString GoogleConsentFlow::challengeFor(const QString& verifier)
@@ -142,16 +198,18 @@ QCoro::Task<std::optional<GoogleConsentResult>> GoogleConsentFlow::run(QStringLi
     m_error.clear();
     m_headRead = false;
     std::optional<GoogleConsentResult> result = co_await runSteps(std::move(scopes));
-    m_listener->close();
+    closeListeners();
     co_return result;
 }
 
 QCoro::Task<std::optional<GoogleConsentResult>> GoogleConsentFlow::runSteps(QStringList scopes)
 {
-    if (!m_listener->listen(QHostAddress::LocalHost, 0)) {
-        fail(QStringLiteral("Could not open the local sign-in listener: ") + m_listener->errorString());
+    if (m_ended) {
+        fail(QString::fromLatin1(endedError));
         co_return std::nullopt;
     }
+    if (!listen())
+        co_return std::nullopt;
     // Kept apart from the listener: the exchange sends it again after the listener has closed.
     m_redirectUri = QStringLiteral("http://localhost:") + QString::number(m_listener->serverPort());
     m_state = randomState();
@@ -161,11 +219,18 @@ QCoro::Task<std::optional<GoogleConsentResult>> GoogleConsentFlow::runSteps(QStr
     const auto [socketPtr, head] = co_await qCoro(this, &GoogleConsentFlow::requestHeadRead);
     QPointer<QTcpSocket> socket(socketPtr);
     // Connections other than the one that carried the redirect are of no use any more.
-    m_listener->close();
-    const auto spare = m_listener->findChildren<QTcpSocket*>();
-    for (QTcpSocket* other : spare)
-        if (other != socketPtr)
-            other->abort();
+    closeListeners();
+    for (QTcpServer* listener : {m_listener, m_listenerV6}) {
+        const auto spare = listener->findChildren<QTcpSocket*>();
+        for (QTcpSocket* other : spare)
+            if (other != socketPtr)
+                other->abort();
+    }
+    if (m_ended) {
+        answer(socket, failureAnswer());
+        fail(QString::fromLatin1(endedError));
+        co_return std::nullopt;
+    }
 
     QString code;
     if (const auto error = checkRedirect(head, code)) {
@@ -174,13 +239,17 @@ QCoro::Task<std::optional<GoogleConsentResult>> GoogleConsentFlow::runSteps(QStr
         co_return std::nullopt;
     }
     std::optional<GoogleConsentResult> result = co_await exchange(std::move(code));
+    if (m_ended) {
+        result.reset();
+        fail(QString::fromLatin1(endedError));
+    }
     answer(socket, result ? successAnswer() : failureAnswer());
     co_return result;
 }
 
-void GoogleConsentFlow::acceptConnections()
+void GoogleConsentFlow::acceptConnections(QTcpServer* listener)
 {
-    while (QTcpSocket* socket = m_listener->nextPendingConnection()) {
+    while (QTcpSocket* socket = listener->nextPendingConnection()) {
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
         // A browser may open spare connections and send nothing on them: only a complete head counts.
         auto buffer = std::make_shared<QByteArray>();

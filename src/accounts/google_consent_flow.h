@@ -36,10 +36,11 @@ struct GoogleConsentResult {
     QStringList grantedScopes;
 };
 
-// One desktop consent flow: a one-shot listener on 127.0.0.1, the consent page in the browser, the
-// checks of the redirect, the code exchange with PKCE and the answer to the browser. Each flow has its
-// own listener, state and verifier, so several can run at once. Nothing here logs the client secret,
-// the authorization code, the verifier or a token.
+// One desktop consent flow: a one-shot listener on one port of both loopback addresses (127.0.0.1 and
+// ::1, since the browser may try either for "localhost"), the consent page in the browser, the checks of
+// the redirect, the code exchange with PKCE and the answer to the browser. Each flow has its own
+// listeners, state and verifier. Nothing here logs the client secret, the authorization code, the
+// verifier or a token.
 class GoogleConsentFlow : public QObject {
     Q_OBJECT
 public:
@@ -52,10 +53,16 @@ public:
     QCoro::Task<std::optional<GoogleConsentResult>> run(QStringList scopes);
 
     QString errorText() const { return m_error; }
+    // Whether end() stopped the flow, rather than a failure of its own.
+    bool wasEnded() const { return m_ended; }
+    // Stops a running flow: its listeners close and run() yields nothing. A browser that already sent
+    // its redirect gets the error answer.
+    void end();
     // "http://localhost:" + the listener's port, once listening.
     QString redirectUri() const { return m_redirectUri; }
     bool isListening() const;
-    QHostAddress listenAddress() const;
+    // The loopback addresses listened on: 127.0.0.1, and ::1 where the machine has it.
+    QList<QHostAddress> listenAddresses() const;
 
     // The userinfo GET with "Authorization: Bearer <token>"; nullopt (logged "Failed to get user email")
     // on a status other than 200, a transport failure or a body that is not a JSON object.
@@ -73,7 +80,9 @@ signals:
 
 private:
     QCoro::Task<std::optional<GoogleConsentResult>> runSteps(QStringList scopes);
-    void acceptConnections();
+    bool listen();
+    void acceptConnections(QTcpServer* listener);
+    void closeListeners();
     std::optional<QString> checkRedirect(const QByteArray& head, QString& code) const;
     QCoro::Task<std::optional<GoogleConsentResult>> exchange(QString code);
     QString consentUrl(const QStringList& scopes, const QString& challenge) const;
@@ -81,11 +90,13 @@ private:
     void fail(const QString& error);
 
     GoogleConsentConfig m_config;
-    QTcpServer* m_listener;
+    QTcpServer* m_listener;   // 127.0.0.1
+    QTcpServer* m_listenerV6; // ::1 on the same port
     QNetworkAccessManager* m_network;
     QString m_redirectUri;
     QString m_state;
     QString m_verifier;
     QString m_error;
     bool m_headRead = false;
+    bool m_ended = false;
 };

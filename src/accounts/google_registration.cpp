@@ -7,6 +7,7 @@
 #include "core/session.h"
 
 #include <QJsonArray>
+#include <QPointer>
 
 namespace {
 
@@ -71,13 +72,24 @@ QCoro::Task<> GoogleRegistration::signUpOnPhone()
         co_return;
     }
     log(QStringLiteral("last_name: ") + names->lastName);
-    co_await signUpGoogle(Completion::PhoneGoogleRegistration, account->id, account->email, *names);
+    co_await signUpGoogle(Completion::PhoneGoogleRegistration, account->id, account->email, *names,
+                          [] { return true; });
 }
 
 QCoro::Task<> GoogleRegistration::signUpOnDesktop(GoogleConsentConfig config)
 {
+    co_await signUpOnDesktop(nullptr, std::move(config));
+}
+
+QCoro::Task<> GoogleRegistration::signUpOnDesktop(GoogleConsentSlot* slot, GoogleConsentConfig config)
+{
+    QPointer<GoogleConsentSlot> guard(slot);
+    const int attempt = slot ? slot->begin() : 0;
+    const auto current = [guard, attempt, inSlot = slot != nullptr] {
+        return !inSlot || (guard && guard->isCurrent(attempt));
+    };
     const std::optional<GoogleAccount::DesktopUser> user =
-        co_await GoogleAccount::consentOnDesktop(std::move(config));
+        co_await GoogleAccount::consentOnDesktop(std::move(config), guard, attempt);
     if (!user)
         co_return;
     const QJsonValue name = user->userData.value(QStringLiteral("name"));
@@ -92,11 +104,11 @@ QCoro::Task<> GoogleRegistration::signUpOnDesktop(GoogleConsentConfig config)
         co_return;
     }
     co_await signUpGoogle(Completion::DesktopGoogleRegistration, user->accessToken,
-                          user->userData.value(QStringLiteral("email")).toString(), *names);
+                          user->userData.value(QStringLiteral("email")).toString(), *names, current);
 }
 
 QCoro::Task<> GoogleRegistration::signUpGoogle(Completion completion, QString accessToken, QString email,
-                                               Names names)
+                                               Names names, std::function<bool()> current)
 {
     const Session& s = session();
     const bool phone = completion == Completion::PhoneGoogleRegistration;
@@ -110,6 +122,9 @@ QCoro::Task<> GoogleRegistration::signUpGoogle(Completion completion, QString ac
                       {QStringLiteral("device_token"), s.fcmToken}};
     const WebOutcome outcome =
         co_await AccountRequest::postUrlEncoded(QStringLiteral("/google-registration"), std::move(fields));
+    // A reply to an attempt that was ended (a newer tap, the page left) completes nothing.
+    if (!current())
+        co_return;
     GoogleAccount::settle(outcome, phone, [&](const QJsonObject& reply) {
         const accounts::pages::ProfileCompletionArgs profile{
             phone ? email : replyEmail(reply), names.firstName, names.lastName,

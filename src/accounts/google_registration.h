@@ -2,10 +2,12 @@
 
 #include "core/web_outcome.h"
 #include "google_consent_flow.h"
+#include "google_consent_slot.h"
 #include "sign_in_completion.h"
 
 #include <QCoroTask>
 
+#include <functional>
 #include <optional>
 
 // The Google registration of each screen set, up to the profile completion page, and the
@@ -17,6 +19,11 @@ public:
     static QCoro::Task<> signUpOnDesktop();
     // The same with the consent flow pointed at other endpoints (the tests' fake authorization server).
     static QCoro::Task<> signUpOnDesktop(GoogleConsentConfig config);
+    // The desktop registration as its page runs it: one attempt in the page's slot, ended by a newer
+    // tap or by leaving the page.
+    static QCoro::Task<>
+    signUpOnDesktop(GoogleConsentSlot* slot,
+                    GoogleConsentConfig config = GoogleConsentConfig::fromBuildSettings());
 
     struct Names {
         QString firstName;
@@ -31,5 +38,6 @@ public:
                                                       QString mobile, QString apiToken);
 
 private:
-    static QCoro::Task<> signUpGoogle(Completion completion, QString accessToken, QString email, Names names);
+    static QCoro::Task<> signUpGoogle(Completion completion, QString accessToken, QString email, Names names,
+                                      std::function<bool()> current);
 };

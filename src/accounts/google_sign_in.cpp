@@ -5,6 +5,8 @@
 #include "core/session.h"
 #include "google_account.h"
 
+#include <QPointer>
+
 namespace {
 
 // The "/google-login" fields in their wire order; the phone sends the account id as "access_token",
@@ -26,8 +28,9 @@ QCoro::Task<> GoogleSignIn::signInOnPhone(TypedCredentials typed)
     const std::optional<GoogleSignInAccount> account = co_await GoogleAccount::pickOnPhone();
     if (!account)
         co_return;
-    co_await loginGoogle(Completion::PhoneGoogleSignIn, googleLoginFields(account->id, account->email),
-                         std::move(typed));
+    co_await loginGoogle(
+        Completion::PhoneGoogleSignIn, googleLoginFields(account->id, account->email),
+        [typed] { return typed; }, [] { return true; });
 }
 
 QCoro::Task<> GoogleSignIn::signInOnDesktop(TypedCredentials typed)
@@ -37,8 +40,20 @@ QCoro::Task<> GoogleSignIn::signInOnDesktop(TypedCredentials typed)
 
 QCoro::Task<> GoogleSignIn::signInOnDesktop(TypedCredentials typed, GoogleConsentConfig config)
 {
+    co_await signInOnDesktop(
+        nullptr, [typed] { return typed; }, std::move(config));
+}
+
+QCoro::Task<> GoogleSignIn::signInOnDesktop(GoogleConsentSlot* slot, TypedReader typed,
+                                            GoogleConsentConfig config)
+{
+    QPointer<GoogleConsentSlot> guard(slot);
+    const int attempt = slot ? slot->begin() : 0;
+    const auto current = [guard, attempt, inSlot = slot != nullptr] {
+        return !inSlot || (guard && guard->isCurrent(attempt));
+    };
     const std::optional<GoogleAccount::DesktopUser> user =
-        co_await GoogleAccount::consentOnDesktop(std::move(config));
+        co_await GoogleAccount::consentOnDesktop(std::move(config), guard, attempt);
     if (!user)
         co_return;
     const QJsonValue email = user->userData.value(QStringLiteral("email"));
@@ -47,14 +62,18 @@ QCoro::Task<> GoogleSignIn::signInOnDesktop(TypedCredentials typed, GoogleConsen
         co_return;
     }
     co_await loginGoogle(Completion::DesktopGoogleSignIn,
-                         googleLoginFields(user->accessToken, email.toString()), std::move(typed));
+                         googleLoginFields(user->accessToken, email.toString()), std::move(typed), current);
 }
 
-QCoro::Task<> GoogleSignIn::loginGoogle(Completion completion, FormFields fields, TypedCredentials typed)
+QCoro::Task<> GoogleSignIn::loginGoogle(Completion completion, FormFields fields, TypedReader typed,
+                                        std::function<bool()> current)
 {
     const WebOutcome outcome =
         co_await AccountRequest::postUrlEncoded(QStringLiteral("/google-login"), std::move(fields));
+    // A reply to an attempt that was ended (a newer tap, the page left) completes nothing.
+    if (!current())
+        co_return;
     GoogleAccount::settle(
         outcome, completion == Completion::PhoneGoogleSignIn,
-        [&](const QJsonObject& reply) { SignInCompletion::complete(completion, reply, typed); });
+        [&](const QJsonObject& reply) { SignInCompletion::complete(completion, reply, typed()); });
 }

@@ -3,6 +3,9 @@
 #include "account_request.h"
 
 #include <QRegularExpression>
+#include <QVariant>
+
+#include <cmath>
 
 QCoro::Task<WebOutcome> PasswordRecovery::forgetPassword(QString email)
 {
@@ -18,21 +21,48 @@ QCoro::Task<WebOutcome> PasswordRecovery::resetPassword(QString email, QString p
     co_return co_await AccountRequest::post(QStringLiteral("/reset-password"), std::move(fields));
 }
 
-std::optional<bool> PasswordRecovery::codeMatches(const QString& typed, const QJsonValue& code)
+namespace {
+
+// An optional sign, then decimal digits; leading zeros do not matter.
+std::optional<qint64> wholeNumber(const QString& text)
 {
-    static const QRegularExpression wholeNumber(QStringLiteral(R"(\A[+-]?[0-9]+\z)"));
-    if (!wholeNumber.match(typed).hasMatch())
+    static const QRegularExpression form(QStringLiteral(R"(\A[+-]?[0-9]+\z)"));
+    if (!form.match(text).hasMatch())
         return std::nullopt;
     bool fits = false;
-    const qint64 number = typed.toLongLong(&fits);
+    const qint64 number = text.toLongLong(&fits);
     if (!fits)
-        return false; // more digits than any code the service sends
+        return std::nullopt;
+    return number;
+}
+
+} // namespace
+
+std::optional<qint64> PasswordRecovery::codeOf(const QJsonValue& code)
+{
+    if (code.isString())
+        return wholeNumber(code.toString().trimmed());
     if (!code.isDouble())
-        return false;
+        return std::nullopt;
     const QVariant exact = code.toVariant();
     if (exact.typeId() == QMetaType::LongLong)
-        return exact.toLongLong() == number;
-    return code.toDouble() == static_cast<double>(number);
+        return exact.toLongLong();
+    // A number too large for a 64-bit integer, or one with a fraction, is no code.
+    const double number = code.toDouble();
+    if (number != std::trunc(number) || std::abs(number) >= 9.2e18)
+        return std::nullopt;
+    return static_cast<qint64>(number);
+}
+
+std::optional<bool> PasswordRecovery::codeMatches(const QString& typed, const QJsonValue& code)
+{
+    static const QRegularExpression form(QStringLiteral(R"(\A[+-]?[0-9]+\z)"));
+    if (!form.match(typed).hasMatch())
+        return std::nullopt;
+    const std::optional<qint64> number = wholeNumber(typed);
+    const std::optional<qint64> expected = codeOf(code);
+    // More digits than any code fits, or a page opened without a usable code, never match.
+    return number && expected && *number == *expected;
 }
 
 bool PasswordRecovery::succeeded(const QJsonObject& reply)

@@ -21,8 +21,11 @@ public:
     // "/reset-password", logged like the other account requests.
     static QCoro::Task<WebOutcome> resetPassword(QString email, QString password);
 
+    // The reply's one-time code as a number, whether the service sent a JSON number or text of digits;
+    // nothing when it is missing, empty or not a whole number.
+    static std::optional<qint64> codeOf(const QJsonValue& code);
     // Nothing when the typed text is not a whole decimal number (optional sign, digits); otherwise
-    // whether it equals the code of the reply as numbers. A code that is not a JSON number never matches.
+    // whether it equals the code of the reply as numbers.
     static std::optional<bool> codeMatches(const QString& typed, const QJsonValue& code);
     // Only the JSON boolean true counts.
     static bool succeeded(const QJsonObject& reply);

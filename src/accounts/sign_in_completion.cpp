@@ -112,11 +112,14 @@ std::optional<int> integerOf(const QJsonValue& value)
     return static_cast<int>(id);
 }
 
-std::optional<UserValues> readUserValues(const QJsonObject& reply, bool withMobile)
+// The values of the user record and the token, or why the reply does not carry them.
+std::optional<UserValues> readUserValues(const QJsonObject& reply, bool withMobile, QString& why)
 {
     const QJsonValue list = reply.value(QLatin1String("user_data"));
-    if (!list.isArray() || list.toArray().isEmpty() || !list.toArray().at(0).isObject())
+    if (!list.isArray() || list.toArray().isEmpty() || !list.toArray().at(0).isObject()) {
+        why = QStringLiteral("the reply has no user record in \"user_data\"");
         return std::nullopt;
+    }
     UserValues values;
     values.record = list.toArray().at(0).toObject();
     const QJsonValue email = values.record.value(QLatin1String("email"));
@@ -124,8 +127,17 @@ std::optional<UserValues> readUserValues(const QJsonObject& reply, bool withMobi
     const QJsonValue mobile = values.record.value(QLatin1String("mobile"));
     const QJsonValue token = reply.value(QLatin1String("api_token"));
     const std::optional<int> id = integerOf(values.record.value(QLatin1String("id")));
-    if (!id || !email.isString() || !firstName.isString() || !token.isString() ||
-        (withMobile && !mobile.isString()))
+    if (!id)
+        why = QStringLiteral("the user record's \"id\" is not an integer");
+    else if (!email.isString())
+        why = QStringLiteral("the user record's \"email\" is not text");
+    else if (!firstName.isString())
+        why = QStringLiteral("the user record's \"first_name\" is not text");
+    else if (withMobile && !mobile.isString())
+        why = QStringLiteral("the user record's \"mobile\" is not text");
+    else if (!token.isString())
+        why = QStringLiteral("the reply's \"api_token\" is not text");
+    if (!why.isEmpty())
         return std::nullopt;
     values.id = *id;
     values.email = email.toString();
@@ -143,11 +155,39 @@ QString redactedJson(const QJsonObject& record)
         QJsonDocument(LogRedaction::json(record).toObject()).toJson(QJsonDocument::Compact));
 }
 
-// The keychain jobs run on their own; the session is already usable without waiting for them.
-void startCredentialWrite(const char* entry, const QString& value)
+// The session becomes restorable ("LoginUser") only once its token is in the credential store; until
+// then, and for good when the store refuses it, the next start shows the login page rather than a
+// session without a token. The sign-in itself goes on meanwhile.
+QCoro::Task<> keepSignedIn(bool marksLoginUser, QString token, std::optional<QString> password)
 {
-    if (CredentialStore* credentials = holders().service<CredentialStore>())
-        credentials->write(QString::fromLatin1(entry), value);
+    HolderRegistry& registry = holders();
+    Preferences* preferences = registry.service<Preferences>();
+    CredentialStore* credentials = registry.service<CredentialStore>();
+    if (!preferences)
+        co_return;
+    bool kept = false;
+    if (credentials)
+        kept = co_await SessionStore(*preferences, *credentials).keepSecrets(token, std::move(password));
+    // The session ended, or another began, while the store worked: this one has nothing left to mark.
+    if (HolderRegistry::current() != &registry || session().apiToken != token)
+        co_return;
+    if (kept) {
+        if (marksLoginUser) {
+            preferences->setValue(QStringLiteral("LoginUser"), true);
+            preferences->sync();
+        }
+        co_return;
+    }
+    log(QStringLiteral("The session token could not be stored: the next start asks for a sign-in"));
+    if (marksLoginUser)
+        Messages::post(QString::fromLatin1(SignInCompletion::notKeptText));
+}
+
+// A session saved before stays unrestorable until this one's token is stored.
+void unmarkRestorable(Preferences* preferences)
+{
+    if (preferences)
+        preferences->remove(QStringLiteral("LoginUser"));
 }
 
 void writeUserValues(const Row& row, const UserValues& values, const TypedCredentials& typed)
@@ -166,19 +206,15 @@ void writeUserValues(const Row& row, const UserValues& values, const TypedCreden
         if (preferences)
             preferences->setValue(QString::fromLatin1(key), value);
     };
-    if (row.has(LoginUser))
-        save("LoginUser", true);
+    unmarkRestorable(preferences);
     save("user_email", values.email);
     save("user_name", values.firstName);
     if (row.has(Mobile))
         save("mobile", values.mobile);
     save("user_data", redactedJson(values.record));
-    startCredentialWrite(SessionStore::tokenEntry, values.apiToken);
     save("customers_id", values.id);
-    if (row.has(Typed)) {
+    if (row.has(Typed))
         save("email", typed.email);
-        startCredentialWrite(SessionStore::passwordEntry, typed.password);
-    }
     if (preferences)
         preferences->sync();
 }
@@ -186,7 +222,7 @@ void writeUserValues(const Row& row, const UserValues& values, const TypedCreden
 void writeProfileValues(const QString& typedMobile)
 {
     if (Preferences* preferences = holders().service<Preferences>()) {
-        preferences->setValue(QStringLiteral("LoginUser"), true);
+        unmarkRestorable(preferences);
         preferences->setValue(QStringLiteral("mobile"), typedMobile);
         preferences->sync();
     }
@@ -230,9 +266,12 @@ SignInCompletion::Result SignInCompletion::complete(Completion completion, const
     }
     const Row& row = rowOf(completion);
     if (row.has(UserRecord)) {
-        const std::optional<UserValues> values = readUserValues(reply, row.has(Mobile));
-        if (!values)
+        QString why;
+        const std::optional<UserValues> values = readUserValues(reply, row.has(Mobile), why);
+        if (!values) {
+            AccountRequest::showUnreadable(why);
             return Result::Malformed;
+        }
         log("userDataString:  " + redactedJson(values->record));
         writeUserValues(row, *values, typed);
     } else {
@@ -240,6 +279,12 @@ SignInCompletion::Result SignInCompletion::complete(Completion completion, const
     }
     session().examCategoryId = 1;
     runLastSteps(row, reply, profile);
+    // The profile completion stores the registration's token again: only a stored token makes the
+    // session restorable.
+    std::optional<QString> password;
+    if (row.has(Typed))
+        password = typed.password;
+    keepSignedIn(row.has(LoginUser), session().apiToken, std::move(password));
     return Result::Completed;
 }
 

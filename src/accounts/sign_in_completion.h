@@ -29,13 +29,17 @@ struct TypedCredentials {
 
 // Reads an accepted account reply, checks every value it will write before the first write, fills the
 // session globals, saves the session (the token and the password in the credential store), and runs the
-// reloads, the message and the page of its completion in their order.
+// reloads, the message and the page of its completion in their order. The session is marked restorable
+// ("LoginUser") once the credential store has the token; when it cannot keep it, the student is told.
 class SignInCompletion {
 public:
+    static constexpr const char* notKeptText =
+        "Could not keep you signed in on this computer. You will need to sign in again next time.";
+
     enum class Result {
         Completed, // the session is written and the page opened
         Refused,   // "success" was not true: the reply's "message" was shown
-        Malformed, // a value failed the checks: nothing written, nothing shown
+        Malformed, // a value failed the checks: nothing written; the unreadable answer shown and logged
     };
 
     // typedMobile: the number typed on the profile completion page (only the profile completions).
@@ -44,8 +48,7 @@ public:
     static Result complete(Completion completion, const QJsonObject& reply,
                            const TypedCredentials& typed = {}, const QString& typedMobile = {},
                            const accounts::pages::ProfileCompletionArgs& profile = {});
-    // The usual end of an account request: a reply is completed, no readable reply shows the unreachable
-    // message, any other status shows nothing.
+    // The usual end of an account request: a reply is completed, anything else shows its failure.
     static void settle(const WebOutcome& outcome, Completion completion, const TypedCredentials& typed = {},
                        const QString& typedMobile = {});
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "accounts/loopback_google_sign_in_client.h"
 #include "core/holder_registry.h"
 #include "core/preferences.h"
 #include "core/timer_tick_source.h"
@@ -51,7 +52,12 @@ private:
     ImageLoader m_images;
     PaneTable m_panes;
     ScreenSetRoutes m_routes;
-    UnavailableGoogleSignInClient m_googleSignIn;
+#if defined(Q_OS_ANDROID) || defined(Q_OS_IOS)
+    UnavailableGoogleSignInClient m_googleSignIn; // stands where the platform's picker goes
+#else
+    // A desktop running the phone set signs in to Google through the browser, as the desktop set does.
+    LoopbackGoogleSignInClient m_googleSignIn;
+#endif
     HolderRegistry m_registry;
     std::unique_ptr<MyApp> m_window;
 };

@@ -19,6 +19,19 @@ QCoro::Task<std::optional<SessionRecord>> SessionStore::restore()
     co_return record;
 }
 
+QCoro::Task<bool> SessionStore::keepSecrets(QString token, std::optional<QString> password)
+{
+    // The store may be a temporary: keep only the long-lived objects across the waits.
+    CredentialStore& credentials = m_credentials;
+    bool tokenKept = false;
+    if (!token.isEmpty())
+        tokenKept = co_await credentials.write(QString::fromLatin1(tokenEntry), token);
+    // The password only pre-fills the phone login page; the store logs a failure to keep it.
+    if (password)
+        co_await credentials.write(QString::fromLatin1(passwordEntry), *password);
+    co_return tokenKept;
+}
+
 QCoro::Task<> SessionStore::clear()
 {
     // The store may be a temporary: keep only the long-lived objects across the waits.

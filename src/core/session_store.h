@@ -30,6 +30,9 @@ public:
     // Nothing when no session was ever saved ("LoginUser" missing). A missing or mistyped entry reads as
     // its default: false, 0 or empty text.
     QCoro::Task<std::optional<SessionRecord>> restore();
+    // Stores the session token and, when given, the typed password, one after the other, and waits for
+    // both; true only when the token is stored (an empty token never is).
+    QCoro::Task<bool> keepSecrets(QString token, std::optional<QString> password);
     // Empties the preferences (session record and drill scores) and deletes both secrets.
     QCoro::Task<> clear();
 

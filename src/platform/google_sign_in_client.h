@@ -23,6 +23,9 @@ public:
     virtual QCoro::Task<std::optional<GoogleSignInAccount>> signIn() = 0;
     // Why the last sign-in yielded nothing; empty when the student cancelled.
     virtual QString lastError() const { return {}; }
+    // Ends a sign-in that still waits for the student (the page that started it was left); it yields
+    // nothing. A modal platform picker has nothing to end.
+    virtual void cancel() {}
 };
 
 // This machine has no platform Google account: every sign-in yields nothing and says so in the log.

@@ -61,10 +61,10 @@ private slots:
             << "";
         QTest::newRow("refused without message") << 0 << HttpResponse::json(R"({"success":false})") << "null"
                                                  << "";
-        QTest::newRow("status 500") << 1 << HttpResponse::json(R"({"success":true,"data":"x"})", 500) << ""
-                                    << "";
+        QTest::newRow("status 500") << 1 << HttpResponse::json(R"({"success":true,"data":"x"})", 500)
+                                    << QString::fromLatin1(AccountRequest::unavailableText) << "";
         QTest::newRow("not JSON") << 0 << HttpResponse::text("<html></html>")
-                                  << QString::fromLatin1(AccountRequest::unreachableText) << "";
+                                  << QString::fromLatin1(AccountRequest::unreadableText) << "";
     }
     void resetOutcomes()
     {

@@ -5,14 +5,24 @@
 #include "accounts/account_request.h"
 #include "accounts/google_registration.h"
 #include "accounts/google_sign_in.h"
+#include "accounts/loopback_google_sign_in_client.h"
+#include "accounts/mobile/googl_register_screen.h"
+#include "accounts/pages/account_form_field.h"
 #include "accounts/sign_in_completion.h"
+#include "app/app_pages.h"
+#include "app/holder_table.h"
 #include "core/session.h"
 #include "shell/home_screen_provider.h"
 #include "shell/notifications_list_provider.h"
+#include "shell/session_ender.h"
+#include "widgets/busy_button.h"
+#include "widgets/pane_table.h"
 
 #include <QCoroTask>
+#include <QLineEdit>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QPushButton>
 #include <QtTest>
 
 namespace {
@@ -63,10 +73,7 @@ struct DemoClient {
     {
         return QCoro::waitFor(AccountRequest::post(endpoint, fields));
     }
-    QString lastPage() const
-    {
-        return app.openedPages.isEmpty() ? QString() : app.openedPages.last().page;
-    }
+    QString lastPage() const { return app.openedPages.isEmpty() ? QString() : app.openedPages.last().page; }
 
     PageTestApp app;
     DemoService demo;
@@ -130,7 +137,74 @@ private slots:
         QCOMPARE(session().userEmail, QStringLiteral("google.student@example.com"));
         QVERIFY(!session().apiToken.isEmpty());
     }
+
+    void phoneGoogleFlowsThroughThePages();
 };
+
+// The phone set on a desktop: both Google flows run through their real pages, the browser consent of
+// the demo's stand-in of Google and the demo service, from "Sign up with Google" to the home page and,
+// after logging out, from "Log in with Google" to the home page again.
+void TestDemoServiceAccounts::phoneGoogleFlowsThroughThePages()
+{
+    DemoService demo(QStringLiteral(QUORVIA_DEMO_DATA_DIR));
+    QVERIFY(demo.listen(0));
+    const QString origin = QStringLiteral("http://127.0.0.1:%1").arg(demo.port());
+    const GoogleConsentConfig config{origin + "/oauth/authorize", origin + "/oauth/token",
+                                     origin + "/oauth/userinfo", QStringLiteral("demo-client-id"),
+                                     QStringLiteral("demo-client-secret")};
+    // Made before the pages, so it outlives them.
+    LoopbackGoogleSignInClient google(nullptr, config);
+    PaneTable panes;
+    struct Client {
+        PageTestApp app;
+        Browser browser;
+        QString lastPage() const
+        {
+            return app.openedPages.isEmpty() ? QString() : app.openedPages.last().page;
+        }
+    } client;
+    session().apiBaseUrl = origin + QStringLiteral("/api");
+    session().mediaBaseUrl = origin + QStringLiteral("/media");
+    session().deviceType = QStringLiteral("Android");
+    client.app.registry.provide<LinkOpener>(&client.browser.opener);
+    client.app.registry.provide<PaneTable>(&panes);
+    HolderTable::registerAll(client.app.registry);
+    AppPages::registerAll(client.app.navigator, panes);
+    client.app.registry.provide<GoogleSignInClient>(&google);
+    QSignalSpy shown(&client.app.messenger, &Messenger::shown);
+    client.app.navigator.push(new Page);
+    client.app.navigator.resize(420, 860);
+    client.app.navigator.show();
+
+    Page* registration = client.app.navigator.open(QStringLiteral("RegisterScreen"));
+    QVERIFY(registration);
+    registration->findChild<QPushButton*>(QStringLiteral("googleButton"))->click();
+    QTRY_COMPARE_WITH_TIMEOUT(client.lastPage(), QStringLiteral("GooglRegisterScreen"), 10000);
+    auto* profile = qobject_cast<GooglRegisterScreen*>(client.app.navigator.top());
+    QVERIFY(profile);
+    QCOMPARE(profile->emailField()->text(), QStringLiteral("google.student@example.com"));
+    QCOMPARE(profile->firstNameField()->text(), QStringLiteral("Meera"));
+    QCOMPARE(profile->lastNameField()->text(), QStringLiteral("Iyer"));
+    profile->phoneField()->edit()->setText(QStringLiteral("9123456780"));
+    profile->signUpButton()->button()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(client.lastPage(), QStringLiteral("Home"), 10000);
+    QVERIFY(client.app.preferences.boolValue(QStringLiteral("LoginUser")).value_or(false));
+
+    // Logged out, the same Google account signs in from the phone login page.
+    QCoro::waitFor(SessionEnder::endSession(true));
+    Page* login = client.app.navigator.top();
+    QCOMPARE(login->pageName(), QStringLiteral("LoginScreen"));
+    login->findChild<QPushButton*>(QStringLiteral("googleButton"))->click();
+    QTRY_COMPARE_WITH_TIMEOUT(client.lastPage(), QStringLiteral("Home"), 10000);
+    QCOMPARE(session().userEmail, QStringLiteral("google.student@example.com"));
+    QVERIFY(!session().apiToken.isEmpty());
+    QVERIFY(!login->findChild<BusyButton*>()->isBusy());
+    QStringList texts;
+    for (const QList<QVariant>& call : shown)
+        texts << call.at(0).toString();
+    // Only the service's own welcome, no failure of any kind.
+    QVERIFY2(texts.size() == 1, qPrintable(texts.join(" | ")));
+}
 
 QTEST_MAIN(TestDemoServiceAccounts)
 #include "tst_demo_service_accounts.moc"

@@ -1,6 +1,13 @@
 #include "accounts/account_request.h"
+#include "accounts/desktop/new_login_screen.h"
+#include "accounts/desktop/new_sign_up_screen.h"
+#include "accounts/google_account.h"
 #include "accounts/google_consent_flow.h"
+#include "accounts/google_consent_slot.h"
+#include "accounts/google_registration.h"
 #include "accounts/google_sign_in.h"
+#include "accounts/loopback_google_sign_in_client.h"
+#include "accounts/mobile/login_screen.h"
 #include "platform/google_sign_in_client.h"
 #include "shell/home_screen_provider.h"
 #include "shell/notifications_list_provider.h"
@@ -11,7 +18,10 @@
 #include <QCoroTask>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
 #include <QUrlQuery>
@@ -77,9 +87,9 @@ public:
     void follow(const QString& consentUrl, const QString& targetUrl = {})
     {
         const auto [method, query] = redirect ? redirect(consentUrl) : grant(consentUrl);
-        // The redirect URI names "localhost"; the fake goes straight to 127.0.0.1, where the listener is.
+        // The redirect URI names "localhost"; the fake goes straight to one of its loopback addresses.
         QUrl target(param(targetUrl.isEmpty() ? consentUrl : targetUrl, QStringLiteral("redirect_uri")));
-        target.setHost(QStringLiteral("127.0.0.1"));
+        target.setHost(host);
         target.setQuery(query.query(QUrl::FullyEncoded), QUrl::StrictMode);
         QNetworkReply* reply = network.sendCustomRequest(QNetworkRequest(target), method);
         connect(reply, &QNetworkReply::finished, this, [this, reply] {
@@ -96,6 +106,7 @@ public:
     QList<Answer> answers;
     Redirect redirect;
     bool hold = false;
+    QString host = QStringLiteral("127.0.0.1");
 };
 
 // A PageTestApp whose link opener is the fake browser and whose FakeService also plays Google's token and
@@ -136,11 +147,23 @@ struct Fixture {
 
 const QStringList scopes{QStringLiteral("email"), QStringLiteral("profile")};
 
-bool portRefuses(quint16 port)
+bool portRefuses(quint16 port, const QHostAddress& address = QHostAddress(QHostAddress::LocalHost))
 {
     QTcpSocket probe;
-    probe.connectToHost(QHostAddress::LocalHost, port);
+    probe.connectToHost(address, port);
     return !probe.waitForConnected(2000);
+}
+
+// Whether this machine has the IPv6 loopback address at all.
+bool machineHasIpv6Loopback()
+{
+    QTcpServer probe;
+    return probe.listen(QHostAddress::LocalHostIPv6, 0);
+}
+
+quint16 redirectPort(const QString& consentUrl)
+{
+    return quint16(QUrl(param(consentUrl, "redirect_uri")).port());
 }
 
 } // namespace
@@ -160,8 +183,8 @@ private slots:
         Fixture f;
         LogCapture log;
         GoogleConsentFlow flow(nullptr, f.config);
-        QHostAddress boundTo;
-        connect(&flow, &GoogleConsentFlow::consentUrlReady, this, [&] { boundTo = flow.listenAddress(); });
+        QList<QHostAddress> boundTo;
+        connect(&flow, &GoogleConsentFlow::consentUrlReady, this, [&] { boundTo = flow.listenAddresses(); });
         auto run = flow.run(scopes);
         const std::optional<GoogleConsentResult> result = QCoro::waitFor(run);
 
@@ -189,7 +212,11 @@ private slots:
         QVERIFY(QRegularExpression("^[A-Za-z0-9_-]{32}$").match(param(consent, "state")).hasMatch());
         const QString redirectUri = param(consent, "redirect_uri");
         QVERIFY(QRegularExpression("^http://localhost:[0-9]+$").match(redirectUri).hasMatch());
-        QCOMPARE(boundTo, QHostAddress(QHostAddress::LocalHost));
+        // The same port on both loopback addresses, whichever of them the browser tries for "localhost".
+        QList<QHostAddress> loopback{QHostAddress(QHostAddress::LocalHost)};
+        if (machineHasIpv6Loopback())
+            loopback << QHostAddress(QHostAddress::LocalHostIPv6);
+        QCOMPARE(boundTo, loopback);
 
         QCOMPARE(f.tokenRequests().size(), 1);
         const FakeService::Request token = f.tokenRequests().first();
@@ -216,6 +243,8 @@ private slots:
 
         QVERIFY(!flow.isListening());
         QVERIFY(portRefuses(QUrl(redirectUri).port()));
+        if (machineHasIpv6Loopback())
+            QVERIFY(portRefuses(QUrl(redirectUri).port(), QHostAddress(QHostAddress::LocalHostIPv6)));
         QVERIFY(log.contains(consent));
         f.verifyNoSecretLogged(log);
     }
@@ -391,6 +420,225 @@ private slots:
                  param(firstUrl, "code_challenge"));
         QTRY_COMPARE(f.browser.answers.size(), 2);
         f.verifyNoSecretLogged(log);
+    }
+
+    // The browser may send the redirect to [::1] for "localhost": that listener takes it just as well.
+    void redirectToTheIpv6LoopbackIsTaken()
+    {
+        if (!machineHasIpv6Loopback())
+            QSKIP("this machine has no ::1");
+        Fixture f;
+        f.browser.host = QStringLiteral("::1");
+        GoogleConsentFlow flow(nullptr, f.config);
+        auto run = flow.run(scopes);
+        QVERIFY2(QCoro::waitFor(run), qPrintable(flow.errorText()));
+        QTRY_COMPARE(f.browser.answers.size(), 1);
+        QCOMPARE(f.browser.answers.first().status, 200);
+        const quint16 port = redirectPort(f.browser.consentUrls.first());
+        QVERIFY(portRefuses(port));
+        QVERIFY(portRefuses(port, QHostAddress(QHostAddress::LocalHostIPv6)));
+    }
+
+    // A second tap ends the earlier attempt: its listener closes at once, and only the newer one signs
+    // in, with the login fields as they stand at its end.
+    void secondTapEndsTheEarlierFlow()
+    {
+        Fixture f;
+        session().deviceType = QStringLiteral("Windows");
+        f.browser.hold = true;
+        f.app.service.setResponse(
+            "/api/google-login",
+            HttpResponse::json(R"({"success":true,"message":"Welcome","api_token":"session-token-1",)"
+                               R"("user_data":[{"id":42,"email":"asha@example.com","first_name":"Asha",)"
+                               R"("mobile":"9876543210"}]})"));
+        QStringList shown;
+        connect(&f.app.messenger, &Messenger::shown, this, [&](const QString& text) { shown << text; });
+        GoogleConsentSlot slot;
+        TypedCredentials fields{QStringLiteral("at-tap@example.com"), QStringLiteral("pw-at-tap")};
+        const auto reader = [&fields] { return fields; };
+
+        auto first = GoogleSignIn::signInOnDesktop(&slot, reader, f.config);
+        QTRY_COMPARE(f.browser.consentUrls.size(), 1);
+        const quint16 firstPort = redirectPort(f.browser.consentUrls.first());
+        auto second = GoogleSignIn::signInOnDesktop(&slot, reader, f.config);
+        QTRY_COMPARE(f.browser.consentUrls.size(), 2);
+        QTRY_VERIFY(first.isReady());
+        QVERIFY(portRefuses(firstPort));
+        if (machineHasIpv6Loopback())
+            QVERIFY(portRefuses(firstPort, QHostAddress(QHostAddress::LocalHostIPv6)));
+        // The earlier consent page answered late reaches no listener.
+        f.browser.follow(f.browser.consentUrls.first());
+
+        fields = {QStringLiteral("at-end@example.com"), QStringLiteral("pw-at-end")};
+        f.browser.follow(f.browser.consentUrls.at(1));
+        QCoro::waitFor(second);
+        QCOMPARE(f.tokenRequests().size(), 1);
+        QCOMPARE(f.app.service.requestsTo("/api/google-login").size(), 1);
+        QTRY_COMPARE(f.app.openedPages.size(), 1);
+        QCOMPARE(f.app.preferences.textValue("email"), std::optional<QString>("at-end@example.com"));
+        QCOMPARE(f.app.credentials.entries.value("pass"), QStringLiteral("pw-at-end"));
+        // Ending an attempt is not a failure the student needs to hear about.
+        QCOMPARE(shown, QStringList{"Welcome"});
+        QVERIFY(!slot.isCurrent(1));
+    }
+
+    // Leaving a desktop page with a Google row (another page pushed over it, or the page closed) ends
+    // its flow and closes its listener; the late redirect signs nobody in.
+    void leavingThePageEndsItsFlow_data()
+    {
+        QTest::addColumn<bool>("registration");
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("login page covered") << false << false;
+        QTest::newRow("login page closed") << false << true;
+        QTest::newRow("sign-up page covered") << true << false;
+    }
+    void leavingThePageEndsItsFlow()
+    {
+        QFETCH(bool, registration);
+        QFETCH(bool, closed);
+        Fixture f;
+        session().deviceType = QStringLiteral("Windows");
+        f.browser.hold = true;
+        f.app.navigator.push(new Page);
+        Page* page = registration ? static_cast<Page*>(new NewSignUpScreen) : new NewLoginScreen;
+        f.app.navigator.push(page);
+        f.app.navigator.resize(1000, 800);
+        f.app.navigator.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.app.navigator));
+        QSignalSpy shown(&f.app.messenger, &Messenger::shown);
+        page->findChild<QPushButton*>(QStringLiteral("googleButton"))->click();
+        QTRY_COMPARE(f.browser.consentUrls.size(), 1);
+        const quint16 port = redirectPort(f.browser.consentUrls.first());
+        QVERIFY(!portRefuses(port));
+
+        if (closed)
+            f.app.navigator.pop();
+        else
+            f.app.navigator.push(new Page);
+        QTRY_VERIFY(portRefuses(port));
+        f.browser.follow(f.browser.consentUrls.first());
+        QTRY_COMPARE(f.browser.answers.size(), 1);
+        QCOMPARE(f.browser.answers.first().status, 0); // nobody listens any more
+        QVERIFY(f.tokenRequests().isEmpty());
+        QCOMPARE(shown.count(), 0);
+    }
+
+    // A redirect that fails its checks ends the flow: the browser gets the error answer and the page
+    // says the sign-in did not complete; no request reaches the service.
+    void failedRedirectSaysSoOnThePage_data()
+    {
+        QTest::addColumn<bool>("registration");
+        QTest::addColumn<QString>("query"); // STATE stands for the flow's state
+        QTest::newRow("sign-in, wrong state") << false << "code=abc&state=other";
+        QTest::newRow("sign-in, consent refused") << false << "error=access_denied&state=STATE";
+        QTest::newRow("registration, no code") << true << "state=STATE";
+    }
+    void failedRedirectSaysSoOnThePage()
+    {
+        QFETCH(bool, registration);
+        QFETCH(QString, query);
+        Fixture f;
+        session().deviceType = QStringLiteral("Windows");
+        f.browser.redirect = [&](const QString& consent) {
+            QString text = query;
+            text.replace("STATE", param(consent, "state"));
+            return qMakePair(QByteArray("GET"), QUrlQuery(text));
+        };
+        QStringList shown;
+        connect(&f.app.messenger, &Messenger::shown, this, [&](const QString& text) { shown << text; });
+        GoogleConsentSlot slot;
+        if (registration) {
+            auto signUp = GoogleRegistration::signUpOnDesktop(&slot, f.config);
+            QCoro::waitFor(signUp);
+        } else {
+            auto signIn = GoogleSignIn::signInOnDesktop(
+                &slot, [] { return TypedCredentials{}; }, f.config);
+            QCoro::waitFor(signIn);
+        }
+        QTRY_COMPARE(f.browser.answers.size(), 1);
+        QCOMPARE(f.browser.answers.first().status, 500);
+        QCOMPARE(shown, QStringList{GoogleAccount::notCompletedText});
+        QVERIFY(f.tokenRequests().isEmpty());
+        QVERIFY(f.app.service.requestsTo("/api/google-login").isEmpty());
+        QVERIFY(f.app.service.requestsTo("/api/google-registration").isEmpty());
+        QVERIFY(f.app.openedPages.isEmpty());
+    }
+
+    // The phone set on a desktop: the account comes from the same consent and userinfo.
+    void loopbackClientGivesTheAccount_data()
+    {
+        QTest::addColumn<HttpResponse>("userinfo");
+        QTest::addColumn<bool>("gives");
+        QTest::newRow("full profile")
+            << HttpResponse::json(R"({"sub":"1098","email":"asha@example.com","name":"Asha Rao"})") << true;
+        QTest::newRow("no sub") << HttpResponse::json(R"({"email":"asha@example.com","name":"Asha Rao"})")
+                                << false;
+        QTest::newRow("userinfo refused") << HttpResponse::json("{}", 401) << false;
+    }
+    void loopbackClientGivesTheAccount()
+    {
+        QFETCH(HttpResponse, userinfo);
+        QFETCH(bool, gives);
+        Fixture f;
+        f.app.service.setResponse("/oauth/userinfo", userinfo);
+        LoopbackGoogleSignInClient client(nullptr, f.config);
+        auto signIn = client.signIn();
+        const std::optional<GoogleSignInAccount> account = QCoro::waitFor(signIn);
+        QCOMPARE(account.has_value(), gives);
+        if (gives) {
+            QCOMPARE(account->id, QStringLiteral("1098"));
+            QCOMPARE(account->email, QStringLiteral("asha@example.com"));
+            QCOMPARE(account->displayName, QStringLiteral("Asha Rao"));
+        } else {
+            QVERIFY(!client.lastError().isEmpty());
+        }
+        QCOMPARE(param(f.browser.consentUrls.first(), "scope"), QStringLiteral("email profile"));
+    }
+
+    // A second sign-in through the loopback client ends the first one's listener.
+    void loopbackClientKeepsOneListener()
+    {
+        Fixture f;
+        f.browser.hold = true;
+        f.app.service.setResponse(
+            "/oauth/userinfo",
+            HttpResponse::json(R"({"sub":"1098","email":"asha@example.com","name":"A R"})"));
+        LoopbackGoogleSignInClient client(nullptr, f.config);
+        auto first = client.signIn();
+        QTRY_COMPARE(f.browser.consentUrls.size(), 1);
+        auto second = client.signIn();
+        QTRY_VERIFY(first.isReady());
+        QVERIFY(!QCoro::waitFor(first));
+        QVERIFY(portRefuses(redirectPort(f.browser.consentUrls.first())));
+        f.browser.follow(f.browser.consentUrls.at(1));
+        QVERIFY(QCoro::waitFor(second));
+    }
+
+    // The phone set on a desktop: leaving the phone page while the browser still waits ends the pick,
+    // so its Google button comes back and its listener closes.
+    void leavingThePhonePageEndsThePick()
+    {
+        Fixture f;
+        session().deviceType = QStringLiteral("Android");
+        f.browser.hold = true;
+        // Lives as long as the pages: the navigator goes with the fixture.
+        auto* client = new LoopbackGoogleSignInClient(&f.app.navigator, f.config);
+        f.app.registry.provide<GoogleSignInClient>(client);
+        f.app.navigator.push(new Page);
+        auto* page = new LoginScreen;
+        f.app.navigator.push(page);
+        f.app.navigator.resize(420, 860);
+        f.app.navigator.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.app.navigator));
+        page->findChild<QPushButton*>(QStringLiteral("googleButton"))->click();
+        QTRY_COMPARE(f.browser.consentUrls.size(), 1);
+        QVERIFY(page->isGoogleLoading());
+        const quint16 port = redirectPort(f.browser.consentUrls.first());
+
+        f.app.navigator.push(new Page);
+        QTRY_VERIFY(!page->isGoogleLoading());
+        QVERIFY(portRefuses(port));
+        QVERIFY(f.app.service.requestsTo("/api/google-login").isEmpty());
     }
 
     void userInfoReadsTheProfile_data()

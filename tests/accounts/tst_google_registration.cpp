@@ -108,8 +108,9 @@ struct Fixture {
         }
     }
 
-    PageTestApp app;
+    // Made before the pages, so it outlives them.
     ScriptedGoogleSignInClient google;
+    PageTestApp app;
     FakeBrowser browser;
     GoogleConsentConfig config;
     QSignalSpy messages{&app.messenger, &Messenger::shown};
@@ -251,7 +252,7 @@ private slots:
         QTest::newRow("one word") << "Ada" << accepted << false << ""
                                   << "Google Sign-In error: ";
         QTest::newRow("status 500") << "Ada Lovelace" << HttpResponse::json(acceptedRegistration(), 500)
-                                    << true << ""
+                                    << true << QString::fromLatin1(AccountRequest::unavailableText)
                                     << "API Error: 500";
         QTest::newRow("refused") << "Ada Lovelace"
                                  << HttpResponse::json(R"({"success":false,"message":"Already registered"})")
@@ -261,14 +262,14 @@ private slots:
             << "Ada Lovelace" << HttpResponse::json(R"({"success":false})") << true << "null"
             << "API Response: ";
         QTest::newRow("not JSON") << "Ada Lovelace" << HttpResponse::text("<html></html>") << true
-                                  << QString::fromLatin1(AccountRequest::unreachableText)
+                                  << QString::fromLatin1(AccountRequest::unreadableText)
                                   << "Google Sign-In error: ";
         QTest::newRow("token missing")
             << "Ada Lovelace"
             << HttpResponse::json(
                    R"({"success":true,"user_data":[{"id":1,"email":"a@b.c","first_name":"A"}]})")
-            << true << ""
-            << "API Response: ";
+            << true << QString::fromLatin1(AccountRequest::unreadableText)
+            << "API Error: the reply's \"api_token\" is not text";
     }
     void phoneRegistrationFailures()
     {
@@ -505,11 +506,12 @@ private slots:
                 << desktop << HttpResponse::json(R"({"success":false,"message":"Number taken"})")
                 << "Number taken";
             QTest::addRow("%s status 403 JSON", set)
-                << desktop << HttpResponse::json(R"({"success":true})", 403) << "";
-            QTest::addRow("%s status 403 HTML", set)
-                << desktop << HttpResponse::text("<html></html>", 403) << "";
+                << desktop << HttpResponse::json(R"({"success":true})", 403)
+                << QString::fromLatin1(AccountRequest::unavailableText);
+            QTest::addRow("%s status 403 HTML", set) << desktop << HttpResponse::text("<html></html>", 403)
+                                                     << QString::fromLatin1(AccountRequest::unavailableText);
             QTest::addRow("%s 200 not JSON", set) << desktop << HttpResponse::text("<html></html>")
-                                                  << QString::fromLatin1(AccountRequest::unreachableText);
+                                                  << QString::fromLatin1(AccountRequest::unreadableText);
         }
     }
     void profileCompletionOutcomes()

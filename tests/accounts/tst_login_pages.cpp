@@ -155,6 +155,8 @@ private slots:
         HttpResponse silent;
         silent.silent = true;
         const QStringList unreachable{AccountRequest::unreachableText};
+        const QStringList unavailable{AccountRequest::unavailableText};
+        const QStringList unreadable{AccountRequest::unreadableText};
         const QByteArray refused = R"({"success": false, "message": "Wrong password"})";
 
         QTest::newRow("desktop, accepted")
@@ -166,11 +168,11 @@ private slots:
         QTest::newRow("phone, refused without message")
             << phone << HttpResponse::json(R"({"success": "true"})") << "" << QStringList{"null"};
         QTest::newRow("desktop, 401 with JSON")
-            << desktop << HttpResponse::json(refused, 401) << "" << QStringList();
+            << desktop << HttpResponse::json(refused, 401) << "" << unavailable;
         QTest::newRow("phone, 500 with JSON")
-            << phone << HttpResponse::json(accepted, 500) << "" << QStringList();
+            << phone << HttpResponse::json(accepted, 500) << "" << unavailable;
         QTest::newRow("desktop, not JSON")
-            << desktop << HttpResponse::text("<html>oops</html>") << "" << unreachable;
+            << desktop << HttpResponse::text("<html>oops</html>") << "" << unreadable;
         QTest::newRow("phone, dropped") << phone << dropped << "" << unreachable;
         QTest::newRow("desktop, time-out") << desktop << silent << "" << unreachable;
     }

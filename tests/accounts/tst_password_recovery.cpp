@@ -137,6 +137,8 @@ private slots:
         QTest::addColumn<QStringList>("shown");
         const QStringList wrong{QString::fromLatin1(PasswordRecovery::somethingWrongText)};
         const QStringList unreachable{QString::fromLatin1(AccountRequest::unreachableText)};
+        const QStringList unavailable{QString::fromLatin1(AccountRequest::unavailableText)};
+        const QStringList unreadable{QString::fromLatin1(AccountRequest::unreadableText)};
         for (const char* page : {"ForegtPasswordScreen", "NewForgetPassword"}) {
             const QString name = QString::fromLatin1(page);
             QTest::addRow("%s refused", page)
@@ -144,11 +146,22 @@ private slots:
             QTest::addRow("%s success as text", page)
                 << name << HttpResponse::json(R"({"success":"true","otp":1})") << wrong;
             QTest::addRow("%s status 500 with JSON", page)
-                << name << HttpResponse::json(R"({"success":true,"otp":1})", 500) << QStringList{};
+                << name << HttpResponse::json(R"({"success":true,"otp":1})", 500) << unavailable;
             QTest::addRow("%s status 500 with HTML", page)
-                << name << HttpResponse::text("<html>oops</html>", 500) << QStringList{};
+                << name << HttpResponse::text("<html>oops</html>", 500) << unavailable;
             QTest::addRow("%s 200 not JSON", page)
-                << name << HttpResponse::text("<html>oops</html>") << unreachable;
+                << name << HttpResponse::text("<html>oops</html>") << unreadable;
+            // An accepted reply without a usable code opens no code page.
+            QTest::addRow("%s success without otp", page)
+                << name << HttpResponse::json(R"({"success":true})") << unreadable;
+            QTest::addRow("%s otp empty", page)
+                << name << HttpResponse::json(R"({"success":true,"otp":""})") << unreadable;
+            QTest::addRow("%s otp not a number", page)
+                << name << HttpResponse::json(R"({"success":true,"otp":"4a2"})") << unreadable;
+            QTest::addRow("%s otp a fraction", page)
+                << name << HttpResponse::json(R"({"success":true,"otp":4.5})") << unreadable;
+            QTest::addRow("%s otp null", page)
+                << name << HttpResponse::json(R"({"success":true,"otp":null})") << unreadable;
             HttpResponse dropped;
             dropped.drop = true;
             QTest::addRow("%s dropped", page) << name << dropped << unreachable;
@@ -247,8 +260,13 @@ private slots:
                                               << ""
                                               << ""
                                               << "Please enter OTP.";
-            QTest::addRow("%s code as text", p.page) << page << QJsonValue("42") << "42"
-                                                     << "" << wrong << "";
+            QTest::addRow("%s code as text", p.page) << page << QJsonValue("42") << "42" << next << ""
+                                                     << "";
+            QTest::addRow("%s code as text, typed with zeros", p.page)
+                << page << QJsonValue("042") << "0042" << next << ""
+                << "";
+            QTest::addRow("%s code as text differs", p.page) << page << QJsonValue("42") << "43"
+                                                             << "" << wrong << "";
             QTest::addRow("%s no code", p.page) << page << QJsonValue(QJsonValue::Undefined) << "42"
                                                 << "" << wrong << "";
             QTest::addRow("%s huge typed", p.page)
@@ -387,10 +405,11 @@ private slots:
         QTest::newRow("success as text")
             << HttpResponse::json(R"({"success":"true","data":"x"})")
             << QString::fromLatin1(PasswordRecovery::somethingWrongText) << standardColour << false;
-        QTest::newRow("status 500") << HttpResponse::json(R"({"success":true,"data":"x"})", 500) << ""
-                                    << "" << false;
+        QTest::newRow("status 500") << HttpResponse::json(R"({"success":true,"data":"x"})", 500)
+                                    << QString::fromLatin1(AccountRequest::unavailableText) << standardColour
+                                    << false;
         QTest::newRow("not JSON") << HttpResponse::text("<html></html>")
-                                  << QString::fromLatin1(AccountRequest::unreachableText) << standardColour
+                                  << QString::fromLatin1(AccountRequest::unreadableText) << standardColour
                                   << false;
     }
     void resetOutcomes()

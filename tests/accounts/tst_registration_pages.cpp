@@ -189,6 +189,8 @@ private slots:
         HttpResponse silent;
         silent.silent = true;
         const QStringList unreachable{AccountRequest::unreachableText};
+        const QStringList unavailable{AccountRequest::unavailableText};
+        const QStringList unreadable{AccountRequest::unreadableText};
 
         QTest::newRow("desktop, accepted")
             << desktop << HttpResponse::json(accepted) << "LayoutScreen" << QStringList();
@@ -199,8 +201,8 @@ private slots:
         QTest::newRow("desktop, refused without message")
             << desktop << HttpResponse::json(R"({"success": 1})") << "" << QStringList{"null"};
         QTest::newRow("desktop, 500 with JSON")
-            << desktop << HttpResponse::json(accepted, 500) << "" << QStringList();
-        QTest::newRow("phone, not JSON") << phone << HttpResponse::text("Service down") << "" << unreachable;
+            << desktop << HttpResponse::json(accepted, 500) << "" << unavailable;
+        QTest::newRow("phone, not JSON") << phone << HttpResponse::text("Service down") << "" << unreadable;
         QTest::newRow("desktop, dropped") << desktop << dropped << "" << unreachable;
         QTest::newRow("phone, time-out") << phone << silent << "" << unreachable;
     }

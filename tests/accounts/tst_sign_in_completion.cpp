@@ -1,8 +1,10 @@
 #include "support/log_capture.h"
 #include "support/pages/page_test_app.h"
 
+#include "accounts/account_request.h"
 #include "accounts/sign_in_completion.h"
 #include "core/session_store.h"
+#include "platform/keychain_credential_store.h"
 #include "shell/home_screen_provider.h"
 #include "shell/notifications_list_provider.h"
 
@@ -137,6 +139,10 @@ private slots:
     void malformed_data();
     void malformed();
     void laterCompletionKeepsMobile();
+    void tokenNotStoredLeavesNoRestorableSession_data();
+    void tokenNotStoredLeavesNoRestorableSession();
+    void sessionEndedBeforeTheTokenIsStored();
+    void keyringWithoutSecretService();
 };
 
 void TestSignInCompletion::completions_data()
@@ -171,11 +177,12 @@ void TestSignInCompletion::completions_data()
                                                << QStringList{"page:GooglRegisterScreen"};
     QTest::newRow("desktop google registration") << Completion::DesktopGoogleRegistration << record
                                                  << tokenOnly << QStringList{"page:NewGoogleSignUpScreen"};
+    // The profile completion stores the registration's token again before it marks the session.
     QTest::newRow("phone profile completion")
-        << Completion::PhoneProfileCompletion << QStringList{"LoginUser", "mobile"} << QStringList{}
+        << Completion::PhoneProfileCompletion << QStringList{"LoginUser", "mobile"} << tokenOnly
         << QStringList{"dashboard", "notifications", "page:Home"};
     QTest::newRow("desktop profile completion")
-        << Completion::DesktopProfileCompletion << QStringList{"LoginUser", "mobile"} << QStringList{}
+        << Completion::DesktopProfileCompletion << QStringList{"LoginUser", "mobile"} << tokenOnly
         << QStringList{"dashboard", "notifications", "page:LayoutScreen"};
 }
 
@@ -195,6 +202,9 @@ void TestSignInCompletion::completions()
                          completion == Completion::DesktopProfileCompletion;
     const QJsonObject reply =
         profile ? QJsonObject{{"success", true}, {"message", "Updated"}} : acceptedReply();
+    // The profile completion follows a Google registration, which set the session's token.
+    if (profile)
+        session().apiToken = token;
     QCOMPARE(run.complete(completion, reply), SignInCompletion::Result::Completed);
 
     // What the completion started, in its order, before anything came back.
@@ -237,7 +247,8 @@ void TestSignInCompletion::completions()
         QVERIFY(run.log.lines().at(line).contains(QLatin1String("asha@example.com")));
     } else {
         QCOMPARE(session().userEmail, QStringLiteral("old@example.com"));
-        QCOMPARE(session().apiToken, QString());
+        QCOMPARE(session().apiToken, token);
+        QCOMPARE(run.app.credentials.entries.value("api_token"), token);
         QCOMPARE(session().customersId, 0);
         QVERIFY(!run.log.contains(QStringLiteral("userDataString")));
     }
@@ -250,7 +261,7 @@ void TestSignInCompletion::completions()
         QCOMPARE(index.field(QStringLiteral("exam_category_id")), QStringLiteral("1"));
         QCOMPARE(index.field(QStringLiteral("student_id")),
                  readsRecord ? QStringLiteral("77") : QStringLiteral("0"));
-        QCOMPARE(index.field(QStringLiteral("api_token")), readsRecord ? token : QString());
+        QCOMPARE(index.field(QStringLiteral("api_token")), token);
         QTRY_VERIFY(!run.app.registry.get<HomeScreenProvider>().isLoading());
         QTRY_VERIFY(!run.app.registry.get<NotificationsListProvider>().isLoading());
     } else {
@@ -357,7 +368,9 @@ void TestSignInCompletion::malformed()
 
     Run run;
     QCOMPARE(run.complete(completion, reply), SignInCompletion::Result::Malformed);
-    QCOMPARE(run.events, QStringList());
+    // The answer arrived but cannot be used: said so, and logged with the value at fault.
+    QCOMPARE(run.events, QStringList{QStringLiteral("message:") + AccountRequest::unreadableText});
+    QVERIFY2(run.log.indexOf(QStringLiteral("API Error: the ")) >= 0, qPrintable(run.log.joined()));
     QCOMPARE(run.preferenceKeys(), QStringList());
     QVERIFY(run.app.credentials.entries.isEmpty());
     QCOMPARE(session().apiToken, QString());
@@ -385,6 +398,100 @@ void TestSignInCompletion::laterCompletionKeepsMobile()
     QCOMPARE(session().userMobile, QStringLiteral("9123456789"));
     QCOMPARE(session().customersId, 78);
     QCOMPARE(run.app.preferences.intValue(QStringLiteral("customers_id")), std::optional<int>(78));
+}
+
+// A credential store that refuses the token (no Secret Service, a locked keyring): the sign-in goes on,
+// the student is told, and nothing saved claims a restorable session, not even an earlier one.
+void TestSignInCompletion::tokenNotStoredLeavesNoRestorableSession_data()
+{
+    QTest::addColumn<Completion>("completion");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<bool>("slowStore");
+    QTest::newRow("desktop e-mail login") << Completion::DesktopEmailLogin << "page:LayoutScreen" << false;
+    QTest::newRow("phone e-mail login, slow store") << Completion::PhoneEmailLogin << "page:Home" << true;
+    QTest::newRow("phone google sign-in") << Completion::PhoneGoogleSignIn << "page:Home" << false;
+    QTest::newRow("desktop registration, slow store")
+        << Completion::DesktopRegistration << "page:LayoutScreen" << true;
+    QTest::newRow("desktop profile completion")
+        << Completion::DesktopProfileCompletion << "page:LayoutScreen" << false;
+}
+
+void TestSignInCompletion::tokenNotStoredLeavesNoRestorableSession()
+{
+    QFETCH(Completion, completion);
+    QFETCH(QString, page);
+    QFETCH(bool, slowStore);
+    Run run;
+    session().deviceType =
+        page == QLatin1String("page:Home") ? QStringLiteral("Android") : QStringLiteral("Windows");
+    // An earlier session was saved as restorable.
+    run.app.preferences.setValue(QStringLiteral("LoginUser"), true);
+    run.app.credentials.failing = true;
+    if (slowStore)
+        run.app.credentials.writeDelay = std::chrono::milliseconds(50);
+    const bool profile = completion == Completion::DesktopProfileCompletion;
+    if (profile)
+        session().apiToken = token;
+    const QJsonObject reply = profile ? QJsonObject{{"success", true}} : acceptedReply();
+
+    QCOMPARE(run.complete(completion, reply), SignInCompletion::Result::Completed);
+    // Not restorable from the moment the completion writes, whatever the store answers later.
+    QVERIFY(!run.preferenceKeys().contains(QStringLiteral("LoginUser")));
+    const QString notKept = QStringLiteral("message:") + SignInCompletion::notKeptText;
+    QTRY_VERIFY(run.events.contains(notKept));
+    // The sign-in went on: its page opened first, the warning came last.
+    QVERIFY(run.events.contains(page));
+    QCOMPARE(run.events.last(), notKept);
+    QCOMPARE(session().apiToken, token);
+    QVERIFY(!run.preferenceKeys().contains(QStringLiteral("LoginUser")));
+    QVERIFY(run.app.credentials.entries.isEmpty());
+    QVERIFY(!run.log.joined().contains(token));
+}
+
+// The student logs out while the keyring still works on the token: the late answer marks nothing.
+void TestSignInCompletion::sessionEndedBeforeTheTokenIsStored()
+{
+    Run run;
+    session().deviceType = QStringLiteral("Windows");
+    run.app.credentials.writeDelay = std::chrono::milliseconds(50);
+    QCOMPARE(run.complete(Completion::DesktopEmailLogin, acceptedReply()),
+             SignInCompletion::Result::Completed);
+    QVERIFY(!run.preferenceKeys().contains(QStringLiteral("LoginUser")));
+    session().forgetStudent();
+    run.app.preferences.clear();
+    QTRY_VERIFY(run.app.credentials.entries.contains(QStringLiteral("pass")));
+    QCoreApplication::processEvents();
+    QVERIFY(!run.app.preferences.contains(QStringLiteral("LoginUser")));
+    QVERIFY(!run.events.contains(QStringLiteral("message:") + SignInCompletion::notKeptText));
+
+    // Without the logout the same late answer marks the session restorable.
+    Run second;
+    session().deviceType = QStringLiteral("Windows");
+    second.app.credentials.writeDelay = std::chrono::milliseconds(50);
+    QCOMPARE(second.complete(Completion::DesktopEmailLogin, acceptedReply()),
+             SignInCompletion::Result::Completed);
+    QTRY_COMPARE(second.app.preferences.boolValue(QStringLiteral("LoginUser")), std::optional<bool>(true));
+}
+
+// The application's own credential store on a machine whose session bus is gone: every keyring job
+// fails, and the sign-in says so instead of saving a session that would come back without its token.
+void TestSignInCompletion::keyringWithoutSecretService()
+{
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/quorvia-test-bus");
+    Run run;
+    KeychainCredentialStore keychain(QStringLiteral("Quorvia Student Tests"));
+    run.app.registry.provide<CredentialStore>(&keychain);
+    session().deviceType = QStringLiteral("Windows");
+    QCOMPARE(run.complete(Completion::DesktopEmailLogin, acceptedReply()),
+             SignInCompletion::Result::Completed);
+    QCOMPARE(run.events.at(1), QStringLiteral("page:LayoutScreen"));
+    QTRY_VERIFY_WITH_TIMEOUT(run.events.contains(QStringLiteral("message:") + SignInCompletion::notKeptText),
+                             30000);
+    QVERIFY(!run.preferenceKeys().contains(QStringLiteral("LoginUser")));
+    const QString log = run.log.joined();
+    QVERIFY(!log.contains(token));
+    QVERIFY(!log.contains(typedPassword));
+    QVERIFY(!run.preferencesFileText().contains(token));
 }
 
 QTEST_MAIN(TestSignInCompletion)

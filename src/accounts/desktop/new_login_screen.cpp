@@ -1,5 +1,6 @@
 #include "new_login_screen.h"
 
+#include "accounts/google_consent_slot.h"
 #include "accounts/google_sign_in.h"
 #include "accounts/pages.h"
 #include "accounts/pages/account_form_field.h"
@@ -12,14 +13,17 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
 NewLoginScreen::NewLoginScreen(QWidget* parent)
     : DesktopAccountPage(parent)
+    , m_google(new GoogleConsentSlot(this))
 {
     buildForm();
 }
@@ -72,9 +76,13 @@ QWidget* NewLoginScreen::buildGoogleRow()
 {
     QPushButton* google = AccountWidgets::googleButton(QStringLiteral("Log in with Google"),
                                                        QStringLiteral("googleButton"), formPanel());
-    // The desktop row shows no spinner: the consent happens in the browser.
+    // The desktop row shows no spinner: the consent happens in the browser. The fields are saved as they
+    // stand when the sign-in completes.
     connect(google, &QPushButton::clicked, this, [this] {
-        GoogleSignIn::signInOnDesktop({m_email->text(), m_password->text()});
+        GoogleSignIn::signInOnDesktop(m_google, [page = QPointer<NewLoginScreen>(this)] {
+            return page ? TypedCredentials{page->m_email->text(), page->m_password->text()}
+                        : TypedCredentials{};
+        });
     });
     return google;
 }
@@ -113,6 +121,14 @@ void NewLoginScreen::resizeEvent(QResizeEvent* event)
     DesktopAccountPage::resizeEvent(event);
     if (QLayout* layout = formPanel()->layout())
         layout->setContentsMargins(sideMargin(), 30, sideMargin(), 30);
+}
+
+void NewLoginScreen::hideEvent(QHideEvent* event)
+{
+    DesktopAccountPage::hideEvent(event);
+    // A page covered by another (not a minimised window) is left: its consent listener closes.
+    if (!event->spontaneous())
+        m_google->end();
 }
 
 void NewLoginScreen::onLogin()

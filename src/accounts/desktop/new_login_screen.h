@@ -7,6 +7,7 @@
 
 class AccountFormField;
 class BusyButton;
+class GoogleConsentSlot;
 
 // The desktop login page: e-mail and password through "/login", the Google sign-in row, and the links to
 // the registration and the password recovery. Its fields start empty.
@@ -22,11 +23,17 @@ public:
 
     QCoro::Task<> loginUser(QString email, QString password);
 
+    // The page's one Google attempt: a second tap or leaving the page ends the earlier one.
+    GoogleConsentSlot* googleSlot() const { return m_google; }
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void buildForm();
+
+    GoogleConsentSlot* m_google;
     QWidget* buildGoogleRow();
     QWidget* buildOptionsRow();
     void onLogin();

@@ -1,6 +1,7 @@
 #include "new_sign_up_screen.h"
 
 #include "accounts/account_validators.h"
+#include "accounts/google_consent_slot.h"
 #include "accounts/google_registration.h"
 #include "accounts/pages.h"
 #include "accounts/pages/account_submit.h"
@@ -11,6 +12,7 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,6 +27,7 @@ constexpr int googleIconSize = 24;
 
 NewSignUpScreen::NewSignUpScreen(QWidget* parent)
     : DesktopAccountPage(parent)
+    , m_google(new GoogleConsentSlot(this))
 {
     buildForm();
 }
@@ -102,7 +105,7 @@ QWidget* NewSignUpScreen::buildGoogleRow()
     m_googleLayout->addWidget(label);
     m_googleLayout->addStretch(1);
     // The desktop row shows no spinner: the consent happens in the browser.
-    connect(row, &QPushButton::clicked, this, [] { GoogleRegistration::signUpOnDesktop(); });
+    connect(row, &QPushButton::clicked, this, [this] { GoogleRegistration::signUpOnDesktop(m_google); });
     return row;
 }
 
@@ -122,6 +125,14 @@ void NewSignUpScreen::resizeEvent(QResizeEvent* event)
     // The gap between the Google picture and its label is an eighth of the window.
     if (m_googleLayout)
         m_googleLayout->setSpacing(width() / 8);
+}
+
+void NewSignUpScreen::hideEvent(QHideEvent* event)
+{
+    DesktopAccountPage::hideEvent(event);
+    // A page covered by another (not a minimised window) is left: its consent listener closes.
+    if (!event->spontaneous())
+        m_google->end();
 }
 
 bool NewSignUpScreen::isLoading() const

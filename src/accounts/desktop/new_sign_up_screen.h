@@ -8,6 +8,7 @@
 #include <QCoroTask>
 
 class BusyButton;
+class GoogleConsentSlot;
 class QBoxLayout;
 class QHBoxLayout;
 
@@ -26,11 +27,17 @@ public:
     QCoro::Task<> registerUser(QString email, QString password, QString firstName, QString lastName,
                                QString mobile);
 
+    // The page's one Google attempt: a second tap or leaving the page ends the earlier one.
+    GoogleConsentSlot* googleSlot() const { return m_google; }
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void buildForm();
+
+    GoogleConsentSlot* m_google;
     QWidget* buildGoogleRow();
     AccountFormField* addField(const QString& name, const QString& label, const QString& hint,
                                AccountFormField::Rule rule);

@@ -1,5 +1,7 @@
 #include "login_screen.h"
 
+#include "accounts/google_account.h"
+
 #include "accounts/google_sign_in.h"
 #include "accounts/pages.h"
 #include "accounts/pages/account_form_field.h"
@@ -15,6 +17,7 @@
 #include "widgets/busy_button.h"
 #include "widgets/theme.h"
 
+#include <QHideEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -133,4 +136,13 @@ QCoro::Task<> LoginScreen::loginUser(QString email, QString password)
 {
     co_await AccountSubmit::login(m_login, std::move(email), std::move(password),
                                   Completion::PhoneEmailLogin);
+}
+
+void LoginScreen::hideEvent(QHideEvent* event)
+{
+    Page::hideEvent(event);
+    // Left for another page (not a minimised or closing window): a Google pick still waiting in the
+    // browser ends.
+    if (!event->spontaneous() && window()->isVisible())
+        GoogleAccount::endPhonePick();
 }

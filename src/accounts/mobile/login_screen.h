@@ -22,6 +22,9 @@ public:
     QCoro::Task<> getLoginDetails();
     QCoro::Task<> loginUser(QString email, QString password);
 
+protected:
+    void hideEvent(QHideEvent* event) override;
+
 private:
     QWidget* buildForm();
     void onLogin();

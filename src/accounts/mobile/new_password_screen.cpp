@@ -60,9 +60,10 @@ QCoro::Task<> NewPasswordScreen::resetPassword(QString email, QString password)
         co_return;
     if (outcome->isReply())
         showReset(outcome->object());
-    else if (AccountRequest::isUnreachable(*outcome)) {
-        log("catch some data");
-        AccountRequest::showUnreachable();
+    else {
+        if (outcome->kind != WebOutcome::Kind::OtherStatus)
+            log("catch some data");
+        AccountRequest::showFailure(*outcome);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "register_screen.h"
 
+#include "accounts/google_account.h"
+
 #include "accounts/google_registration.h"
 #include "accounts/pages.h"
 #include "accounts/pages/account_submit.h"
@@ -10,6 +12,7 @@
 #include "widgets/busy_button.h"
 #include "widgets/theme.h"
 
+#include <QHideEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -135,4 +138,13 @@ QCoro::Task<> RegisterScreen::registerUser(QString email, QString password, QStr
     // g++ 12 rejects a braced list inside co_await, so the texts are named first.
     EmailRegistration::Typed typed{email, password, firstName, lastName, mobile};
     co_await AccountSubmit::registration(m_signUp, std::move(typed), Completion::PhoneRegistration);
+}
+
+void RegisterScreen::hideEvent(QHideEvent* event)
+{
+    Page::hideEvent(event);
+    // Left for another page (not a minimised or closing window): a Google pick still waiting in the
+    // browser ends.
+    if (!event->spontaneous() && window()->isVisible())
+        GoogleAccount::endPhonePick();
 }

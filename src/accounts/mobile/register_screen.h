@@ -24,6 +24,9 @@ public:
     QCoro::Task<> registerUser(QString email, QString password, QString firstName, QString lastName,
                                QString mobile);
 
+protected:
+    void hideEvent(QHideEvent* event) override;
+
 private:
     QWidget* buildForm();
     AccountFormField* addField(const QString& name, const QString& hint, const QString& icon,

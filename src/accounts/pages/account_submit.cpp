@@ -31,11 +31,14 @@ QCoro::Task<> AccountSubmit::requestCode(BusyButton* button, QString email, QStr
     if (!outcome)
         co_return;
     AccountRequest::settle(*outcome, [&](const QJsonObject& reply) {
-        if (PasswordRecovery::succeeded(reply))
+        if (!PasswordRecovery::succeeded(reply))
+            Messages::post(QString::fromLatin1(PasswordRecovery::somethingWrongText));
+        else if (!PasswordRecovery::codeOf(reply.value(QStringLiteral("otp"))))
+            // A code page without a usable code would refuse the right code.
+            AccountRequest::showUnreadable(QStringLiteral("the reply's \"otp\" is not a number"));
+        else
             AccountsPages::open(
                 codePage, accounts::pages::CodeArgs{reply.value(QStringLiteral("otp")), email}.toArgs());
-        else
-            Messages::post(QString::fromLatin1(PasswordRecovery::somethingWrongText));
     });
 }
 

@@ -20,7 +20,8 @@ public:
     static QCoro::Task<> registration(BusyButton* button, EmailRegistration::Typed typed,
                                       Completion completion);
     // "/forget-password" for the address: an accepted reply opens codePage with its code and the
-    // address, a refusal shows PasswordRecovery::somethingWrongText.
+    // address, a refusal shows PasswordRecovery::somethingWrongText, and an accepted reply without a
+    // usable code is an answer that could not be read.
     static QCoro::Task<> requestCode(BusyButton* button, QString email, QString codePage);
     // The code page's check of a typed code against the reply's: equal opens nextPage with nextArgs,
     // different shows PasswordRecovery::wrongCodeText, and a text that is no whole number does nothing.
