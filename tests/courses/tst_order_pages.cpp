@@ -9,6 +9,7 @@
 #include "courses/pages/course_card.h"
 #include "widgets/remote_image.h"
 #include "widgets/text_button.h"
+#include "widgets/theme.h"
 
 #include <QCoroTask>
 #include <QFrame>
@@ -117,6 +118,10 @@ private slots:
         QCOMPARE(card->priceText(), QStringLiteral("Rs. 9999.00"));
         QVERIFY(!card->viewDetailsButton());
         if (phone) {
+            // The phone page's bar is brand-coloured.
+            QWidget* bar = page->findChild<QWidget*>(QStringLiteral("appBar"));
+            QCOMPARE(bar->height(), 60);
+            QCOMPARE(bar->grab().toImage().pixelColor(bar->width() - 5, 5), theme::brand());
             QCOMPARE(labelText(page, "fullPrice"), QStringLiteral("Rs. 9999.00"));
             QCOMPARE(labelText(page, "addressLine"),
                      QStringLiteral("Old Mill, 5 Hill Street Riverton Eastshire, 123"));

@@ -24,9 +24,12 @@ OrderDetails::OrderDetails(std::optional<int> orderId, courses::MyOrdersCoursesM
     const QString number = m_orderId ? QString::number(*m_orderId) : QString();
     auto* bar = new PageAppBar(QStringLiteral("Order # ") + number, PageAppBar::Look{24, 24, false}, this);
     bar->setFixedHeight(60);
-    bar->setStyleSheet(QStringLiteral("#appBar { background: %1; }"
-                                      "#backButton { border: none; padding: 4px; }")
-                           .arg(theme::brandName()));
+    // The bar is painted from its palette in the brand colour: a style sheet on it would take the
+    // palette over, so only the arrow keeps one.
+    bar->setStyleSheet(QString());
+    bar->setAttribute(Qt::WA_StyledBackground, false);
+    bar->backButton()->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 4px; }"));
+    Background::fill(bar, theme::brand());
     bar->backButton()->setIcon(Icons::icon(QStringLiteral("arrow_back"), 24, Qt::white));
     m_back = bar->backButton();
     m_title = bar->title();

@@ -11,9 +11,42 @@
 #include "widgets/theme.h"
 
 #include <QBoxLayout>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+
+namespace {
+
+// Keeps a label on one line: a long text ends in an ellipsis instead of widening the page.
+class OneLineElider : public QObject {
+public:
+    OneLineElider(QLabel* label, QString text)
+        : QObject(label)
+        , m_label(label)
+        , m_text(std::move(text))
+    {
+        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        label->setMinimumWidth(1);
+        label->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_label && (event->type() == QEvent::Resize || event->type() == QEvent::FontChange)) {
+            const QString shown = m_label->fontMetrics().elidedText(m_text, Qt::ElideRight, m_label->width());
+            if (shown != m_label->text())
+                m_label->setText(shown);
+        }
+        return false;
+    }
+
+private:
+    QLabel* m_label;
+    QString m_text;
+};
+
+} // namespace
 
 QColor CoursePageParts::pageBackground()
 {
@@ -52,6 +85,11 @@ QLabel* CoursePageParts::label(const QString& text, const QFont& font, const QCo
     return label;
 }
 
+void CoursePageParts::keepOnOneLine(QLabel* label)
+{
+    new OneLineElider(label, label->text());
+}
+
 void CoursePageParts::gap(QBoxLayout* layout, int height)
 {
     layout->addSpacing(height);
@@ -62,6 +100,7 @@ PageAppBar* CoursePageParts::titleBar(const QString& title, QWidget* parent)
     auto* bar = new PageAppBar(title, PageAppBar::Look{40, 16, true}, parent);
     bar->title()->setTextFormat(Qt::PlainText);
     bar->title()->setFont(theme::font(18, QFont::Bold));
+    keepOnOneLine(bar->title());
     return bar;
 }
 
