@@ -175,10 +175,12 @@ void shootPhone(const Shots& shots, ShotApp& app)
     app.navigator.pop();
 
     BlogListProvider& blog = app.registry.get<BlogListProvider>();
-    QCoro::Task<> loading = blog.loadBlogDetails(1, true);
+    // The feed before its first article has arrived: the ring and the way back.
+    blog.clearData();
     auto* feed = qobject_cast<BlogList*>(app.navigator.open(courses::pages::BlogList));
-    wait(20);
+    wait(300);
     shots.save(app.navigator, QStringLiteral("BlogList-ring-") + look);
+    QCoro::Task<> loading = blog.loadBlogDetails(1, true);
     waitUntil([&] { return !blog.blogs().isEmpty(); }, 5000);
     wait(1000);
     shots.save(app.navigator, QStringLiteral("BlogList-") + look);
