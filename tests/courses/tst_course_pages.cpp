@@ -93,6 +93,27 @@ private slots:
         QCOMPARE(card->subtitle()->openLinks(), false);
     }
 
+    void aHundredCoursesMakeCheapCardsAndFetchTheirPictureOnce()
+    {
+        CoursePagesRun run({1000, 800});
+        QJsonArray hundred;
+        for (int i = 0; i < 100; ++i)
+            hundred.append(course(i, QStringLiteral("Course %1").arg(i)));
+        run.service().setResponse(coursesPath, HttpResponse::json(jsonText(hundred)));
+        auto* pane = run.openPane<CoursesListScreen>(courses::pages::CoursesListScreen);
+        QCoro::waitFor(run.holder<CoursesDetailsProveder>().loadCoursesDetails(1));
+        QTRY_COMPARE(pane->cards().size(), 100);
+        QTRY_VERIFY(pane->cards().first()->subtitle());
+        // Only the cards in view have made their rich text; the rest wait until they are scrolled to.
+        int made = 0;
+        for (CourseCard* card : pane->cards())
+            made += card->subtitle() ? 1 : 0;
+        QVERIFY2(made < 20, qPrintable(QString::number(made)));
+        // One picture shared by every card is asked for once.
+        QTRY_VERIFY(pane->cards().last()->picture()->state() != RemoteImage::State::Loading);
+        QCOMPARE(run.service().requestsTo(QStringLiteral("/media/courses/course1.png")).size(), 1);
+    }
+
     void desktopDetailsFollowTheWindowWidth_data()
     {
         QTest::addColumn<int>("width");
