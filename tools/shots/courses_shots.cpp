@@ -107,9 +107,17 @@ void shootDesktop(const Shots& shots, ShotApp& app)
 
     OrderListProvider& orders = app.registry.get<OrderListProvider>();
     menu.updateScreen(QStringLiteral("My Course"));
-    QCoro::Task<> loading = orders.loadAllOrderList();
-    wait(30);
+    // A slow reply of the fixture's own service shows the ring; the demo's reply then replaces it.
+    const QString demoApi = session().apiBaseUrl;
+    HttpResponse slow = HttpResponse::json("[]");
+    slow.delayMs = 3000;
+    app.service.setResponse(QStringLiteral("/api/my-orders"), slow);
+    session().apiBaseUrl = app.service.apiBaseUrl();
+    QCoro::Task<> waiting = orders.loadAllOrderList();
+    wait(300);
     shots.save(app.navigator, QStringLiteral("PopularCouresScreen-loading-") + look);
+    session().apiBaseUrl = demoApi;
+    QCoro::Task<> loading = orders.loadAllOrderList();
     waitUntil([&] { return !orders.isLoading(); }, 5000);
     wait(1000);
     shots.save(app.navigator, QStringLiteral("PopularCouresScreen-") + look);
