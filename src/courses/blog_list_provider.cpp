@@ -99,6 +99,7 @@ void BlogListProvider::clearData()
     m_pageGeneration = m_pageLoads.next();
     m_pages.clear();
     m_blogs.clear();
+    emit cleared();
     notify();
 }
 

@@ -38,6 +38,10 @@ public:
     // an id changes nothing.
     QCoro::Task<> selectCategory(courses::BlogCategoryModel category);
 
+signals:
+    // The articles were emptied for a fresh first page: a pager that counts pages starts again at 1.
+    void cleared();
+
 private:
     void applyPage(int page, const QJsonValue& reply);
     void rebuildBlogs();

@@ -1,0 +1,139 @@
+#include "courses_list_details.h"
+
+#include "courses/course_texts.h"
+#include "courses/pages/course_page_parts.h"
+
+#include "widgets/background.h"
+#include "widgets/flow_layout.h"
+#include "widgets/html_view.h"
+#include "widgets/page_app_bar.h"
+#include "widgets/remote_image.h"
+#include "widgets/theme.h"
+#include "widgets/window_size_watch.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+CoursesListDetails::CoursesListDetails(std::optional<QString> courseName, courses::CoursesListModel course,
+                                       QWidget* parent)
+    : Page(parent)
+    , m_course(std::move(course))
+{
+    Background::fill(this, CoursePageParts::pageBackground());
+    PageAppBar* bar = CoursePageParts::titleBar(courseName.value_or(QString()), this);
+    m_back = bar->backButton();
+    m_title = bar->title();
+
+    QScrollArea* scroll = CoursePageParts::scrollArea(CoursePageParts::pageBackground(), this);
+    scroll->setObjectName(QStringLiteral("detailsScroll"));
+    auto* body = new QWidget;
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(3, 3, 3, 3);
+    column->setSpacing(0);
+    CoursePageParts::gap(column, 30);
+    auto* blocks = new QWidget(body);
+    m_blocks = new FlowLayout(blocks);
+    m_blocks->setArrangement(FlowLayout::Arrangement::Start);
+    m_blocks->setContentsMargins(0, 0, 0, 0);
+    m_blocks->addWidget(buildPictureBlock(), FlowLayout::FullWidth);
+    m_blocks->addWidget(buildTextBlock(), FlowLayout::FullWidth);
+    column->addWidget(blocks);
+    column->addStretch(1);
+    scroll->setWidget(body);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(bar);
+    layout->addWidget(scroll, 1);
+
+    new WindowSizeWatch(this, [this](const QSize& window) { applyWindowSize(window); });
+}
+
+QAbstractButton* CoursesListDetails::backControl() const
+{
+    return m_back;
+}
+
+QWidget* CoursesListDetails::buildPictureBlock()
+{
+    m_pictureBlock = new QWidget;
+    m_pictureBlock->setObjectName(QStringLiteral("pictureBlock"));
+    Background::fill(m_pictureBlock);
+    m_picture = new RemoteImage(CourseTexts::mediaUrl(m_course.image), m_pictureBlock);
+    m_picture->setObjectName(QStringLiteral("picture"));
+    m_picture->setCornerRadius(theme::radius::tile);
+    m_picture->setFit(RemoteImage::Fit::Fill);
+    m_picture->setPlaceholderColor(theme::outline());
+    auto* layout = new QVBoxLayout(m_pictureBlock);
+    layout->setContentsMargins(50, 0, 30, 0);
+    layout->addWidget(m_picture);
+    return m_pictureBlock;
+}
+
+QWidget* CoursesListDetails::buildTextBlock()
+{
+    m_textBlock = new QWidget;
+    m_textBlock->setObjectName(QStringLiteral("textBlock"));
+    auto* column = new QVBoxLayout(m_textBlock);
+    column->setContentsMargins(8, 0, 8, 0);
+    column->setSpacing(0);
+    QLabel* name = CoursePageParts::label(m_course.courseName.value_or(QString()),
+                                          theme::font(25, QFont::Bold), theme::brand(), m_textBlock);
+    name->setObjectName(QStringLiteral("courseName"));
+    name->setWordWrap(true);
+    column->addWidget(name);
+    CoursePageParts::gap(column, 15);
+    auto* rule = new QFrame(m_textBlock);
+    rule->setFrameShape(QFrame::HLine);
+    rule->setStyleSheet(QStringLiteral("color: %1;").arg(theme::divider().name()));
+    column->addWidget(rule);
+    CoursePageParts::gap(column, 15);
+    QLabel* price = CoursePageParts::label(CourseTexts::money(m_course.fullPrice) + QStringLiteral("/-"),
+                                           theme::font(20, QFont::Bold), theme::brand(), m_textBlock);
+    price->setObjectName(QStringLiteral("price"));
+    column->addWidget(price);
+    CoursePageParts::gap(column, 10);
+    if (m_course.subtitle) {
+        m_subtitle = CoursePageParts::courseHtml(*m_course.subtitle, m_textBlock);
+        m_subtitle->setObjectName(QStringLiteral("subtitle"));
+        column->addWidget(m_subtitle);
+    }
+    CoursePageParts::gap(column, 5);
+    if (m_course.features) {
+        QLabel* heading = CoursePageParts::label(QStringLiteral("Features"), theme::font(18, QFont::Bold),
+                                                 Qt::black, m_textBlock);
+        heading->setObjectName(QStringLiteral("featuresHeading"));
+        column->addWidget(heading);
+        CoursePageParts::gap(column, 10);
+        m_features = CoursePageParts::courseHtml(*m_course.features, m_textBlock);
+        m_features->setObjectName(QStringLiteral("features"));
+        column->addWidget(m_features);
+    }
+    CoursePageParts::gap(column, 10);
+    m_description = CoursePageParts::courseHtml(m_course.description.value_or(QString()), m_textBlock);
+    m_description->setObjectName(QStringLiteral("description"));
+    column->addWidget(m_description);
+    CoursePageParts::gap(column, 15);
+    m_enroll = CoursePageParts::enrollButton(15, m_textBlock);
+    connect(m_enroll, &QPushButton::clicked, this, [this] { CoursePageParts::enrol(m_course.id); });
+    column->addWidget(m_enroll, 0, Qt::AlignHCenter);
+    column->setContentsMargins(8, 0, 8, 5);
+    return m_textBlock;
+}
+
+void CoursesListDetails::applyWindowSize(const QSize& window)
+{
+    const int w = window.width();
+    const bool sideBySide = w >= sideBySideFrom;
+    const int blockWidth = sideBySide ? int(w / 2.3) : w;
+    m_blocks->setItemWidth(0, blockWidth);
+    m_blocks->setItemWidth(1, blockWidth);
+    m_picture->setFixedHeight(int(window.height() / 1.5));
+    // The button's outer margins of 30 keep it inside a narrow block.
+    m_enroll->setFixedWidth(qMax(0, qMin(sideBySide ? w / 4 : w / 2, blockWidth - 16 - 60)));
+}

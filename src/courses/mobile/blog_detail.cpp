@@ -1,0 +1,93 @@
+#include "blog_detail.h"
+
+#include "courses/course_texts.h"
+#include "courses/pages/blog_picture.h"
+#include "courses/pages/course_page_parts.h"
+
+#include "core/log.h"
+#include "widgets/background.h"
+#include "widgets/icons.h"
+#include "widgets/page_app_bar.h"
+#include "widgets/theme.h"
+#include "widgets/window_size_watch.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+BlogDetail::BlogDetail(courses::pages::BlogDetailArgs args, QWidget* parent)
+    : Page(parent)
+    , m_args(std::move(args))
+{
+    log(QString::number(m_args.index));
+    Background::fill(this, CoursePageParts::pageBackground());
+    PageAppBar* bar = CoursePageParts::titleBar(m_args.blogTitle.value_or(QString()), this);
+    m_back = bar->backButton();
+    m_title = bar->title();
+    QScrollArea* scroll = CoursePageParts::scrollArea(CoursePageParts::pageBackground(), this);
+    scroll->setObjectName(QStringLiteral("blogScroll"));
+    scroll->setWidget(buildBody());
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(bar);
+    layout->addWidget(scroll, 1);
+
+    new WindowSizeWatch(this, [this](const QSize& window) { applyWindowSize(window); });
+}
+
+QAbstractButton* BlogDetail::backControl() const
+{
+    return m_back;
+}
+
+QWidget* BlogDetail::buildBody()
+{
+    auto* body = new QWidget;
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(12, 12, 12, 12);
+    column->setSpacing(0);
+    m_picture = new BlogPicture(CourseTexts::mediaUrl(m_args.blogImage), body);
+    column->addWidget(m_picture);
+    QLabel* title = CoursePageParts::label(m_args.blogTitle.value_or(QString()), theme::font(22, QFont::Bold),
+                                           CoursePageParts::strongText(), body);
+    title->setObjectName(QStringLiteral("blogTitle"));
+    title->setWordWrap(true);
+    title->setContentsMargins(10, 10, 10, 10);
+    column->addWidget(title);
+    QLabel* status =
+        CoursePageParts::label(m_args.blogStatus.value_or(QString()), theme::font(12), theme::grey(), body);
+    status->setObjectName(QStringLiteral("blogStatus"));
+    status->setContentsMargins(10, 0, 0, 0);
+    column->addWidget(status);
+    auto* dateRow = new QHBoxLayout;
+    dateRow->setContentsMargins(8, 8, 8, 8);
+    dateRow->setSpacing(5);
+    auto* calendar = new QLabel(body);
+    calendar->setPixmap(Icons::pixmap(QStringLiteral("calendar_today"), 16, theme::grey()));
+    dateRow->addWidget(calendar);
+    QLabel* date = CoursePageParts::label(CourseTexts::blogFeedDate(m_args.createdAt), theme::font(14),
+                                          CoursePageParts::mutedText(), body);
+    date->setObjectName(QStringLiteral("blogDate"));
+    dateRow->addWidget(date, 1);
+    column->addLayout(dateRow);
+    QLabel* text = CoursePageParts::label(m_args.blogDiscription.value_or(QString()), theme::font(16),
+                                          theme::text(), body);
+    text->setObjectName(QStringLiteral("blogText"));
+    text->setWordWrap(true);
+    text->setContentsMargins(10, 10, 10, 10);
+    column->addWidget(text);
+    m_footGap = new QWidget(body);
+    column->addWidget(m_footGap);
+    column->addStretch(1);
+    return body;
+}
+
+void BlogDetail::applyWindowSize(const QSize& window)
+{
+    m_picture->setPictureHeight(int(window.height() * 0.4));
+    m_footGap->setFixedHeight(int(window.height() * 0.01));
+}

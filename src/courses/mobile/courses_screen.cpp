@@ -1,0 +1,74 @@
+#include "courses_screen.h"
+
+#include "courses/course_texts.h"
+#include "courses/courses_details_proveder.h"
+#include "courses/pages.h"
+#include "courses/pages/course_card.h"
+#include "courses/pages/course_page_parts.h"
+
+#include "core/holder_registry.h"
+#include "widgets/background.h"
+#include "widgets/holder_watch.h"
+#include "widgets/page_app_bar.h"
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+CoursesScreen::CoursesScreen(const QString& title, QWidget* parent)
+    : Page(parent)
+    , m_holder(&holders().get<CoursesDetailsProveder>())
+{
+    Background::fill(this, CoursePageParts::pageBackground());
+    PageAppBar* bar = CoursePageParts::titleBar(title + QStringLiteral(" Courses"), this);
+    m_back = bar->backButton();
+    m_title = bar->title();
+    m_scroll = CoursePageParts::scrollArea(CoursePageParts::pageBackground(), this);
+    m_scroll->setObjectName(QStringLiteral("coursesScroll"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(bar);
+    layout->addWidget(m_scroll, 1);
+
+    new HolderWatch(m_holder, this, [this] { refresh(); });
+    refresh();
+}
+
+QAbstractButton* CoursesScreen::backControl() const
+{
+    return m_back;
+}
+
+void CoursesScreen::refresh()
+{
+    if (!m_holder)
+        return;
+    auto* list = new QWidget;
+    auto* column = new QVBoxLayout(list);
+    column->setContentsMargins(8, 8, 8, 8);
+    column->setSpacing(0);
+    m_cards.clear();
+    for (const courses::CoursesListModel& course : m_holder->courses()) {
+        CourseCard::Look look;
+        look.picture = {125, 115};
+        look.nameGap = 5;
+        look.priceGap = 5;
+        look.action = CourseCard::Action::Arrow;
+        look.columnOfWindow = 1 / 2.3;
+        auto* card =
+            new CourseCard({course.courseName.value_or(QString()), course.subtitle,
+                            CourseTexts::mediaUrl(course.image), CourseTexts::money(course.fullPrice)},
+                           look, list);
+        connect(card, &CourseCard::tapped, this, [course] {
+            CoursePageParts::open(courses::pages::CourseDetails,
+                                  courses::pages::CourseArgs{course.courseName, course}.toArgs());
+        });
+        column->addWidget(card);
+        m_cards.append(card);
+    }
+    column->addStretch(1);
+    m_scroll->setWidget(list); // the previous list goes
+}

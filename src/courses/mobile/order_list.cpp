@@ -1,0 +1,66 @@
+#include "order_list.h"
+
+#include "courses/order_list_provider.h"
+#include "courses/pages.h"
+#include "courses/pages/course_card.h"
+#include "courses/pages/course_page_parts.h"
+#include "courses/pages/order_parts.h"
+
+#include "core/holder_registry.h"
+#include "widgets/background.h"
+#include "widgets/holder_watch.h"
+#include "widgets/page_app_bar.h"
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+OrderList::OrderList(QWidget* parent)
+    : Page(parent)
+    , m_holder(&holders().get<OrderListProvider>())
+{
+    Background::fill(this);
+    PageAppBar* bar = CoursePageParts::titleBar(QStringLiteral("My Courses"), this);
+    m_back = bar->backButton();
+    m_scroll = CoursePageParts::scrollArea(Qt::white, this);
+    m_scroll->setObjectName(QStringLiteral("ordersScroll"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(bar);
+    layout->addWidget(m_scroll, 1);
+
+    new HolderWatch(m_holder, this, [this] { refresh(); });
+    refresh();
+}
+
+QAbstractButton* OrderList::backControl() const
+{
+    return m_back;
+}
+
+void OrderList::refresh()
+{
+    if (!m_holder)
+        return;
+    auto* list = new QWidget;
+    auto* column = new QVBoxLayout(list);
+    column->setContentsMargins(8, 8, 8, 8);
+    column->setSpacing(0);
+    m_cards.clear();
+    for (const courses::MyOrdersCoursesModel& order : m_holder->orders()) {
+        if (!order.course)
+            continue;
+        CourseCard* card = OrderParts::orderCard(order, true, list);
+        connect(card, &CourseCard::viewDetails, this, [order] {
+            CoursePageParts::open(courses::pages::OrderDetails,
+                                  courses::pages::OrderArgs{order.id, order}.toArgs());
+        });
+        column->addWidget(card);
+        m_cards.append(card);
+    }
+    column->addStretch(1);
+    m_scroll->setWidget(list);
+}

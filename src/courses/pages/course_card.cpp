@@ -1,0 +1,168 @@
+#include "course_card.h"
+
+#include "course_symbols.h"
+#include "widgets/card_frame.h"
+#include "widgets/html_view.h"
+
+#include "widgets/remote_image.h"
+#include "widgets/text_button.h"
+#include "widgets/theme.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+constexpr int padding = 8;
+constexpr int arrowSize = 20;
+
+const QFont& boldFont()
+{
+    static const QFont font = theme::font(16, QFont::Bold);
+    return font;
+}
+
+} // namespace
+
+CourseCard::CourseCard(Content content, Look look, QWidget* parent)
+    : QWidget(parent)
+    , m_content(std::move(content))
+    , m_look(look)
+    , m_picture(new RemoteImage(m_content.picture, this))
+{
+    setObjectName(QStringLiteral("courseCard"));
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+    m_picture->setCornerRadius(theme::radius::tile);
+    m_picture->setPlaceholderColor(theme::outline());
+    m_picture->setFit(RemoteImage::Fit::Fill);
+    m_picture->setAttribute(Qt::WA_TransparentForMouseEvents);
+    if (m_look.action == Action::ViewDetails) {
+        m_viewDetails = new TextButton(QStringLiteral("View Details"), TextButton::Look::Outline, this);
+        m_viewDetails->setObjectName(QStringLiteral("viewDetails"));
+        m_viewDetails->setPadding(10, 5);
+        connect(m_viewDetails, &QAbstractButton::clicked, this, &CourseCard::viewDetails);
+    }
+    if (m_look.action == Action::Arrow)
+        setCursor(Qt::PointingHandCursor);
+}
+
+CourseCard::Geometry CourseCard::geometryFor(int width) const
+{
+    Geometry g;
+    const int inset = CardFrame::shadowSpace;
+    const int left = inset + padding + m_look.picture.width() + m_look.pictureGap;
+    const int arrowRoom = m_look.action == Action::Arrow ? arrowSize + padding : 0;
+    const int rest = qMax(60, width - left - inset - padding - arrowRoom);
+    int textWidth = rest;
+    if (m_look.columnOfWindow > 0) {
+        const QWidget* w = window();
+        textWidth = qBound(60, int(w->width() * m_look.columnOfWindow), rest);
+    }
+    const QFontMetrics bold(boldFont());
+    int y = inset + padding;
+    g.name = QRect(left, y, textWidth, bold.height());
+    y = g.name.bottom() + 1 + m_look.nameGap;
+    if (m_content.subtitleHtml) {
+        g.subtitle = QRect(left, y, textWidth, subtitleHeight(textWidth));
+        y = g.subtitle.bottom() + 1;
+    }
+    y += m_look.priceGap;
+    const QSize button = m_viewDetails ? m_viewDetails->sizeHint() : QSize(0, 0);
+    const int rowHeight = qMax(button.height(), bold.height());
+    g.price = QRect(left, y, textWidth - button.width() - (m_viewDetails ? 8 : 0), rowHeight);
+    if (m_viewDetails)
+        g.button = QRect(left + textWidth - button.width(), y, button.width(), button.height());
+    const int contentBottom = qMax(y + rowHeight, inset + padding + m_look.picture.height());
+    g.card = QRect(inset, inset, width - 2 * inset, contentBottom + padding - inset);
+    g.picture = QRect(QPoint(inset + padding, g.card.top() + (g.card.height() - m_look.picture.height()) / 2),
+                      m_look.picture);
+    if (arrowRoom)
+        g.arrow = QRect(g.card.right() - padding - arrowSize, g.card.center().y() - arrowSize / 2, arrowSize,
+                        arrowSize);
+    return g;
+}
+
+// Two lines of the 14 px text are kept free, so the card keeps its height when the text is made; a
+// text that needs more (larger inline fonts) makes the card grow.
+int CourseCard::subtitleHeight(int width) const
+{
+    const int reserved = 2 * QFontMetrics(theme::font(14)).lineSpacing() + 4;
+    return m_subtitle ? qMax(reserved, m_subtitle->heightForWidth(width)) : reserved;
+}
+
+HtmlView* CourseCard::ensureSubtitle()
+{
+    if (m_subtitle || !m_content.subtitleHtml)
+        return m_subtitle;
+    m_subtitle = new HtmlView(*m_content.subtitleHtml, courseTextStyle(true), this);
+    m_subtitle->setObjectName(QStringLiteral("subtitle"));
+    m_subtitle->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_subtitle->setGeometry(geometryFor(width()).subtitle);
+    m_subtitle->show();
+    updateGeometry();
+    return m_subtitle;
+}
+
+QRect CourseCard::textColumn() const
+{
+    const Geometry g = geometryFor(width());
+    return g.name.united(g.price);
+}
+
+int CourseCard::heightForWidth(int width) const
+{
+    return geometryFor(width).card.bottom() + 1 + CardFrame::shadowSpace + m_look.spaceBelow;
+}
+
+QSize CourseCard::sizeHint() const
+{
+    const int width = qMax(320, this->width());
+    return {width, heightForWidth(width)};
+}
+
+void CourseCard::resizeEvent(QResizeEvent*)
+{
+    const Geometry g = geometryFor(width());
+    m_picture->setGeometry(g.picture);
+    if (m_subtitle)
+        m_subtitle->setGeometry(g.subtitle);
+    if (m_viewDetails)
+        m_viewDetails->setGeometry(g.button);
+}
+
+// The card takes the press, so that the release that makes the tap comes back to it.
+void CourseCard::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+
+void CourseCard::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
+        m_look.action == Action::Arrow)
+        emit tapped();
+    // A tap on a card without an action changes nothing.
+}
+
+void CourseCard::paintEvent(QPaintEvent*)
+{
+    if (m_content.subtitleHtml && !m_subtitle && !m_subtitleAsked) {
+        m_subtitleAsked = true;
+        QMetaObject::invokeMethod(
+            this, [this] { ensureSubtitle(); }, Qt::QueuedConnection);
+    }
+    QPainter painter(this);
+    const Geometry g = geometryFor(width());
+    CardFrame::paint(painter, g.card, theme::radius::card, 2);
+    const QFontMetrics bold(boldFont());
+    painter.setFont(boldFont());
+    painter.setPen(theme::text());
+    painter.drawText(g.name, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                     bold.elidedText(m_content.name, Qt::ElideRight, g.name.width()));
+    painter.drawText(g.price, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                     bold.elidedText(m_content.price, Qt::ElideRight, g.price.width()));
+    if (!g.arrow.isEmpty())
+        painter.drawPixmap(g.arrow, CourseSymbols::forwardArrow(arrowSize, theme::text()));
+}

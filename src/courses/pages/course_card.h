@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QSize>
+#include <QUrl>
+#include <QWidget>
+
+#include <optional>
+
+class HtmlView;
+class RemoteImage;
+class TextButton;
+
+// One course on a card of a list (the catalogue, the orders, an order's course): a picture with rounded
+// corners on a grey ground at the left, and beside it the course name (bold, one line, cut with an
+// ellipsis), the HTML subtitle in at most two lines and the price, with "View Details" at the price's
+// right or a forward arrow at the card's right. White, corners of radius 5, a soft shadow. The texts
+// are painted and the rich text is made when the card is first painted, so a long list stays cheap.
+class CourseCard : public QWidget {
+    Q_OBJECT
+public:
+    enum class Action {
+        ViewDetails, // the outlined button beside the price
+        Arrow,       // a forward arrow at the right; a tap anywhere on the card
+        None,        // a tap changes nothing
+    };
+    struct Look {
+        QSize picture{100, 100};
+        int pictureGap = 10;
+        int nameGap = 4;   // below the name
+        int priceGap = 10; // above the price row
+        Action action = Action::ViewDetails;
+        qreal columnOfWindow = 0; // the text column's share of the window width; 0 takes the rest
+        int spaceBelow = 10;
+    };
+    struct Content {
+        QString name;
+        std::optional<QString> subtitleHtml;
+        QUrl picture;
+        QString price;
+    };
+
+    CourseCard(Content content, Look look, QWidget* parent = nullptr);
+
+    const QString& courseName() const { return m_content.name; }
+    const QString& priceText() const { return m_content.price; }
+    bool hasSubtitle() const { return m_content.subtitleHtml.has_value(); }
+    RemoteImage* picture() const { return m_picture; }
+    // Made on the first paint; absent before, and for a course without a subtitle.
+    HtmlView* subtitle() const { return m_subtitle; }
+    HtmlView* ensureSubtitle();
+    TextButton* viewDetailsButton() const { return m_viewDetails; }
+    // The column beside the picture, as laid out for the card's width.
+    QRect textColumn() const;
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+
+signals:
+    void viewDetails();
+    void tapped();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    struct Geometry {
+        QRect card;
+        QRect picture;
+        QRect name;
+        QRect subtitle;
+        QRect price;
+        QRect button;
+        QRect arrow;
+    };
+    Geometry geometryFor(int width) const;
+    int subtitleHeight(int width) const;
+
+    Content m_content;
+    Look m_look;
+    bool m_subtitleAsked = false;
+    RemoteImage* m_picture;
+    HtmlView* m_subtitle = nullptr;
+    TextButton* m_viewDetails = nullptr;
+};

@@ -1,0 +1,141 @@
+#include "course_page_parts.h"
+
+#include "courses/course_texts.h"
+
+#include "core/holder_registry.h"
+#include "platform/link_opener.h"
+#include "widgets/background.h"
+#include "widgets/html_view.h"
+#include "widgets/navigator.h"
+#include "widgets/page_app_bar.h"
+#include "widgets/theme.h"
+
+#include <QBoxLayout>
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+
+namespace {
+
+// Keeps a label on one line: a long text ends in an ellipsis instead of widening the page.
+class OneLineElider : public QObject {
+public:
+    OneLineElider(QLabel* label, QString text)
+        : QObject(label)
+        , m_label(label)
+        , m_text(std::move(text))
+    {
+        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        label->setMinimumWidth(1);
+        label->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_label && (event->type() == QEvent::Resize || event->type() == QEvent::FontChange)) {
+            const QString shown = m_label->fontMetrics().elidedText(m_text, Qt::ElideRight, m_label->width());
+            if (shown != m_label->text())
+                m_label->setText(shown);
+        }
+        return false;
+    }
+
+private:
+    QLabel* m_label;
+    QString m_text;
+};
+
+} // namespace
+
+QColor CoursePageParts::pageBackground()
+{
+    return QColor::fromRgba(0xFFFCFAFA);
+}
+
+QColor CoursePageParts::strongText()
+{
+    return QColor::fromRgba(0xde000000);
+}
+
+QColor CoursePageParts::mutedText()
+{
+    return QColor::fromRgba(0x8a000000);
+}
+
+QScrollArea* CoursePageParts::scrollArea(const QColor& background, QWidget* parent)
+{
+    auto* scroll = new QScrollArea(parent);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Background::fill(scroll, background);
+    Background::fill(scroll->viewport(), background);
+    return scroll;
+}
+
+QLabel* CoursePageParts::label(const QString& text, const QFont& font, const QColor& color, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+    return label;
+}
+
+void CoursePageParts::keepOnOneLine(QLabel* label)
+{
+    new OneLineElider(label, label->text());
+}
+
+void CoursePageParts::gap(QBoxLayout* layout, int height)
+{
+    layout->addSpacing(height);
+}
+
+PageAppBar* CoursePageParts::titleBar(const QString& title, QWidget* parent)
+{
+    auto* bar = new PageAppBar(title, PageAppBar::Look{40, 16, true}, parent);
+    bar->title()->setTextFormat(Qt::PlainText);
+    bar->title()->setFont(theme::font(18, QFont::Bold));
+    keepOnOneLine(bar->title());
+    return bar;
+}
+
+HtmlView* CoursePageParts::courseHtml(const QString& html, QWidget* parent)
+{
+    return new HtmlView(html, courseTextStyle(false), parent);
+}
+
+QPushButton* CoursePageParts::enrollButton(int cornerRadius, QWidget* parent)
+{
+    auto* button = new QPushButton(QStringLiteral("Enroll Now"), parent);
+    button->setObjectName(QStringLiteral("enrollNow"));
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFixedHeight(40);
+    button->setFont(theme::font(14, QFont::Bold));
+    button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; "
+                                         "border-radius: %2px; }"
+                                         "QPushButton:pressed { background: %3; }")
+                              .arg(theme::brandName())
+                              .arg(cornerRadius)
+                              .arg(theme::brand().lighter(130).name()));
+    return button;
+}
+
+void CoursePageParts::open(const QString& page, const QVariantMap& args)
+{
+    if (Navigator* navigator = holders().service<Navigator>())
+        navigator->open(page, args);
+}
+
+void CoursePageParts::enrol(const std::optional<int>& courseId)
+{
+    const std::optional<QString> link = CourseTexts::enrolmentLink(courseId);
+    if (!link)
+        return;
+    if (LinkOpener* opener = holders().service<LinkOpener>())
+        opener->launchURL(*link);
+}

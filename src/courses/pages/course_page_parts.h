@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <QVariantMap>
+
+#include <optional>
+
+class HtmlView;
+class PageAppBar;
+class QBoxLayout;
+class QLabel;
+class QPushButton;
+class QScrollArea;
+class QWidget;
+
+// The pieces the course, order and blog pages of both sets are built from, so they look alike.
+class CoursePageParts {
+public:
+    // The warm off-white behind the detail pages and the phone lists.
+    static QColor pageBackground();
+    // Black at 87 % and at 54 %, the texts of titles and of dates.
+    static QColor strongText();
+    static QColor mutedText();
+
+    // A vertical scroll area without a frame or a horizontal bar, on the given colour.
+    static QScrollArea* scrollArea(const QColor& background, QWidget* parent);
+    // A label with the font and colour given; plain text, never taken for rich text.
+    static QLabel* label(const QString& text, const QFont& font, const QColor& color, QWidget* parent);
+    // Keeps the label's text on one line, ending in an ellipsis when it is too long for the label.
+    static void keepOnOneLine(QLabel* label);
+    // Fixed vertical space in a column.
+    static void gap(QBoxLayout* layout, int height);
+    // The white bar of a detail page: the back arrow (40) and the title in bold 18, not centred.
+    static PageAppBar* titleBar(const QString& title, QWidget* parent);
+    // Course HTML (subtitle, features, description) with the course text rules, full length.
+    static HtmlView* courseHtml(const QString& html, QWidget* parent);
+    // The filled "Enroll Now" of the course detail pages.
+    static QPushButton* enrollButton(int cornerRadius, QWidget* parent);
+
+    // Opens a page of the navigator by name, as a card's tap does.
+    static void open(const QString& page, const QVariantMap& args);
+    // The course's enrolment page in the browser, through the link opener; nothing without an id.
+    static void enrol(const std::optional<int>& courseId);
+};

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "support/pages/page_driver.h"
+
+#include "courses/blog_list_provider.h"
+#include "courses/courses_details_proveder.h"
+#include "courses/order_details_provider.h"
+#include "courses/order_list_provider.h"
+#include "courses/pages/courses_pages.h"
+#include "widgets/pane_table.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QVBoxLayout>
+
+// A client with the course, order and blog holders and pages registered, its window at a given size. A
+// pane page stands in a page of its own, as it stands in the layout's content pane.
+struct CoursePagesRun {
+    explicit CoursePagesRun(QSize window = {1400, 900}, const QString& deviceType = QStringLiteral("Windows"))
+        : driver(WebService::defaultTimeout, window)
+    {
+        session().deviceType = deviceType;
+        driver.app.registry.provide<PaneTable>(&panes);
+        driver.app.registry.add<CoursesDetailsProveder>();
+        driver.app.registry.add<OrderListProvider>();
+        driver.app.registry.add<OrderDetailsProvider>();
+        driver.app.registry.add<BlogListProvider>();
+        CoursesPages::registerAll(driver.app.navigator, panes);
+    }
+
+    template<class T> T& holder() { return driver.app.registry.get<T>(); }
+    FakeService& service() { return driver.app.service; }
+
+    // The pane page of that name inside a page of its own, on top of the navigator.
+    template<class P> P* openPane(const QString& name)
+    {
+        QWidget* pane = panes.create(name);
+        auto* host = new Page;
+        auto* layout = new QVBoxLayout(host);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(pane);
+        driver.open(host);
+        settle();
+        return qobject_cast<P*>(pane);
+    }
+    template<class P> P* openPage(const QString& name, const QVariantMap& args = {})
+    {
+        auto* page = qobject_cast<P*>(driver.open(name, args));
+        settle();
+        return page;
+    }
+    void resize(QSize size)
+    {
+        driver.app.navigator.resize(size);
+        settle();
+    }
+    // Lets queued refreshes, layouts and first paints run.
+    static void settle()
+    {
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+    }
+
+    PaneTable panes;
+    PageDriver driver;
+};
+
+namespace fixtures {
+
+inline QByteArray jsonText(const QJsonArray& array)
+{
+    return QJsonDocument(array).toJson(QJsonDocument::Compact);
+}
+
+inline QJsonObject course(int id, const QString& name)
+{
+    return {{"id", id},
+            {"course_name", name},
+            {"image", "courses/course1.png"},
+            {"subtitle", "<p><b>120+</b> mock tests with <b>live</b> doubt sessions, every day of the week, "
+                         "for every section of the exam, with answers explained</p>"},
+            {"features", "<ul><li>60 full mocks</li></ul>"},
+            {"description", "<p>Everything you need.</p>"},
+            {"full_price", "4999"}};
+}
+
+inline QJsonObject orderCourse(const QString& name)
+{
+    return {{"id", 1},
+            {"course_name", name},
+            {"subtitle", "<p>Two lines at most</p>"},
+            {"image", "courses/course1.png"},
+            {"full_price", "9999.00"}};
+}
+
+inline QJsonObject order(int id, std::optional<QJsonObject> course = std::nullopt)
+{
+    QJsonObject order{{"id", id},
+                      {"subtotal", 10000},
+                      {"total_price", 11800},
+                      {"tax_price", 1800},
+                      {"coupon_discount", 0},
+                      {"address", "5 Hill Street"},
+                      {"landmark", "Old Mill"},
+                      {"city", "Riverton"},
+                      {"state", "Eastshire"},
+                      {"pincode", "123"},
+                      {"payment_method", "UPI"},
+                      {"created_at", "2023-05-10T09:30:00.000000Z"}};
+    if (course)
+        order.insert("course", *course);
+    return order;
+}
+
+} // namespace fixtures

@@ -1,0 +1,260 @@
+#include "course_page_fixture.h"
+
+#include "courses/course_texts.h"
+#include "courses/desktop/courses_list_details.h"
+#include "courses/desktop/courses_list_screen.h"
+#include "courses/mobile/course_details.h"
+#include "courses/mobile/courses_screen.h"
+#include "courses/pages.h"
+#include "courses/pages/course_card.h"
+#include "widgets/html_view.h"
+#include "widgets/remote_image.h"
+#include "widgets/text_button.h"
+
+#include <QCoroTask>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QtTest>
+
+using namespace fixtures;
+
+namespace {
+
+const QString coursesPath = QStringLiteral("/api/get-courses");
+
+courses::CoursesListModel model(const QJsonObject& object)
+{
+    return courses::CoursesListModel::fromJson(object);
+}
+
+QVariantMap args(const QJsonObject& object)
+{
+    const courses::CoursesListModel course = model(object);
+    return courses::pages::CourseArgs{course.courseName, course}.toArgs();
+}
+
+} // namespace
+
+// The catalogue and course details pages of both sets: what they show of a course, their width rules
+// and the enrolment link.
+class TestCoursePages : public QObject {
+    Q_OBJECT
+
+private slots:
+    void catalogueShowsTheHeadingAloneUntilTheReplyAndThenOneCardPerCourse()
+    {
+        CoursePagesRun run;
+        HttpResponse reply = HttpResponse::json(jsonText({course(1, "Banking"), QJsonObject{{"id", 2}}}));
+        reply.delayMs = 200;
+        run.service().setResponse(coursesPath, reply);
+        auto* pane = run.openPane<CoursesListScreen>(courses::pages::CoursesListScreen);
+        QVERIFY(pane);
+        auto loading = run.holder<CoursesDetailsProveder>().loadCoursesDetails(1);
+        run.settle();
+        QCOMPARE(pane->heading()->text(), QStringLiteral("Courses"));
+        QVERIFY(pane->heading()->isVisible());
+        QVERIFY(pane->cards().isEmpty());
+
+        QTRY_COMPARE(pane->cards().size(), 2);
+        QCOMPARE(pane->cards()[0]->courseName(), QStringLiteral("Banking"));
+        QCOMPARE(pane->cards()[0]->priceText(), QStringLiteral("Rs. 4999"));
+        // A course without a name or a price: empty name, "Rs. " alone, and no subtitle.
+        QCOMPARE(pane->cards()[1]->courseName(), QString());
+        QCOMPARE(pane->cards()[1]->priceText(), QStringLiteral("Rs. "));
+        QVERIFY(!pane->cards()[1]->hasSubtitle());
+        QCOMPARE(pane->cards()[0]->picture()->url().toString(),
+                 session().mediaBaseUrl + QStringLiteral("/courses/course1.png"));
+
+        // "View Details" opens the desktop details page with the card's name and record.
+        QTest::mouseClick(pane->cards()[0]->viewDetailsButton(), Qt::LeftButton);
+        QCOMPARE(run.driver.openedPages().last(), QStringLiteral("CoursesListDetails"));
+        auto* details = qobject_cast<CoursesListDetails*>(run.driver.app.navigator.top());
+        QVERIFY(details);
+        QCOMPARE(details->title()->text(), QStringLiteral("Banking"));
+        QCOMPARE(details->course().id, std::optional<int>(1));
+    }
+
+    void aCardSubtitleIsCutToTwoLinesWithAnEllipsis()
+    {
+        CoursePagesRun run({1000, 800});
+        run.service().setResponse(coursesPath, HttpResponse::json(jsonText({course(1, "Banking")})));
+        auto* pane = run.openPane<CoursesListScreen>(courses::pages::CoursesListScreen);
+        QCoro::waitFor(run.holder<CoursesDetailsProveder>().loadCoursesDetails(1));
+        QTRY_COMPARE(pane->cards().size(), 1);
+        CourseCard* card = pane->cards().first();
+        QTRY_VERIFY(card->subtitle());
+        // A narrow column makes the long subtitle need more than two lines.
+        run.resize({520, 800});
+        QTRY_VERIFY(card->subtitle()->isClamped());
+        QCOMPARE(card->subtitle()->visibleLineCount(), 2);
+        QVERIFY(card->subtitle()->toPlainText().endsWith(QChar(0x2026)));
+        QCOMPARE(card->subtitle()->openLinks(), false);
+    }
+
+    void aHundredCoursesMakeCheapCardsAndFetchTheirPictureOnce()
+    {
+        CoursePagesRun run({1000, 800});
+        QJsonArray hundred;
+        for (int i = 0; i < 100; ++i)
+            hundred.append(course(i, QStringLiteral("Course %1").arg(i)));
+        run.service().setResponse(coursesPath, HttpResponse::json(jsonText(hundred)));
+        auto* pane = run.openPane<CoursesListScreen>(courses::pages::CoursesListScreen);
+        QCoro::waitFor(run.holder<CoursesDetailsProveder>().loadCoursesDetails(1));
+        QTRY_COMPARE(pane->cards().size(), 100);
+        QTRY_VERIFY(pane->cards().first()->subtitle());
+        // Only the cards in view have made their rich text; the rest wait until they are scrolled to.
+        int made = 0;
+        for (CourseCard* card : pane->cards())
+            made += card->subtitle() ? 1 : 0;
+        QVERIFY2(made < 20, qPrintable(QString::number(made)));
+        // One picture shared by every card is asked for once.
+        QTRY_VERIFY(pane->cards().last()->picture()->state() != RemoteImage::State::Loading);
+        QCOMPARE(run.service().requestsTo(QStringLiteral("/media/courses/course1.png")).size(), 1);
+    }
+
+    void desktopDetailsFollowTheWindowWidth_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("sideBySide");
+        QTest::newRow("899 stacks") << 899 << false;
+        QTest::newRow("900 side by side") << 900 << true;
+        QTest::newRow("1400 side by side") << 1400 << true;
+    }
+    void desktopDetailsFollowTheWindowWidth()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, sideBySide);
+        CoursePagesRun run({width, 800});
+        auto* page =
+            run.openPage<CoursesListDetails>(courses::pages::CoursesListDetails, args(course(42, "Banking")));
+        QVERIFY(page);
+        run.settle();
+        const QRect picture = page->pictureBlock()->geometry();
+        const QRect text = page->textBlock()->geometry();
+        QCOMPARE(text.top() == picture.top(), sideBySide);
+        if (sideBySide) {
+            QCOMPARE(picture.width(), int(width / 2.3));
+            QVERIFY(text.left() >= picture.right());
+        } else {
+            QVERIFY(text.top() > picture.bottom());
+        }
+        QCOMPARE(page->enrollButton()->width(), sideBySide ? width / 4 : width / 2);
+        QCOMPARE(page->picture()->height(), int(800 / 1.5));
+    }
+
+    void detailsShowWhatTheCourseHas_data()
+    {
+        QTest::addColumn<bool>("phone");
+        QTest::newRow("desktop") << false;
+        QTest::newRow("phone") << true;
+    }
+    void detailsShowWhatTheCourseHas()
+    {
+        QFETCH(bool, phone);
+        CoursePagesRun run({1000, 800});
+        const QString name =
+            phone ? QString(courses::pages::CourseDetails) : QString(courses::pages::CoursesListDetails);
+        // Only a name: no subtitle, no "Features", but the description area stands, empty.
+        Page* bare = run.openPage<Page>(name, args(QJsonObject{{"id", 3}, {"course_name", "SSC"}}));
+        QVERIFY(bare);
+        QVERIFY(!bare->findChild<QWidget*>(QStringLiteral("featuresHeading")));
+        QVERIFY(!bare->findChild<QWidget*>(QStringLiteral("subtitle")));
+        auto* description = bare->findChild<HtmlView*>(QStringLiteral("description"));
+        QVERIFY(description && description->isVisible());
+        QCOMPARE(description->toPlainText(), QString());
+        QCOMPARE(bare->findChild<QLabel*>(QStringLiteral("price"))->text(),
+                 phone ? QStringLiteral("Rs. ") : QStringLiteral("Rs. /-"));
+
+        Page* full = run.openPage<Page>(name, args(course(4, "Banking")));
+        QVERIFY(full->findChild<QLabel*>(QStringLiteral("featuresHeading"))->isVisible());
+        QCOMPARE(full->findChild<QLabel*>(QStringLiteral("featuresHeading"))->text(),
+                 QStringLiteral("Features"));
+        QVERIFY(full->findChild<HtmlView*>(QStringLiteral("subtitle"))->toPlainText().contains("mock tests"));
+        // Full length on the details pages: not cut.
+        QVERIFY(!full->findChild<HtmlView*>(QStringLiteral("subtitle"))->isClamped());
+        QCOMPARE(full->findChild<QLabel*>(QStringLiteral("price"))->text(),
+                 phone ? QStringLiteral("Rs. 4999") : QStringLiteral("Rs. 4999/-"));
+    }
+
+    void enrollNowOpensTheCoursePageOverHttps_data()
+    {
+        QTest::addColumn<bool>("phone");
+        QTest::newRow("desktop") << false;
+        QTest::newRow("phone") << true;
+    }
+    void enrollNowOpensTheCoursePageOverHttps()
+    {
+        QFETCH(bool, phone);
+        CoursePagesRun run({1000, 800});
+        const QString name =
+            phone ? QString(courses::pages::CourseDetails) : QString(courses::pages::CoursesListDetails);
+        auto* page = run.openPage<Page>(name, args(course(42, "Banking")));
+        auto* enroll = page->findChild<QPushButton*>(QStringLiteral("enrollNow"));
+        QCOMPARE(enroll->text(), QStringLiteral("Enroll Now"));
+        QTest::mouseClick(enroll, Qt::LeftButton);
+        QCOMPARE(run.driver.app.openedLinks.size(), 1);
+        const QUrl link(run.driver.app.openedLinks.first());
+        QCOMPARE(link.scheme(), QStringLiteral("https"));
+        QVERIFY(link.path().endsWith(QStringLiteral("/course-details/42")));
+        QCOMPARE(run.driver.app.navigator.top(), page);
+
+        // A course without an id has no page to open.
+        auto* noId = run.openPage<Page>(name, args(QJsonObject{{"course_name", "SSC"}}));
+        QTest::mouseClick(noId->findChild<QPushButton*>(QStringLiteral("enrollNow")), Qt::LeftButton);
+        QCOMPARE(run.driver.app.openedLinks.size(), 1);
+    }
+
+    void theEnrolmentLinkIsTheSiteWithTheCourseNumber()
+    {
+        QCOMPARE(CourseTexts::enrolmentLink(std::nullopt), std::nullopt);
+        const QUrl link(*CourseTexts::enrolmentLink(42));
+        QCOMPARE(link.scheme(), QStringLiteral("https"));
+        QCOMPARE(link.path().section(QLatin1Char('/'), -2), QStringLiteral("course-details/42"));
+    }
+
+    void phoneCatalogueTitleAndCards()
+    {
+        CoursePagesRun run({400, 800}, QStringLiteral("Android"));
+        run.service().setResponse(coursesPath,
+                                  HttpResponse::json(jsonText({course(1, "Banking"), course(2, "SSC")})));
+        auto* page = run.openPage<CoursesScreen>(courses::pages::CoursesScreen,
+                                                 courses::pages::CatalogueArgs{}.toArgs());
+        QVERIFY(page);
+        QCOMPARE(page->title()->text(), QStringLiteral(" Courses"));
+        QVERIFY(page->cards().isEmpty());
+        QCoro::waitFor(run.holder<CoursesDetailsProveder>().loadCoursesDetails(1));
+        QTRY_COMPARE(page->cards().size(), 2);
+        CourseCard* card = page->cards()[1];
+        QVERIFY(!card->viewDetailsButton());
+        // The text column is 1 / 2.3 of the screen's width.
+        QCOMPARE(card->textColumn().width(), int(400 / 2.3));
+        QCOMPARE(card->picture()->size(), QSize(125, 115));
+        // A tap anywhere on the card opens the phone details page.
+        QTest::mouseClick(card, Qt::LeftButton, {}, QPoint(card->width() - 12, card->height() / 2));
+        QCOMPARE(run.driver.openedPages().last(), QStringLiteral("CourseDetails"));
+        auto* details = qobject_cast<CourseDetails*>(run.driver.app.navigator.top());
+        QCOMPARE(details->title()->text(), QStringLiteral("SSC"));
+    }
+
+    void phoneEnrollNowStaysAtTheBottomWhileTheTextScrolls()
+    {
+        CoursePagesRun run({400, 600}, QStringLiteral("Android"));
+        QJsonObject longCourse = course(5, "Banking");
+        longCourse.insert("description",
+                          QString("<p>%1</p>").arg(QString("A long paragraph. ").repeated(200)));
+        auto* page = run.openPage<CourseDetails>(courses::pages::CourseDetails, args(longCourse));
+        QVERIFY(!page->scrollArea()->isAncestorOf(page->enrollButton()));
+        const QRect before = page->enrollButton()->geometry();
+        QVERIFY(page->scrollArea()->verticalScrollBar()->maximum() > 0);
+        page->scrollArea()->verticalScrollBar()->setValue(page->scrollArea()->verticalScrollBar()->maximum());
+        run.settle();
+        QCOMPARE(page->enrollButton()->geometry(), before);
+        QVERIFY(page->enrollButton()->isVisible());
+        QCOMPARE(page->enrollButton()->width(), 400 - 60);
+    }
+};
+
+QTEST_MAIN(TestCoursePages)
+#include "tst_course_pages.moc"

@@ -1,0 +1,261 @@
+#include "course_page_fixture.h"
+
+#include "courses/course_texts.h"
+#include "courses/desktop/popular_coures_details.h"
+#include "courses/desktop/popular_coures_screen.h"
+#include "courses/mobile/order_details.h"
+#include "courses/mobile/order_list.h"
+#include "courses/pages.h"
+#include "courses/pages/course_card.h"
+#include "widgets/remote_image.h"
+#include "widgets/text_button.h"
+#include "widgets/theme.h"
+
+#include <QCoroTask>
+#include <QFrame>
+#include <QLabel>
+#include <QtTest>
+
+using namespace fixtures;
+
+namespace {
+
+const QString ordersPath = QStringLiteral("/api/my-orders");
+
+courses::MyOrdersCoursesModel model(const QJsonObject& object)
+{
+    return courses::MyOrdersCoursesModel::fromJson(object);
+}
+
+QVariantMap args(const QJsonObject& object)
+{
+    const courses::MyOrdersCoursesModel order = model(object);
+    return courses::pages::OrderArgs{order.id, order}.toArgs();
+}
+
+QString pageName(bool phone)
+{
+    return phone ? QString(courses::pages::OrderDetails) : QString(courses::pages::PopularCouresDetails);
+}
+
+QString labelText(Page* page, const QString& name)
+{
+    auto* label = page->findChild<QLabel*>(name);
+    return label ? label->text() : QStringLiteral("<none>");
+}
+
+} // namespace
+
+// The order pages of both sets: the composed texts, the amounts, the date, an order without a course,
+// and the pane's ring, "No Data" and width rules.
+class TestOrderPages : public QObject {
+    Q_OBJECT
+
+private slots:
+    void addressLinesAreComposedAsEachSetShowsThem()
+    {
+        TestApp app;
+        session().userName = QStringLiteral("Asha");
+        session().userEmail = QStringLiteral("asha@example.com");
+        session().userMobile = QStringLiteral("9876543210");
+        const courses::MyOrdersCoursesModel order = model(fixtures::order(7));
+        QCOMPARE(CourseTexts::phoneAddressLine(order),
+                 QStringLiteral("Old Mill, 5 Hill Street Riverton Eastshire, 123"));
+        QCOMPARE(CourseTexts::desktopAddressLines(order),
+                 (QStringList{"Asha   , ", "asha@example.com ,  ", "9876543210  , ",
+                              "5 Hill Street  ,Old Mill ,Riverton ", "Eastshire  ,123  "}));
+        // Absent parts show as nothing.
+        QCOMPARE(CourseTexts::phoneAddressLine(courses::MyOrdersCoursesModel{}), QStringLiteral(",   , "));
+    }
+
+    void moneyIsTheValueAsItStands()
+    {
+        QCOMPARE(CourseTexts::money(std::optional<int>(11800)), QStringLiteral("Rs. 11800"));
+        QCOMPARE(CourseTexts::money(std::optional<QString>(QStringLiteral("9999.00"))),
+                 QStringLiteral("Rs. 9999.00"));
+        QCOMPARE(CourseTexts::money(std::optional<int>()), QStringLiteral("Rs. "));
+        QCOMPARE(CourseTexts::money(std::optional<QString>()), QStringLiteral("Rs. "));
+    }
+
+    void detailPagesShowTheOrder_data()
+    {
+        QTest::addColumn<bool>("phone");
+        QTest::addColumn<QJsonValue>("discount");
+        QTest::addColumn<bool>("discountRow");
+        for (bool phone : {false, true}) {
+            const char* set = phone ? "phone" : "desktop";
+            QTest::addRow("%s, discount 0", set) << phone << QJsonValue(0) << false;
+            QTest::addRow("%s, discount 1", set) << phone << QJsonValue(1) << true;
+            QTest::addRow("%s, discount 250", set) << phone << QJsonValue(250) << true;
+            QTest::addRow("%s, discount absent", set) << phone << QJsonValue(QJsonValue::Undefined) << false;
+        }
+    }
+    void detailPagesShowTheOrder()
+    {
+        QFETCH(bool, phone);
+        QFETCH(QJsonValue, discount);
+        QFETCH(bool, discountRow);
+        CoursePagesRun run({1000, 800}, phone ? QStringLiteral("Android") : QStringLiteral("Windows"));
+        QJsonObject order = fixtures::order(1001, orderCourse("Banking"));
+        order.remove("coupon_discount");
+        if (!discount.isUndefined())
+            order.insert("coupon_discount", discount);
+        Page* page = run.openPage<Page>(pageName(phone), args(order));
+        QVERIFY(page);
+        QCOMPARE(page->findChild<QLabel*>(QStringLiteral("title"))->text(), QStringLiteral("Order # 1001"));
+        QCOMPARE(labelText(page, "orderNumber"), QStringLiteral("#1001"));
+        // 09:30 UTC seen five and a half hours ahead.
+        QCOMPARE(labelText(page, "orderDate"), QStringLiteral("May 10, 2023 03:00 PM"));
+        QCOMPARE(labelText(page, "paymentMethod"), QStringLiteral("UPI"));
+        QCOMPARE(labelText(page, "subtotal"), QStringLiteral("Rs. 10000"));
+        QCOMPARE(labelText(page, "tax"), QStringLiteral("Rs. 1800"));
+        QCOMPARE(labelText(page, "finalAmount"), QStringLiteral("Rs. 11800"));
+        QCOMPARE(bool(page->findChild<QLabel*>(QStringLiteral("discount"))), discountRow);
+        if (discountRow)
+            QCOMPARE(labelText(page, "discount"), QStringLiteral("Rs. ") + QString::number(discount.toInt()));
+        auto* card = page->findChild<CourseCard*>(QStringLiteral("orderCourseCard"));
+        QVERIFY(card);
+        QCOMPARE(card->priceText(), QStringLiteral("Rs. 9999.00"));
+        QVERIFY(!card->viewDetailsButton());
+        if (phone) {
+            // The phone page's bar is brand-coloured.
+            QWidget* bar = page->findChild<QWidget*>(QStringLiteral("appBar"));
+            QCOMPARE(bar->height(), 60);
+            QCOMPARE(bar->grab().toImage().pixelColor(bar->width() - 5, 5), theme::brand());
+            QCOMPARE(labelText(page, "fullPrice"), QStringLiteral("Rs. 9999.00"));
+            QCOMPARE(labelText(page, "addressLine"),
+                     QStringLiteral("Old Mill, 5 Hill Street Riverton Eastshire, 123"));
+        } else {
+            QCOMPARE(labelText(page, "addressLine4"), QStringLiteral("5 Hill Street  ,Old Mill ,Riverton "));
+        }
+    }
+
+    void anOrderWithoutCourseOrDateStillOpens_data()
+    {
+        QTest::addColumn<bool>("phone");
+        QTest::newRow("desktop") << false;
+        QTest::newRow("phone") << true;
+    }
+    void anOrderWithoutCourseOrDateStillOpens()
+    {
+        QFETCH(bool, phone);
+        CoursePagesRun run({1000, 800});
+        QJsonObject order = fixtures::order(5);
+        order.remove("created_at");
+        order.remove("coupon_discount");
+        Page* page = run.openPage<Page>(pageName(phone), args(order));
+        QVERIFY(page);
+        QCOMPARE(labelText(page, "orderDate"), QString());
+        QVERIFY(!page->findChild<CourseCard*>(QStringLiteral("orderCourseCard")));
+        QVERIFY(!page->findChild<QLabel*>(QStringLiteral("discount")));
+        QVERIFY(!page->findChild<QLabel*>(QStringLiteral("fullPrice")));
+        QCOMPARE(labelText(page, "finalAmount"), QStringLiteral("Rs. 11800"));
+        if (phone) {
+            // Two dividers with nothing between them, then the amounts.
+            const QList<QFrame*> rules = page->findChildren<QFrame*>(QStringLiteral("divider"));
+            QCOMPARE(rules.size(), 2);
+            QCOMPARE(rules[1]->geometry().top(), rules[0]->geometry().bottom() + 1);
+        }
+        // An unreadable date is as good as none.
+        order.insert("created_at", "soon");
+        Page* unreadable = run.openPage<Page>(pageName(phone), args(order));
+        QCOMPARE(labelText(unreadable, "orderDate"), QString());
+    }
+
+    void desktopDetailBlocksFollowTheWindowWidth_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("sideBySide");
+        QTest::newRow("899") << 899 << false;
+        QTest::newRow("900") << 900 << true;
+    }
+    void desktopDetailBlocksFollowTheWindowWidth()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, sideBySide);
+        CoursePagesRun run({width, 800});
+        auto* page = run.openPage<PopularCouresDetails>(courses::pages::PopularCouresDetails,
+                                                        args(fixtures::order(1, orderCourse("Banking"))));
+        run.settle();
+        const QRect first = page->orderBlock()->geometry();
+        const QRect second = page->amountsBlock()->geometry();
+        QCOMPARE(first.top() == second.top(), sideBySide);
+        if (sideBySide)
+            QCOMPARE(first.width(), int(width / 2.3));
+        else
+            QVERIFY(second.top() > first.bottom());
+    }
+
+    void paneShowsRingNoDataOrCards()
+    {
+        CoursePagesRun run;
+        HttpResponse reply =
+            HttpResponse::json(jsonText({fixtures::order(1, orderCourse("Banking")), fixtures::order(2)}));
+        reply.delayMs = 200;
+        run.service().setResponse(ordersPath, reply);
+        auto* pane = run.openPane<PopularCouresScreen>(courses::pages::PopularCouresScreen);
+        QVERIFY(pane->showsNoData());
+        auto loading = run.holder<OrderListProvider>().loadAllOrderList();
+        run.settle();
+        QVERIFY(pane->showsRing());
+        QTRY_COMPARE(pane->cards().size(), 2);
+        QVERIFY(!pane->showsRing());
+        // The order without a course keeps its card: an empty name, the grey picture, its amount.
+        CourseCard* bare = pane->cards()[1];
+        QCOMPARE(bare->courseName(), QString());
+        QCOMPARE(bare->picture()->state(), RemoteImage::State::Empty);
+        QCOMPARE(bare->priceText(), QStringLiteral("Rs. 11800"));
+        QTest::mouseClick(bare->viewDetailsButton(), Qt::LeftButton);
+        QCOMPARE(run.driver.openedPages().last(), QStringLiteral("PopularCouresDetails"));
+        run.driver.app.navigator.pop();
+
+        // A reload shows the ring again even over cards; an empty reply shows "No Data".
+        run.service().setResponse(ordersPath, HttpResponse::json("[]"));
+        auto again = run.holder<OrderListProvider>().loadAllOrderList();
+        run.settle();
+        QVERIFY(pane->showsRing());
+        QTRY_VERIFY(pane->showsNoData());
+        QVERIFY(pane->cards().isEmpty());
+    }
+
+    void paneTopGapFollowsTheWindowWidth_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("gap");
+        QTest::newRow("599") << 599 << 0;
+        QTest::newRow("600") << 600 << 27;
+    }
+    void paneTopGapFollowsTheWindowWidth()
+    {
+        QFETCH(int, width);
+        QFETCH(int, gap);
+        CoursePagesRun run({width, 900});
+        auto* pane = run.openPane<PopularCouresScreen>(courses::pages::PopularCouresScreen);
+        QCOMPARE(pane->topGap()->height(), gap);
+    }
+
+    void phoneListLeavesOutOrdersWithoutCourse()
+    {
+        CoursePagesRun run({400, 800}, QStringLiteral("Android"));
+        run.service().setResponse(
+            ordersPath,
+            HttpResponse::json(jsonText({fixtures::order(1, orderCourse("First")), fixtures::order(2),
+                                         fixtures::order(3, orderCourse("Third"))})));
+        auto* page = run.openPage<OrderList>(courses::pages::OrderList);
+        QVERIFY(page->cards().isEmpty());
+        QCOMPARE(page->findChild<QLabel*>(QStringLiteral("title"))->text(), QStringLiteral("My Courses"));
+        QCoro::waitFor(run.holder<OrderListProvider>().loadAllOrderList());
+        QTRY_COMPARE(page->cards().size(), 2);
+        QCOMPARE(page->cards()[0]->courseName(), QStringLiteral("First"));
+        QCOMPARE(page->cards()[1]->courseName(), QStringLiteral("Third"));
+        QCOMPARE(page->cards()[0]->priceText(), QStringLiteral("Rs. 11800"));
+        QCOMPARE(page->cards()[1]->geometry().top(), page->cards()[0]->geometry().bottom() + 1);
+        QTest::mouseClick(page->cards()[1]->viewDetailsButton(), Qt::LeftButton);
+        QCOMPARE(run.driver.openedPages().last(), QStringLiteral("OrderDetails"));
+        auto* details = qobject_cast<OrderDetails*>(run.driver.app.navigator.top());
+        QCOMPARE(details->title()->text(), QStringLiteral("Order # 3"));
+    }
+};
+
+QTEST_MAIN(TestOrderPages)
+#include "tst_order_pages.moc"
