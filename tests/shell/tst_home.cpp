@@ -325,8 +325,12 @@ private slots:
         run.load(record());
         run.open();
         QVERIFY(run.content());
-        for (const QString& step : before)
+        // Each set-up tap is followed by the way back to the home, as a student would come back to it.
+        for (const QString& step : before) {
             tap(run, step);
+            while (run.app.navigator.top() != run.home && run.app.navigator.pop()) {
+            }
+        }
         // The loads of the set-up taps land first, so only the tap under test is counted below.
         QTest::qWait(before.isEmpty() ? 0 : 100);
         run.app.service.clearRequests();
@@ -683,6 +687,8 @@ private slots:
         QVERIFY(run.content());
         MainDrawer* drawer = run.drawer();
         run.tapRow(drawer, QStringLiteral("Blogs"));
+        QVERIFY(run.app.navigator.back()); // from the blog list back to the home, whose drawer stayed open
+        QCOMPARE(run.app.navigator.top(), run.home.data());
         run.tapRow(drawer, QStringLiteral("Log Out"));
 
         QTRY_VERIFY(qobject_cast<LoginScreen*>(run.app.navigator.top()));
