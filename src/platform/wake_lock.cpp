@@ -22,10 +22,14 @@ QDBusMessage screenSaverCall(const QString& method)
 } // namespace
 
 WakeLock::WakeLock(const QString& reason, QObject* parent)
+    : WakeLock(reason, QDBusConnection::sessionBus(), parent)
+{}
+
+WakeLock::WakeLock(const QString& reason, const QDBusConnection& bus, QObject* parent)
     : QObject(parent)
+    , m_bus(bus)
 {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected()) {
+    if (!m_bus.isConnected()) {
         log(QStringLiteral("No session bus: the screen may dim while the video plays"));
         m_settled = true;
         QMetaObject::invokeMethod(
@@ -38,7 +42,7 @@ WakeLock::WakeLock(const QString& reason, QObject* parent)
                                     : QCoreApplication::applicationName();
     inhibit << application << reason;
     // Asked without waiting: a slow screen saver never holds up the page.
-    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(inhibit, 5000), this);
+    auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(inhibit, 5000), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* call) {
         const QDBusPendingReply<quint32> reply = *call;
         call->deleteLater();
@@ -64,6 +68,6 @@ void WakeLock::release()
         return;
     QDBusMessage uninhibit = screenSaverCall(QStringLiteral("UnInhibit"));
     uninhibit << m_cookie;
-    QDBusConnection::sessionBus().call(uninhibit, QDBus::NoBlock);
+    m_bus.call(uninhibit, QDBus::NoBlock);
     m_cookie = 0;
 }

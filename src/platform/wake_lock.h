@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDBusConnection>
 #include <QObject>
 #include <QString>
 
@@ -10,6 +11,8 @@ class WakeLock : public QObject {
     Q_OBJECT
 public:
     explicit WakeLock(const QString& reason, QObject* parent = nullptr);
+    // On the given bus instead of the session bus.
+    WakeLock(const QString& reason, const QDBusConnection& bus, QObject* parent = nullptr);
     ~WakeLock() override;
 
     // True once the screen saver granted the inhibit.
@@ -23,6 +26,7 @@ signals:
 private:
     void release();
 
+    QDBusConnection m_bus;
     quint32 m_cookie = 0;
     bool m_settled = false;
 };
