@@ -61,9 +61,9 @@ SpeedList::SpeedList(const QList<double>& speeds, double selected, QWidget* pare
         auto* text = new QLabel(label(speed), line);
         text->setObjectName(QStringLiteral("speedLabel"));
         text->setFont(theme::font(18));
-        QPalette palette = text->palette();
-        palette.setColor(QPalette::WindowText, isSelected ? nearlyBlack() : theme::grey());
-        text->setPalette(palette);
+        // A style sheet, since the line's own style sheet would override a palette.
+        text->setStyleSheet(QStringLiteral("QLabel { color: %1; background: transparent; }")
+                                .arg((isSelected ? nearlyBlack() : theme::grey()).name(QColor::HexArgb)));
         text->setAttribute(Qt::WA_TransparentForMouseEvents);
         tick->setAttribute(Qt::WA_TransparentForMouseEvents);
         row->addWidget(tick);

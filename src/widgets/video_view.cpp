@@ -26,6 +26,32 @@ QToolButton* controlButton(QWidget* parent)
     return button;
 }
 
+// The controls' white glyphs: the style's own media icons are dark and vanish on the black bar.
+QIcon glyph(const QString& kind)
+{
+    if (kind == QLatin1String("play"))
+        return Icons::icon(QStringLiteral("play_arrow"), 22, Qt::white);
+    QPixmap pixmap(44, 44);
+    pixmap.setDevicePixelRatio(2);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    if (kind == QLatin1String("pause")) {
+        painter.drawRect(QRectF(5, 4, 4, 14));
+        painter.drawRect(QRectF(13, 4, 4, 14));
+    } else { // full screen: four corners
+        painter.setPen(QPen(Qt::white, 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPolyline(QPolygonF{{3, 8}, {3, 3}, {8, 3}});
+        painter.drawPolyline(QPolygonF{{14, 3}, {19, 3}, {19, 8}});
+        painter.drawPolyline(QPolygonF{{19, 14}, {19, 19}, {14, 19}});
+        painter.drawPolyline(QPolygonF{{8, 19}, {3, 19}, {3, 14}});
+    }
+    return QIcon(pixmap);
+}
+
 } // namespace
 
 VideoView::VideoView(QWidget* parent)
@@ -51,7 +77,7 @@ VideoView::VideoView(QWidget* parent)
     m_volume->setObjectName(QStringLiteral("videoVolume"));
     m_time->setObjectName(QStringLiteral("videoTime"));
     m_fullScreen->setObjectName(QStringLiteral("videoFullScreen"));
-    m_fullScreen->setIcon(style()->standardIcon(QStyle::SP_TitleBarMaxButton));
+    m_fullScreen->setIcon(glyph(QStringLiteral("fullScreen")));
     m_fullScreen->setToolTip(QStringLiteral("Full screen"));
     m_fullScreen->hide();
     m_time->setFont(theme::font(12));
@@ -181,7 +207,7 @@ void VideoView::layoutControls()
 void VideoView::updateState()
 {
     const bool playing = m_player && m_player->isPlaying();
-    m_playPause->setIcon(style()->standardIcon(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
+    m_playPause->setIcon(glyph(playing ? QStringLiteral("pause") : QStringLiteral("play")));
     m_playPause->setToolTip(playing ? QStringLiteral("Pause") : QStringLiteral("Play"));
     m_ring->setVisible(showsLoading());
     update(videoArea());

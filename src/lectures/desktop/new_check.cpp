@@ -10,6 +10,7 @@
 #include "widgets/video_view.h"
 
 #include <QEvent>
+#include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QStackedLayout>
 #include <QToolButton>
@@ -122,8 +123,16 @@ void NewCheck::rebuild()
 {
     m_body->setCurrentIndex(m_ready ? 1 : 0);
     m_playPause->setText(m_player->isPlaying() ? QStringLiteral("Pause") : QStringLiteral("Play"));
-    m_playPause->setEnabled(m_ready);
-    m_forward->setEnabled(m_ready);
+    for (QWidget* button : {static_cast<QWidget*>(m_playPause), static_cast<QWidget*>(m_forward)}) {
+        button->setEnabled(m_ready);
+        // The filled button looks the same when disabled; a disabled one is shown faded.
+        QGraphicsOpacityEffect* fade = nullptr;
+        if (!m_ready) {
+            fade = new QGraphicsOpacityEffect(button);
+            fade->setOpacity(0.45);
+        }
+        button->setGraphicsEffect(fade);
+    }
     showPosition();
 }
 

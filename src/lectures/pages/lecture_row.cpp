@@ -92,7 +92,7 @@ LectureRow::LectureRow(const QString& title, const QString& when, const QString&
     row->setSpacing(16);
     row->addLayout(text, 1);
     row->addWidget(m_button, 0, Qt::AlignVCenter);
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
 }
 
 QString LectureRow::title() const
