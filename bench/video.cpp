@@ -14,14 +14,16 @@
 
 #include <QApplication>
 #include <QCoroTask>
-#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <sys/resource.h>
 #include <sys/time.h>
+#include <unistd.h>
 
 #include <cstdio>
 
@@ -48,12 +50,12 @@ qint64 rssKb()
     return match.hasMatch() ? match.captured(1).toLongLong() : 0;
 }
 
+// The application's own loop for that long: idle between events, as the client is.
 void runFor(int ms)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 // libVLC's own player on the same address for the same time; its CPU seconds, or nothing without it.
@@ -65,9 +67,20 @@ std::optional<double> referenceCpu(const QString& address)
     const double before = cpuSeconds(RUSAGE_CHILDREN);
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(cvlc,
-                {QStringLiteral("--quiet"), QStringLiteral("--intf=dummy"), QStringLiteral("--vout=dummy"),
-                 QStringLiteral("--no-audio"), QStringLiteral("--loop"), address});
+    QStringList command{cvlc,
+                        QStringLiteral("--quiet"),
+                        QStringLiteral("--intf=dummy"),
+                        QStringLiteral("--vout=dummy"),
+                        QStringLiteral("--no-audio"),
+                        QStringLiteral("--loop"),
+                        address};
+    // The player refuses to run as root (a container): it runs as the unprivileged user instead.
+    const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+    if (geteuid() == 0 && !setpriv.isEmpty())
+        command = QStringList{setpriv, QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                              QStringLiteral("--clear-groups")} +
+                  command;
+    child.start(command.takeFirst(), command);
     if (!child.waitForStarted(5000))
         return std::nullopt;
     runFor(playMs); // the service answers from this loop
@@ -105,9 +118,12 @@ int runVideo(int& argc, char** argv)
     player.open(address);
     runFor(playMs);
     const double ownCpu = cpuSeconds(RUSAGE_SELF) - cpuBefore;
+    const qint64 peakAboveKb = bench::peakRssKb() - layoutKb;
+    // Paused, the last picture handed over still gets its paint before the two counts are read.
+    player.pause();
+    runFor(300);
     const int decoded = player.frames()->framesPresented();
     const int painted = view.framesPainted();
-    const qint64 peakAboveKb = bench::peakRssKb() - layoutKb;
     player.stop();
 
     const std::optional<double> reference = referenceCpu(address);

@@ -165,6 +165,8 @@ bool VideoPlayer::setMedia(const QString& address)
         setState(State::Error);
         return false;
     }
+    // Two decoder threads keep up with a lecture's video; one per core would hold a picture set each.
+    libvlc_media_add_option(media, ":avcodec-threads=2");
     // Setting the media stops the one before; its last reports carry the old generation and are dropped.
     libvlc_media_player_set_media(m_player, media);
     ++m_generation;
