@@ -11,6 +11,7 @@
 #include "platform/video_frame_sink.h"
 #include "platform/video_player.h"
 #include "shell/menue_proveder.h"
+#include "shell/session_ender.h"
 #include "widgets/bottom_sheet.h"
 #include "widgets/elevated_button_widget.h"
 #include "widgets/pane_table.h"
@@ -382,6 +383,23 @@ private slots:
         scroll->setValue(scroll->maximum());
         scroll->setValue(0);
         QTRY_VERIFY_WITH_TIMEOUT(page->player()->isPlaying(), 5000);
+    }
+
+    void logoutStopsEveryPlayerAndForgetsTheVideo()
+    {
+        PlayerRun run(QSize(400, 800));
+        run.lectures().sendData(run.video());
+        LectureVideoScreen* desktop = run.openDesktopPlayer();
+        auto* phone = run.driver.open(new LearnPlaylist({run.video(), QStringLiteral("Sample")}));
+        QTRY_VERIFY_WITH_TIMEOUT(desktop->player()->isPlaying(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(phone->player()->isPlaying(), 10000);
+        // The pages may go with the stack; their players are watched on their own.
+        VideoPlayer* lecturePlayer = desktop->player();
+        const QPointer<VideoPlayer> phonePlayer = phone->player();
+        QCoro::waitFor(SessionEnder::endSession(false));
+        QVERIFY(!lecturePlayer->isPlaying());
+        QVERIFY(!phonePlayer || !phonePlayer->isPlaying());
+        QVERIFY(!run.lectures().currentVideo());
     }
 
     void phoneFullScreenIsAWindowOfItsOwn()
