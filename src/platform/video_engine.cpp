@@ -1,5 +1,7 @@
 #include "video_engine.h"
 
+#include "video_player.h"
+
 #include "core/log.h"
 
 #include <QCoroFuture>
@@ -7,10 +9,14 @@
 
 #include <vlc/vlc.h>
 
+#include <algorithm>
 #include <vector>
+
+VideoEngine::VideoEngine() = default;
 
 VideoEngine::~VideoEngine()
 {
+    m_lecturePlayer.reset();
     // An instance still being made is waited for, so that it is released too.
     if (m_started && !m_done)
         m_instance = m_creation.result();
@@ -62,4 +68,29 @@ QCoro::Task<bool> VideoEngine::initialise()
         }
     }
     co_return m_instance != nullptr;
+}
+
+VideoPlayer& VideoEngine::lecturePlayer()
+{
+    // A player made before the engine was ready could never play; it is made again once it is.
+    if (!m_lecturePlayer || (!m_lecturePlayer->isValid() && m_instance))
+        m_lecturePlayer = std::make_unique<VideoPlayer>(this);
+    return *m_lecturePlayer;
+}
+
+void VideoEngine::stopAll()
+{
+    const std::vector<VideoPlayer*> players = m_players;
+    for (VideoPlayer* player : players)
+        player->stop();
+}
+
+void VideoEngine::addPlayer(VideoPlayer* player)
+{
+    m_players.push_back(player);
+}
+
+void VideoEngine::removePlayer(VideoPlayer* player)
+{
+    m_players.erase(std::remove(m_players.begin(), m_players.end(), player), m_players.end());
 }

@@ -4,12 +4,16 @@
 #include <QFuture>
 #include <QStringList>
 
+#include <memory>
+#include <vector>
+
+class VideoPlayer;
 struct libvlc_instance_t;
 
 // The one libVLC engine of the process, created at start-up and used by every player.
 class VideoEngine {
 public:
-    VideoEngine() = default;
+    VideoEngine();
     ~VideoEngine();
     VideoEngine(const VideoEngine&) = delete;
     VideoEngine& operator=(const VideoEngine&) = delete;
@@ -29,6 +33,16 @@ public:
     libvlc_instance_t* instance() const { return m_instance; }
     static QStringList arguments();
 
+    // The desktop lecture player: one for the client, made on first use and kept until the engine
+    // goes; the lecture pages take it over in turn (VideoPlayer::claim).
+    VideoPlayer& lecturePlayer();
+    // Every player alive stops (the end of a session).
+    void stopAll();
+    int playerCount() const { return int(m_players.size()); }
+    // Players tell the engine that they exist.
+    void addPlayer(VideoPlayer* player);
+    void removePlayer(VideoPlayer* player);
+
 private:
     static libvlc_instance_t* create();
 
@@ -37,4 +51,6 @@ private:
     bool m_done = false;
     QFuture<libvlc_instance_t*> m_creation;
     libvlc_instance_t* m_instance = nullptr;
+    std::vector<VideoPlayer*> m_players;
+    std::unique_ptr<VideoPlayer> m_lecturePlayer;
 };

@@ -9,6 +9,7 @@
 #include "core/session.h"
 #include "core/session_store.h"
 #include "core/student_data_owner.h"
+#include "platform/video_engine.h"
 
 QCoro::Task<> SessionEnder::endSession(bool phoneLogout)
 {
@@ -16,6 +17,9 @@ QCoro::Task<> SessionEnder::endSession(bool phoneLogout)
     session().forgetStudent();
     if (phoneLogout)
         session().examCategoryId = 0;
+    // No video sounds on behind the login page, whichever page played it.
+    if (VideoEngine* video = registry.service<VideoEngine>())
+        video->stopAll();
     registry.forEachCreated([](QObject* holder) {
         if (auto* owner = dynamic_cast<StudentDataOwner*>(holder))
             owner->dropStudentData();

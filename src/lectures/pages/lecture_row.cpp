@@ -1,0 +1,120 @@
+#include "lecture_row.h"
+
+#include "core/date_formats.h"
+#include "widgets/card_frame.h"
+#include "widgets/elevated_button_widget.h"
+#include "widgets/icons.h"
+#include "widgets/theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+
+namespace {
+
+// The calendar date at the start of an ISO date-time, as written there (no change of zone).
+std::optional<QDate> writtenDate(const QString& text)
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\s*(\\d{4})-(\\d{2})-(\\d{2})(?:$|[Tt ])"));
+    const QRegularExpressionMatch m = pattern.match(text);
+    if (!m.hasMatch())
+        return std::nullopt;
+    const QDate date(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    return date.isValid() ? std::optional<QDate>(date) : std::nullopt;
+}
+
+// "HH:mm:ss" at the start of the text; what follows the seconds is ignored.
+std::optional<QTime> startTimeOf(const QString& text)
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\s*(\\d{2}):(\\d{2}):(\\d{2})"));
+    const QRegularExpressionMatch m = pattern.match(text);
+    if (!m.hasMatch())
+        return std::nullopt;
+    const QTime time(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    return time.isValid() ? std::optional<QTime>(time) : std::nullopt;
+}
+
+QColor whenColour()
+{
+    return QColor::fromRgba(0xFF616161);
+}
+
+} // namespace
+
+QString LectureRow::whenText(const std::optional<QString>& createdAt, const std::optional<QString>& startTime)
+{
+    QStringList parts;
+    if (const std::optional<QDate> date = writtenDate(createdAt.value_or(QString())))
+        parts << DateFormats::lectureDate(*date);
+    if (const std::optional<QTime> time = startTimeOf(startTime.value_or(QString())))
+        parts << DateFormats::timeOfDay(*time);
+    return parts.join(QLatin1Char('-'));
+}
+
+LectureRow::LectureRow(const QString& title, const QString& when, const QString& button,
+                       std::function<void()> onTap, Look look, QWidget* parent)
+    : QWidget(parent)
+    , m_look(look)
+    , m_title(new QLabel(title, this))
+    , m_when(new QLabel(when, this))
+    , m_button(new ElevatedButtonWidget(button, std::move(onTap), this))
+{
+    setObjectName(QStringLiteral("lectureRow"));
+    m_title->setObjectName(QStringLiteral("lectureTitle"));
+    m_when->setObjectName(QStringLiteral("lectureWhen"));
+    m_button->setObjectName(QStringLiteral("lectureButton"));
+    m_title->setTextFormat(Qt::PlainText);
+    m_when->setTextFormat(Qt::PlainText);
+    m_title->setWordWrap(true);
+    m_title->setFont(theme::font(16, QFont::Bold));
+    m_when->setFont(theme::font(14));
+    QPalette grey = m_when->palette();
+    grey.setColor(QPalette::WindowText, look == Look::Phone ? theme::grey() : whenColour());
+    m_when->setPalette(grey);
+
+    auto* calendar = new QLabel(this);
+    calendar->setPixmap(Icons::pixmap(QStringLiteral("calendar_today"), 16, whenColour()));
+    auto* whenLine = new QHBoxLayout;
+    whenLine->setSpacing(6);
+    whenLine->addWidget(calendar);
+    whenLine->addWidget(m_when, 1);
+
+    auto* text = new QVBoxLayout;
+    text->setSpacing(look == Look::Phone ? 8 : 6);
+    text->addWidget(m_title);
+    text->addLayout(whenLine);
+
+    auto* row = new QHBoxLayout(this);
+    const int inset = look == Look::Phone ? 12 + CardFrame::shadowSpace : 12;
+    row->setContentsMargins(inset, inset, inset, inset);
+    row->setSpacing(16);
+    row->addLayout(text, 1);
+    row->addWidget(m_button, 0, Qt::AlignVCenter);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+}
+
+QString LectureRow::title() const
+{
+    return m_title->text();
+}
+
+QString LectureRow::when() const
+{
+    return m_when->text();
+}
+
+void LectureRow::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (m_look == Look::Phone) {
+        const qreal s = CardFrame::shadowSpace;
+        CardFrame::paint(painter, QRectF(rect()).adjusted(s, s, -s, -s), theme::radius::tile, 2);
+        return;
+    }
+    painter.setPen(QPen(theme::divider(), 1));
+    painter.setBrush(Qt::white);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
+}

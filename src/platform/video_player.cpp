@@ -1,0 +1,385 @@
+#include "video_player.h"
+
+#include "video_engine.h"
+#include "video_frame_sink.h"
+#include "web_address.h"
+
+#include "core/log.h"
+
+#include <QPointer>
+
+#include <vlc/vlc.h>
+
+#include <array>
+#include <cstring>
+
+namespace {
+
+constexpr std::array<libvlc_event_type_t, 9> playerEvents{
+    libvlc_MediaPlayerOpening,          libvlc_MediaPlayerBuffering,   libvlc_MediaPlayerPlaying,
+    libvlc_MediaPlayerPaused,           libvlc_MediaPlayerStopped,     libvlc_MediaPlayerEndReached,
+    libvlc_MediaPlayerEncounteredError, libvlc_MediaPlayerTimeChanged, libvlc_MediaPlayerLengthChanged};
+
+} // namespace
+
+// What libVLC's threads see: the frame sink, the player handle for the size question, and the media
+// generation each event is stamped with. The QObject is reached only through queued calls.
+struct VideoPlayer::Callbacks {
+    VideoPlayer* owner = nullptr;
+    VideoFrameSink* sink = nullptr;
+    libvlc_media_player_t* player = nullptr;
+    std::atomic<int> generation{0};
+    std::atomic<qint64> latestTime{0};
+    std::atomic<bool> timePending{false};
+
+    static void* lock(void* opaque, void** planes)
+    {
+        *planes = static_cast<Callbacks*>(opaque)->sink->beginPicture();
+        return nullptr;
+    }
+    static void unlock(void* opaque, void*, void* const*)
+    {
+        static_cast<Callbacks*>(opaque)->sink->pictureWritten();
+    }
+    static void display(void* opaque, void*) { static_cast<Callbacks*>(opaque)->sink->present(); }
+
+    static unsigned format(void** opaque, char* chroma, unsigned* width, unsigned* height, unsigned* pitches,
+                           unsigned* lines)
+    {
+        auto* self = static_cast<Callbacks*>(*opaque);
+        // libVLC offers the padded decoder size; the video's own size keeps the picture unstretched.
+        unsigned shownWidth = 0;
+        unsigned shownHeight = 0;
+        if (libvlc_video_get_size(self->player, 0, &shownWidth, &shownHeight) == 0 && shownWidth > 0 &&
+            shownHeight > 0) {
+            *width = shownWidth;
+            *height = shownHeight;
+        }
+        std::memcpy(chroma, "RV32", 4);
+        pitches[0] = self->sink->configure(*width, *height);
+        lines[0] = *height;
+        return 1;
+    }
+    static void cleanup(void* opaque) { static_cast<Callbacks*>(opaque)->sink->clear(); }
+
+    static void event(const libvlc_event_t* event, void* opaque)
+    {
+        auto* self = static_cast<Callbacks*>(opaque);
+        const int generation = self->generation.load();
+        qint64 value = 0;
+        if (event->type == libvlc_MediaPlayerTimeChanged) {
+            // Time reports come often; one queued report carries the newest.
+            self->latestTime = event->u.media_player_time_changed.new_time;
+            if (self->timePending.exchange(true))
+                return;
+            value = -1;
+        } else if (event->type == libvlc_MediaPlayerLengthChanged) {
+            value = event->u.media_player_length_changed.new_length;
+        } else if (event->type == libvlc_MediaParsedChanged) {
+            value = event->u.media_parsed_changed.new_status;
+        }
+        const int type = event->type;
+        VideoPlayer* owner = self->owner;
+        QMetaObject::invokeMethod(
+            owner,
+            [owner, type, value, generation] {
+                if (generation == owner->m_generation)
+                    owner->onEvent(type, value);
+                else if (type == libvlc_MediaPlayerTimeChanged)
+                    owner->m_callbacks->timePending = false;
+            },
+            Qt::QueuedConnection);
+    }
+};
+
+VideoPlayer::VideoPlayer(VideoEngine* engine, QObject* parent)
+    : QObject(parent)
+    , m_engine(engine)
+    , m_frames(std::make_unique<VideoFrameSink>())
+    , m_callbacks(std::make_unique<Callbacks>())
+{
+    m_callbacks->owner = this;
+    m_callbacks->sink = m_frames.get();
+    libvlc_instance_t* instance = engine ? engine->instance() : nullptr;
+    if (!instance) {
+        logWarning("No video engine: the player shows nothing");
+        return;
+    }
+    m_player = libvlc_media_player_new(instance);
+    if (!m_player) {
+        logWarning("libVLC could not make a media player");
+        return;
+    }
+    m_callbacks->player = m_player;
+    libvlc_video_set_callbacks(m_player, &Callbacks::lock, &Callbacks::unlock, &Callbacks::display,
+                               m_callbacks.get());
+    libvlc_video_set_format_callbacks(m_player, &Callbacks::format, &Callbacks::cleanup);
+    if (libvlc_event_manager_t* events = libvlc_media_player_event_manager(m_player)) {
+        for (libvlc_event_type_t type : playerEvents) {
+            if (libvlc_event_attach(events, type, &Callbacks::event, m_callbacks.get()) != 0)
+                logWarning("libVLC refused a player event");
+        }
+    }
+    engine->addPlayer(this);
+}
+
+VideoPlayer::~VideoPlayer()
+{
+    if (!m_player)
+        return;
+    m_engine->removePlayer(this);
+    if (libvlc_event_manager_t* events = libvlc_media_player_event_manager(m_player)) {
+        for (libvlc_event_type_t type : playerEvents)
+            libvlc_event_detach(events, type, &Callbacks::event, m_callbacks.get());
+    }
+    dropParsing();
+    // Stopping joins libVLC's threads, so no callback reaches the sink once it returns.
+    libvlc_media_player_stop(m_player);
+    libvlc_media_player_release(m_player);
+}
+
+bool VideoPlayer::setMedia(const QString& address)
+{
+    dropParsing();
+    m_address = address;
+    m_prepared = false;
+    m_preparing = false;
+    m_frames->clear();
+    setTime(0);
+    if (m_length != 0) {
+        m_length = 0;
+        emit lengthChanged(0);
+    }
+    const QUrl url = WebAddress::parse(address);
+    libvlc_media_t* media = nullptr;
+    if (m_player && WebAddress::isWeb(url))
+        media = libvlc_media_new_location(m_engine->instance(), url.toEncoded().constData());
+    else if (m_player)
+        log(QStringLiteral("The player opens only http and https addresses, not: ") + address);
+    if (!media) {
+        if (m_player && m_hasMedia)
+            libvlc_media_player_stop(m_player);
+        ++m_generation;
+        m_callbacks->generation = m_generation;
+        m_hasMedia = false;
+        setState(State::Error);
+        return false;
+    }
+    // Two decoder threads keep up with a lecture's video; one per core would hold a picture set each.
+    libvlc_media_add_option(media, ":avcodec-threads=2");
+    // Setting the media stops the one before; its last reports carry the old generation and are dropped.
+    libvlc_media_player_set_media(m_player, media);
+    ++m_generation;
+    m_callbacks->generation = m_generation;
+    m_hasMedia = true;
+    m_parsing = media; // released by dropParsing, or here when nothing is to be parsed
+    if (m_rate != 1.0)
+        libvlc_media_player_set_rate(m_player, float(m_rate));
+    return true;
+}
+
+void VideoPlayer::dropParsing()
+{
+    if (!m_parsing)
+        return;
+    // libVLC aborts on detaching a listener it does not have, so only an attached one is detached.
+    if (m_parseWatched) {
+        if (libvlc_event_manager_t* events = libvlc_media_event_manager(m_parsing))
+            libvlc_event_detach(events, libvlc_MediaParsedChanged, &Callbacks::event, m_callbacks.get());
+        m_parseWatched = false;
+    }
+    if (m_preparing)
+        libvlc_media_parse_stop(m_parsing);
+    libvlc_media_release(m_parsing);
+    m_parsing = nullptr;
+}
+
+bool VideoPlayer::open(const QString& address, bool autoStart)
+{
+    if (!setMedia(address))
+        return false;
+    dropParsing();
+    m_prepared = true;
+    if (!autoStart) {
+        setState(State::Idle);
+        return true;
+    }
+    if (libvlc_media_player_play(m_player) != 0) {
+        setState(State::Error);
+        return false;
+    }
+    setState(State::Opening);
+    return true;
+}
+
+bool VideoPlayer::prepare(const QString& address)
+{
+    if (!setMedia(address)) {
+        // The outcome is told the same way as a late failure, on the next turn.
+        QMetaObject::invokeMethod(
+            this, [this] { emit prepared(false); }, Qt::QueuedConnection);
+        return false;
+    }
+    m_preparing = true;
+    setState(State::Opening);
+    libvlc_event_manager_t* events = libvlc_media_event_manager(m_parsing);
+    m_parseWatched = events && libvlc_event_attach(events, libvlc_MediaParsedChanged, &Callbacks::event,
+                                                   m_callbacks.get()) == 0;
+    if (!m_parseWatched ||
+        libvlc_media_parse_with_options(m_parsing, libvlc_media_parse_network, 15000) != 0) {
+        onEvent(libvlc_MediaParsedChanged, libvlc_media_parsed_status_failed);
+        return false;
+    }
+    return true;
+}
+
+bool VideoPlayer::acceptsControls() const
+{
+    return m_player && m_hasMedia && m_prepared && m_state != State::Error;
+}
+
+void VideoPlayer::play()
+{
+    if (!acceptsControls() || m_state == State::Playing)
+        return;
+    // A media that ended (or was stopped) plays again from its beginning.
+    if (m_state == State::Ended)
+        libvlc_media_player_stop(m_player);
+    if (libvlc_media_player_play(m_player) != 0) {
+        setState(State::Error);
+        return;
+    }
+    if (m_state != State::Paused)
+        setState(State::Opening);
+}
+
+void VideoPlayer::pause()
+{
+    if (!acceptsControls())
+        return;
+    if (m_state == State::Playing || m_state == State::Buffering || m_state == State::Opening)
+        libvlc_media_player_set_pause(m_player, 1);
+}
+
+void VideoPlayer::stop()
+{
+    if (!m_player || !m_hasMedia)
+        return;
+    libvlc_media_player_stop(m_player);
+    m_frames->clear();
+    if (m_state != State::Error)
+        setState(State::Stopped);
+}
+
+void VideoPlayer::seek(qint64 ms)
+{
+    if (!acceptsControls())
+        return;
+    if (m_length > 0)
+        ms = qBound<qint64>(0, ms, m_length);
+    libvlc_media_player_set_time(m_player, libvlc_time_t(qMax<qint64>(0, ms)));
+    setTime(qMax<qint64>(0, ms));
+}
+
+void VideoPlayer::setVolume(int volume)
+{
+    m_volume = qBound(0, volume, 100);
+    // Without an audio output (the tests) libVLC refuses; the value is kept for when there is one.
+    if (m_player)
+        libvlc_audio_set_volume(m_player, m_volume);
+}
+
+void VideoPlayer::setRate(double rate)
+{
+    if (rate <= 0)
+        return;
+    m_rate = rate;
+    if (m_player)
+        libvlc_media_player_set_rate(m_player, float(rate));
+}
+
+bool VideoPlayer::stopIfOwner(int token)
+{
+    if (!isOwner(token))
+        return false;
+    stop();
+    return true;
+}
+
+void VideoPlayer::setState(State state)
+{
+    if (state == m_state)
+        return;
+    m_state = state;
+    emit stateChanged(state);
+}
+
+void VideoPlayer::setTime(qint64 ms)
+{
+    if (ms == m_time)
+        return;
+    m_time = ms;
+    emit timeChanged(ms);
+}
+
+void VideoPlayer::onEvent(int type, qint64 value)
+{
+    switch (type) {
+    case libvlc_MediaPlayerOpening:
+        setState(State::Opening);
+        break;
+    case libvlc_MediaPlayerBuffering:
+        if (m_state == State::Opening)
+            setState(State::Buffering);
+        break;
+    case libvlc_MediaPlayerPlaying:
+        setState(State::Playing);
+        break;
+    case libvlc_MediaPlayerPaused:
+        setState(State::Paused);
+        break;
+    case libvlc_MediaPlayerStopped:
+        if (m_state != State::Error && m_state != State::Ended)
+            setState(State::Stopped);
+        break;
+    case libvlc_MediaPlayerEndReached:
+        // libVLC sends no last time report at the end.
+        if (m_length > 0)
+            setTime(m_length);
+        setState(State::Ended);
+        if (m_repeat)
+            play();
+        break;
+    case libvlc_MediaPlayerEncounteredError:
+        logWarning("The video could not be played: " + WebAddress::parse(m_address).toDisplayString());
+        setState(State::Error);
+        break;
+    case libvlc_MediaPlayerTimeChanged:
+        m_callbacks->timePending = false;
+        if (m_state != State::Ended)
+            setTime(m_callbacks->latestTime.load());
+        break;
+    case libvlc_MediaParsedChanged:
+        if (m_preparing) {
+            m_preparing = false;
+            const bool ok = value == libvlc_media_parsed_status_done;
+            if (ok && m_parsing) {
+                m_length = libvlc_media_get_duration(m_parsing);
+                emit lengthChanged(m_length);
+            }
+            dropParsing();
+            m_prepared = ok;
+            setState(ok ? State::Idle : State::Error);
+            emit prepared(ok);
+        }
+        break;
+    case libvlc_MediaPlayerLengthChanged:
+        if (value != m_length) {
+            m_length = value;
+            emit lengthChanged(value);
+        }
+        break;
+    default:
+        break;
+    }
+}

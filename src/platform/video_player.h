@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+#include <memory>
+
+class VideoEngine;
+class VideoFrameSink;
+struct libvlc_media_player_t;
+struct libvlc_media_t;
+
+// One libVLC media player. Frames go into its frame sink (which a VideoView paints), libVLC's events are
+// queued to the UI thread, and every libVLC call that can fail is checked: a player without an engine,
+// or one whose media cannot be opened, reports the error state and ignores the controls. Only http and
+// https addresses are opened (parsed tolerantly, so a blank in a path works).
+//
+// Several pages may share one player (the desktop lecture player): each takes it over with claim(), and
+// a page that goes calls stopIfOwner() with its token, so an older page never stops a newer one's video.
+class VideoPlayer : public QObject {
+    Q_OBJECT
+public:
+    enum class State { Idle, Opening, Buffering, Playing, Paused, Stopped, Ended, Error };
+    Q_ENUM(State)
+
+    explicit VideoPlayer(VideoEngine* engine, QObject* parent = nullptr);
+    ~VideoPlayer() override;
+
+    bool isValid() const { return m_player != nullptr; }
+    VideoFrameSink* frames() const { return m_frames.get(); }
+
+    // Replaces the media with the address and, with autoStart, plays it from its beginning. False (and
+    // the error state) when the address is not an http or https one or libVLC refuses it.
+    bool open(const QString& address, bool autoStart = true);
+    const QString& address() const { return m_address; }
+    // Opens the address without playing it; prepared() tells when the opening is over and whether it
+    // succeeded. Until then, and after a failure, play, pause and seek are refused.
+    bool prepare(const QString& address);
+    bool isPrepared() const { return m_prepared; }
+    void play();
+    void pause();
+    // Stops playback and forgets the picture; the media stays for a later play().
+    void stop();
+    void seek(qint64 ms);
+    // 0 to 100.
+    void setVolume(int volume);
+    int volume() const { return m_volume; }
+    void setRate(double rate);
+    double rate() const { return m_rate; }
+    // Whether the end of the media starts it again; off unless asked for.
+    void setRepeat(bool repeat) { m_repeat = repeat; }
+    bool repeats() const { return m_repeat; }
+
+    State state() const { return m_state; }
+    bool isPlaying() const { return m_state == State::Playing; }
+    bool hasMedia() const { return m_hasMedia; }
+    qint64 time() const { return m_time; }
+    qint64 length() const { return m_length; }
+
+    // The owner token: claim() makes the caller the owner and returns its token.
+    int claim() { return ++m_owner; }
+    bool isOwner(int token) const { return token == m_owner; }
+    // Stops playback when token still owns the player; true when it did.
+    bool stopIfOwner(int token);
+
+signals:
+    void stateChanged(VideoPlayer::State state);
+    void timeChanged(qint64 ms);
+    void lengthChanged(qint64 ms);
+    void prepared(bool ok);
+
+private:
+    struct Callbacks;
+
+    void setState(State state);
+    void onEvent(int type, qint64 value);
+    void setTime(qint64 ms);
+    bool setMedia(const QString& address);
+    void dropParsing();
+    bool acceptsControls() const;
+
+    VideoEngine* m_engine;
+    libvlc_media_player_t* m_player = nullptr;
+    libvlc_media_t* m_parsing = nullptr; // the media being opened by prepare()
+    std::unique_ptr<VideoFrameSink> m_frames;
+    std::unique_ptr<Callbacks> m_callbacks;
+    QString m_address;
+    State m_state = State::Idle;
+    bool m_hasMedia = false;
+    bool m_preparing = false;
+    bool m_parseWatched = false;
+    bool m_prepared = false;
+    bool m_repeat = false;
+    int m_volume = 100;
+    double m_rate = 1.0;
+    qint64 m_time = 0;
+    qint64 m_length = 0;
+    int m_owner = 0;
+    int m_generation = 0; // events of a media replaced since are dropped
+};

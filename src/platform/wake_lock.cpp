@@ -1,0 +1,73 @@
+#include "wake_lock.h"
+
+#include "core/log.h"
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+
+namespace {
+
+const QString service = QStringLiteral("org.freedesktop.ScreenSaver");
+const QString path = QStringLiteral("/org/freedesktop/ScreenSaver");
+const QString interface = QStringLiteral("org.freedesktop.ScreenSaver");
+
+QDBusMessage screenSaverCall(const QString& method)
+{
+    return QDBusMessage::createMethodCall(service, path, interface, method);
+}
+
+} // namespace
+
+WakeLock::WakeLock(const QString& reason, QObject* parent)
+    : WakeLock(reason, QDBusConnection::sessionBus(), parent)
+{}
+
+WakeLock::WakeLock(const QString& reason, const QDBusConnection& bus, QObject* parent)
+    : QObject(parent)
+    , m_bus(bus)
+{
+    if (!m_bus.isConnected()) {
+        log(QStringLiteral("No session bus: the screen may dim while the video plays"));
+        m_settled = true;
+        QMetaObject::invokeMethod(
+            this, [this] { emit settled(false); }, Qt::QueuedConnection);
+        return;
+    }
+    QDBusMessage inhibit = screenSaverCall(QStringLiteral("Inhibit"));
+    const QString application = QCoreApplication::applicationName().isEmpty()
+                                    ? QStringLiteral("Quorvia Student")
+                                    : QCoreApplication::applicationName();
+    inhibit << application << reason;
+    // Asked without waiting: a slow screen saver never holds up the page.
+    auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(inhibit, 5000), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* call) {
+        const QDBusPendingReply<quint32> reply = *call;
+        call->deleteLater();
+        m_settled = true;
+        if (reply.isError() || reply.value() == 0) {
+            log(QStringLiteral("The screen saver did not keep the screen awake: ") + reply.error().message());
+            emit settled(false);
+            return;
+        }
+        m_cookie = reply.value();
+        emit settled(true);
+    });
+}
+
+WakeLock::~WakeLock()
+{
+    release();
+}
+
+void WakeLock::release()
+{
+    if (m_cookie == 0)
+        return;
+    QDBusMessage uninhibit = screenSaverCall(QStringLiteral("UnInhibit"));
+    uninhibit << m_cookie;
+    m_bus.call(uninhibit, QDBus::NoBlock);
+    m_cookie = 0;
+}

@@ -1,0 +1,421 @@
+#include "demo_service.h"
+#include "support/pages/page_driver.h"
+
+#include "app/app_pages.h"
+#include "lectures/desktop/lecture_video_screen.h"
+#include "lectures/desktop/new_check.h"
+#include "lectures/lecture_proveder.h"
+#include "lectures/mobile/learn_playlist.h"
+#include "lectures/pages/lecture_row.h"
+#include "platform/video_engine.h"
+#include "platform/video_frame_sink.h"
+#include "platform/video_player.h"
+#include "shell/menue_proveder.h"
+#include "shell/session_ender.h"
+#include "widgets/bottom_sheet.h"
+#include "widgets/elevated_button_widget.h"
+#include "widgets/pane_table.h"
+#include "widgets/speed_list.h"
+#include "widgets/video_view.h"
+
+#include <QCoroTask>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace {
+
+// The players against a real libVLC, the sample lecture served by the demo service over loopback HTTP
+// with byte ranges; the lecture lists come from the test's own service replies.
+struct PlayerRun {
+    explicit PlayerRun(QSize window = {1000, 700})
+        : demo(QStringLiteral(QUORVIA_DEMO_DATA_DIR))
+        , driver(WebService::defaultTimeout, window)
+    {
+        if (!demo.listen(0) || !QCoro::waitFor(engine.initialise()))
+            qFatal("no demo service or no libVLC");
+        PageTestApp& app = driver.app;
+        app.registry.provide<PaneTable>(&panes);
+        app.registry.provide<VideoEngine>(&engine);
+        app.registry.add<MenueProveder>();
+        app.registry.add<LectureProveder>();
+        AppPages::registerAll(app.navigator, panes);
+        setRecorded(1);
+    }
+    QString video(const QString& name = QStringLiteral("lecture-sample.mp4")) const
+    {
+        return QStringLiteral("http://127.0.0.1:%1/media/videos/%2").arg(demo.port()).arg(name);
+    }
+    void setRecorded(int access)
+    {
+        const QString body =
+            QStringLiteral(R"({"access": %1, "data": [{"id": 1, "title": "Sample", "videos": "%2"},)"
+                           R"( {"id": 2, "title": "Intro", "videos": "%3"},)"
+                           R"( {"id": 3, "title": "Broken", "videos": "%4"}, {"id": 4, "title": "None"}]})")
+                .arg(access)
+                .arg(video(), video(QStringLiteral("intro.mp4")), video(QStringLiteral("none.mp4")));
+        driver.app.service.setResponse("/api/recorded_lectures", HttpResponse::json(body.toUtf8()));
+        QCoro::waitFor(lectures().loadRecordedVideo(1));
+    }
+    LectureProveder& lectures() { return driver.app.registry.get<LectureProveder>(); }
+    // A desktop player page as the pane shows it, in a page of its own.
+    LectureVideoScreen* openDesktopPlayer(Page** host = nullptr)
+    {
+        auto* page = new Page;
+        auto* layout = new QVBoxLayout(page);
+        auto* player = new LectureVideoScreen(page);
+        layout->addWidget(player);
+        driver.open(page);
+        if (host)
+            *host = page;
+        return player;
+    }
+    static void tapRow(QWidget* page, int index)
+    {
+        QList<LectureRow*> rows = page->findChildren<LectureRow*>();
+        rows.erase(std::remove_if(rows.begin(), rows.end(), [](LectureRow* r) { return !r->isVisible(); }),
+                   rows.end());
+        rows.at(index)->button()->click();
+    }
+
+    DemoService demo;
+    VideoEngine engine;
+    PaneTable panes;
+    PageDriver driver;
+};
+
+} // namespace
+
+class TestDemoLecturePlayers : public QObject {
+    Q_OBJECT
+private slots:
+    void desktopPlayerPaintsAndSwitchesOnTheSamePlayer()
+    {
+        PlayerRun run;
+        run.lectures().sendData(run.video());
+        LectureVideoScreen* page = run.openDesktopPlayer();
+        VideoPlayer* player = page->player();
+        QCOMPARE(player, &run.engine.lecturePlayer());
+        QTRY_VERIFY_WITH_TIMEOUT(page->videoView()->framesPainted() >= 3, 10000);
+        // The video is as high as the window.
+        QCOMPARE(page->videoView()->height(), 700);
+
+        // A rebuild of the list never opens the media again.
+        const int presented = player->frames()->framesPresented();
+        run.lectures().clearData(); // notifies
+        QTest::qWait(100);
+        QCOMPARE(player->address(), run.video());
+        QVERIFY(player->frames()->framesPresented() > presented);
+
+        PlayerRun::tapRow(page, 1);
+        QCOMPARE(page->player(), player);
+        QCOMPARE(player->address(), run.video(QStringLiteral("intro.mp4")));
+        QTRY_COMPARE_WITH_TIMEOUT(player->state(), VideoPlayer::State::Playing, 10000);
+
+        // "Next Video" plays the one media once, and changes nothing else.
+        page->findChild<ElevatedButtonWidget*>(QStringLiteral("nextVideo"))->click();
+        QVERIFY(!player->repeats());
+        QCOMPARE(player->address(), run.video(QStringLiteral("intro.mp4")));
+    }
+
+    void anUnopenableVideoLeavesThePageUsable()
+    {
+        PlayerRun run;
+        run.lectures().sendData(run.video(QStringLiteral("none.mp4")));
+        LectureVideoScreen* page = run.openDesktopPlayer();
+        QTRY_COMPARE_WITH_TIMEOUT(page->player()->state(), VideoPlayer::State::Error, 10000);
+        QVERIFY(page->videoView()->showsError());
+        QVERIFY(run.driver.messages().isEmpty());
+        // A row without a video does nothing; another row plays.
+        PlayerRun::tapRow(page, 3);
+        QCOMPARE(page->player()->state(), VideoPlayer::State::Error);
+        PlayerRun::tapRow(page, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(page->videoView()->framesPainted() >= 1, 10000);
+    }
+
+    void removingThePlayerPageStopsIt()
+    {
+        PlayerRun run;
+        run.lectures().sendData(run.video());
+        Page* host = nullptr;
+        LectureVideoScreen* page = run.openDesktopPlayer(&host);
+        VideoPlayer* player = page->player();
+        QTRY_VERIFY_WITH_TIMEOUT(player->frames()->framesPresented() >= 3, 10000);
+        run.driver.app.navigator.pop();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(player->state(), VideoPlayer::State::Stopped);
+        const int presented = player->frames()->framesPresented();
+        QTest::qWait(400);
+        QCOMPARE(player->frames()->framesPresented(), presented);
+    }
+
+    void aNewerPageKeepsPlayingWhenAnOlderGoes()
+    {
+        PlayerRun run;
+        run.lectures().sendData(run.video());
+        Page* olderHost = nullptr;
+        LectureVideoScreen* older = run.openDesktopPlayer(&olderHost);
+        QTRY_VERIFY_WITH_TIMEOUT(older->player()->isPlaying(), 10000);
+        run.lectures().sendData(run.video(QStringLiteral("intro.mp4")));
+        LectureVideoScreen* newer = run.openDesktopPlayer();
+        QCOMPARE(newer->player(), older->player());
+        QVERIFY(newer->ownsPlayer() && !older->ownsPlayer());
+        QTRY_VERIFY_WITH_TIMEOUT(newer->player()->isPlaying(), 10000);
+        delete olderHost;
+        QVERIFY(newer->player()->isPlaying());
+        QCOMPARE(newer->player()->address(), run.video(QStringLiteral("intro.mp4")));
+    }
+
+    void demoPageReadOut_data()
+    {
+        QTest::addColumn<qint64>("ms");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("start") << 0LL << "0:0";
+        QTest::newRow("7 s") << 7000LL << "0:7";
+        QTest::newRow("59.9 s") << 59900LL << "0:59";
+        QTest::newRow("60 s") << 60000LL << "1:0";
+        QTest::newRow("65.4 s") << 65400LL << "1:5";
+        QTest::newRow("an hour and a bit") << 3601000LL << "60:1";
+    }
+    void demoPageReadOut()
+    {
+        QFETCH(qint64, ms);
+        QFETCH(QString, shown);
+        QCOMPARE(NewCheck::positionText(ms), shown);
+    }
+
+    void demoPageForwardsTenSecondsInWholeMilliseconds()
+    {
+        QCOMPARE(NewCheck::forwardTarget(12345600), 22345);
+        QCOMPARE(NewCheck::forwardTarget(0), 10000);
+    }
+
+    void demoPageWaitsForTheOpening()
+    {
+        PlayerRun run;
+        auto* page = run.driver.open(new NewCheck(run.video()));
+        // Right after it opens: the ring, "0:0", only "Restart" enabled, and the player refusing.
+        QVERIFY(!page->isReady());
+        QCOMPARE(run.driver.text(QStringLiteral("position")), QStringLiteral("0:0"));
+        QVERIFY(run.driver.find(QStringLiteral("restart"))->isEnabled());
+        QVERIFY(!run.driver.find(QStringLiteral("playPause"))->isEnabled());
+        QVERIFY(!run.driver.find(QStringLiteral("forward"))->isEnabled());
+        page->player()->play();
+        QVERIFY(!page->player()->isPlaying());
+        QTRY_VERIFY_WITH_TIMEOUT(page->isReady(), 10000);
+        QVERIFY(run.driver.find(QStringLiteral("playPause"))->isEnabled());
+        QCOMPARE(run.driver.text(QStringLiteral("playPause")), QStringLiteral("Play"));
+        QCOMPARE(page->player()->state(), VideoPlayer::State::Idle);
+
+        // The label is read at each rebuild, not at each report of the player.
+        run.driver.click(QStringLiteral("playPause"));
+        QCOMPARE(run.driver.text(QStringLiteral("playPause")), QStringLiteral("Play"));
+        QTRY_VERIFY_WITH_TIMEOUT(page->player()->isPlaying(), 10000);
+        QCOMPARE(run.driver.text(QStringLiteral("playPause")), QStringLiteral("Play"));
+        QTRY_VERIFY_WITH_TIMEOUT(page->player()->time() > 500, 10000);
+        QTRY_COMPARE(run.driver.text(QStringLiteral("position")),
+                     NewCheck::positionText(page->player()->time()));
+        // Ten seconds on from under a second of a 6-second video: past its end.
+        run.driver.click(QStringLiteral("forward"));
+        QCOMPARE(run.driver.text(QStringLiteral("playPause")), QStringLiteral("Pause"));
+        QTRY_COMPARE_WITH_TIMEOUT(page->player()->state(), VideoPlayer::State::Ended, 10000);
+        QCOMPARE(run.driver.text(QStringLiteral("playPause")), QStringLiteral("Pause"));
+        QTRY_COMPARE(run.driver.text(QStringLiteral("position")),
+                     NewCheck::positionText(page->player()->length()));
+        run.driver.click(QStringLiteral("restart"));
+        QCOMPARE(run.driver.text(QStringLiteral("playPause")), QStringLiteral("Play"));
+        run.driver.click(QStringLiteral("playPause"));
+        QTRY_VERIFY_WITH_TIMEOUT(page->player()->isPlaying(), 10000);
+        QVERIFY(page->player()->time() < 3000);
+    }
+
+    void demoPageAfterAFailedOpeningOrAnEarlyClose()
+    {
+        PlayerRun run;
+        auto* failed = run.driver.open(new NewCheck(run.video(QStringLiteral("none.mp4"))));
+        QTRY_VERIFY_WITH_TIMEOUT(failed->isReady(), 10000);
+        QVERIFY(run.driver.find(QStringLiteral("playPause"))->isEnabled());
+        run.driver.click(QStringLiteral("playPause"));
+        run.driver.click(QStringLiteral("forward"));
+        QCOMPARE(run.driver.text(QStringLiteral("position")), QStringLiteral("0:0"));
+        QTest::qWait(300);
+        QVERIFY(!failed->player()->isPlaying());
+
+        // Closed before the opening is over: the late completion reaches nothing.
+        HttpResponse slow = HttpResponse::text("not a video");
+        slow.delayMs = 600;
+        run.driver.app.service.setResponse("/slow.mp4", slow);
+        const int before = run.engine.playerCount();
+        auto* early = new NewCheck(run.driver.app.service.baseUrl().toString() + QStringLiteral("/slow.mp4"));
+        run.driver.open(early);
+        QCOMPARE(run.engine.playerCount(), before + 1);
+        run.driver.app.navigator.pop();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(run.engine.playerCount(), before);
+        QTest::qWait(900);
+    }
+
+    void phoneSpeedsTable()
+    {
+        QStringList labels;
+        for (double speed : LearnPlaylist::speeds)
+            labels << SpeedList::label(speed);
+        QCOMPARE(labels,
+                 (QStringList{"0.25x", "0.5x", "0.75x", "Normal", "1.25x", "1.5x", "1.75x", "2.0x", "5.0x"}));
+    }
+
+    void phoneSpeedSheetsAndAnotherVideo()
+    {
+        PlayerRun run(QSize(400, 800));
+        auto* page = run.driver.open(new LearnPlaylist({run.video(), QStringLiteral("Sample")}));
+        QTRY_VERIFY_WITH_TIMEOUT(page->player()->isPlaying(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(page->videoView()->framesPainted() >= 1, 10000);
+        run.driver.click(QStringLiteral("speedSettings"));
+        QVERIFY(page->settingsSheet() && page->settingsSheet()->isOpen());
+        QCOMPARE(page->settingsSheet()->panelHeight(), 80);
+        page->settingsSheet()->findChild<QAbstractButton*>(QStringLiteral("playbackSpeed"))->click();
+        QVERIFY(page->speedSheet() && page->speedSheet()->isOpen());
+        auto* list = page->speedSheet()->findChild<SpeedList*>();
+        QStringList shown;
+        for (QLabel* label : list->findChildren<QLabel*>(QStringLiteral("speedLabel")))
+            shown << label->text();
+        QCOMPARE(shown,
+                 (QStringList{"0.25x", "0.5x", "0.75x", "Normal", "1.25x", "1.5x", "1.75x", "2.0x", "5.0x"}));
+        // The tick stands at Normal.
+        QVERIFY(!list->line(3)->findChild<QLabel*>(QStringLiteral("tick"))->pixmap().isNull());
+        QVERIFY(list->line(5)->findChild<QLabel*>(QStringLiteral("tick"))->pixmap().isNull());
+
+        QSignalSpy speedClosed(page->speedSheet(), &BottomSheet::closed);
+        QSignalSpy settingsClosed(page->settingsSheet(), &BottomSheet::closed);
+        QTest::mouseClick(list->line(5), Qt::LeftButton);
+        QCOMPARE(page->selectedSpeed(), 1.5);
+        QCOMPARE(page->player()->rate(), 1.5);
+        QTRY_VERIFY(speedClosed.count() == 1 && settingsClosed.count() == 1);
+
+        // Another lecture plays at normal speed with the tick back at Normal.
+        VideoPlayer* first = page->player();
+        PlayerRun::tapRow(page, 1);
+        QVERIFY(page->player() != first ||
+                page->player()->address() == run.video(QStringLiteral("intro.mp4")));
+        QCOMPARE(page->title(), QStringLiteral("Intro"));
+        QCOMPARE(page->selectedSpeed(), 1.0);
+        QCOMPARE(page->player()->rate(), 1.0);
+        QTRY_VERIFY_WITH_TIMEOUT(page->player()->isPlaying(), 10000);
+    }
+
+    void phoneKeepsOnePlayerAfterFivePlays()
+    {
+        PlayerRun run(QSize(400, 800));
+        auto* page = run.driver.open(new LearnPlaylist({run.video(), QStringLiteral("Sample")}));
+        for (int i = 0; i < 5; ++i)
+            PlayerRun::tapRow(page, i % 2);
+        QCOMPARE(run.engine.playerCount(), 1);
+        QCOMPARE(page->player()->address(), run.video());
+        QTRY_VERIFY_WITH_TIMEOUT(page->player()->isPlaying(), 10000);
+        run.driver.app.navigator.pop();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(run.engine.playerCount(), 0);
+    }
+
+    void phoneWithoutAccessOrAddress()
+    {
+        PlayerRun run(QSize(400, 800));
+        auto* empty = run.driver.open(new LearnPlaylist({std::nullopt, QStringLiteral("Nothing")}));
+        QVERIFY(!empty->player());
+        QCOMPARE(run.engine.playerCount(), 0);
+        PlayerRun::tapRow(empty, 3); // a row without a video
+        QVERIFY(!empty->player());
+        PlayerRun::tapRow(empty, 0);
+        QVERIFY(empty->player());
+        QCOMPARE(empty->title(), QStringLiteral("Sample"));
+
+        run.setRecorded(0);
+        QTRY_COMPARE(empty->findChildren<LectureRow*>().size() > 0, true);
+        VideoPlayer* playing = empty->player();
+        PlayerRun::tapRow(empty, 1);
+        QCOMPARE(
+            run.driver.messages().last(),
+            QStringLiteral(
+                "You are not allowed to view lecture from this device. Please contact your administrator."));
+        QCOMPARE(empty->player(), playing);
+    }
+
+    void phonePausesOutOfSightAndResumesInFullSight()
+    {
+        PlayerRun run(QSize(400, 500));
+        QString body = QStringLiteral(R"({"access": 1, "data": [)");
+        for (int i = 0; i < 12; ++i)
+            body += QStringLiteral(R"(%1{"id": %2, "title": "Lecture %2", "videos": "%3"})")
+                        .arg(i ? QStringLiteral(",") : QString())
+                        .arg(i)
+                        .arg(run.video());
+        run.driver.app.service.setResponse("/api/recorded_lectures",
+                                           HttpResponse::json((body + "]}").toUtf8()));
+        QCoro::waitFor(run.lectures().loadRecordedVideo(1));
+        auto* page = run.driver.open(new LearnPlaylist({run.video(), QStringLiteral("Sample")}));
+        QTRY_VERIFY_WITH_TIMEOUT(page->player()->isPlaying(), 10000);
+        QScrollBar* scroll = page->scrollArea()->verticalScrollBar();
+        QTRY_VERIFY(scroll->maximum() > 400);
+        QTRY_COMPARE(page->visibleFraction(), 1.0);
+
+        // Partly visible changes nothing.
+        scroll->setValue(60);
+        QVERIFY(page->visibleFraction() > 0 && page->visibleFraction() < 1);
+        QTest::qWait(100);
+        QVERIFY(page->player()->isPlaying());
+        QVERIFY(!page->isAutoPaused());
+
+        scroll->setValue(scroll->maximum());
+        QCOMPARE(page->visibleFraction(), 0.0);
+        QVERIFY(page->isAutoPaused());
+        QTRY_COMPARE_WITH_TIMEOUT(page->player()->state(), VideoPlayer::State::Paused, 5000);
+        scroll->setValue(60);
+        QTest::qWait(100);
+        QCOMPARE(page->player()->state(), VideoPlayer::State::Paused);
+        scroll->setValue(0);
+        QTRY_VERIFY_WITH_TIMEOUT(page->player()->isPlaying(), 5000);
+        QVERIFY(!page->isAutoPaused());
+
+        // Paused by the student before it went out of sight: it plays again in full sight.
+        page->player()->pause();
+        QTRY_COMPARE_WITH_TIMEOUT(page->player()->state(), VideoPlayer::State::Paused, 5000);
+        scroll->setValue(scroll->maximum());
+        scroll->setValue(0);
+        QTRY_VERIFY_WITH_TIMEOUT(page->player()->isPlaying(), 5000);
+    }
+
+    void logoutStopsEveryPlayerAndForgetsTheVideo()
+    {
+        PlayerRun run(QSize(400, 800));
+        run.lectures().sendData(run.video());
+        LectureVideoScreen* desktop = run.openDesktopPlayer();
+        auto* phone = run.driver.open(new LearnPlaylist({run.video(), QStringLiteral("Sample")}));
+        QTRY_VERIFY_WITH_TIMEOUT(desktop->player()->isPlaying(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(phone->player()->isPlaying(), 10000);
+        // The pages may go with the stack; their players are watched on their own.
+        VideoPlayer* lecturePlayer = desktop->player();
+        const QPointer<VideoPlayer> phonePlayer = phone->player();
+        QCoro::waitFor(SessionEnder::endSession(false));
+        QVERIFY(!lecturePlayer->isPlaying());
+        QVERIFY(!phonePlayer || !phonePlayer->isPlaying());
+        QVERIFY(!run.lectures().currentVideo());
+    }
+
+    void phoneFullScreenIsAWindowOfItsOwn()
+    {
+        PlayerRun run(QSize(400, 800));
+        auto* page = run.driver.open(new LearnPlaylist({run.video(), QStringLiteral("Sample")}));
+        QTRY_VERIFY_WITH_TIMEOUT(page->player()->isPlaying(), 10000);
+        run.driver.click(QStringLiteral("videoFullScreen"));
+        QWidget* window = page->fullScreenWindow();
+        QVERIFY(window && window->isWindow() && window->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(window->findChild<VideoView*>()->framesPainted() >= 1, 10000);
+        page->closeFullScreen();
+        QVERIFY(!page->fullScreenWindow());
+        QVERIFY(page->player()->isPlaying());
+    }
+};
+
+QTEST_MAIN(TestDemoLecturePlayers)
+#include "tst_demo_lecture_players.moc"

@@ -1,0 +1,323 @@
+#include "support/pages/page_driver.h"
+
+#include "app/app_pages.h"
+#include "lectures/desktop/all_lecture_screen.h"
+#include "lectures/lecture_proveder.h"
+#include "lectures/mobile/learn_screen.h"
+#include "lectures/pages.h"
+#include "lectures/pages/lecture_actions.h"
+#include "lectures/pages/lecture_row.h"
+#include "lectures/pages/subject_tile.h"
+#include "shell/menue_proveder.h"
+#include "widgets/elevated_button_widget.h"
+#include "widgets/flow_layout.h"
+#include "widgets/loading_stack.h"
+#include "widgets/pane_table.h"
+
+#include <QCoroTask>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+const QByteArray liveReply = R"({"access": 1, "data": [{"id": 11, "title": "Ratios live", "url": )"
+                             "\"https:\x2f/meet.example.com/r\","
+                             R"( "start_time": "14:30:00", "created_at": "2023-01-05T10:20:30Z"},)"
+                             R"( {"id": 12, "title": "Syllogisms live"}]})";
+const QByteArray subjectsReply =
+    R"([{"id": 1, "section_name": "Quant"}, {"id": 2, "section_name": "Reasoning"}])";
+const QByteArray recordedReply = R"({"access": 1, "data": [{"id": 5, "title": "Percentages", "videos": )"
+                                 "\"http:\x2f/127.0.0.1:9/p.mp4\","
+                                 R"( "start_time": "15:00:00", "created_at": "2023-05-10T09:30:00Z"},)"
+                                 R"( {"id": 6, "title": "No video"}]})";
+
+void settle()
+{
+    // The holder's notifications reach the pages, and new rows show, on the next turns of the loop.
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+// A client with the lecture pages registered, the lecture and pane holders, and the service's three
+// list replies.
+struct ListRun {
+    explicit ListRun(QSize window = {1000, 800})
+        : driver(WebService::defaultTimeout, window)
+    {
+        TestApp& app = driver.app;
+        app.registry.provide<PaneTable>(&panes);
+        app.registry.add<MenueProveder>();
+        app.registry.add<LectureProveder>();
+        AppPages::registerAll(driver.app.navigator, panes);
+        session().studentId = 3;
+        session().apiToken = QStringLiteral("tok");
+        setReplies(liveReply, subjectsReply, recordedReply);
+    }
+    void setReplies(const QByteArray& live, const QByteArray& subjects, const QByteArray& recorded)
+    {
+        driver.app.service.setResponse("/api/live_lectures", HttpResponse::json(live));
+        driver.app.service.setResponse("/api/get-subjects", HttpResponse::json(subjects));
+        driver.app.service.setResponse("/api/recorded_lectures", HttpResponse::json(recorded));
+    }
+    LectureProveder& lectures() { return driver.app.registry.get<LectureProveder>(); }
+    void loadLists()
+    {
+        QCoro::Task<> subjects = lectures().loadSubjectData();
+        QCoro::Task<> live = lectures().loadLiveLecturesData();
+        QCoro::waitFor(std::move(subjects));
+        QCoro::waitFor(std::move(live));
+    }
+    // The desktop pane in a page of its own, in a window of the run's size.
+    AllLectureScreen* openPane()
+    {
+        auto* page = new Page;
+        auto* layout = new QVBoxLayout(page);
+        auto* pane = new AllLectureScreen(page);
+        layout->addWidget(pane);
+        driver.open(page);
+        QCoreApplication::processEvents();
+        return pane;
+    }
+    QStringList rowTitles(QWidget* in) const
+    {
+        settle();
+        QStringList titles;
+        for (LectureRow* row : in->findChildren<LectureRow*>())
+            if (row->isVisibleTo(in))
+                titles << row->title();
+        return titles;
+    }
+    QStringList tileNames(QWidget* in) const
+    {
+        settle();
+        QStringList names;
+        for (SubjectTile* tile : in->findChildren<SubjectTile*>())
+            if (tile->isVisibleTo(in))
+                names << tile->name();
+        return names;
+    }
+    bool showsNoData(QWidget* in) const
+    {
+        settle();
+        for (QLabel* label : in->findChildren<QLabel*>(QStringLiteral("noData")))
+            if (label->isVisibleTo(in))
+                return true;
+        return false;
+    }
+
+    PaneTable panes;
+    PageDriver driver;
+};
+
+QString lastField(const FakeService& service, const QString& name)
+{
+    for (const auto& [key, value] : service.requests().last().fields)
+        if (key == name)
+            return value;
+    return {};
+}
+
+} // namespace
+
+class TestLectureLists : public QObject {
+    Q_OBJECT
+private slots:
+    void rowDateAndTime_data()
+    {
+        QTest::addColumn<QString>("createdAt");
+        QTest::addColumn<QString>("startTime");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("afternoon") << "2023-01-05T10:20:30Z"
+                                   << "14:30:00"
+                                   << "Jan 5, 2023-2:30 PM";
+        QTest::newRow("utc morning") << "2023-05-10T09:30:00Z"
+                                     << "15:00:00"
+                                     << "May 10, 2023-3:00 PM";
+        QTest::newRow("zone kept") << "2023-01-05T23:30:00-05:00"
+                                   << "09:05:00"
+                                   << "Jan 5, 2023-9:05 AM";
+        QTest::newRow("fractions") << "2025-01-05T00:00:00.000000Z"
+                                   << "00:00:00"
+                                   << "Jan 5, 2025-12:00 AM";
+        QTest::newRow("after the seconds") << "2023-01-05 10:20:30"
+                                           << "14:30:00.000"
+                                           << "Jan 5, 2023-2:30 PM";
+        QTest::newRow("no time") << "2023-01-05T10:20:30Z" << QString() << "Jan 5, 2023";
+        QTest::newRow("time not HH:mm:ss") << "2023-01-05T10:20:30Z"
+                                           << "2:30 PM"
+                                           << "Jan 5, 2023";
+        QTest::newRow("no date") << QString() << "14:30:00"
+                                 << "2:30 PM";
+        QTest::newRow("not a date") << "yesterday"
+                                    << "14:30:00"
+                                    << "2:30 PM";
+        QTest::newRow("impossible date") << "2023-02-30T10:00:00Z"
+                                         << "25:00:00"
+                                         << "";
+    }
+    void rowDateAndTime()
+    {
+        QFETCH(QString, createdAt);
+        QFETCH(QString, startTime);
+        QFETCH(QString, shown);
+        const auto given = [](const QString& text) {
+            return text.isNull() ? std::nullopt : std::optional(text);
+        };
+        QCOMPARE(LectureRow::whenText(given(createdAt), given(startTime)), shown);
+    }
+
+    void desktopPaneTogglesTilesAndRows()
+    {
+        ListRun run;
+        run.loadLists();
+        AllLectureScreen* pane = run.openPane();
+        // A new pane starts on "Recorded Lecture" with the subject tiles.
+        QVERIFY(!pane->showUpcoming());
+        QCOMPARE(run.tileNames(pane), (QStringList{"Quant", "Reasoning"}));
+        QTest::mouseClick(pane->findChild<QPushButton*>(QStringLiteral("upcomingToggle")), Qt::LeftButton);
+        QCOMPARE(run.rowTitles(pane), (QStringList{"Ratios live", "Syllogisms live"}));
+        const QList<LectureRow*> rows = pane->findChildren<LectureRow*>();
+        QCOMPARE(rows.first()->when(), QStringLiteral("Jan 5, 2023-2:30 PM"));
+        QCOMPARE(rows.first()->button()->text(), QStringLiteral("Join"));
+
+        QTest::mouseClick(pane->findChild<QPushButton*>(QStringLiteral("recordedToggle")), Qt::LeftButton);
+        settle();
+        QTest::mouseClick(pane->findChildren<SubjectTile*>().first(), Qt::LeftButton);
+        settle();
+        QVERIFY(pane->findChild<LoadingStack*>()->isLoading());
+        QTRY_VERIFY(!pane->findChild<LoadingStack*>()->isLoading());
+        QTRY_COMPARE(run.rowTitles(pane), (QStringList{"Percentages", "No video"}));
+        QCOMPARE(lastField(run.driver.app.service, QStringLiteral("subject_id")), QStringLiteral("1"));
+
+        // Upcoming and back shows the tiles again, not the subject's lectures.
+        QTest::mouseClick(pane->findChild<QPushButton*>(QStringLiteral("upcomingToggle")), Qt::LeftButton);
+        QTest::mouseClick(pane->findChild<QPushButton*>(QStringLiteral("recordedToggle")), Qt::LeftButton);
+        QCOMPARE(run.tileNames(pane), (QStringList{"Quant", "Reasoning"}));
+        QVERIFY(run.rowTitles(pane).isEmpty());
+    }
+
+    void desktopPaneShowsNoData()
+    {
+        ListRun run;
+        run.setReplies(R"({"access": 0, "data": []})", "[]", R"({"access": 1, "data": []})");
+        run.loadLists();
+        AllLectureScreen* pane = run.openPane();
+        QVERIFY(run.showsNoData(pane));
+        QTest::mouseClick(pane->findChild<QPushButton*>(QStringLiteral("upcomingToggle")), Qt::LeftButton);
+        QVERIFY(run.showsNoData(pane));
+        QVERIFY(run.rowTitles(pane).isEmpty());
+    }
+
+    void desktopMarginsAndTiles_data()
+    {
+        QTest::addColumn<int>("windowWidth");
+        QTest::addColumn<int>("margin");
+        QTest::addColumn<int>("tile");
+        QTest::newRow("850") << 850 << 10 << int(FlowLayout::FullWidth);
+        QTest::newRow("851") << 851 << 30 << int(FlowLayout::FullWidth);
+        QTest::newRow("899") << 899 << 30 << int(FlowLayout::FullWidth);
+        QTest::newRow("900") << 900 << 30 << 321;
+        QTest::newRow("1400") << 1400 << 30 << 500;
+    }
+    void desktopMarginsAndTiles()
+    {
+        QFETCH(int, windowWidth);
+        QFETCH(int, margin);
+        QFETCH(int, tile);
+        ListRun run(QSize(windowWidth, 700));
+        run.loadLists();
+        AllLectureScreen* pane = run.openPane();
+        QTRY_COMPARE(pane->sideMargin(), margin);
+        QCOMPARE(AllLectureScreen::tileWidth(windowWidth), tile);
+        QTRY_VERIFY(pane->findChildren<SubjectTile*>().first()->width() > 0);
+        const int shown = pane->findChildren<SubjectTile*>().first()->width();
+        if (tile == FlowLayout::FullWidth)
+            QVERIFY(shown > windowWidth - 2 * margin - 40);
+        else
+            QCOMPARE(shown, tile);
+        QCOMPARE(pane->findChildren<SubjectTile*>().first()->height(), 120);
+    }
+
+    void refusalsWithoutAccess()
+    {
+        ListRun run;
+        run.setReplies("{\"access\": 0, \"data\": [{\"id\": 11, \"title\": \"Live\", \"url\": "
+                       "\"https:\x2f/x.example/l\"}]}",
+                       subjectsReply,
+                       "{\"access\": 2, \"data\": [{\"id\": 5, \"title\": \"P\", \"videos\": "
+                       "\"http:\x2f/127.0.0.1:9/p.mp4\"}]}");
+        run.loadLists();
+        QCoro::waitFor(run.lectures().loadRecordedVideo(1));
+        AllLectureScreen* pane = run.openPane();
+        QTest::mouseClick(pane->findChild<QPushButton*>(QStringLiteral("upcomingToggle")), Qt::LeftButton);
+        run.driver.app.service.clearRequests();
+        pane->findChildren<LectureRow*>().first()->button()->click();
+        QCOMPARE(run.driver.messages().last(), QString::fromLatin1(LectureActions::joinRefused));
+        QTest::qWait(50);
+        QVERIFY(run.driver.app.service.requests().isEmpty());
+
+        LectureActions::playOnDesktop(run.lectures().recordedLectures().first());
+        QCOMPARE(run.driver.messages().last(), QString::fromLatin1(LectureActions::viewRefused));
+        QCOMPARE(run.driver.app.registry.get<MenueProveder>().videoType(), QString());
+    }
+
+    void desktopPlayTurnsThePaneToThePlayer()
+    {
+        ListRun run;
+        run.loadLists();
+        QCoro::waitFor(run.lectures().loadRecordedVideo(1));
+        MenueProveder& menu = run.driver.app.registry.get<MenueProveder>();
+        menu.updateScreen(QStringLiteral("Learn"));
+        QSignalSpy changed(&menu, &MenueProveder::changed);
+        // Without a video, even with access, nothing happens.
+        LectureActions::playOnDesktop(run.lectures().recordedLectures().at(1));
+        QCOMPARE(changed.count(), 0);
+        QVERIFY(run.driver.messages().isEmpty());
+        // The mode is set first, then the address, both before the pane rebuilds.
+        LectureActions::playOnDesktop(run.lectures().recordedLectures().at(0));
+        QCOMPARE(menu.videoType(), QStringLiteral("play_video"));
+        QCOMPARE(run.lectures().currentVideo(),
+                 std::optional<QString>(QStringLiteral("http://127.0.0.1:9/p.mp4")));
+    }
+
+    void phoneListsOpenTheSubjectAndThePlayer()
+    {
+        ListRun run(QSize(400, 800));
+        session().learnTabIndex = 0;
+        // Opened before the replies arrive: "No Data" in both tabs, no ring.
+        auto* learn = qobject_cast<LearnScreen*>(run.driver.open(lectures::pages::LearnScreen));
+        QVERIFY(learn);
+        QCOMPARE(learn->tab(), 0);
+        QVERIFY(run.showsNoData(learn));
+        run.loadLists();
+        settle();
+        QCOMPARE(run.rowTitles(learn), (QStringList{"Ratios live", "Syllogisms live"}));
+        run.driver.click(QStringLiteral("recordedTab"));
+        QCOMPARE(run.tileNames(learn), (QStringList{"Quant", "Reasoning"}));
+        QTest::mouseClick(learn->findChildren<SubjectTile*>().at(1), Qt::LeftButton);
+        QCOMPARE(session().learnTabIndex, 1);
+        QCOMPARE(run.driver.openedPages().last(), QStringLiteral("RecordedLecturesScreen"));
+        Page* recorded = run.driver.followTop();
+        QTRY_COMPARE(run.rowTitles(recorded), (QStringList{"Percentages", "No video"}));
+        QCOMPARE(lastField(run.driver.app.service, QStringLiteral("subject_id")), QStringLiteral("2"));
+        QCOMPARE(recorded->findChildren<LectureRow*>().first()->when(),
+                 QStringLiteral("May 10, 2023-3:00 PM"));
+
+        // "Play" on a row without a video opens the player page without an address.
+        recorded->findChildren<LectureRow*>().at(1)->button()->click();
+        QCOMPARE(run.driver.openedPages().last(), QStringLiteral("LearnPlaylist"));
+        QCOMPARE(run.driver.app.openedPages.last().args, (QVariantMap{{"title", "No video"}}));
+        run.driver.app.navigator.pop();
+        recorded->findChildren<LectureRow*>().at(0)->button()->click();
+        QCOMPARE(run.driver.app.openedPages.last().args,
+                 (QVariantMap{{"title", "Percentages"}, {"videoUrl", "http://127.0.0.1:9/p.mp4"}}));
+
+        // A later "Learn" opens on "Recorded Lectures".
+        auto* again = qobject_cast<LearnScreen*>(run.driver.open(lectures::pages::LearnScreen));
+        QCOMPARE(again->tab(), 1);
+    }
+};
+
+QTEST_MAIN(TestLectureLists)
+#include "tst_lecture_lists.moc"

@@ -1,0 +1,198 @@
+#include "demo_service.h"
+
+#include "platform/video_engine.h"
+#include "platform/video_frame_sink.h"
+#include "platform/video_player.h"
+#include "widgets/video_view.h"
+
+#include <QCoroTask>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QToolButton>
+#include <QtTest>
+
+// A real libVLC playing the sample lecture (6 s, 320x180, 25 fps) from the demo service over loopback
+// HTTP with byte ranges, drawn into a real view.
+class TestVideoPlayer : public QObject {
+    Q_OBJECT
+
+    DemoService m_demo{QStringLiteral(QUORVIA_DEMO_DATA_DIR)};
+    VideoEngine m_engine;
+
+    QString video(const QString& name = QStringLiteral("lecture-sample.mp4")) const
+    {
+        return QStringLiteral("http://127.0.0.1:%1/media/videos/%2").arg(m_demo.port()).arg(name);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_demo.listen(0));
+        QVERIFY(QCoro::waitFor(m_engine.initialise()));
+    }
+
+    void framesArrivePaintedAtTheirAspectRatio()
+    {
+        VideoPlayer player(&m_engine);
+        QVERIFY(player.isValid());
+        VideoView view;
+        view.resize(640, 480 + VideoView::controlsHeight);
+        view.setPlayer(&player);
+        view.show();
+        QVERIFY(player.open(video()));
+        QTRY_COMPARE_WITH_TIMEOUT(player.state(), VideoPlayer::State::Playing, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(view.framesPainted() >= 5, 10000);
+        QCOMPARE(player.frames()->frameSize(), QSize(320, 180));
+        // 16:9 in a 4:3 area: full width, black bands above and below.
+        QCOMPARE(view.pictureRect(), QRect(0, 60, 640, 360));
+        const QImage shot = view.grab().toImage();
+        QCOMPARE(shot.pixelColor(320, 10), QColor(Qt::black));
+        QVERIFY(shot.pixelColor(320, 240) != QColor(Qt::black));
+        QTRY_VERIFY_WITH_TIMEOUT(player.time() > 0 && player.length() > 5000, 10000);
+        QVERIFY(view.playButton()->toolTip() == QStringLiteral("Pause"));
+    }
+
+    void pauseSeekVolumeAndStop()
+    {
+        VideoPlayer player(&m_engine);
+        VideoView view;
+        view.resize(400, 300);
+        view.setPlayer(&player);
+        view.show();
+        QVERIFY(player.open(video()));
+        QTRY_COMPARE_WITH_TIMEOUT(player.state(), VideoPlayer::State::Playing, 10000);
+        view.playButton()->click();
+        QTRY_COMPARE_WITH_TIMEOUT(player.state(), VideoPlayer::State::Paused, 5000);
+        player.seek(4000);
+        QCOMPARE(player.time(), 4000);
+        view.volumeBar()->setValue(30);
+        QCOMPARE(player.volume(), 30);
+        view.playButton()->click();
+        QTRY_COMPARE_WITH_TIMEOUT(player.state(), VideoPlayer::State::Playing, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(player.time() > 4000, 5000);
+
+        // Once stopped, no picture reaches the sink any more.
+        player.stop();
+        QCOMPARE(player.state(), VideoPlayer::State::Stopped);
+        const int presented = player.frames()->framesPresented();
+        QTest::qWait(400);
+        QCOMPARE(player.frames()->framesPresented(), presented);
+        QVERIFY(player.frames()->frameSize().isEmpty());
+    }
+
+    void anOpenReplacesTheMediaOnTheSamePlayer()
+    {
+        VideoPlayer player(&m_engine);
+        QVERIFY(player.open(video()));
+        QTRY_VERIFY_WITH_TIMEOUT(player.frames()->framesPresented() > 3, 10000);
+        player.seek(3000);
+        QVERIFY(player.open(video(QStringLiteral("intro.mp4"))));
+        QCOMPARE(player.address(), video(QStringLiteral("intro.mp4")));
+        QCOMPARE(player.time(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(player.state(), VideoPlayer::State::Playing, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!player.frames()->frameSize().isEmpty(), 10000);
+        QVERIFY(player.time() < 3000);
+    }
+
+    void badAddressesEndInTheErrorState_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("missing file") << QStringLiteral("/media/videos/none.mp4") << true;
+        QTest::newRow("a refused port") << QStringLiteral("http://127.0.0.1:1/x.mp4") << true;
+        QTest::newRow("a file address") << QStringLiteral("file:///etc/passwd") << false;
+        QTest::newRow("no scheme") << QStringLiteral("videos/a.mp4") << false;
+        QTest::newRow("empty") << QString() << false;
+    }
+    void badAddressesEndInTheErrorState()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, opened);
+        if (address.startsWith(QLatin1Char('/')))
+            address = QStringLiteral("http://127.0.0.1:%1").arg(m_demo.port()) + address;
+        VideoPlayer player(&m_engine);
+        VideoView view;
+        view.setPlayer(&player);
+        QCOMPARE(player.open(address), opened);
+        QTRY_COMPARE_WITH_TIMEOUT(player.state(), VideoPlayer::State::Error, 5000);
+        QVERIFY(view.showsError());
+        // The controls do nothing on a failed media.
+        player.play();
+        player.seek(1000);
+        QCOMPARE(player.state(), VideoPlayer::State::Error);
+        // The same player opens a good video afterwards.
+        QVERIFY(player.open(video()));
+        QTRY_COMPARE_WITH_TIMEOUT(player.state(), VideoPlayer::State::Playing, 10000);
+    }
+
+    void aPlayerWithoutEngineRefusesEverything()
+    {
+        VideoEngine notStarted;
+        VideoPlayer player(&notStarted);
+        QVERIFY(!player.isValid());
+        QVERIFY(!player.open(video()));
+        QCOMPARE(player.state(), VideoPlayer::State::Error);
+        player.play();
+        QCOMPARE(player.state(), VideoPlayer::State::Error);
+    }
+
+    void preparingRefusesControlsUntilOpened()
+    {
+        VideoPlayer player(&m_engine);
+        QSignalSpy prepared(&player, &VideoPlayer::prepared);
+        QVERIFY(player.prepare(video()));
+        player.play();
+        QCOMPARE(player.state(), VideoPlayer::State::Opening);
+        QVERIFY(prepared.wait(10000));
+        QCOMPARE(prepared.first().first().toBool(), true);
+        QVERIFY(player.isPrepared());
+        QVERIFY(player.length() > 5000);
+        QCOMPARE(player.state(), VideoPlayer::State::Idle);
+        player.play();
+        QTRY_COMPARE_WITH_TIMEOUT(player.state(), VideoPlayer::State::Playing, 10000);
+
+        VideoPlayer failing(&m_engine);
+        QSignalSpy failed(&failing, &VideoPlayer::prepared);
+        failing.prepare(video(QStringLiteral("none.mp4")));
+        QVERIFY(failed.wait(10000));
+        QCOMPARE(failed.first().first().toBool(), false);
+        failing.play();
+        QCOMPARE(failing.state(), VideoPlayer::State::Error);
+    }
+
+    void onlyTheOwnerStopsASharedPlayer()
+    {
+        VideoPlayer& player = m_engine.lecturePlayer();
+        QCOMPARE(&m_engine.lecturePlayer(), &player);
+        const int older = player.claim();
+        const int newer = player.claim();
+        QVERIFY(player.open(video()));
+        QTRY_COMPARE_WITH_TIMEOUT(player.state(), VideoPlayer::State::Playing, 10000);
+        QVERIFY(!player.stopIfOwner(older));
+        QCOMPARE(player.state(), VideoPlayer::State::Playing);
+        QVERIFY(player.stopIfOwner(newer));
+        QCOMPARE(player.state(), VideoPlayer::State::Stopped);
+    }
+
+    void theEngineStopsEveryPlayer()
+    {
+        VideoPlayer first(&m_engine);
+        VideoPlayer second(&m_engine);
+        QVERIFY(first.open(video()));
+        QVERIFY(second.open(video()));
+        QTRY_VERIFY_WITH_TIMEOUT(first.isPlaying() && second.isPlaying(), 10000);
+        m_engine.stopAll();
+        QCOMPARE(first.state(), VideoPlayer::State::Stopped);
+        QCOMPARE(second.state(), VideoPlayer::State::Stopped);
+    }
+
+    void clockTexts()
+    {
+        QCOMPARE(VideoView::clockText(0), QStringLiteral("0:00"));
+        QCOMPARE(VideoView::clockText(65400), QStringLiteral("1:05"));
+        QCOMPARE(VideoView::clockText(3723000), QStringLiteral("1:02:03"));
+    }
+};
+
+QTEST_MAIN(TestVideoPlayer)
+#include "tst_video_player.moc"
