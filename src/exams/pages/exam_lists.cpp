@@ -2,11 +2,13 @@
 
 #include "exams/pages/exam_app_bar.h"
 #include "widgets/background.h"
+#include "widgets/card_frame.h"
 #include "widgets/flow_layout.h"
 #include "widgets/page_app_bar.h"
 #include "widgets/theme.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -70,6 +72,23 @@ void layOutPhonePage(QWidget* page, const QString& title, QWidget* body)
     layout->setSpacing(0);
     layout->addWidget(ExamAppBar::make(title, 32, page));
     layout->addWidget(body, 1);
+}
+
+void paintCard(QWidget* card, bool phone, double outlineWidth)
+{
+    QPainter painter(card);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (phone) {
+        CardFrame::paint(painter,
+                         QRectF(card->rect())
+                             .adjusted(CardFrame::shadowSpace, CardFrame::shadowSpace,
+                                       -CardFrame::shadowSpace, -CardFrame::shadowSpace),
+                         theme::radius::card, 2);
+        return;
+    }
+    painter.setPen(QPen(theme::divider(), outlineWidth));
+    painter.setBrush(Qt::white);
+    painter.drawRect(QRectF(card->rect()).adjusted(0.5, 0.5, -0.5, -0.5));
 }
 
 } // namespace exam_lists

@@ -23,5 +23,8 @@ FlowLayout* cardFlow(QWidget* cards);
 QVBoxLayout* phoneColumn(QWidget* content);
 // The phone page: the exam app bar with the title above the body, which takes the rest.
 void layOutPhonePage(QWidget* page, const QString& title, QWidget* body);
+// A list card's background: the raised card on the phone, a white box in the divider's colour on the
+// desktop.
+void paintCard(QWidget* card, bool phone, double outlineWidth);
 
 } // namespace exam_lists
