@@ -1,6 +1,7 @@
 #include "all_test_screen.h"
 
 #include "exams/all_test_list_proveder.h"
+#include "exams/pages/exam_lists.h"
 #include "exams/pages/test_card.h"
 
 #include "core/holder_registry.h"
@@ -13,12 +14,6 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-namespace {
-
-constexpr int cardGap = 16;
-
-} // namespace
-
 AllTestScreen::AllTestScreen(QWidget* parent)
     : QWidget(parent)
 {
@@ -30,29 +25,16 @@ AllTestScreen::AllTestScreen(QWidget* parent)
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(sideMargin, 20, sideMargin, 20);
     column->setSpacing(16);
-    m_heading = new QLabel(content);
-    m_heading->setObjectName(QStringLiteral("heading"));
-    m_heading->setTextFormat(Qt::PlainText);
-    m_heading->setFont(theme::font(25));
+    m_heading = exam_lists::heading(content);
     column->addWidget(m_heading);
-    m_noData = new QLabel(QStringLiteral("No Data"), content);
-    m_noData->setObjectName(QStringLiteral("noData"));
-    m_noData->setAlignment(Qt::AlignCenter);
-    m_noData->setFont(theme::font(16));
+    m_noData = exam_lists::noData(content);
     column->addWidget(m_noData);
     auto* cards = new QWidget(content);
-    m_flow = new FlowLayout(cards);
-    m_flow->setContentsMargins(0, 0, 0, 0);
-    m_flow->setSpacing(cardGap);
-    m_flow->setRunSpacing(cardGap);
+    m_flow = exam_lists::cardFlow(cards);
     column->addWidget(cards);
     column->addStretch(1);
 
-    auto* scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(content);
-    Background::fill(scroll->viewport());
+    auto* scroll = exam_lists::scroll(content, this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll);
@@ -65,8 +47,7 @@ void AllTestScreen::rebuild()
 {
     const AllTestListProveder& holder = holders().get<AllTestListProveder>();
     m_heading->setText(holder.title());
-    for (TestCard* card : std::as_const(m_cards))
-        delete card;
+    qDeleteAll(m_cards);
     m_cards.clear();
     m_noData->setVisible(holder.mocks().isEmpty());
     QWidget* host = m_flow->parentWidget();

@@ -4,7 +4,9 @@
 #include "core/log.h"
 #include "exams/pages/exam_buttons.h"
 #include "exams/pages/exam_legend.h"
+#include "exams/pages/exam_page_parts.h"
 #include "exams/pages/exam_palette.h"
+#include "exams/pages/exam_question_slot.h"
 #include "exams/pages/exam_question_view.h"
 #include "exams/pages/exam_session_actions.h"
 #include "exams/pages/exam_symbol_button.h"
@@ -15,7 +17,6 @@
 #include "widgets/loading_stack.h"
 #include "widgets/theme.h"
 
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -27,46 +28,6 @@ namespace {
 
 constexpr int headerHeight = 60;
 constexpr double bodyShare = 1.12; // the body is the window's height divided by this
-
-QFrame* line(Qt::Orientation orientation, const QColor& colour)
-{
-    auto* frame = new QFrame;
-    frame->setFrameShape(QFrame::NoFrame);
-    if (orientation == Qt::Horizontal)
-        frame->setFixedHeight(1);
-    else
-        frame->setFixedWidth(1);
-    Background::fill(frame, colour);
-    return frame;
-}
-
-QLabel* label(const QString& text, const QFont& font, const QColor& colour)
-{
-    auto* label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(font);
-    QPalette colours = label->palette();
-    colours.setColor(QPalette::WindowText, colour);
-    label->setPalette(colours);
-    return label;
-}
-
-QScrollArea* verticalScroll(QWidget* content)
-{
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidget(content);
-    Background::fill(scroll->viewport(), Qt::white);
-    return scroll;
-}
-
-void setTextIfChanged(QLabel* label, const QString& text)
-{
-    if (label->text() != text)
-        label->setText(text);
-}
 
 } // namespace
 
@@ -97,12 +58,12 @@ QWidget* StartExamScreen::buildExam()
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
     row->addWidget(buildQuestionArea(), 1);
-    row->addWidget(line(Qt::Vertical, theme::grey()));
+    row->addWidget(exam_parts::line(Qt::Vertical, theme::grey()));
     row->addWidget(buildSidePanel());
     m_body->setFixedHeight(qMax(1, int(height() / bodyShare)));
     layout->addWidget(m_body);
     layout->addStretch(1);
-    m_scroll = verticalScroll(column);
+    m_scroll = exam_parts::verticalScroll(column);
     m_scroll->setObjectName(QStringLiteral("examScroll"));
     return m_scroll;
 }
@@ -113,12 +74,12 @@ QWidget* StartExamScreen::buildHeader()
     header->setObjectName(QStringLiteral("examHeader"));
     header->setFixedHeight(headerHeight);
     Background::fill(header, theme::exam::accent());
-    m_title = label(QString(), theme::font(18, QFont::Bold), Qt::white);
+    m_title = exam_parts::label(QString(), theme::font(18, QFont::Bold), Qt::white);
     m_title->setObjectName(QStringLiteral("examTitle"));
     auto* pause = new ExamSymbolButton(ExamSymbolButton::Symbol::Pause, 24, Qt::white);
     pause->setObjectName(QStringLiteral("pauseSymbol"));
     pause->setCursor(Qt::ArrowCursor); // it only displays
-    m_clock = label(QString(), theme::font(16, QFont::Medium), Qt::white);
+    m_clock = exam_parts::label(QString(), theme::font(16, QFont::Medium), Qt::white);
     m_clock->setObjectName(QStringLiteral("clock"));
     Background::fill(m_clock, theme::exam::accent()); // opaque: a tick repaints the clock alone
     auto* submit =
@@ -143,27 +104,20 @@ QWidget* StartExamScreen::buildQuestionArea()
     auto* layout = new QVBoxLayout(area);
     layout->setContentsMargins(20, 16, 20, 16);
     layout->setSpacing(10);
-    m_number = label(QString(), theme::font(16, QFont::Bold), theme::text());
+    m_number = exam_parts::label(QString(), theme::font(16, QFont::Bold), theme::text());
     m_number->setObjectName(QStringLiteral("questionNumber"));
     layout->addWidget(m_number);
-    layout->addWidget(line(Qt::Horizontal, theme::divider()));
+    layout->addWidget(exam_parts::line(Qt::Horizontal, theme::divider()));
 
     m_question = new ExamQuestionView(ExamSet::Desktop);
     m_question->setObjectName(QStringLiteral("questionView"));
-    connect(m_question, &ExamQuestionView::optionChosen, this, [this](int number) {
-        if (m_holder)
-            exam_actions::choose(*m_holder, number);
-    });
-    connect(m_question, &ExamQuestionView::answerTyped, this, [this](const QString& text) {
-        if (m_holder)
-            exam_actions::type(*m_holder, text);
-    });
+    exam_parts::recordAnswers(m_question, this, m_holder);
     auto* holder = new QWidget;
     auto* inner = new QVBoxLayout(holder);
     inner->setContentsMargins(0, 0, 8, 0);
     inner->addWidget(m_question);
     inner->addStretch(1);
-    m_questionScroll = verticalScroll(holder);
+    m_questionScroll = exam_parts::verticalScroll(holder);
     m_questionScroll->setObjectName(QStringLiteral("questionScroll"));
     layout->addWidget(m_questionScroll, 1);
 
@@ -212,8 +166,9 @@ QWidget* StartExamScreen::buildSidePanel()
     layout->setSpacing(12);
     m_legend = new ExamLegend(ExamSet::Desktop);
     layout->addWidget(m_legend);
-    layout->addWidget(line(Qt::Horizontal, theme::divider()));
-    layout->addWidget(label(QStringLiteral("Question"), theme::font(16, QFont::Bold), theme::text()));
+    layout->addWidget(exam_parts::line(Qt::Horizontal, theme::divider()));
+    layout->addWidget(
+        exam_parts::label(QStringLiteral("Question"), theme::font(16, QFont::Bold), theme::text()));
 
     m_palette = new ExamPalette(ExamSet::Desktop);
     connect(m_palette, &ExamPalette::jumped, this, [this](int index) {
@@ -225,11 +180,11 @@ QWidget* StartExamScreen::buildSidePanel()
     paletteLayout->setContentsMargins(0, 0, 0, 0);
     paletteLayout->addWidget(m_palette);
     paletteLayout->addStretch(1);
-    auto* paletteScroll = verticalScroll(paletteBox);
+    auto* paletteScroll = exam_parts::verticalScroll(paletteBox);
     paletteScroll->setObjectName(QStringLiteral("paletteScroll"));
     layout->addWidget(paletteScroll, 1);
 
-    layout->addWidget(line(Qt::Horizontal, theme::divider()));
+    layout->addWidget(exam_parts::line(Qt::Horizontal, theme::divider()));
     auto* submit =
         exam_buttons::filled(QStringLiteral("Submit"), theme::exam::accent(), theme::radius::button);
     submit->setObjectName(QStringLiteral("panelSubmitButton"));
@@ -238,7 +193,7 @@ QWidget* StartExamScreen::buildSidePanel()
             exam_actions::submit(*m_holder);
     });
     layout->addWidget(submit, 0, Qt::AlignHCenter);
-    layout->addWidget(line(Qt::Horizontal, theme::divider()));
+    layout->addWidget(exam_parts::line(Qt::Horizontal, theme::divider()));
     return panel;
 }
 
@@ -248,11 +203,8 @@ void StartExamScreen::resizeEvent(QResizeEvent* event)
     if (event->size().height() == event->oldSize().height())
         return;
     m_body->setFixedHeight(qMax(1, int(event->size().height() / bodyShare)));
-    // The question's gaps are shares of the window's height.
-    if (m_holder && !m_holder->isLoading() && m_shownIndex >= 0) {
-        m_shownIndex = -1;
-        showQuestion();
-    }
+    if (m_holder)
+        m_shown.rebuild(*m_holder, m_question, m_questionScroll, height());
 }
 
 void StartExamScreen::setClock(const QString& timerText)
@@ -261,11 +213,7 @@ void StartExamScreen::setClock(const QString& timerText)
     if (m_clock->text() == text)
         return;
     // A width of its own, so a new time never moves the header's other widgets.
-    QString widest = text;
-    for (QChar& c : widest)
-        if (c.isDigit())
-            c = QLatin1Char('0');
-    const int width = m_clock->fontMetrics().horizontalAdvance(widest) + 4;
+    const int width = m_clock->fontMetrics().horizontalAdvance(exam_parts::widestDigits(text)) + 4;
     if (m_clock->minimumWidth() != width)
         m_clock->setFixedWidth(width);
     m_clock->setText(text);
@@ -284,62 +232,25 @@ void StartExamScreen::refresh()
     m_ended = holder.isEnded();
     if (holder.isLoading())
         return;
-    const auto& test = holder.test();
-    setTextIfChanged(m_title, test.isEmpty() ? QString() : test.first().mockTitle.value_or(QString()));
+    exam_parts::setTextIfChanged(m_title, exam_parts::title(holder));
     setClock(holder.getTimerText());
     showQuestion();
-
-    QList<AnswerState> states;
-    states.reserve(holder.questions().size());
-    for (qsizetype i = 0; i < holder.questions().size(); ++i)
-        states << (i < holder.answers().size() ? answerState(holder.answers().at(i))
-                                               : AnswerState::NotAnswered);
-    m_palette->setStates(states);
-    m_legend->setCounts({holder.answered(), holder.notAnswered(), holder.marked(), holder.answeredMarked()});
+    exam_parts::showProgress(holder, m_palette, m_legend);
 }
 
 void StartExamScreen::showQuestion()
 {
-    const StartTestProveder& holder = *m_holder;
-    const int index = holder.currentIndex();
-    const auto& questions = holder.questions();
-    if (index < 0 || index >= questions.size()) {
-        m_question->clear();
-        m_shownIndex = -1;
-        m_shownList = nullptr;
-        setTextIfChanged(m_number, QString());
-        return;
-    }
-    const exam::AnswerListModel answer =
-        index < holder.answers().size() ? holder.answers().at(index) : exam::AnswerListModel{};
-    if (index == m_shownIndex && questions.constData() == m_shownList) {
-        m_question->showAnswer(answer);
-        return;
-    }
-    m_shownIndex = index;
-    m_shownList = questions.constData();
-    setTextIfChanged(m_number, QStringLiteral("Question No %1").arg(index + 1));
-    m_question->showQuestion(questions.at(index), answer, height());
-    m_questionScroll->ensureVisible(0, 0);
+    const bool shown = m_shown.show(*m_holder, m_question, m_questionScroll, height());
+    exam_parts::setTextIfChanged(
+        m_number, shown ? QStringLiteral("Question No %1").arg(m_holder->currentIndex() + 1) : QString());
 }
 
 void StartExamScreen::openSubmitDialog()
 {
     if (!m_holder || m_holder->isSubmitted())
         return;
-    if (!m_submitDialog) {
-        m_submitDialog = new Dialog(this, QStringLiteral("Submit Test "),
-                                    QStringLiteral("Are you sure you want to submit this test?"),
-                                    {QStringLiteral("No"), QStringLiteral("Yes")});
-        m_submitDialog->setObjectName(QStringLiteral("submitDialog"));
-        m_submitDialog->setClosesOnScrimTap(false);
-        connect(m_submitDialog, &Dialog::chosen, this, [this](int index) {
-            if (index == 0)
-                m_submitDialog->dismiss();
-            else if (m_holder)
-                exam_actions::submit(*m_holder); // the dialog stays until the attempt has ended
-        });
-    }
+    if (!m_submitDialog)
+        m_submitDialog = exam_parts::submitDialog(this, m_holder);
     m_submitDialog->open();
 }
 

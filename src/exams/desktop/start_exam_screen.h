@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exams/pages/exam_question_slot.h"
 #include "widgets/dialog.h"
 #include "widgets/page.h"
 
@@ -62,8 +63,6 @@ private:
     ExamLegend* m_legend = nullptr;
     ExamPalette* m_palette = nullptr;
     QPointer<Dialog> m_submitDialog;
-    // What the question view was built for: the position and the question list it came from.
     bool m_ended = false; // the attempt had ended at the last refresh
-    int m_shownIndex = -1;
-    const void* m_shownList = nullptr;
+    ExamQuestionSlot m_shown;
 };

@@ -1,6 +1,7 @@
 #include "test_screen.h"
 
 #include "exams/all_test_list_proveder.h"
+#include "exams/pages/exam_lists.h"
 #include "exams/pages/series_card.h"
 #include "exams/test_series_proveder.h"
 
@@ -20,8 +21,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-constexpr int cardGap = 16;
 
 // The console's word on a series' release date, as the test list's load gives it.
 void logReleaseCheck(const catalogue::TestSeriesModel& series)
@@ -54,24 +53,14 @@ TestScreen::TestScreen(QWidget* parent)
     Background::fill(content);
     m_column = new QVBoxLayout(content);
     m_column->setSpacing(16);
-    m_heading = new QLabel(content);
-    m_heading->setObjectName(QStringLiteral("heading"));
-    m_heading->setTextFormat(Qt::PlainText);
-    m_heading->setFont(theme::font(25));
+    m_heading = exam_lists::heading(content);
     m_column->addWidget(m_heading);
     auto* cards = new QWidget(content);
-    m_flow = new FlowLayout(cards);
-    m_flow->setContentsMargins(0, 0, 0, 0);
-    m_flow->setSpacing(cardGap);
-    m_flow->setRunSpacing(cardGap);
+    m_flow = exam_lists::cardFlow(cards);
     m_column->addWidget(cards);
     m_column->addStretch(1);
 
-    auto* scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(content);
-    Background::fill(scroll->viewport());
+    auto* scroll = exam_lists::scroll(content, this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll);
@@ -99,8 +88,7 @@ void TestScreen::rebuild()
     log(QStringLiteral("courses: ") + heading);
     m_heading->setText(heading);
 
-    for (SeriesCard* card : std::as_const(m_cards))
-        delete card;
+    qDeleteAll(m_cards);
     m_cards.clear();
     QWidget* host = m_flow->parentWidget();
     for (const catalogue::TestSeriesModel& series : holders().get<TestSeriesProveder>().testSeries()) {

@@ -2,6 +2,7 @@
 
 #include "exams/all_test_list_proveder.h"
 #include "exams/pages/exam_app_bar.h"
+#include "exams/pages/exam_lists.h"
 #include "exams/pages/test_card.h"
 
 #include "core/holder_registry.h"
@@ -21,28 +22,14 @@ MobileAllTestScreen::MobileAllTestScreen(const QString& title, QWidget* parent)
     Background::fill(this);
     auto* content = new QWidget;
     Background::fill(content);
-    m_column = new QVBoxLayout(content);
-    m_column->setContentsMargins(8, 8, 8, 8);
-    m_column->setSpacing(4);
-    m_noData = new QLabel(QStringLiteral("No Data"), content);
-    m_noData->setObjectName(QStringLiteral("noData"));
-    m_noData->setAlignment(Qt::AlignCenter);
-    m_noData->setFont(theme::font(16));
+    m_column = exam_lists::phoneColumn(content);
+    m_noData = exam_lists::noData(content);
     m_column->addWidget(m_noData, 1);
     m_column->addStretch(1);
 
-    auto* scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(content);
-    Background::fill(scroll->viewport());
-    m_loading = new LoadingStack(scroll, this);
+    m_loading = new LoadingStack(exam_lists::scroll(content), this);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(ExamAppBar::make(title, 32, this));
-    layout->addWidget(m_loading, 1);
+    exam_lists::layOutPhonePage(this, title, m_loading);
 
     new HolderWatch(&holders().get<AllTestListProveder>(), this, [this] { rebuild(); });
     rebuild();
@@ -57,8 +44,7 @@ void MobileAllTestScreen::rebuild()
 {
     const AllTestListProveder& holder = holders().get<AllTestListProveder>();
     m_loading->setLoading(holder.isLoading());
-    for (TestCard* card : std::as_const(m_cards))
-        delete card;
+    qDeleteAll(m_cards);
     m_cards.clear();
     m_noData->setVisible(holder.mocks().isEmpty());
     QWidget* host = m_column->parentWidget();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exams/pages/exam_question_slot.h"
 #include "widgets/dialog.h"
 #include "widgets/page.h"
 
@@ -69,6 +70,5 @@ private:
     QPointer<Dialog> m_submitDialog;
     QPointer<Dialog> m_pauseDialog;
     bool m_ended = false; // the attempt had ended at the last refresh
-    int m_shownIndex = -1;
-    const void* m_shownList = nullptr;
+    ExamQuestionSlot m_shown;
 };

@@ -5,6 +5,7 @@
 #include "exams/all_test_list_proveder.h"
 #include "exams/pages.h"
 #include "exams/pages/exam_app_bar.h"
+#include "exams/pages/exam_lists.h"
 #include "exams/pages/exam_navigation.h"
 #include "exams/test_series_proveder.h"
 
@@ -22,9 +23,7 @@ TestCategoryScreen::TestCategoryScreen(QWidget* parent)
     Background::fill(this);
     auto* content = new QWidget;
     Background::fill(content);
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(8, 8, 8, 8);
-    column->setSpacing(4);
+    auto* column = exam_lists::phoneColumn(content);
     for (int i = 0; i < m_entries.size(); ++i) {
         const QString entry = m_entries.at(i);
         const int position = i + 1;
@@ -36,17 +35,7 @@ TestCategoryScreen::TestCategoryScreen(QWidget* parent)
     }
     column->addStretch(1);
 
-    auto* scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(content);
-    Background::fill(scroll->viewport());
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(ExamAppBar::make(QStringLiteral("Choose Test"), 32, this));
-    layout->addWidget(scroll, 1);
+    exam_lists::layOutPhonePage(this, QStringLiteral("Choose Test"), exam_lists::scroll(content, this));
 }
 
 void TestCategoryScreen::choose(const QString& entry, int position)

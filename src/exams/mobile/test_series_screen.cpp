@@ -3,6 +3,7 @@
 #include "exams/all_test_list_proveder.h"
 #include "exams/pages.h"
 #include "exams/pages/exam_app_bar.h"
+#include "exams/pages/exam_lists.h"
 #include "exams/pages/exam_navigation.h"
 #include "exams/pages/series_card.h"
 #include "exams/test_series_proveder.h"
@@ -32,22 +33,10 @@ TestSeriesScreen::TestSeriesScreen(const QString& title, QWidget* parent)
     Background::fill(this);
     auto* content = new QWidget;
     Background::fill(content);
-    m_column = new QVBoxLayout(content);
-    m_column->setContentsMargins(8, 8, 8, 8);
-    m_column->setSpacing(4);
+    m_column = exam_lists::phoneColumn(content);
     m_column->addStretch(1);
 
-    auto* scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(content);
-    Background::fill(scroll->viewport());
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(ExamAppBar::make(title, 32, this));
-    layout->addWidget(scroll, 1);
+    exam_lists::layOutPhonePage(this, title, exam_lists::scroll(content, this));
 
     new HolderWatch(&holders().get<TestSeriesProveder>(), this, [this] { rebuild(); });
     rebuild();
@@ -55,8 +44,7 @@ TestSeriesScreen::TestSeriesScreen(const QString& title, QWidget* parent)
 
 void TestSeriesScreen::rebuild()
 {
-    for (SeriesCard* card : std::as_const(m_cards))
-        delete card;
+    qDeleteAll(m_cards);
     m_cards.clear();
     QWidget* host = m_column->parentWidget();
     const auto& series = holders().get<TestSeriesProveder>().testSeries();

@@ -1,5 +1,7 @@
 #include "series_card.h"
 
+#include "exams/pages/exam_lists.h"
+
 #include "core/date_formats.h"
 #include "widgets/card_frame.h"
 #include "widgets/icons.h"
@@ -89,18 +91,7 @@ QString SeriesCard::releaseText(const std::optional<QString>& releaseDate)
 
 void SeriesCard::paintEvent(QPaintEvent*)
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    if (m_look == Look::Phone) {
-        CardFrame::paint(painter,
-                         QRectF(rect()).adjusted(CardFrame::shadowSpace, CardFrame::shadowSpace,
-                                                 -CardFrame::shadowSpace, -CardFrame::shadowSpace),
-                         theme::radius::card, 2);
-        return;
-    }
-    painter.setPen(QPen(theme::divider(), 1));
-    painter.setBrush(Qt::white);
-    painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    exam_lists::paintCard(this, m_look == Look::Phone, 1);
 }
 
 void SeriesCard::mousePressEvent(QMouseEvent* event)

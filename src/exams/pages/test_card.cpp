@@ -1,5 +1,7 @@
 #include "test_card.h"
 
+#include "exams/pages/exam_lists.h"
+
 #include "exam_navigation.h"
 
 #include "widgets/card_frame.h"
@@ -81,16 +83,5 @@ void TestCard::act() const
 
 void TestCard::paintEvent(QPaintEvent*)
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    if (m_look == Look::Phone) {
-        CardFrame::paint(painter,
-                         QRectF(rect()).adjusted(CardFrame::shadowSpace, CardFrame::shadowSpace,
-                                                 -CardFrame::shadowSpace, -CardFrame::shadowSpace),
-                         theme::radius::card, 2);
-        return;
-    }
-    painter.setPen(QPen(theme::divider(), 0.5));
-    painter.setBrush(Qt::white);
-    painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    exam_lists::paintCard(this, m_look == Look::Phone, 0.5);
 }

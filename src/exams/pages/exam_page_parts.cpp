@@ -1,0 +1,121 @@
+#include "exam_page_parts.h"
+
+#include "exams/pages/exam_legend.h"
+#include "exams/pages/exam_look.h"
+#include "exams/pages/exam_palette.h"
+#include "exams/pages/exam_question_view.h"
+#include "exams/pages/exam_session_actions.h"
+#include "exams/start_test_proveder.h"
+#include "widgets/background.h"
+#include "widgets/dialog.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QScrollArea>
+
+namespace exam_parts {
+
+QLabel* label(const QString& text, const QFont& font, const QColor& colour)
+{
+    auto* label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(font);
+    QPalette colours = label->palette();
+    colours.setColor(QPalette::WindowText, colour);
+    label->setPalette(colours);
+    return label;
+}
+
+QFrame* line(Qt::Orientation orientation, const QColor& colour)
+{
+    auto* frame = new QFrame;
+    frame->setFrameShape(QFrame::NoFrame);
+    if (orientation == Qt::Horizontal)
+        frame->setFixedHeight(1);
+    else
+        frame->setFixedWidth(1);
+    Background::fill(frame, colour);
+    return frame;
+}
+
+QScrollArea* verticalScroll(QWidget* content)
+{
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(content);
+    Background::fill(scroll->viewport(), Qt::white);
+    return scroll;
+}
+
+void setTextIfChanged(QLabel* label, const QString& text)
+{
+    if (label->text() != text)
+        label->setText(text);
+}
+
+QString widestDigits(const QString& text)
+{
+    QString widest = text;
+    for (QChar& c : widest)
+        if (c.isDigit())
+            c = QLatin1Char('0');
+    return widest;
+}
+
+QString title(const StartTestProveder& holder)
+{
+    const auto& test = holder.test();
+    return test.isEmpty() ? QString() : test.first().mockTitle.value_or(QString());
+}
+
+void recordAnswers(ExamQuestionView* view, QObject* context, const QPointer<StartTestProveder>& holder)
+{
+    QObject::connect(view, &ExamQuestionView::optionChosen, context, [holder](int number) {
+        if (holder)
+            exam_actions::choose(*holder, number);
+    });
+    QObject::connect(view, &ExamQuestionView::answerTyped, context, [holder](const QString& text) {
+        if (holder)
+            exam_actions::type(*holder, text);
+    });
+}
+
+void showProgress(const StartTestProveder& holder, ExamPalette* palette, ExamLegend* legend)
+{
+    QList<AnswerState> states;
+    states.reserve(holder.questions().size());
+    for (qsizetype i = 0; i < holder.questions().size(); ++i)
+        states << (i < holder.answers().size() ? answerState(holder.answers().at(i))
+                                               : AnswerState::NotAnswered);
+    palette->setStates(states);
+    legend->setCounts({holder.answered(), holder.notAnswered(), holder.marked(), holder.answeredMarked()});
+}
+
+Dialog* confirmDialog(QWidget* host, const QString& title, const QString& text, const QString& objectName,
+                      std::function<void()> onYes)
+{
+    auto* dialog = new Dialog(host, title, text, {QStringLiteral("No"), QStringLiteral("Yes")});
+    dialog->setObjectName(objectName);
+    dialog->setClosesOnScrimTap(false);
+    QObject::connect(dialog, &Dialog::chosen, dialog, [dialog, onYes = std::move(onYes)](int index) {
+        if (index == 0)
+            dialog->dismiss();
+        else
+            onYes();
+    });
+    return dialog;
+}
+
+Dialog* submitDialog(QWidget* host, const QPointer<StartTestProveder>& holder)
+{
+    return confirmDialog(
+        host, QStringLiteral("Submit Test "), QStringLiteral("Are you sure you want to submit this test?"),
+        QStringLiteral("submitDialog"), [holder] {
+            if (holder)
+                exam_actions::submit(*holder); // the dialog stays until the attempt has ended
+        });
+}
+
+} // namespace exam_parts

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+class Dialog;
+class ExamLegend;
+class ExamPalette;
+class ExamQuestionView;
+class QColor;
+class QFont;
+class QFrame;
+class QLabel;
+class QObject;
+class QScrollArea;
+class QWidget;
+class StartTestProveder;
+
+// The steps the desktop and the phone exam pages take alike; each page only lays the parts out.
+namespace exam_parts {
+
+// A plain-text label in the font and colour given.
+QLabel* label(const QString& text, const QFont& font, const QColor& colour);
+// A rule one pixel thick across (horizontal) or down (vertical).
+QFrame* line(Qt::Orientation orientation, const QColor& colour);
+// A white, frameless area that scrolls its content up and down only.
+QScrollArea* verticalScroll(QWidget* content);
+// Sets the text only when it differs, so an unchanged label is not repainted.
+void setTextIfChanged(QLabel* label, const QString& text);
+// The text with every digit made a zero: a clock sized for it never changes its width.
+QString widestDigits(const QString& text);
+
+// The exam's title: the first test's mock title, or nothing.
+QString title(const StartTestProveder& holder);
+// An option's marker and the one-liner field record their answer with the holder.
+void recordAnswers(ExamQuestionView* view, QObject* context, const QPointer<StartTestProveder>& holder);
+// The palette's squares and the legend's counts follow the answers.
+void showProgress(const StartTestProveder& holder, ExamPalette* palette, ExamLegend* legend);
+
+// A "No"/"Yes" dialog that a scrim tap does not close: "No" dismisses it, "Yes" calls onYes and leaves
+// it open.
+Dialog* confirmDialog(QWidget* host, const QString& title, const QString& text, const QString& objectName,
+                      std::function<void()> onYes);
+// The dialog of a submission; its "Yes" submits the attempt and it stays until the attempt has ended.
+Dialog* submitDialog(QWidget* host, const QPointer<StartTestProveder>& holder);
+
+} // namespace exam_parts
