@@ -30,11 +30,7 @@ BlogDetail::BlogDetail(courses::pages::BlogDetailArgs args, QWidget* parent)
     scroll->setObjectName(QStringLiteral("blogScroll"));
     scroll->setWidget(buildBody());
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(bar);
-    layout->addWidget(scroll, 1);
+    CoursePageParts::stackBarOverScroll(this, bar, scroll);
 
     new WindowSizeWatch(this, [this](const QSize& window) { applyWindowSize(window); });
 }

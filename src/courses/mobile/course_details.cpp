@@ -116,26 +116,10 @@ QWidget* CourseDetails::buildBody()
     price->setObjectName(QStringLiteral("price"));
     textColumn->addWidget(price);
     CoursePageParts::gap(textColumn, 10);
-    if (m_course.subtitle) {
-        m_subtitle = CoursePageParts::courseHtml(*m_course.subtitle, texts);
-        m_subtitle->setObjectName(QStringLiteral("subtitle"));
-        textColumn->addWidget(m_subtitle);
-    }
-    CoursePageParts::gap(textColumn, 5);
-    if (m_course.features) {
-        QLabel* heading = CoursePageParts::label(QStringLiteral("Features"), theme::font(18, QFont::Bold),
-                                                 Qt::black, texts);
-        heading->setObjectName(QStringLiteral("featuresHeading"));
-        textColumn->addWidget(heading);
-        CoursePageParts::gap(textColumn, 10);
-        m_features = CoursePageParts::courseHtml(*m_course.features, texts);
-        m_features->setObjectName(QStringLiteral("features"));
-        textColumn->addWidget(m_features);
-    }
-    CoursePageParts::gap(textColumn, 10);
-    m_description = CoursePageParts::courseHtml(m_course.description.value_or(QString()), texts);
-    m_description->setObjectName(QStringLiteral("description"));
-    textColumn->addWidget(m_description);
+    const CoursePageParts::CourseHtml html = CoursePageParts::addCourseHtml(textColumn, m_course, texts);
+    m_subtitle = html.subtitle;
+    m_features = html.features;
+    m_description = html.description;
     CoursePageParts::gap(textColumn, 15);
     cardColumn->addWidget(texts);
     column->addWidget(card);

@@ -27,11 +27,7 @@ CoursesScreen::CoursesScreen(const QString& title, QWidget* parent)
     m_scroll = CoursePageParts::scrollArea(CoursePageParts::pageBackground(), this);
     m_scroll->setObjectName(QStringLiteral("coursesScroll"));
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(bar);
-    layout->addWidget(m_scroll, 1);
+    CoursePageParts::stackBarOverScroll(this, bar, m_scroll);
 
     new HolderWatch(m_holder, this, [this] { refresh(); });
     refresh();
@@ -46,10 +42,8 @@ void CoursesScreen::refresh()
 {
     if (!m_holder)
         return;
-    auto* list = new QWidget;
-    auto* column = new QVBoxLayout(list);
-    column->setContentsMargins(8, 8, 8, 8);
-    column->setSpacing(0);
+    QVBoxLayout* column = CoursePageParts::listColumn({8, 8, 8, 8}, 0);
+    QWidget* list = column->parentWidget();
     m_cards.clear();
     for (const courses::CoursesListModel& course : m_holder->courses()) {
         CourseCard::Look look;
