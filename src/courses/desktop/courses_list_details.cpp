@@ -23,8 +23,7 @@ CoursesListDetails::CoursesListDetails(std::optional<QString> courseName, course
     : Page(parent)
     , m_course(std::move(course))
 {
-    Background::fill(this, CoursePageParts::pageBackground());
-    PageAppBar* bar = CoursePageParts::titleBar(courseName.value_or(QString()), this);
+    PageAppBar* bar = CoursePageParts::titledPage(courseName.value_or(QString()), this);
     m_back = bar->backButton();
     m_title = bar->title();
 
@@ -90,10 +89,7 @@ QWidget* CoursesListDetails::buildTextBlock()
     price->setObjectName(QStringLiteral("price"));
     column->addWidget(price);
     CoursePageParts::gap(column, 10);
-    const CoursePageParts::CourseHtml html = CoursePageParts::addCourseHtml(column, m_course, m_textBlock);
-    m_subtitle = html.subtitle;
-    m_features = html.features;
-    m_description = html.description;
+    m_html = CoursePageParts::addCourseHtml(column, m_course, m_textBlock);
     CoursePageParts::gap(column, 15);
     m_enroll = CoursePageParts::enrollButton(15, m_textBlock);
     connect(m_enroll, &QPushButton::clicked, this, [this] { CoursePageParts::enrol(m_course.id); });

@@ -22,8 +22,7 @@ BlogDetail::BlogDetail(courses::pages::BlogDetailArgs args, QWidget* parent)
     , m_args(std::move(args))
 {
     log(QString::number(m_args.index));
-    Background::fill(this, CoursePageParts::pageBackground());
-    PageAppBar* bar = CoursePageParts::titleBar(m_args.blogTitle.value_or(QString()), this);
+    PageAppBar* bar = CoursePageParts::titledPage(m_args.blogTitle.value_or(QString()), this);
     m_back = bar->backButton();
     m_title = bar->title();
     QScrollArea* scroll = CoursePageParts::scrollArea(CoursePageParts::pageBackground(), this);

@@ -44,8 +44,7 @@ CourseDetails::CourseDetails(std::optional<QString> courseName, courses::Courses
     : Page(parent)
     , m_course(std::move(course))
 {
-    Background::fill(this, CoursePageParts::pageBackground());
-    PageAppBar* bar = CoursePageParts::titleBar(courseName.value_or(QString()), this);
+    PageAppBar* bar = CoursePageParts::titledPage(courseName.value_or(QString()), this);
     m_back = bar->backButton();
     m_title = bar->title();
     m_scroll = CoursePageParts::scrollArea(CoursePageParts::pageBackground(), this);
@@ -116,10 +115,7 @@ QWidget* CourseDetails::buildBody()
     price->setObjectName(QStringLiteral("price"));
     textColumn->addWidget(price);
     CoursePageParts::gap(textColumn, 10);
-    const CoursePageParts::CourseHtml html = CoursePageParts::addCourseHtml(textColumn, m_course, texts);
-    m_subtitle = html.subtitle;
-    m_features = html.features;
-    m_description = html.description;
+    m_html = CoursePageParts::addCourseHtml(textColumn, m_course, texts);
     CoursePageParts::gap(textColumn, 15);
     cardColumn->addWidget(texts);
     column->addWidget(card);

@@ -20,8 +20,7 @@ CoursesScreen::CoursesScreen(const QString& title, QWidget* parent)
     : Page(parent)
     , m_holder(&holders().get<CoursesDetailsProveder>())
 {
-    Background::fill(this, CoursePageParts::pageBackground());
-    PageAppBar* bar = CoursePageParts::titleBar(title + QStringLiteral(" Courses"), this);
+    PageAppBar* bar = CoursePageParts::titledPage(title + QStringLiteral(" Courses"), this);
     m_back = bar->backButton();
     m_title = bar->title();
     m_scroll = CoursePageParts::scrollArea(CoursePageParts::pageBackground(), this);

@@ -209,3 +209,9 @@ QWidget* CoursePageParts::replaceList(QWidget* old, QWidget* fresh)
     delete old;
     return fresh;
 }
+
+PageAppBar* CoursePageParts::titledPage(const QString& title, QWidget* page)
+{
+    Background::fill(page, pageBackground());
+    return titleBar(title, page);
+}

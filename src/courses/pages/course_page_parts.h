@@ -39,6 +39,8 @@ public:
     static void gap(QBoxLayout* layout, int height);
     // The white bar of a detail page: the back arrow (40) and the title in bold 18, not centred.
     static PageAppBar* titleBar(const QString& title, QWidget* parent);
+    // A page on the warm off-white under the white bar with the title.
+    static PageAppBar* titledPage(const QString& title, QWidget* page);
     // Course HTML (subtitle, features, description) with the course text rules, full length.
     static HtmlView* courseHtml(const QString& html, QWidget* parent);
     // A detail page's column: its bar on top, the scroll area taking the rest of the height.
