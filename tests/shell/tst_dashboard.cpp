@@ -2,13 +2,13 @@
 #include "support/pages/page_test_app.h"
 
 #include "courses/courses_details_proveder.h"
+#include "courses/pages/course_card.h"
 #include "courses/records.h"
 #include "drills/speed_math_test_provider.h"
 #include "drills/vocabulary_test_provider.h"
 #include "lectures/lecture_proveder.h"
 #include "shell/desktop/dashboard.h"
 #include "shell/desktop/dashboard_content.h"
-#include "shell/desktop/dashboard_course_card.h"
 #include "shell/desktop/dashboard_drill_tile.h"
 #include "shell/desktop/dashboard_drill_tiles.h"
 #include "shell/desktop/dashboard_lecture_row.h"
@@ -296,7 +296,7 @@ private slots:
         QCOMPARE(content->lectureRows().at(0)->when(), QStringLiteral("Dec 1, 2026 - 6:30 PM"));
         QCOMPARE(content->lectureRows().at(1)->when(), QStringLiteral("Dec 1, 2026 - 9:05 AM"));
 
-        DashboardCourseCard* card = content->courseCards().at(0);
+        CourseCard* card = content->courseCards().at(0);
         QCOMPARE(card->courseName(), QStringLiteral("Banking Complete Pack"));
         QCOMPARE(card->priceText(), QStringLiteral("Rs. 4999"));
         QCOMPARE(card->picture()->url().toString(), session().mediaBaseUrl + "/courses/course1.png");
@@ -307,7 +307,7 @@ private slots:
         QCOMPARE(card->subtitle()->maxLines(), std::optional<int>(2));
         QVERIFY(card->subtitle()->isVisible());
         QCOMPARE(card->height(), height);
-        DashboardCourseCard* bare = content->courseCards().at(1);
+        CourseCard* bare = content->courseCards().at(1);
         QVERIFY(!bare->hasSubtitle());
         QVERIFY(!bare->ensureSubtitle()); // no subtitle, no rich text
 

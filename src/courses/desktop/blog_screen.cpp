@@ -102,9 +102,7 @@ BlogScreen::BlogScreen(QWidget* parent)
     column->addStretch(1);
     m_scroll->setWidget(content);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_scroll);
+    CoursePageParts::fillWithScroll(this, m_scroll);
 
     // A fresh first page (the side menu's "Blogs", a chip) starts the counting again.
     connect(m_holder, &BlogListProvider::cleared, this, [this] { m_pageCounter = 1; });

@@ -23,8 +23,7 @@ CoursesListDetails::CoursesListDetails(std::optional<QString> courseName, course
     : Page(parent)
     , m_course(std::move(course))
 {
-    Background::fill(this, CoursePageParts::pageBackground());
-    PageAppBar* bar = CoursePageParts::titleBar(courseName.value_or(QString()), this);
+    PageAppBar* bar = CoursePageParts::titledPage(courseName.value_or(QString()), this);
     m_back = bar->backButton();
     m_title = bar->title();
 
@@ -35,21 +34,13 @@ CoursesListDetails::CoursesListDetails(std::optional<QString> courseName, course
     column->setContentsMargins(3, 3, 3, 3);
     column->setSpacing(0);
     CoursePageParts::gap(column, 30);
-    auto* blocks = new QWidget(body);
-    m_blocks = new FlowLayout(blocks);
-    m_blocks->setArrangement(FlowLayout::Arrangement::Start);
-    m_blocks->setContentsMargins(0, 0, 0, 0);
-    m_blocks->addWidget(buildPictureBlock(), FlowLayout::FullWidth);
-    m_blocks->addWidget(buildTextBlock(), FlowLayout::FullWidth);
-    column->addWidget(blocks);
+    QWidget* pictureBlock = buildPictureBlock();
+    m_blocks = CoursePageParts::blockFlow(pictureBlock, buildTextBlock(), body);
+    column->addWidget(m_blocks->parentWidget());
     column->addStretch(1);
     scroll->setWidget(body);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(bar);
-    layout->addWidget(scroll, 1);
+    CoursePageParts::stackBarOverScroll(this, bar, scroll);
 
     new WindowSizeWatch(this, [this](const QSize& window) { applyWindowSize(window); });
 }
@@ -98,26 +89,7 @@ QWidget* CoursesListDetails::buildTextBlock()
     price->setObjectName(QStringLiteral("price"));
     column->addWidget(price);
     CoursePageParts::gap(column, 10);
-    if (m_course.subtitle) {
-        m_subtitle = CoursePageParts::courseHtml(*m_course.subtitle, m_textBlock);
-        m_subtitle->setObjectName(QStringLiteral("subtitle"));
-        column->addWidget(m_subtitle);
-    }
-    CoursePageParts::gap(column, 5);
-    if (m_course.features) {
-        QLabel* heading = CoursePageParts::label(QStringLiteral("Features"), theme::font(18, QFont::Bold),
-                                                 Qt::black, m_textBlock);
-        heading->setObjectName(QStringLiteral("featuresHeading"));
-        column->addWidget(heading);
-        CoursePageParts::gap(column, 10);
-        m_features = CoursePageParts::courseHtml(*m_course.features, m_textBlock);
-        m_features->setObjectName(QStringLiteral("features"));
-        column->addWidget(m_features);
-    }
-    CoursePageParts::gap(column, 10);
-    m_description = CoursePageParts::courseHtml(m_course.description.value_or(QString()), m_textBlock);
-    m_description->setObjectName(QStringLiteral("description"));
-    column->addWidget(m_description);
+    m_html = CoursePageParts::addCourseHtml(column, m_course, m_textBlock);
     CoursePageParts::gap(column, 15);
     m_enroll = CoursePageParts::enrollButton(15, m_textBlock);
     connect(m_enroll, &QPushButton::clicked, this, [this] { CoursePageParts::enrol(m_course.id); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "courses/pages/course_page_parts.h"
 #include "courses/records.h"
 
 #include "widgets/page.h"
@@ -32,9 +33,9 @@ public:
     QWidget* textBlock() const { return m_textBlock; }
     RemoteImage* picture() const { return m_picture; }
     QPushButton* enrollButton() const { return m_enroll; }
-    HtmlView* subtitle() const { return m_subtitle; }
-    HtmlView* features() const { return m_features; }
-    HtmlView* description() const { return m_description; }
+    HtmlView* subtitle() const { return m_html.subtitle; }
+    HtmlView* features() const { return m_html.features; }
+    HtmlView* description() const { return m_html.description; }
 
 private:
     QWidget* buildPictureBlock();
@@ -49,7 +50,5 @@ private:
     QWidget* m_textBlock = nullptr;
     RemoteImage* m_picture = nullptr;
     QPushButton* m_enroll = nullptr;
-    HtmlView* m_subtitle = nullptr;
-    HtmlView* m_features = nullptr;
-    HtmlView* m_description = nullptr;
+    CoursePageParts::CourseHtml m_html;
 };

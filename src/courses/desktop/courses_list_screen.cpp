@@ -44,9 +44,7 @@ CoursesListScreen::CoursesListScreen(QWidget* parent)
     column->addStretch(1);
     m_scroll->setWidget(content);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_scroll);
+    CoursePageParts::fillWithScroll(this, m_scroll);
 
     new HolderWatch(m_holder, this, [this] { refresh(); });
     refresh();
@@ -57,10 +55,8 @@ void CoursesListScreen::refresh()
     if (!m_holder)
         return;
     // The cards of the last list go with their column; a new column holds the list as it stands.
-    auto* cards = new QWidget;
-    auto* column = new QVBoxLayout(cards);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(cardSpacing);
+    QVBoxLayout* column = CoursePageParts::listColumn({0, 0, 0, 0}, cardSpacing);
+    QWidget* cards = column->parentWidget();
     m_cards.clear();
     for (const courses::CoursesListModel& course : m_holder->courses()) {
         CourseCard::Look look;
@@ -76,8 +72,5 @@ void CoursesListScreen::refresh()
         column->addWidget(card);
         m_cards.append(card);
     }
-    auto* layout = static_cast<QVBoxLayout*>(m_cardColumn->parentWidget()->layout());
-    layout->replaceWidget(m_cardColumn, cards);
-    delete m_cardColumn;
-    m_cardColumn = cards;
+    m_cardColumn = CoursePageParts::replaceList(m_cardColumn, cards);
 }

@@ -36,23 +36,15 @@ PopularCouresDetails::PopularCouresDetails(std::optional<int> orderId, courses::
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(30, 30, 30, 30);
     column->setSpacing(0);
-    auto* blocks = new QWidget(body);
-    m_blocks = new FlowLayout(blocks);
-    m_blocks->setArrangement(FlowLayout::Arrangement::Start);
-    m_blocks->setContentsMargins(0, 0, 0, 0);
-    m_blocks->addWidget(buildOrderBlock(), FlowLayout::FullWidth);
-    m_blocks->addWidget(buildAmountsBlock(), FlowLayout::FullWidth);
-    column->addWidget(blocks);
+    QWidget* orderBlock = buildOrderBlock();
+    m_blocks = CoursePageParts::blockFlow(orderBlock, buildAmountsBlock(), body);
+    column->addWidget(m_blocks->parentWidget());
     column->addSpacing(30);
     column->addWidget(OrderParts::divider(body));
     column->addStretch(1);
     scroll->setWidget(body);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(bar);
-    layout->addWidget(scroll, 1);
+    CoursePageParts::stackBarOverScroll(this, bar, scroll);
 
     new WindowSizeWatch(this, [this](const QSize& window) { applyWindowSize(window); });
 }

@@ -36,9 +36,7 @@ PopularCouresScreen::PopularCouresScreen(QWidget* parent)
     column->addStretch(1);
     m_scroll->setWidget(content);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_scroll);
+    CoursePageParts::fillWithScroll(this, m_scroll);
 
     new HolderWatch(m_holder, this, [this] { refresh(); });
     refresh();
@@ -59,10 +57,8 @@ void PopularCouresScreen::refresh()
 {
     if (!m_holder)
         return;
-    auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(8, 0, 8, 8);
-    column->setSpacing(0);
+    QVBoxLayout* column = CoursePageParts::listColumn({8, 0, 8, 8}, 0);
+    QWidget* body = column->parentWidget();
     m_cards.clear();
     m_ring = nullptr;
     m_noData = nullptr;
@@ -85,10 +81,7 @@ void PopularCouresScreen::refresh()
             m_cards.append(card);
         }
     }
-    auto* layout = static_cast<QVBoxLayout*>(m_body->parentWidget()->layout());
-    layout->replaceWidget(m_body, body);
-    delete m_body;
-    m_body = body;
+    m_body = CoursePageParts::replaceList(m_body, body);
 }
 
 void PopularCouresScreen::applyWindowSize(const QSize& window)

@@ -22,19 +22,14 @@ BlogDetail::BlogDetail(courses::pages::BlogDetailArgs args, QWidget* parent)
     , m_args(std::move(args))
 {
     log(QString::number(m_args.index));
-    Background::fill(this, CoursePageParts::pageBackground());
-    PageAppBar* bar = CoursePageParts::titleBar(m_args.blogTitle.value_or(QString()), this);
+    PageAppBar* bar = CoursePageParts::titledPage(m_args.blogTitle.value_or(QString()), this);
     m_back = bar->backButton();
     m_title = bar->title();
     QScrollArea* scroll = CoursePageParts::scrollArea(CoursePageParts::pageBackground(), this);
     scroll->setObjectName(QStringLiteral("blogScroll"));
     scroll->setWidget(buildBody());
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(bar);
-    layout->addWidget(scroll, 1);
+    CoursePageParts::stackBarOverScroll(this, bar, scroll);
 
     new WindowSizeWatch(this, [this](const QSize& window) { applyWindowSize(window); });
 }

@@ -44,8 +44,7 @@ CourseDetails::CourseDetails(std::optional<QString> courseName, courses::Courses
     : Page(parent)
     , m_course(std::move(course))
 {
-    Background::fill(this, CoursePageParts::pageBackground());
-    PageAppBar* bar = CoursePageParts::titleBar(courseName.value_or(QString()), this);
+    PageAppBar* bar = CoursePageParts::titledPage(courseName.value_or(QString()), this);
     m_back = bar->backButton();
     m_title = bar->title();
     m_scroll = CoursePageParts::scrollArea(CoursePageParts::pageBackground(), this);
@@ -116,26 +115,7 @@ QWidget* CourseDetails::buildBody()
     price->setObjectName(QStringLiteral("price"));
     textColumn->addWidget(price);
     CoursePageParts::gap(textColumn, 10);
-    if (m_course.subtitle) {
-        m_subtitle = CoursePageParts::courseHtml(*m_course.subtitle, texts);
-        m_subtitle->setObjectName(QStringLiteral("subtitle"));
-        textColumn->addWidget(m_subtitle);
-    }
-    CoursePageParts::gap(textColumn, 5);
-    if (m_course.features) {
-        QLabel* heading = CoursePageParts::label(QStringLiteral("Features"), theme::font(18, QFont::Bold),
-                                                 Qt::black, texts);
-        heading->setObjectName(QStringLiteral("featuresHeading"));
-        textColumn->addWidget(heading);
-        CoursePageParts::gap(textColumn, 10);
-        m_features = CoursePageParts::courseHtml(*m_course.features, texts);
-        m_features->setObjectName(QStringLiteral("features"));
-        textColumn->addWidget(m_features);
-    }
-    CoursePageParts::gap(textColumn, 10);
-    m_description = CoursePageParts::courseHtml(m_course.description.value_or(QString()), texts);
-    m_description->setObjectName(QStringLiteral("description"));
-    textColumn->addWidget(m_description);
+    m_html = CoursePageParts::addCourseHtml(textColumn, m_course, texts);
     CoursePageParts::gap(textColumn, 15);
     cardColumn->addWidget(texts);
     column->addWidget(card);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "courses/pages/course_page_parts.h"
 #include "courses/records.h"
 
 #include "widgets/page.h"
@@ -28,9 +29,9 @@ public:
     QScrollArea* scrollArea() const { return m_scroll; }
     RemoteImage* picture() const { return m_picture; }
     QPushButton* enrollButton() const { return m_enroll; }
-    HtmlView* subtitle() const { return m_subtitle; }
-    HtmlView* features() const { return m_features; }
-    HtmlView* description() const { return m_description; }
+    HtmlView* subtitle() const { return m_html.subtitle; }
+    HtmlView* features() const { return m_html.features; }
+    HtmlView* description() const { return m_html.description; }
 
 private:
     QWidget* buildBody();
@@ -43,7 +44,5 @@ private:
     QWidget* m_topGap = nullptr;
     RemoteImage* m_picture = nullptr;
     QPushButton* m_enroll = nullptr;
-    HtmlView* m_subtitle = nullptr;
-    HtmlView* m_features = nullptr;
-    HtmlView* m_description = nullptr;
+    CoursePageParts::CourseHtml m_html;
 };

@@ -20,18 +20,13 @@ CoursesScreen::CoursesScreen(const QString& title, QWidget* parent)
     : Page(parent)
     , m_holder(&holders().get<CoursesDetailsProveder>())
 {
-    Background::fill(this, CoursePageParts::pageBackground());
-    PageAppBar* bar = CoursePageParts::titleBar(title + QStringLiteral(" Courses"), this);
+    PageAppBar* bar = CoursePageParts::titledPage(title + QStringLiteral(" Courses"), this);
     m_back = bar->backButton();
     m_title = bar->title();
     m_scroll = CoursePageParts::scrollArea(CoursePageParts::pageBackground(), this);
     m_scroll->setObjectName(QStringLiteral("coursesScroll"));
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(bar);
-    layout->addWidget(m_scroll, 1);
+    CoursePageParts::stackBarOverScroll(this, bar, m_scroll);
 
     new HolderWatch(m_holder, this, [this] { refresh(); });
     refresh();
@@ -46,10 +41,8 @@ void CoursesScreen::refresh()
 {
     if (!m_holder)
         return;
-    auto* list = new QWidget;
-    auto* column = new QVBoxLayout(list);
-    column->setContentsMargins(8, 8, 8, 8);
-    column->setSpacing(0);
+    QVBoxLayout* column = CoursePageParts::listColumn({8, 8, 8, 8}, 0);
+    QWidget* list = column->parentWidget();
     m_cards.clear();
     for (const courses::CoursesListModel& course : m_holder->courses()) {
         CourseCard::Look look;

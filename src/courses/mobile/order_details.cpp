@@ -43,11 +43,7 @@ OrderDetails::OrderDetails(std::optional<int> orderId, courses::MyOrdersCoursesM
     scroll->setObjectName(QStringLiteral("orderScroll"));
     scroll->setWidget(buildBody());
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(bar);
-    layout->addWidget(scroll, 1);
+    CoursePageParts::stackBarOverScroll(this, bar, scroll);
 }
 
 QAbstractButton* OrderDetails::backControl() const

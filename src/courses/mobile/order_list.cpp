@@ -26,11 +26,7 @@ OrderList::OrderList(QWidget* parent)
     m_scroll = CoursePageParts::scrollArea(Qt::white, this);
     m_scroll->setObjectName(QStringLiteral("ordersScroll"));
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(bar);
-    layout->addWidget(m_scroll, 1);
+    CoursePageParts::stackBarOverScroll(this, bar, m_scroll);
 
     new HolderWatch(m_holder, this, [this] { refresh(); });
     refresh();
@@ -45,10 +41,8 @@ void OrderList::refresh()
 {
     if (!m_holder)
         return;
-    auto* list = new QWidget;
-    auto* column = new QVBoxLayout(list);
-    column->setContentsMargins(8, 8, 8, 8);
-    column->setSpacing(0);
+    QVBoxLayout* column = CoursePageParts::listColumn({8, 8, 8, 8}, 0);
+    QWidget* list = column->parentWidget();
     m_cards.clear();
     for (const courses::MyOrdersCoursesModel& order : m_holder->orders()) {
         if (!order.course)

@@ -13,14 +13,7 @@
 
 namespace {
 
-constexpr int padding = 8;
 constexpr int arrowSize = 20;
-
-const QFont& boldFont()
-{
-    static const QFont font = theme::font(16, QFont::Bold);
-    return font;
-}
 
 } // namespace
 
@@ -36,21 +29,49 @@ CourseCard::CourseCard(Content content, Look look, QWidget* parent)
     setSizePolicy(policy);
     m_picture->setCornerRadius(theme::radius::tile);
     m_picture->setPlaceholderColor(theme::outline());
-    m_picture->setFit(RemoteImage::Fit::Fill);
+    m_picture->setFit(m_look.pictureFit);
     m_picture->setAttribute(Qt::WA_TransparentForMouseEvents);
     if (m_look.action == Action::ViewDetails) {
         m_viewDetails = new TextButton(QStringLiteral("View Details"), TextButton::Look::Outline, this);
         m_viewDetails->setObjectName(QStringLiteral("viewDetails"));
-        m_viewDetails->setPadding(10, 5);
+        m_viewDetails->setPadding(m_look.buttonPadding.width(), m_look.buttonPadding.height());
         connect(m_viewDetails, &QAbstractButton::clicked, this, &CourseCard::viewDetails);
     }
     if (m_look.action == Action::Arrow)
         setCursor(Qt::PointingHandCursor);
 }
 
+const QFont& CourseCard::lineFont()
+{
+    static const QFont font = theme::font(16, QFont::Bold);
+    return font;
+}
+
+void CourseCard::paintLine(QPainter& painter, const QRect& rect, const QString& text)
+{
+    painter.setFont(lineFont());
+    painter.setPen(theme::text());
+    painter.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                     QFontMetrics(lineFont()).elidedText(text, Qt::ElideRight, rect.width()));
+}
+
+int CourseCard::subtitleHeight(const HtmlView* subtitle, int width)
+{
+    const int reserved = 2 * QFontMetrics(theme::font(14)).lineSpacing() + 4;
+    return subtitle ? qMax(reserved, subtitle->heightForWidth(width)) : reserved;
+}
+
+HtmlView* CourseCard::makeSubtitle(const QString& html, QWidget* card)
+{
+    auto* subtitle = new HtmlView(html, courseTextStyle(true), card);
+    subtitle->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return subtitle;
+}
+
 CourseCard::Geometry CourseCard::geometryFor(int width) const
 {
     Geometry g;
+    const int padding = m_look.padding;
     const int inset = CardFrame::shadowSpace;
     const int left = inset + padding + m_look.picture.width() + m_look.pictureGap;
     const int arrowRoom = m_look.action == Action::Arrow ? arrowSize + padding : 0;
@@ -60,12 +81,12 @@ CourseCard::Geometry CourseCard::geometryFor(int width) const
         const QWidget* w = window();
         textWidth = qBound(60, int(w->width() * m_look.columnOfWindow), rest);
     }
-    const QFontMetrics bold(boldFont());
+    const QFontMetrics bold(lineFont());
     int y = inset + padding;
     g.name = QRect(left, y, textWidth, bold.height());
     y = g.name.bottom() + 1 + m_look.nameGap;
     if (m_content.subtitleHtml) {
-        g.subtitle = QRect(left, y, textWidth, subtitleHeight(textWidth));
+        g.subtitle = QRect(left, y, textWidth, subtitleHeight(m_subtitle, textWidth));
         y = g.subtitle.bottom() + 1;
     }
     y += m_look.priceGap;
@@ -84,21 +105,12 @@ CourseCard::Geometry CourseCard::geometryFor(int width) const
     return g;
 }
 
-// Two lines of the 14 px text are kept free, so the card keeps its height when the text is made; a
-// text that needs more (larger inline fonts) makes the card grow.
-int CourseCard::subtitleHeight(int width) const
-{
-    const int reserved = 2 * QFontMetrics(theme::font(14)).lineSpacing() + 4;
-    return m_subtitle ? qMax(reserved, m_subtitle->heightForWidth(width)) : reserved;
-}
-
 HtmlView* CourseCard::ensureSubtitle()
 {
     if (m_subtitle || !m_content.subtitleHtml)
         return m_subtitle;
-    m_subtitle = new HtmlView(*m_content.subtitleHtml, courseTextStyle(true), this);
+    m_subtitle = makeSubtitle(*m_content.subtitleHtml, this);
     m_subtitle->setObjectName(QStringLiteral("subtitle"));
-    m_subtitle->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_subtitle->setGeometry(geometryFor(width()).subtitle);
     m_subtitle->show();
     updateGeometry();
@@ -156,13 +168,8 @@ void CourseCard::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const Geometry g = geometryFor(width());
     CardFrame::paint(painter, g.card, theme::radius::card, 2);
-    const QFontMetrics bold(boldFont());
-    painter.setFont(boldFont());
-    painter.setPen(theme::text());
-    painter.drawText(g.name, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     bold.elidedText(m_content.name, Qt::ElideRight, g.name.width()));
-    painter.drawText(g.price, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     bold.elidedText(m_content.price, Qt::ElideRight, g.price.width()));
+    paintLine(painter, g.name, m_content.name);
+    paintLine(painter, g.price, m_content.price);
     if (!g.arrow.isEmpty())
         painter.drawPixmap(g.arrow, CourseSymbols::forwardArrow(arrowSize, theme::text()));
 }

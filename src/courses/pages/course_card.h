@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/remote_image.h"
+
 #include <QSize>
 #include <QUrl>
 #include <QWidget>
@@ -7,7 +9,7 @@
 #include <optional>
 
 class HtmlView;
-class RemoteImage;
+class QPainter;
 class TextButton;
 
 // One course on a card of a list (the catalogue, the orders, an order's course): a picture with rounded
@@ -25,11 +27,14 @@ public:
     };
     struct Look {
         QSize picture{100, 100};
+        RemoteImage::Fit pictureFit = RemoteImage::Fit::Fill;
+        int padding = 8; // inside the card, around the picture and the texts
         int pictureGap = 10;
         int nameGap = 4;   // below the name
         int priceGap = 10; // above the price row
         Action action = Action::ViewDetails;
-        qreal columnOfWindow = 0; // the text column's share of the window width; 0 takes the rest
+        QSize buttonPadding{10, 5}; // of "View Details"
+        qreal columnOfWindow = 0;   // the text column's share of the window width; 0 takes the rest
         int spaceBelow = 10;
     };
     struct Content {
@@ -40,6 +45,17 @@ public:
     };
 
     CourseCard(Content content, Look look, QWidget* parent = nullptr);
+
+    // The pieces other course rows are painted with, so that their texts look the same.
+    // The bold 16 of the name and the price.
+    static const QFont& lineFont();
+    // One line of the bold text in the rectangle, cut with an ellipsis.
+    static void paintLine(QPainter& painter, const QRect& rect, const QString& text);
+    // Two lines of the 14 px text are kept free, so a card keeps its height when the rich text is
+    // made; a text that needs more (larger inline fonts) makes the card grow.
+    static int subtitleHeight(const HtmlView* subtitle, int width);
+    // The rich text of a subtitle on a card, which leaves the taps to the card.
+    static HtmlView* makeSubtitle(const QString& html, QWidget* card);
 
     const QString& courseName() const { return m_content.name; }
     const QString& priceText() const { return m_content.price; }
@@ -77,7 +93,6 @@ private:
         QRect arrow;
     };
     Geometry geometryFor(int width) const;
-    int subtitleHeight(int width) const;
 
     Content m_content;
     Look m_look;

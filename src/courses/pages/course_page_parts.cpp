@@ -5,6 +5,7 @@
 #include "core/holder_registry.h"
 #include "platform/link_opener.h"
 #include "widgets/background.h"
+#include "widgets/flow_layout.h"
 #include "widgets/html_view.h"
 #include "widgets/navigator.h"
 #include "widgets/page_app_bar.h"
@@ -138,4 +139,79 @@ void CoursePageParts::enrol(const std::optional<int>& courseId)
         return;
     if (LinkOpener* opener = holders().service<LinkOpener>())
         opener->launchURL(*link);
+}
+
+void CoursePageParts::stackBarOverScroll(QWidget* page, QWidget* bar, QScrollArea* scroll)
+{
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(bar);
+    layout->addWidget(scroll, 1);
+}
+
+FlowLayout* CoursePageParts::blockFlow(QWidget* first, QWidget* second, QWidget* parent)
+{
+    auto* blocks = new QWidget(parent);
+    auto* flow = new FlowLayout(blocks);
+    flow->setArrangement(FlowLayout::Arrangement::Start);
+    flow->setContentsMargins(0, 0, 0, 0);
+    flow->addWidget(first, FlowLayout::FullWidth);
+    flow->addWidget(second, FlowLayout::FullWidth);
+    return flow;
+}
+
+CoursePageParts::CourseHtml
+CoursePageParts::addCourseHtml(QBoxLayout* column, const courses::CoursesListModel& course, QWidget* parent)
+{
+    CourseHtml html;
+    if (course.subtitle) {
+        html.subtitle = courseHtml(*course.subtitle, parent);
+        html.subtitle->setObjectName(QStringLiteral("subtitle"));
+        column->addWidget(html.subtitle);
+    }
+    gap(column, 5);
+    if (course.features) {
+        QLabel* heading = label(QStringLiteral("Features"), theme::font(18, QFont::Bold), Qt::black, parent);
+        heading->setObjectName(QStringLiteral("featuresHeading"));
+        column->addWidget(heading);
+        gap(column, 10);
+        html.features = courseHtml(*course.features, parent);
+        html.features->setObjectName(QStringLiteral("features"));
+        column->addWidget(html.features);
+    }
+    gap(column, 10);
+    html.description = courseHtml(course.description.value_or(QString()), parent);
+    html.description->setObjectName(QStringLiteral("description"));
+    column->addWidget(html.description);
+    return html;
+}
+
+void CoursePageParts::fillWithScroll(QWidget* pane, QScrollArea* scroll)
+{
+    auto* layout = new QVBoxLayout(pane);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
+}
+
+QVBoxLayout* CoursePageParts::listColumn(const QMargins& margins, int spacing)
+{
+    auto* column = new QVBoxLayout(new QWidget);
+    column->setContentsMargins(margins);
+    column->setSpacing(spacing);
+    return column;
+}
+
+QWidget* CoursePageParts::replaceList(QWidget* old, QWidget* fresh)
+{
+    auto* layout = static_cast<QVBoxLayout*>(old->parentWidget()->layout());
+    layout->replaceWidget(old, fresh);
+    delete old;
+    return fresh;
+}
+
+PageAppBar* CoursePageParts::titledPage(const QString& title, QWidget* page)
+{
+    Background::fill(page, pageBackground());
+    return titleBar(title, page);
 }

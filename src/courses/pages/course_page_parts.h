@@ -1,5 +1,7 @@
 #pragma once
 
+#include "courses/records.h"
+
 #include <QColor>
 #include <QFont>
 #include <QString>
@@ -7,9 +9,12 @@
 
 #include <optional>
 
+class FlowLayout;
 class HtmlView;
 class PageAppBar;
 class QBoxLayout;
+class QMargins;
+class QVBoxLayout;
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -34,8 +39,31 @@ public:
     static void gap(QBoxLayout* layout, int height);
     // The white bar of a detail page: the back arrow (40) and the title in bold 18, not centred.
     static PageAppBar* titleBar(const QString& title, QWidget* parent);
+    // A page on the warm off-white under the white bar with the title.
+    static PageAppBar* titledPage(const QString& title, QWidget* page);
     // Course HTML (subtitle, features, description) with the course text rules, full length.
     static HtmlView* courseHtml(const QString& html, QWidget* parent);
+    // A detail page's column: its bar on top, the scroll area taking the rest of the height.
+    static void stackBarOverScroll(QWidget* page, QWidget* bar, QScrollArea* scroll);
+    // A pane of the desktop layout: the scroll area over the whole of it.
+    static void fillWithScroll(QWidget* pane, QScrollArea* scroll);
+    // A fresh widget for a list of cards, with its column laid out with the margins and spacing given.
+    static QVBoxLayout* listColumn(const QMargins& margins, int spacing);
+    // Puts the fresh list in the place of the old one in their column and deletes the old one.
+    static QWidget* replaceList(QWidget* old, QWidget* fresh);
+    // The two blocks of a desktop detail page, each a full row of a flow the page then sizes.
+    static FlowLayout* blockFlow(QWidget* first, QWidget* second, QWidget* parent);
+
+    // The rich texts of a course detail page, as added to its text column.
+    struct CourseHtml {
+        HtmlView* subtitle = nullptr; // absent for a course without a subtitle
+        HtmlView* features = nullptr; // absent for a course without features, with its heading
+        HtmlView* description = nullptr;
+    };
+    // The subtitle, the "Features" heading with the features and the description, spaced as the
+    // detail pages of both sets show them.
+    static CourseHtml addCourseHtml(QBoxLayout* column, const courses::CoursesListModel& course,
+                                    QWidget* parent);
     // The filled "Enroll Now" of the course detail pages.
     static QPushButton* enrollButton(int cornerRadius, QWidget* parent);
 

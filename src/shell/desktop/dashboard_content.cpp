@@ -1,12 +1,13 @@
 #include "dashboard_content.h"
 
 #include "dashboard_actions.h"
-#include "dashboard_course_card.h"
 #include "dashboard_drill_tiles.h"
 #include "dashboard_lecture_row.h"
 #include "dashboard_notification_card.h"
 
 #include "core/session.h"
+#include "courses/course_texts.h"
+#include "courses/pages/course_card.h"
 #include "widgets/background.h"
 #include "widgets/carousel.h"
 #include "widgets/elevated_button_widget.h"
@@ -50,6 +51,20 @@ RemoteImage* bannerSlide(const shell::Banners& banner)
     slide->setCornerRadius(slideRadius);
     slide->setBorder(slideBorder, Qt::white);
     return slide;
+}
+
+// A course offer of the dashboard: the course card with a 100 x 100 picture cropped to its box, more
+// room around it, and "View Details" beside the full price.
+CourseCard* courseOffer(const shell::Courses& course, QWidget* parent)
+{
+    CourseCard::Look look;
+    look.pictureFit = RemoteImage::Fit::Cover;
+    look.padding = 12;
+    look.pictureGap = 16;
+    look.buttonPadding = {12, 6};
+    return new CourseCard({course.courseName.value_or(QString()), course.subtitle,
+                           CourseTexts::mediaUrl(course.image), CourseTexts::money(course.fullPrice)},
+                          look, parent);
 }
 
 } // namespace
@@ -143,8 +158,8 @@ void DashboardContent::addCourses(QVBoxLayout* layout, const shell::HomeModel& m
     layout->addWidget(sectionHeading(QStringLiteral("Popular Course"), m_coursesViewMore, this));
     m_courseCards.reserve(model.courses->size());
     for (const shell::Courses& course : *model.courses) {
-        auto* card = new DashboardCourseCard(
-            course, [course] { DashboardActions::viewDetails(course); }, this);
+        CourseCard* card = courseOffer(course, this);
+        connect(card, &CourseCard::viewDetails, this, [course] { DashboardActions::viewDetails(course); });
         m_courseCards << card;
         layout->addWidget(card);
     }

@@ -8,7 +8,7 @@
 #include <QWidget>
 
 class Carousel;
-class DashboardCourseCard;
+class CourseCard;
 class DashboardDrillTiles;
 class DashboardLectureRow;
 class DashboardNotificationCard;
@@ -38,7 +38,7 @@ public:
     const QList<DashboardLectureRow*>& lectureRows() const { return m_lectureRows; }
     // Absent when the student has purchases or the record has no course list.
     ElevatedButtonWidget* coursesViewMore() const { return m_coursesViewMore; }
-    const QList<DashboardCourseCard*>& courseCards() const { return m_courseCards; }
+    const QList<CourseCard*>& courseCards() const { return m_courseCards; }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -68,5 +68,5 @@ private:
     ElevatedButtonWidget* m_lecturesViewMore = nullptr;
     QList<DashboardLectureRow*> m_lectureRows;
     ElevatedButtonWidget* m_coursesViewMore = nullptr;
-    QList<DashboardCourseCard*> m_courseCards;
+    QList<CourseCard*> m_courseCards;
 };

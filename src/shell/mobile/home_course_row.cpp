@@ -1,9 +1,10 @@
 #include "home_course_row.h"
 
-#include "core/session.h"
+#include "courses/course_texts.h"
+#include "courses/pages/course_card.h"
+
 #include "widgets/card_frame.h"
 #include "widgets/html_view.h"
-#include "widgets/html_view_style.h"
 #include "widgets/icons.h"
 #include "widgets/remote_image.h"
 #include "widgets/theme.h"
@@ -18,34 +19,15 @@ constexpr int pictureGap = 12;
 constexpr int lineGap = 4;
 constexpr int arrowSize = 20;
 
-const QFont& boldFont()
-{
-    static const QFont font = theme::font(16, QFont::Bold);
-    return font;
-}
-
-QUrl mediaUrl(const std::optional<QString>& path)
-{
-    if (!path || path->isEmpty())
-        return {};
-    return QUrl(session().mediaBaseUrl + QLatin1Char('/') + *path);
-}
-
-// Two lines of the 14 px text are kept free, so the row keeps its height when the text arrives.
-int subtitleReserve()
-{
-    return 2 * QFontMetrics(theme::font(14)).lineSpacing() + 4;
-}
-
 } // namespace
 
 HomeCourseRow::HomeCourseRow(const shell::Courses& course, std::function<void()> onOpen, QWidget* parent)
     : QWidget(parent)
     , m_name(course.courseName.value_or(QString()))
-    , m_price(QStringLiteral("Rs. ") + course.fullPrice.value_or(QString()))
+    , m_price(CourseTexts::money(course.fullPrice))
     , m_subtitleHtml(course.subtitle)
     , m_onOpen(std::move(onOpen))
-    , m_picture(new RemoteImage(mediaUrl(course.image), this))
+    , m_picture(new RemoteImage(CourseTexts::mediaUrl(course.image), this))
 {
     setCursor(Qt::PointingHandCursor);
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -74,14 +56,12 @@ HomeCourseRow::Geometry HomeCourseRow::geometryFor(int width) const
     const int left = inset + padding + pictureWidth + pictureGap;
     const int arrowLeft = width - inset - padding - arrowSize;
     const int textWidth = qMax(40, qMin(m_columnWidth, arrowLeft - 4 - left));
-    const QFontMetrics bold(boldFont());
+    const QFontMetrics bold(CourseCard::lineFont());
     int y = inset + padding;
     g.name = QRect(left, y, textWidth, bold.height());
     y = g.name.bottom() + 1 + lineGap;
     if (m_subtitleHtml) {
-        const int height =
-            m_subtitle ? qMax(subtitleReserve(), m_subtitle->heightForWidth(textWidth)) : subtitleReserve();
-        g.subtitle = QRect(left, y, textWidth, height);
+        g.subtitle = QRect(left, y, textWidth, CourseCard::subtitleHeight(m_subtitle, textWidth));
         y = g.subtitle.bottom() + 1 + lineGap;
     }
     g.price = QRect(left, y, textWidth, bold.height());
@@ -97,9 +77,8 @@ HtmlView* HomeCourseRow::ensureSubtitle()
 {
     if (m_subtitle || !m_subtitleHtml)
         return m_subtitle;
-    m_subtitle = new HtmlView(*m_subtitleHtml, courseTextStyle(true), this);
+    m_subtitle = CourseCard::makeSubtitle(*m_subtitleHtml, this);
     m_subtitle->setObjectName(QStringLiteral("courseSubtitle"));
-    m_subtitle->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_subtitle->setGeometry(geometryFor(width()).subtitle);
     m_subtitle->show();
     updateGeometry();
@@ -142,13 +121,8 @@ void HomeCourseRow::paintEvent(QPaintEvent*)
         painter.setBrush(QColor(0, 0, 0, 12));
         painter.drawRoundedRect(g.card, theme::radius::card, theme::radius::card);
     }
-    const QFontMetrics bold(boldFont());
-    painter.setFont(boldFont());
-    painter.setPen(theme::text());
-    painter.drawText(g.name, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     bold.elidedText(m_name, Qt::ElideRight, g.name.width()));
-    painter.drawText(g.price, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     bold.elidedText(m_price, Qt::ElideRight, g.price.width()));
+    CourseCard::paintLine(painter, g.name, m_name);
+    CourseCard::paintLine(painter, g.price, m_price);
     painter.drawPixmap(g.arrow.topLeft(),
                        Icons::pixmap(QStringLiteral("arrow_forward"), arrowSize, theme::text()));
 }
