@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QString>
 
@@ -22,6 +23,10 @@ double maximum(const QList<double>& values);
 void printRow(const QString& figure, const QString& value, const QString& target = {},
               std::optional<bool> met = std::nullopt);
 QString number(double value, int decimals = 1);
+// The clock's reading in milliseconds, with the fraction.
+double elapsedMs(const QElapsedTimer& clock);
+// Runs the event loop until done() holds or ms have passed; whether done() holds.
+bool waitUntil(const std::function<bool()>& done, int ms);
 // The process's peak resident set (VmHWM of /proc/self/status) in KiB, 0 when unreadable.
 qint64 peakRssKb();
 

@@ -2,6 +2,7 @@
 // list, offscreen. "startup" runs the two startup-* modes as child processes of itself.
 #include "bench.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QMap>
 #include <QRegularExpression>
@@ -51,6 +52,20 @@ void printRow(const QString& figure, const QString& value, const QString& target
 QString number(double value, int decimals)
 {
     return QString::number(value, 'f', decimals);
+}
+
+double elapsedMs(const QElapsedTimer& clock)
+{
+    return clock.nsecsElapsed() / 1e6;
+}
+
+bool waitUntil(const std::function<bool()>& done, int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return done();
 }
 
 qint64 peakRssKb()

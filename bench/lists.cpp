@@ -1,0 +1,243 @@
+// The desktop list figures at 1400x900: 200 courses ("CourseList"), 200 orders ("My Course") and 300
+// articles ("Blog") arrive from a FakeService, every picture served. Each pane is timed from the holder's
+// notification with the list to the pane painted with it, then scrolled from top to bottom in wheel
+// steps, each step timed to the viewport painted.
+#include "bench.h"
+
+#include "support/pages/page_test_app.h"
+
+#include "app/holder_table.h"
+#include "courses/blog_list_provider.h"
+#include "courses/courses_details_proveder.h"
+#include "courses/desktop/blog_screen.h"
+#include "courses/desktop/courses_list_screen.h"
+#include "courses/desktop/popular_coures_screen.h"
+#include "courses/order_list_provider.h"
+#include "shell/pages/my_app.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLoggingCategory>
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+using bench::elapsedMs;
+using bench::waitUntil;
+
+constexpr int courseCount = 200;
+constexpr int orderCount = 200;
+constexpr int postCount = 300;
+constexpr int scrollStep = 120; // one wheel notch
+constexpr int timeoutMs = 60000;
+const QSize windowSize(1400, 900);
+
+HttpResponse picture(const QSize& size, const QColor& colour)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    QPainter painter(&image);
+    painter.setPen(QPen(Qt::white, 8));
+    painter.drawLine(0, 0, size.width(), size.height());
+    painter.end();
+    HttpResponse response;
+    QBuffer buffer(&response.body);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    response.contentType = "image/png";
+    return response;
+}
+
+QJsonObject course(int i, const QString& image)
+{
+    return {{"id", i},
+            {"course_name", QStringLiteral("Banking Complete Pack %1").arg(i)},
+            {"subtitle", "<p><b>120+</b> mock tests with <b>live</b> doubt sessions, sectional tests and "
+                         "full mocks for every exam of the year</p>"},
+            {"image", image},
+            {"full_price", "4999"}};
+}
+
+QByteArray text(const QJsonArray& array)
+{
+    return QJsonDocument(array).toJson(QJsonDocument::Compact);
+}
+
+void serveLists(FakeService& service)
+{
+    const HttpResponse coursePicture = picture({400, 300}, QColor(0xF5, 0x9E, 0x0B));
+    const HttpResponse blogPicture = picture({600, 400}, QColor(0x23, 0x36, 0x68));
+    QJsonArray courses, orders, posts;
+    for (int i = 1; i <= courseCount; ++i) {
+        const QString path = QStringLiteral("courses/c%1.png").arg(i);
+        service.setResponse("/media/" + path, coursePicture);
+        courses << course(i, path);
+    }
+    for (int i = 1; i <= orderCount; ++i)
+        orders << QJsonObject{{"id", i},
+                              {"course", course(i, QStringLiteral("courses/c%1.png").arg(i))},
+                              {"total_price", 4999},
+                              {"created_at", "2026-11-20T10:15:00.000000Z"}};
+    for (int i = 1; i <= postCount; ++i) {
+        const QString path = QStringLiteral("blog/b%1.png").arg(i);
+        service.setResponse("/media/" + path, blogPicture);
+        posts << QJsonObject{
+            {"id", i},
+            {"category_id", 0},
+            {"blog_title", QStringLiteral("How to plan the last %1 days before the exam").arg(i)},
+            {"blog_image", path},
+            {"blog_discription", "<p>A plan for every <b>section</b>.</p>"},
+            {"blog_status", "published"},
+            {"slug", "exam-tips"},
+            {"created_at", "2026-05-10T23:30:00.000000Z"}};
+    }
+    service.setResponse("/api/get-courses", HttpResponse::json(text(courses)));
+    service.setResponse("/api/my-orders", HttpResponse::json(text(orders)));
+    service.setResponse("/api/blogs/", HttpResponse::json(text(posts)));
+    service.setResponse("/api/blog_category", HttpResponse::json(text({})));
+}
+
+// Notes paint events anywhere inside the watched viewport.
+class PaintWatch : public QObject {
+public:
+    QWidget* viewport = nullptr;
+    bool painted = false;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && viewport && watched->isWidgetType() &&
+            (watched == viewport || viewport->isAncestorOf(static_cast<QWidget*>(watched))))
+            painted = true;
+        return false;
+    }
+};
+
+struct Figures {
+    double paintedMs = -1;
+    QList<double> stepMs;
+    int cards = 0;
+};
+
+// One pane in a window of the desktop layout's size beside the side menu. `load` starts the holder's
+// load; `count` says how many cards the pane shows.
+Figures measure(QWidget* pane, Holder& holder, const std::function<bool()>& holderDone,
+                const std::function<int()>& count, int expected, const std::function<QCoro::Task<>()>& load)
+{
+    Figures figures;
+    QWidget window;
+    auto* layout = new QHBoxLayout(&window);
+    layout->setContentsMargins(220, 0, 0, 0);
+    layout->addWidget(pane);
+    window.resize(windowSize);
+    window.show();
+    waitUntil([&] { return window.isVisible(); }, 1000);
+    waitUntil([] { return false; }, 100);
+
+    QElapsedTimer clock;
+    const QMetaObject::Connection watch = QObject::connect(&holder, &Holder::changed, &window, [&] {
+        if (holderDone() && !clock.isValid())
+            clock.start();
+    });
+    QCoro::Task<> loading = load();
+    const bool shown = waitUntil([&] { return clock.isValid() && count() == expected; }, timeoutMs);
+    QObject::disconnect(watch);
+    if (!shown)
+        return figures;
+    window.repaint();
+    figures.paintedMs = elapsedMs(clock);
+    figures.cards = count();
+
+    // The pictures arrive over loopback; the cards below the fold have not been painted yet.
+    waitUntil([] { return false; }, 800);
+    auto* scroll = pane->findChild<QScrollArea*>();
+    QScrollBar* bar = scroll->verticalScrollBar();
+    PaintWatch paints;
+    paints.viewport = scroll->viewport();
+    qApp->installEventFilter(&paints);
+    while (bar->value() < bar->maximum()) {
+        paints.painted = false;
+        QElapsedTimer step;
+        step.start();
+        bar->setValue(bar->value() + scrollStep);
+        for (int pass = 0; pass < 10 && !paints.painted; ++pass)
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+        figures.stepMs << elapsedMs(step);
+    }
+    qApp->removeEventFilter(&paints);
+    layout->removeWidget(pane);
+    delete pane;
+    return figures;
+}
+
+int report(const char* name, int count, const Figures& figures)
+{
+    using bench::number;
+    std::printf("\n%s: %d records, window %dx%d\n", name, count, windowSize.width(), windowSize.height());
+    if (figures.paintedMs < 0) {
+        std::printf("the list did not arrive\n");
+        return 1;
+    }
+    const double median = bench::median(figures.stepMs), max = bench::maximum(figures.stepMs);
+    bench::printRow(QStringLiteral("cards"), QString::number(figures.cards));
+    bench::printRow(QStringLiteral("holder notified -> pane painted (ms)"), number(figures.paintedMs, 1),
+                    QStringLiteral("< 100"), figures.paintedMs < 100);
+    bench::printRow(QStringLiteral("scroll steps measured"), QString::number(figures.stepMs.size()));
+    bench::printRow(QStringLiteral("scroll step + repaint, median (ms)"), number(median, 2),
+                    QStringLiteral("< 16"), median < 16);
+    bench::printRow(QStringLiteral("scroll step + repaint, max (ms)"), number(max, 2), QStringLiteral("< 33"),
+                    max < 33);
+    return 0;
+}
+
+int run(int& argc, char** argv)
+{
+    QApplication qapp(argc, argv);
+    MyApp::applyTheme(qapp);
+    QLoggingCategory::setFilterRules(QStringLiteral("*.info=false\n*.debug=false"));
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    session().deviceType = QStringLiteral("Windows");
+    session().studentId = 1;
+    PageTestApp app;
+    HolderTable::registerAll(app.registry);
+    serveLists(app.service);
+    int status = 0;
+
+    auto& catalogue = app.registry.get<CoursesDetailsProveder>();
+    auto* coursesPane = new CoursesListScreen;
+    status |= report("CourseList", courseCount,
+                     measure(
+                         coursesPane, catalogue, [&] { return catalogue.courses().size() == courseCount; },
+                         [&] { return int(coursesPane->cards().size()); }, courseCount,
+                         [&] { return catalogue.loadCoursesDetails(0); }));
+
+    auto& orders = app.registry.get<OrderListProvider>();
+    auto* ordersPane = new PopularCouresScreen;
+    status |= report("My Course", orderCount,
+                     measure(
+                         ordersPane, orders, [&] { return !orders.isLoading() && orders.orders().size(); },
+                         [&] { return int(ordersPane->cards().size()); }, orderCount,
+                         [&] { return orders.loadAllOrderList(); }));
+
+    auto& blog = app.registry.get<BlogListProvider>();
+    auto* blogPane = new BlogScreen;
+    status |= report("Blog", postCount,
+                     measure(
+                         blogPane, blog, [&] { return blog.blogs().size() == postCount; },
+                         [&] { return int(blogPane->cards().size()); }, postCount,
+                         [&] { return blog.loadBlogDetails(1, true); }));
+    return status;
+}
+
+const bench::Mode mode{"lists", run};
+
+} // namespace
