@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QString>
 
@@ -24,5 +25,9 @@ void printRow(const QString& figure, const QString& value, const QString& target
 QString number(double value, int decimals = 1);
 // The process's peak resident set (VmHWM of /proc/self/status) in KiB, 0 when unreadable.
 qint64 peakRssKb();
+// Milliseconds on clock, to the nanosecond.
+double elapsedMs(const QElapsedTimer& clock);
+// Runs the event loop until done() holds or ms have passed; whether done() holds.
+bool waitUntil(const std::function<bool()>& done, int ms);
 
 } // namespace bench
