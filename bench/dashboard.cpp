@@ -37,6 +37,9 @@
 
 namespace {
 
+using bench::elapsedMs;
+using bench::waitUntil;
+
 constexpr int bannerCount = 50;
 constexpr int lectureCount = 200;
 constexpr int notificationCount = 200;
@@ -45,20 +48,6 @@ constexpr int transitions = 6;
 constexpr int timeoutMs = 60000;
 constexpr int sideMenuWidth = 220; // the side menu and its rule beside the pane
 const QSize windowSize(1400, 900);
-
-double elapsedMs(const QElapsedTimer& clock)
-{
-    return clock.nsecsElapsed() / 1e6;
-}
-
-bool waitUntil(const std::function<bool()>& done, int ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    return done();
-}
 
 QByteArray png(const QSize& size, const QColor& colour)
 {

@@ -37,23 +37,12 @@ using namespace std::chrono_literals;
 
 namespace {
 
+using bench::elapsedMs;
+using bench::waitUntil;
+
 constexpr int questionCount = 100;
 constexpr int ticks = 30;
 constexpr int timeoutMs = 30000;
-
-double elapsedMs(const QElapsedTimer& clock)
-{
-    return clock.nsecsElapsed() / 1e6;
-}
-
-bool waitUntil(const std::function<bool()>& done, int ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    return done();
-}
 
 qint64 rssKb()
 {

@@ -27,6 +27,8 @@
 
 namespace {
 
+using bench::waitUntil;
+
 constexpr int bannerCount = 50;
 constexpr int lectureCount = 200;
 constexpr int courseCount = 100;
@@ -35,15 +37,6 @@ constexpr int transitions = 4;
 constexpr int timeoutMs = 60000;
 const QSize phoneSize(412, 860);
 const QSize desktopSize(1400, 900);
-
-bool waitUntil(const std::function<bool()>& done, int ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    return done();
-}
 
 QJsonObject bigRecord()
 {
