@@ -20,6 +20,8 @@
 
 namespace {
 
+using bench::elapsedMs;
+
 constexpr int recordCount = 10000;
 constexpr int loadTimeoutMs = 60000;
 const QSize windowSize(1280, 800);
@@ -52,11 +54,6 @@ bool waitUntil(const std::function<bool()>& done, int timeoutMs)
     while (!done() && clock.elapsed() < timeoutMs)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     return done();
-}
-
-double elapsedMs(const QElapsedTimer& clock)
-{
-    return clock.nsecsElapsed() / 1e6;
 }
 
 // Pushes the page and times it to its first complete paint. The view may lay its rows out across
