@@ -29,9 +29,5 @@ double elapsedMs(const QElapsedTimer& clock);
 bool waitUntil(const std::function<bool()>& done, int ms);
 // The process's peak resident set (VmHWM of /proc/self/status) in KiB, 0 when unreadable.
 qint64 peakRssKb();
-// Milliseconds on clock, to the nanosecond.
-double elapsedMs(const QElapsedTimer& clock);
-// Runs the event loop until done() holds or ms have passed; whether done() holds.
-bool waitUntil(const std::function<bool()>& done, int ms);
 
 } // namespace bench

@@ -79,20 +79,6 @@ qint64 peakRssKb()
     return match.hasMatch() ? match.captured(1).toLongLong() : 0;
 }
 
-double elapsedMs(const QElapsedTimer& clock)
-{
-    return clock.nsecsElapsed() / 1e6;
-}
-
-bool waitUntil(const std::function<bool()>& done, int ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    return done();
-}
-
 } // namespace bench
 
 int main(int argc, char* argv[])
