@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QByteArray>
+#include <QColor>
 #include <QElapsedTimer>
 #include <QList>
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -27,6 +30,8 @@ QString number(double value, int decimals = 1);
 double elapsedMs(const QElapsedTimer& clock);
 // Runs the event loop until done() holds or ms have passed; whether done() holds.
 bool waitUntil(const std::function<bool()>& done, int ms);
+// A PNG picture of one colour crossed by a white diagonal, as the sample service serves it.
+QByteArray samplePng(const QSize& size, const QColor& colour);
 // The process's peak resident set (VmHWM of /proc/self/status) in KiB, 0 when unreadable.
 qint64 peakRssKb();
 

@@ -49,21 +49,6 @@ constexpr int timeoutMs = 60000;
 constexpr int sideMenuWidth = 220; // the side menu and its rule beside the pane
 const QSize windowSize(1400, 900);
 
-QByteArray png(const QSize& size, const QColor& colour)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    QPainter painter(&image);
-    painter.setPen(QPen(Qt::white, 8));
-    painter.drawLine(0, 0, size.width(), size.height());
-    painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
 HttpResponse picture(const QByteArray& bytes)
 {
     HttpResponse response;
@@ -75,8 +60,8 @@ HttpResponse picture(const QByteArray& bytes)
 // The big record; every picture it names is served.
 QJsonObject bigRecord(FakeService& service)
 {
-    const QByteArray banner = png({1200, 400}, QColor(0x23, 0x36, 0x68));
-    const QByteArray course = png({200, 200}, QColor(0xF5, 0x9E, 0x0B));
+    const QByteArray banner = bench::samplePng({1200, 400}, QColor(0x23, 0x36, 0x68));
+    const QByteArray course = bench::samplePng({200, 200}, QColor(0xF5, 0x9E, 0x0B));
     QJsonArray banners, lectures, notifications, courses;
     for (int i = 1; i <= bannerCount; ++i) {
         const QString path = QStringLiteral("banners/b%1.png").arg(i);

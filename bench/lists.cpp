@@ -45,16 +45,8 @@ const QSize windowSize(1400, 900);
 
 HttpResponse picture(const QSize& size, const QColor& colour)
 {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    QPainter painter(&image);
-    painter.setPen(QPen(Qt::white, 8));
-    painter.drawLine(0, 0, size.width(), size.height());
-    painter.end();
     HttpResponse response;
-    QBuffer buffer(&response.body);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    response.body = bench::samplePng(size, colour);
     response.contentType = "image/png";
     return response;
 }

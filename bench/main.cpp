@@ -2,9 +2,12 @@
 // list, offscreen. "startup" runs the two startup-* modes as child processes of itself.
 #include "bench.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
+#include <QImage>
 #include <QMap>
+#include <QPainter>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -66,6 +69,21 @@ bool waitUntil(const std::function<bool()>& done, int ms)
     while (!done() && clock.elapsed() < ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     return done();
+}
+
+QByteArray samplePng(const QSize& size, const QColor& colour)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    QPainter painter(&image);
+    painter.setPen(QPen(Qt::white, 8));
+    painter.drawLine(0, 0, size.width(), size.height());
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
 }
 
 qint64 peakRssKb()
