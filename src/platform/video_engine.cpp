@@ -33,9 +33,10 @@ QStringList VideoEngine::arguments()
     return args;
 }
 
-libvlc_instance_t* VideoEngine::create()
+namespace {
+
+libvlc_instance_t* newInstance(const QStringList& args)
 {
-    const QStringList args = arguments();
     std::vector<QByteArray> storage;
     storage.reserve(args.size());
     std::vector<const char*> argv;
@@ -45,6 +46,30 @@ libvlc_instance_t* VideoEngine::create()
         argv.push_back(storage.back().constData());
     }
     return libvlc_new(int(argv.size()), argv.data());
+}
+
+// An instance made from a missing or empty plugin cache knows no modules at all.
+bool hasModules(libvlc_instance_t* instance)
+{
+    libvlc_module_description_t* filters = libvlc_video_filter_list_get(instance);
+    const bool any = filters != nullptr;
+    libvlc_module_description_list_release(filters);
+    return any;
+}
+
+} // namespace
+
+libvlc_instance_t* VideoEngine::create()
+{
+    // The plugin cache alone is read first: scanning every plugin folder for changes costs more than
+    // the rest of the start-up of libVLC together.
+    const QStringList args = arguments();
+    libvlc_instance_t* instance = newInstance(args + QStringList{QStringLiteral("--no-plugins-scan")});
+    if (instance && hasModules(instance))
+        return instance;
+    if (instance)
+        libvlc_release(instance);
+    return newInstance(args);
 }
 
 void VideoEngine::startInitialising()

@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFileInfo>
+#include <QImageReader>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -12,10 +14,15 @@
 
 namespace {
 
-// Decoded straight into the format the painter draws without converting.
+// Decoded straight into the format the painter draws without converting. Our own assets are read by
+// the format their name gives, so that no image plugin is loaded just to ask whether it knows them.
 QImage decodeAsset(const QString& path)
 {
-    QImage image(path);
+    QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    QImage image = reader.read();
+    if (image.isNull())
+        image.load(path);
     if (!image.isNull())
         image.convertTo(QImage::Format_ARGB32_Premultiplied);
     return image;
