@@ -7,9 +7,11 @@
 #include "widgets/remote_image.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -286,6 +288,12 @@ void TestSharedWidgets::assetsAreDecodedOnceReadyToPaint()
     QCOMPARE(early.format(), QImage::Format_ARGB32_Premultiplied);
     QCOMPARE(early, late);
     QVERIFY(direct.asset(QStringLiteral(":/assets/images/missing.png")).isNull());
+
+    // The name's suffix is only the first guess: a file whose name hides its format still decodes.
+    QTemporaryDir dir;
+    const QString misnamed = dir.filePath(QStringLiteral("logo.jpg"));
+    QVERIFY(QFile::copy(logo, misnamed));
+    QCOMPARE(direct.asset(misnamed), early);
 }
 
 void TestSharedWidgets::carouselAdvancesRoundEndlessly_data()
