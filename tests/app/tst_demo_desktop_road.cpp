@@ -1,5 +1,5 @@
 #include "demo_service.h"
-#include "support/pages/page_test_app.h"
+#include "support/pages/demo_pages_app.h"
 
 #include "accounts/pages/accounts_pages.h"
 #include "app/app_pages.h"
@@ -34,21 +34,9 @@ class TestDemoDesktopRoad : public QObject {
 private slots:
     void signInWorkThroughTheMenuAndLogOut()
     {
-        DemoService demo(QStringLiteral(QUORVIA_DEMO_DATA_DIR));
-        QVERIFY(demo.listen(0));
-        PageTestApp app;
-        PaneTable panes;
-        app.registry.provide<PaneTable>(&panes);
-        HolderTable::registerAll(app.registry);
-        AppPages::registerAll(app.navigator, panes);
-        const QString origin = QStringLiteral("http://127.0.0.1:%1").arg(demo.port());
-        session().apiBaseUrl = origin + QStringLiteral("/api");
-        session().mediaBaseUrl = origin + QStringLiteral("/media");
-        session().deviceType = QStringLiteral("Windows");
-        QSignalSpy shown(&app.messenger, &Messenger::shown);
-        app.navigator.push(new Page);
-        app.navigator.resize(1400, 900);
-        app.navigator.show();
+        DemoPagesApp client(QStringLiteral("Windows"), QSize(1400, 900));
+        PageTestApp& app = client.app;
+        QSignalSpy& shown = client.shown;
 
         Page* login = app.navigator.open(QStringLiteral("NewLoginScreen"));
         QVERIFY(login);

@@ -1,5 +1,5 @@
 #include "demo_service.h"
-#include "support/pages/page_test_app.h"
+#include "support/pages/demo_pages_app.h"
 
 #include "accounts/mobile/login_screen.h"
 #include "app/app_pages.h"
@@ -50,24 +50,12 @@ class TestDemoPhoneRoad : public QObject {
 private slots:
     void signInWorkThroughTheDrawerAndLogOut()
     {
-        DemoService demo(QStringLiteral(QUORVIA_DEMO_DATA_DIR));
-        QVERIFY(demo.listen(0));
-        PageTestApp app;
-        PaneTable panes;
+        DemoPagesApp client(QStringLiteral("Android"), QSize(412, 860));
+        PageTestApp& app = client.app;
+        QSignalSpy& shown = client.shown;
         QList<int> exits;
         AppExit exit([&exits](int code) { exits << code; });
-        app.registry.provide<PaneTable>(&panes);
         app.registry.provide<AppExit>(&exit);
-        HolderTable::registerAll(app.registry);
-        AppPages::registerAll(app.navigator, panes);
-        const QString origin = QStringLiteral("http://127.0.0.1:%1").arg(demo.port());
-        session().apiBaseUrl = origin + QStringLiteral("/api");
-        session().mediaBaseUrl = origin + QStringLiteral("/media");
-        session().deviceType = QStringLiteral("Android");
-        QSignalSpy shown(&app.messenger, &Messenger::shown);
-        app.navigator.push(new Page);
-        app.navigator.resize(412, 860);
-        app.navigator.show();
 
         Page* login = app.navigator.open(QStringLiteral("LoginScreen"));
         QVERIFY(qobject_cast<LoginScreen*>(login));

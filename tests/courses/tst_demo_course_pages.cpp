@@ -1,6 +1,6 @@
 #include "account_store.h"
 #include "demo_service.h"
-#include "support/pages/page_test_app.h"
+#include "support/pages/demo_pages_app.h"
 
 #include "app/app_pages.h"
 #include "app/holder_table.h"
@@ -40,22 +40,11 @@
 namespace {
 
 // The client against the demo service, every holder and page registered, as the application runs.
-struct DemoClient {
+struct DemoClient : DemoPagesApp {
     explicit DemoClient(const QString& deviceType)
-        : demo(QStringLiteral(QUORVIA_DEMO_DATA_DIR))
-    {
-        QVERIFY(demo.listen(0));
-        app.registry.provide<PaneTable>(&panes);
-        HolderTable::registerAll(app.registry);
-        AppPages::registerAll(app.navigator, panes);
-        const QString origin = QStringLiteral("http://127.0.0.1:%1").arg(demo.port());
-        session().apiBaseUrl = origin + QStringLiteral("/api");
-        session().mediaBaseUrl = origin + QStringLiteral("/media");
-        session().deviceType = deviceType;
-        app.navigator.push(new Page);
-        app.navigator.resize(session().isDesktop() ? QSize(1400, 900) : QSize(400, 800));
-        app.navigator.show();
-    }
+        : DemoPagesApp(deviceType,
+                       deviceType == QLatin1String("Windows") ? QSize(1400, 900) : QSize(400, 800))
+    {}
     void signIn()
     {
         AccountStore accounts;
@@ -70,11 +59,6 @@ struct DemoClient {
         QVERIFY(control);
         QTest::mouseClick(control, Qt::LeftButton);
     }
-
-    DemoService demo;
-    PageTestApp app;
-    PaneTable panes;
-    QSignalSpy shown{&app.messenger, &Messenger::shown};
 };
 
 } // namespace

@@ -1,5 +1,5 @@
 #include "demo_service.h"
-#include "support/pages/page_test_app.h"
+#include "support/pages/demo_pages_app.h"
 
 #include "app/app_pages.h"
 #include "app/holder_table.h"
@@ -30,33 +30,18 @@
 namespace {
 
 // The client of one screen set against the demo service, with every holder and page registered.
-struct DemoClient {
+struct DemoClient : DemoPagesApp {
     explicit DemoClient(const QString& deviceType)
-        : demo(QStringLiteral(QUORVIA_DEMO_DATA_DIR))
+        : DemoPagesApp(deviceType,
+                       deviceType == QLatin1String("Windows") ? QSize(1400, 900) : QSize(412, 860))
     {
-        QVERIFY(demo.listen(0));
-        app.registry.provide<PaneTable>(&panes);
-        HolderTable::registerAll(app.registry);
-        AppPages::registerAll(app.navigator, panes);
-        const QString origin = QStringLiteral("http://127.0.0.1:%1").arg(demo.port());
-        session().apiBaseUrl = origin + QStringLiteral("/api");
-        session().mediaBaseUrl = origin + QStringLiteral("/media");
-        session().deviceType = deviceType;
         session().customersId = 1;
         session().examCategoryId = 1;
-        app.navigator.push(new Page);
-        app.navigator.resize(deviceType == QLatin1String("Windows") ? QSize(1400, 900) : QSize(412, 860));
-        app.navigator.show();
     }
     template<class W> W* onTop(const QString& name) const
     {
         return app.navigator.top() ? app.navigator.top()->findChild<W*>(name) : nullptr;
     }
-
-    DemoService demo;
-    PageTestApp app;
-    PaneTable panes;
-    QSignalSpy shown{&app.messenger, &Messenger::shown};
 };
 
 TestCard* startCard(const QList<TestCard*>& cards)
