@@ -34,7 +34,9 @@ public:
 
     // The exam page of the attempt just started.
     virtual void showExam() = 0;
-    // The score page of the attempt just submitted.
+    // The score page of the attempt just ended: the ended exam page and its instruction page leave the
+    // stack, so the score page's back control returns to the test list the test was started from, and
+    // that list loads again to show the attempt's new action.
     virtual void showScore(const exams::pages::ScoreArgs& args) = 0;
     // The course catalogue of the session's exam category, loading.
     virtual void showCourseCatalogue() = 0;

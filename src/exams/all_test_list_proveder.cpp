@@ -37,6 +37,7 @@ catalogue::CardAction AllTestListProveder::cardAction(qsizetype index) const
 
 QCoro::Task<> AllTestListProveder::loadAllTestList(int id, QString title)
 {
+    m_listId = id;
     const int generation = m_loads.next();
     m_fallback.begin({m_title, m_mocks, m_attemptedTests, m_series});
     clearData();
@@ -52,6 +53,12 @@ QCoro::Task<> AllTestListProveder::loadAllTestList(int id, QString title)
         this, m_loads, generation, QStringLiteral("/mock-test-list"), std::move(fields),
         [this](const QJsonValue& reply) { applyReply(reply); },
         [this](const QString&) { restoreAfterFailure(); });
+}
+
+QCoro::Task<> AllTestListProveder::reloadAllTestList()
+{
+    if (m_listId)
+        co_await loadAllTestList(*m_listId, m_title);
 }
 
 void AllTestListProveder::applyReply(const QJsonValue& reply)
@@ -130,6 +137,7 @@ void AllTestListProveder::dropStudentData()
     m_loads.next();
     m_fallback.done();
     m_title.clear();
+    m_listId.reset();
     m_results = {};
     m_pause = {};
     m_isLoading = false;

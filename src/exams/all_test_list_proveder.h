@@ -12,6 +12,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 // Loads one test list from "/mock-test-list" (the tests of a series, or the mini or full mocks) with the
 // student's finished and paused flags per test.
 class AllTestListProveder : public Holder, public StudentDataOwner {
@@ -39,6 +41,9 @@ public:
     // lists. A failed load puts back the title and lists the holder had before and shows the load-failed
     // message.
     QCoro::Task<> loadAllTestList(int id, QString title);
+    // Loads the list of the latest load again, with its title (an attempt of one of its tests ended, so
+    // that test's card changes); nothing when no list was loaded.
+    QCoro::Task<> reloadAllTestList();
     // Logs whether the first series' release date is still ahead; it changes nothing.
     void getValue();
     // Empties the tests, attempts and series (the flags stay) and notifies.
@@ -59,6 +64,7 @@ private:
     void restoreAfterFailure();
 
     QString m_title;
+    std::optional<int> m_listId; // the id of the latest load
     bool m_isLoading = false;
     QList<catalogue::Mocks> m_mocks;
     QList<catalogue::AttemptedTests> m_attemptedTests;

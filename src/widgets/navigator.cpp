@@ -37,14 +37,19 @@ BackKey backKeyOf(const QEvent* event)
     }
 }
 
-// Takes the top widget off the stack; it goes once the current event has been handled, since the
-// tap or key that popped it may still be on its way through it.
-void removeTopWidget(QStackedWidget* stack)
+// Takes a widget off the stack; it goes once the current event has been handled, since the tap or key
+// (or the reply) that took it off may still be on its way through it.
+void removeWidgetAt(QStackedWidget* stack, int index)
 {
-    QWidget* leaving = stack->widget(stack->count() - 1);
+    QWidget* leaving = stack->widget(index);
     stack->removeWidget(leaving);
     leaving->hide();
     leaving->deleteLater();
+}
+
+void removeTopWidget(QStackedWidget* stack)
+{
+    removeWidgetAt(stack, stack->count() - 1);
 }
 
 } // namespace
@@ -129,6 +134,18 @@ void Navigator::resetToBottom()
     setCurrentIndex(0);
     updateLive();
     emit topChanged(top());
+}
+
+bool Navigator::remove(Page* page)
+{
+    const int index = page ? indexOf(page) : -1;
+    if (index <= 0)
+        return false;
+    if (index == count() - 1)
+        return pop();
+    // A page beneath the top is not live, and the top stays where it is.
+    removeWidgetAt(this, index);
+    return true;
 }
 
 Page* Navigator::top() const

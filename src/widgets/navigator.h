@@ -44,6 +44,10 @@ public:
     bool back();
     // Pops everything above the bottom page at once (the end of a session).
     void resetToBottom();
+    // Takes one page out of the stack wherever it stands; the bottom page never goes. A flow that ends
+    // the pages beneath a new one (an exam whose score page opens) takes them out, so that no back
+    // control ever leads to a page that has nothing left to do.
+    bool remove(Page* page);
 
     Page* top() const;
     int depth() const { return count(); }

@@ -5,6 +5,7 @@
 #include "drills/pages.h"
 #include "drills/speed_math_test_provider.h"
 #include "drills/vocabulary_test_provider.h"
+#include "exams/all_test_list_proveder.h"
 #include "exams/pages.h"
 #include "shell/menue_proveder.h"
 
@@ -54,6 +55,26 @@ struct RouteRun {
 };
 
 using Route = std::function<void(Routes&)>;
+
+// A page that the stack knows by the name given.
+class NamedPage : public Page {
+public:
+    explicit NamedPage(QString name)
+        : m_name(std::move(name))
+    {}
+    QString pageName() const override { return m_name; }
+
+private:
+    QString m_name;
+};
+
+QStringList stackNames(const Navigator& navigator)
+{
+    QStringList names;
+    for (const Page* page : navigator.pages())
+        names << page->pageName();
+    return names;
+}
 
 } // namespace
 
@@ -181,6 +202,86 @@ private slots:
             QTest::qWait(20);
             QVERIFY(run.app.service.requests().isEmpty());
         }
+    }
+
+    // The score of an ended attempt takes every exam page and the instruction page beneath it out of the
+    // stack, so its back control returns to the list the test was started from; a page that is not an
+    // exam's stays.
+    void scoreTakesTheEndedExamOutOfTheStack_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QStringList>("stack"); // above the splash, bottom first
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("desktop") << "Windows"
+                                 << QStringList{"LayoutScreen", "InstructionScreen", "StartExamScreen"}
+                                 << QStringList{"Page", "LayoutScreen", "TestScoreScreen"};
+        QTest::newRow("phone") << "Android"
+                               << QStringList{"Home", "MobileAllTestScreen", "InstructionScreen",
+                                              "QuestionsPage"}
+                               << QStringList{"Page", "Home", "MobileAllTestScreen", "TestScoreScreen"};
+        QTest::newRow("phone, after a pause and a new start")
+            << "Android" << QStringList{"Home", "MobileAllTestScreen", "InstructionScreen", "QuestionsPage",
+                                        "Home", "MobileAllTestScreen", "InstructionScreen", "QuestionsPage"}
+            << QStringList{"Page",           "Home", "MobileAllTestScreen", "Home", "MobileAllTestScreen",
+                           "TestScoreScreen"};
+        QTest::newRow("an exam page without its instructions")
+            << "Windows" << QStringList{"LayoutScreen", "StartExamScreen"}
+            << QStringList{"Page", "LayoutScreen", "TestScoreScreen"};
+    }
+    void scoreTakesTheEndedExamOutOfTheStack()
+    {
+        QFETCH(QString, device);
+        QFETCH(QStringList, stack);
+        QFETCH(QStringList, after);
+        RouteRun run(device);
+        run.app.navigator.registerPage(QStringLiteral("TestScoreScreen"), [](const QVariantMap&) {
+            return new NamedPage(QStringLiteral("TestScoreScreen"));
+        });
+        for (const QString& name : stack)
+            run.app.navigator.push(new NamedPage(name));
+        run.app.appRoutes.showScore({7, QStringLiteral("Quant Mock 1")});
+        QCOMPARE(stackNames(run.app.navigator), after);
+        QCOMPARE(run.app.navigator.top()->pageName(), QStringLiteral("TestScoreScreen"));
+        QVERIFY(run.app.navigator.top()->isLive());
+        // Its back control leads to the list the test was started from, which is live again.
+        QVERIFY(run.app.navigator.pop());
+        QCOMPARE(run.app.navigator.top()->pageName(), after.at(after.size() - 2));
+        QVERIFY(run.app.navigator.top()->isLive());
+    }
+
+    // A score page that did not open leaves the exam page where it is.
+    void noScorePageNoChangeOfTheStack()
+    {
+        RouteRun run(QStringLiteral("Windows"));
+        for (const char* name : {"LayoutScreen", "InstructionScreen", "StartExamScreen"})
+            run.app.navigator.push(new NamedPage(QString::fromLatin1(name)));
+        run.app.appRoutes.showScore({7, QStringLiteral("Quant Mock 1")});
+        QCOMPARE(stackNames(run.app.navigator),
+                 (QStringList{"Page", "LayoutScreen", "InstructionScreen", "StartExamScreen"}));
+    }
+
+    // The list the test was started from loads again, so that its card shows the attempt's new action.
+    void scoreLoadsTheTestListAgain_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::newRow("desktop") << "Windows";
+        QTest::newRow("phone") << "Android";
+    }
+    void scoreLoadsTheTestListAgain()
+    {
+        QFETCH(QString, device);
+        RouteRun run(device);
+        run.app.service.setResponse(
+            "/api/mock-test-list",
+            HttpResponse::json("{\"mocks\": [], \"attempted_tests\": [], \"results\": [], "
+                               "\"pause\": [], \"series\": []}"));
+        AllTestListProveder& list = run.app.registry.get<AllTestListProveder>();
+        list.loadAllTestList(4, QStringLiteral("Full Mocks"));
+        QTRY_VERIFY(!list.isLoading());
+        run.app.appRoutes.showScore({7, QStringLiteral("Quant Mock 1")});
+        QTRY_COMPARE(run.app.service.requestsTo("/api/mock-test-list").size(), 2);
+        QCOMPARE(run.app.service.requestsTo("/api/mock-test-list").last().field("id"), "4");
+        QCOMPARE(list.title(), QStringLiteral("Full Mocks"));
     }
 
     // A pane switch for a desktop drill stops both drills first, as every switch does.
