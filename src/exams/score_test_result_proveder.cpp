@@ -4,11 +4,20 @@
 #include "core/holder_load.h"
 #include "core/log.h"
 #include "core/session.h"
+#include "core/web_request.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QPointer>
 
+#include <exception>
 #include <utility>
+
+namespace {
+
+const QString endpoint = QStringLiteral("/test-result");
+
+} // namespace
 
 ScoreTestResultProveder::ScoreTestResultProveder(QObject* parent)
     : Holder(parent)
@@ -21,21 +30,51 @@ std::optional<score::Result> ScoreTestResultProveder::firstResult() const
     return m_result.first();
 }
 
-QCoro::Task<> ScoreTestResultProveder::loadResultData(int testId, int resultId)
+int ScoreTestResultProveder::beginLoad()
 {
     const int generation = m_loads.next();
     clearData();
     m_isLoading = true;
+    m_failed = false;
     notify();
-
-    const QString endpoint = QStringLiteral("/test-result");
     log(session().apiBaseUrl + endpoint);
-    FormFields fields{{QStringLiteral("student_id"), QString::number(session().customersId)},
-                      {QStringLiteral("test_id"), QString::number(testId)},
-                      {QStringLiteral("result_id"), QString::number(resultId)}};
+    return generation;
+}
+
+FormFields ScoreTestResultProveder::requestFields(int testId, int resultId)
+{
+    return {{QStringLiteral("student_id"), QString::number(session().customersId)},
+            {QStringLiteral("test_id"), QString::number(testId)},
+            {QStringLiteral("result_id"), QString::number(resultId)}};
+}
+
+QCoro::Task<> ScoreTestResultProveder::loadResultData(int testId, int resultId)
+{
+    const int generation = beginLoad();
     co_await HolderLoad::run(
-        this, m_loads, generation, endpoint, std::move(fields),
-        [this](const QJsonValue& reply) { applyReply(reply); }, [this](const QString&) { endLoad(); });
+        this, m_loads, generation, endpoint, requestFields(testId, resultId),
+        [this](const QJsonValue& reply) { applyReply(reply); }, [this](const QString&) { endLoad(true); });
+}
+
+QCoro::Task<bool> ScoreTestResultProveder::loadEndedResult(int testId, int resultId)
+{
+    const int generation = beginLoad();
+    const QPointer<ScoreTestResultProveder> alive(this);
+    const WebOutcome outcome = co_await WebRequest::post(endpoint, requestFields(testId, resultId));
+    if (!alive || !m_loads.isCurrent(generation))
+        co_return false;
+    if (outcome.isReply()) {
+        try {
+            applyReply(outcome.value);
+            co_return true;
+        } catch (const std::exception& error) {
+            log(QStringLiteral("API Error: ") + QString::fromUtf8(error.what()));
+        }
+    } else {
+        outcome.logFailure();
+    }
+    endLoad(true);
+    co_return false;
 }
 
 void ScoreTestResultProveder::applyReply(const QJsonValue& reply)
@@ -49,12 +88,13 @@ void ScoreTestResultProveder::applyReply(const QJsonValue& reply)
     if (fresh.isEmpty())
         throw DecodeError(QStringLiteral("expected at least one result"), QStringLiteral("result"));
     m_result = std::move(fresh);
-    endLoad();
+    endLoad(false);
 }
 
-void ScoreTestResultProveder::endLoad()
+void ScoreTestResultProveder::endLoad(bool failed)
 {
     m_isLoading = false;
+    m_failed = failed;
     notify();
 }
 
@@ -68,5 +108,6 @@ void ScoreTestResultProveder::dropStudentData()
     m_loads.next();
     m_result.clear();
     m_isLoading = false;
+    m_failed = false;
     notify();
 }

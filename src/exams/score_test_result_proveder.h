@@ -2,6 +2,7 @@
 
 #include "score_records.h"
 
+#include "core/form_fields.h"
 #include "core/holder.h"
 #include "core/load_generation.h"
 #include "core/student_data_owner.h"
@@ -23,11 +24,18 @@ public:
     std::optional<score::Result> firstResult() const;
     // True from the start of a load until the latest load has ended, successfully or not.
     bool isLoading() const { return m_isLoading; }
+    // The latest load ended without a result (refused, unreadable or failed): the score page shows the
+    // failure and no figures.
+    bool hasFailed() const { return m_failed; }
 
     // Empties the list, sets the loading flag and notifies before the request goes out, so a page pushed
     // right after the call starts with its progress ring. A refused or failed load clears the flag and
     // shows a message; the list stays empty.
     QCoro::Task<> loadResultData(int testId, int resultId);
+    // Asks whether the service has ended the attempt (a submission whose outcome was lost): loads its
+    // result as loadResultData does, but a failure shows nothing, since the caller tells the student.
+    // True when the result is there.
+    QCoro::Task<bool> loadEndedResult(int testId, int resultId);
     // Empties the list without notifying.
     void clearData();
 
@@ -35,10 +43,13 @@ public:
     void dropStudentData() override;
 
 private:
+    int beginLoad();
+    static FormFields requestFields(int testId, int resultId);
     void applyReply(const QJsonValue& reply);
-    void endLoad();
+    void endLoad(bool failed);
 
     QList<score::Result> m_result;
     bool m_isLoading = false;
+    bool m_failed = false;
     LoadGeneration m_loads;
 };

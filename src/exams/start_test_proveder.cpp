@@ -63,6 +63,11 @@ bool StartTestProveder::isCountdownRunning() const
     return m_timer && m_timer->isActive();
 }
 
+bool StartTestProveder::isUnsaved(int index) const
+{
+    return index >= 0 && index < m_saveStates.size() && m_saveStates.at(index).unsaved;
+}
+
 std::optional<int> StartTestProveder::testId() const
 {
     return m_test.isEmpty() ? std::nullopt : m_test.first().id;
@@ -186,6 +191,9 @@ void StartTestProveder::applyStart(const QJsonObject& reply)
     m_result = std::move(result);
     m_questions = std::move(questions);
     m_answers = std::move(answers);
+    m_saveStates.clear();
+    for (const exam::AnswerListModel& answer : std::as_const(m_answers))
+        m_saveStates.append(SaveState{answer.answerId});
     notify();
     m_timeLeft = *m_result.first().timeLeft;
     // A save in the first second sends this attempt's time, not the last tick of an earlier one.
@@ -252,9 +260,16 @@ void StartTestProveder::calculate()
 {
     m_answered = m_notAnswered = m_marked = m_answeredMarked = 0;
     notify();
-    for (const exam::AnswerListModel& answer : std::as_const(m_answers)) {
-        const bool none = exam::isNoAnswer(answer.answerId);
-        const bool bookmarked = answer.bookmarked == 1;
+    // The legend counts what the service holds, like the palette: a choice not yet saved, or one whose
+    // save failed, is not counted as an answer.
+    for (qsizetype i = 0; i < m_answers.size(); ++i) {
+        const SaveState state = m_saveStates.value(i);
+        if (state.unsaved) {
+            ++m_notAnswered;
+            continue;
+        }
+        const bool none = exam::isNoAnswer(state.savedAnswerId);
+        const bool bookmarked = m_answers.at(i).bookmarked == 1;
         ++(none ? m_notAnswered : m_answered);
         if (bookmarked)
             ++m_marked;
@@ -271,6 +286,7 @@ void StartTestProveder::clearData()
     m_test.clear();
     m_result.clear();
     m_answers.clear();
+    m_saveStates.clear();
     notify();
 }
 
@@ -311,49 +327,53 @@ QCoro::Task<> StartTestProveder::clearResponseAtOnce(int testId, int questionId,
     }
 }
 
+FormFields StartTestProveder::saveFields(int testId, int questionId, int index, int resultId, int timeTaken,
+                                         const QString& answer, int isBookmarked, int timeLeft)
+{
+    return {{QStringLiteral("student_id"), number(session().customersId)},
+            {QStringLiteral("test_id"), number(testId)},
+            {QStringLiteral("question_id"), number(questionId)},
+            {QStringLiteral("question_no"), number(index)},
+            {QStringLiteral("result_id"), number(resultId)},
+            {QStringLiteral("time_taken"), number(timeTaken)},
+            {QStringLiteral("answer"), answer},
+            {QStringLiteral("time_left"), number(timeLeft)},
+            {QStringLiteral("is_bookmarked"), isBookmarked == 1 ? QStringLiteral("1") : QStringLiteral("0")}};
+}
+
 QCoro::Task<bool> StartTestProveder::save(int testId, int questionId, int index, int resultId, int timeTaken,
                                           QString answer, int isBookmarked, int timeLeft)
 {
     notify();
-    FormFields fields{
-        {QStringLiteral("student_id"), number(session().customersId)},
-        {QStringLiteral("test_id"), number(testId)},
-        {QStringLiteral("question_id"), number(questionId)},
-        {QStringLiteral("question_no"), number(index)},
-        {QStringLiteral("result_id"), number(resultId)},
-        {QStringLiteral("time_taken"), number(timeTaken)},
-        {QStringLiteral("answer"), answer},
-        {QStringLiteral("time_left"), number(timeLeft)},
-        {QStringLiteral("is_bookmarked"), isBookmarked == 1 ? QStringLiteral("1") : QStringLiteral("0")}};
+    const std::optional<QString> sentFrom =
+        index >= 0 && index < m_answers.size() ? m_answers.at(index).answerId : std::nullopt;
+    FormFields fields =
+        saveFields(testId, questionId, index, resultId, timeTaken, answer, isBookmarked, timeLeft);
     const std::optional<WebOutcome> outcome =
         co_await post(QStringLiteral("/save-answer"), std::move(fields));
     if (!outcome)
         co_return false;
     if (!outcome->isReply()) {
-        // The local choice stays recorded, so the student can save it again.
+        // The local choice stays recorded and is sent again before the submission.
+        markUnsaved(index, timeTaken, isBookmarked);
         fail(*outcome, QString::fromLatin1(answerNotSavedText));
         co_return false;
     }
-    const bool saved = applySave(outcome->object(), index, timeTaken, answer, isBookmarked);
+    const bool saved = applySave(outcome->object(), index, timeTaken, answer, isBookmarked, sentFrom);
     m_isLoading = false;
     notify();
     co_return saved;
 }
 
 bool StartTestProveder::applySave(const QJsonObject& reply, int index, int timeTaken, const QString& answer,
-                                  int isBookmarked)
+                                  int isBookmarked, const std::optional<QString>& sentFrom)
 {
     if (!succeeded(reply)) {
+        markUnsaved(index, timeTaken, isBookmarked);
         showReplyMessage(reply);
         return false;
     }
-    if (index >= 0 && index < m_answers.size()) {
-        exam::AnswerListModel& record = m_answers[index];
-        record.timeTaken = timeTaken;
-        record.bookmarked = isBookmarked;
-        record.answerId = answer;
-        record.attempted = answer.isEmpty() ? 0 : 1;
-    }
+    takeSaved(index, timeTaken, answer, isBookmarked, sentFrom);
     calculate();
     notify();
     log(QStringLiteral("DDDD:") + number(index) + QLatin1Char(' ') + answer);
@@ -367,6 +387,59 @@ bool StartTestProveder::applySave(const QJsonObject& reply, int index, int timeT
     return true;
 }
 
+void StartTestProveder::takeSaved(int index, int timeTaken, const QString& answer, int isBookmarked,
+                                  const std::optional<QString>& sentFrom)
+{
+    if (index < 0 || index >= m_answers.size() || index >= m_saveStates.size())
+        return;
+    exam::AnswerListModel& record = m_answers[index];
+    record.timeTaken = timeTaken;
+    record.bookmarked = isBookmarked;
+    if (record.answerId == sentFrom)
+        record.answerId = answer;
+    record.attempted = answer.isEmpty() ? 0 : 1;
+    m_saveStates[index] = SaveState{answer};
+}
+
+void StartTestProveder::markUnsaved(int index, int timeTaken, int isBookmarked)
+{
+    if (index < 0 || index >= m_saveStates.size())
+        return;
+    SaveState& state = m_saveStates[index];
+    state.unsaved = true;
+    state.timeTaken = timeTaken;
+    state.bookmark = isBookmarked;
+    calculate();
+}
+
+QCoro::Task<StartTestProveder::Resent> StartTestProveder::resendUnsaved(int testId, int resultId,
+                                                                        int timeLeft)
+{
+    for (int i = 0; i < m_saveStates.size(); ++i) {
+        const SaveState state = m_saveStates.at(i);
+        const std::optional<int> questionId = i < m_questions.size() ? m_questions.at(i).id : std::nullopt;
+        if (!state.unsaved || !questionId || i >= m_answers.size())
+            continue;
+        const std::optional<QString> sentFrom = m_answers.at(i).answerId;
+        const QString answer = exam::recordedAnswer(m_answers.at(i));
+        FormFields fields =
+            saveFields(testId, *questionId, i, resultId, state.timeTaken, answer, state.bookmark, timeLeft);
+        const std::optional<WebOutcome> outcome =
+            co_await post(QStringLiteral("/save-answer"), std::move(fields));
+        if (!outcome)
+            co_return Resent::Gone;
+        if (!outcome->isReply()) {
+            fail(*outcome, QString::fromLatin1(answerNotSavedText));
+            co_return Resent::Failed;
+        }
+        if (succeeded(outcome->object())) {
+            takeSaved(i, state.timeTaken, answer, state.bookmark, sentFrom);
+            calculate();
+        }
+    }
+    co_return Resent::All;
+}
+
 QCoro::Task<> StartTestProveder::submitAnswerData(int testId, int resultId, int timeLeft)
 {
     if (m_submitting) {
@@ -378,6 +451,14 @@ QCoro::Task<> StartTestProveder::submitAnswerData(int testId, int resultId, int 
     m_submitting = true;
     notify();
 
+    const Resent resent = co_await resendUnsaved(testId, resultId, timeLeft);
+    if (resent == Resent::Gone)
+        co_return;
+    if (resent == Resent::Failed) {
+        m_submitting = false;
+        notify();
+        co_return;
+    }
     FormFields fields{{QStringLiteral("student_id"), number(session().customersId)},
                       {QStringLiteral("test_id"), number(testId)},
                       {QStringLiteral("result_id"), number(resultId)},
@@ -385,24 +466,40 @@ QCoro::Task<> StartTestProveder::submitAnswerData(int testId, int resultId, int 
     const std::optional<WebOutcome> outcome = co_await post(QStringLiteral("/end-test"), std::move(fields));
     if (!outcome)
         co_return;
-    m_submitting = false;
-    if (!outcome->isReply()) {
-        fail(*outcome, QString::fromLatin1(testNotSubmittedText));
+    if (outcome->isReply() && succeeded(outcome->object())) {
+        m_submitting = false;
+        showReplyMessage(outcome->object());
+        showEnded(testId, resultId, false);
+        m_isLoading = false;
+        notify();
         co_return;
     }
-    applySubmit(outcome->object(), testId, resultId);
+
+    // No readable reply, or a refusal: the service may have ended the attempt all the same (a reply
+    // lost on its way, then "already submitted" for every try), and the attempt's result tells.
+    outcome->logFailure();
+    const QPointer<StartTestProveder> alive(this);
+    const int attempt = m_attempt;
+    const bool ended = co_await holders().get<ScoreTestResultProveder>().loadEndedResult(testId, resultId);
+    if (!alive || attempt != m_attempt)
+        co_return;
+    m_submitting = false;
+    if (ended)
+        showEnded(testId, resultId, true);
+    else if (outcome->isReply())
+        showReplyMessage(outcome->object()); // refused for another reason: the student may try again
+    else
+        Messages::post(QString::fromLatin1(testNotSubmittedText));
     m_isLoading = false;
     notify();
 }
 
-void StartTestProveder::applySubmit(const QJsonObject& reply, int testId, int resultId)
+void StartTestProveder::showEnded(int testId, int resultId, bool resultLoaded)
 {
-    showReplyMessage(reply);
-    if (!succeeded(reply))
-        return;
     m_submitted = true;
     // Started without waiting, so the score page opens with its progress ring already on.
-    holders().get<ScoreTestResultProveder>().loadResultData(testId, resultId);
+    if (!resultLoaded)
+        holders().get<ScoreTestResultProveder>().loadResultData(testId, resultId);
     exams::pages::ScoreArgs args;
     args.totalQuestions = int(m_questions.size());
     if (!m_test.isEmpty()) {

@@ -52,6 +52,11 @@ public:
     // The submission succeeded; a time-up whose submission failed can still be submitted again.
     bool isSubmitted() const { return m_submitted; }
 
+    // The last save or clear of the question at index failed (or was refused): the palette and the
+    // legend show it as not answered until a save of it succeeds, and the submission sends its recorded
+    // answer again first.
+    bool isUnsaved(int index) const;
+
     // The ids of element 0 of test and result, when the start brought them.
     std::optional<int> testId() const;
     std::optional<int> resultId() const;
@@ -79,7 +84,10 @@ public:
     // service keeps one.
     QCoro::Task<> clearResponseAtOnce(int testId, int questionId, int index, int resultId, int timeTaken,
                                       int timeLeft);
-    // Ends the attempt; a submission while another is under way is ignored.
+    // Ends the attempt: first sends again every answer whose save failed, then posts the end. When the
+    // end's outcome is not known (no readable reply) or the service refuses it, the attempt's result
+    // tells whether the service ended it; only then does the attempt stay open for another try. A
+    // submission while another is under way is ignored.
     QCoro::Task<> submitAnswerData(int testId, int resultId, int timeLeft);
     QCoro::Task<> pauseTest(int testId, int resultId);
 
@@ -92,19 +100,39 @@ signals:
     void timerTextChanged(const QString& text);
 
 private:
+    // What the client knows of each question's answer on the service.
+    struct SaveState {
+        std::optional<QString> savedAnswerId; // from the start reply or the last successful save
+        bool unsaved = false;                 // the last save or clear failed
+        int timeTaken = 0;                    // what that failed save sent
+        int bookmark = 0;
+    };
+    enum class Resent { All, Failed, Gone };
+
     // Posts one exam request; nothing when the attempt changed or the holder went away meanwhile.
     QCoro::Task<std::optional<WebOutcome>> post(QString endpoint, FormFields fields);
 
     // Saves one answer; true when the service took it for this attempt.
     QCoro::Task<bool> save(int testId, int questionId, int index, int resultId, int timeTaken, QString answer,
                            int isBookmarked, int timeLeft);
+    static FormFields saveFields(int testId, int questionId, int index, int resultId, int timeTaken,
+                                 const QString& answer, int isBookmarked, int timeLeft);
+    // Sends the recorded answer of every unsaved question again; a refusal is the service's last word on
+    // that answer, but a lost reply stops the submission.
+    QCoro::Task<Resent> resendUnsaved(int testId, int resultId, int timeLeft);
     void stopTimers();
     void countdownTick();
     void elapsedTick();
     void applyStart(const QJsonObject& reply);
     bool applySave(const QJsonObject& reply, int index, int timeTaken, const QString& answer,
-                   int isBookmarked);
-    void applySubmit(const QJsonObject& reply, int testId, int resultId);
+                   int isBookmarked, const std::optional<QString>& sentFrom);
+    // The service took answer for the question at index; sentFrom is the question's recorded answer when
+    // the save left, so that a choice or a character made since stays recorded.
+    void takeSaved(int index, int timeTaken, const QString& answer, int isBookmarked,
+                   const std::optional<QString>& sentFrom);
+    void markUnsaved(int index, int timeTaken, int isBookmarked);
+    // The attempt has ended on the service: the score page opens (its result loading unless loaded).
+    void showEnded(int testId, int resultId, bool resultLoaded);
     void applyPause(const QJsonObject& reply);
     // Ends a failed exchange: logs the reason once, clears the loading flag and shows message.
     void fail(const WebOutcome& outcome, const QString& message);
@@ -114,6 +142,7 @@ private:
     QList<exam::Test> m_test;
     QList<exam::Result> m_result;
     QList<exam::AnswerListModel> m_answers;
+    QList<SaveState> m_saveStates; // by position, like m_answers
     bool m_isLoading = false;
     int m_elapsed = 0;
     int m_timeLeft = 1;

@@ -23,6 +23,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QPlainTextEdit>
 
 #include <memory>
@@ -82,13 +83,19 @@ struct ExamPageRun {
     }
 
     // Starts the attempt; the holder opens the page of the set, which becomes the page under test.
+    // True when that page stands with its question view and palette, which the helpers below use.
     bool start(const QByteArray& startBody)
     {
         service().setResponse("/api/start-test", HttpResponse::json(startBody));
         QCoro::waitFor(exam().loadStartTestData(testId));
+        return showsTheExam();
+    }
+    // Takes the navigator's top page as the page under test; true when it is the set's exam page.
+    bool showsTheExam()
+    {
         driver.followTop();
         settle();
-        return page() != nullptr;
+        return page() && view() && palette();
     }
     // Three option questions without answers.
     bool start()
@@ -109,17 +116,24 @@ struct ExamPageRun {
         return set == ExamSet::Desktop ? static_cast<Page*>(qobject_cast<StartExamScreen*>(top))
                                        : static_cast<Page*>(qobject_cast<QuestionsPage*>(top));
     }
-    ExamQuestionView* view() const
+    template<class W> W* child(const QString& name) const
     {
-        return page()->findChild<ExamQuestionView*>(QStringLiteral("questionView"));
+        return page() ? page()->findChild<W*>(name) : nullptr;
     }
-    ExamPalette* palette() const { return page()->findChild<ExamPalette*>(QStringLiteral("palette")); }
+    ExamQuestionView* view() const { return child<ExamQuestionView>(QStringLiteral("questionView")); }
+    ExamPalette* palette() const { return child<ExamPalette>(QStringLiteral("palette")); }
+    // The text of the page's label of that name, or a text naming it missing.
+    QString labelText(const QString& name) const
+    {
+        const QLabel* label = child<QLabel>(name);
+        return label ? label->text() : QStringLiteral("<no label %1>").arg(name);
+    }
     SideSheet* drawer() const
     {
         auto* phone = qobject_cast<QuestionsPage*>(page());
         return phone ? phone->drawer() : nullptr;
     }
-    Dialog* dialog(const QString& name) const { return page()->findChild<Dialog*>(name); }
+    Dialog* dialog(const QString& name) const { return child<Dialog>(name); }
 
     // Lets the page take the holder's latest state (its refresh runs one event-loop turn later).
     static void settle() { QTest::qWait(20); }
@@ -144,7 +158,7 @@ struct ExamPageRun {
 
     void clickButton(const QString& name)
     {
-        auto* button = page()->findChild<QAbstractButton*>(name);
+        auto* button = child<QAbstractButton>(name);
         QVERIFY2(button, qPrintable(name));
         QTest::mouseClick(button, Qt::LeftButton);
     }
@@ -162,7 +176,9 @@ struct ExamPageRun {
             clickButton(QStringLiteral("drawerButton"));
             QVERIFY(sheet->isOpen());
         }
-        QTest::mouseClick(palette()->square(position), Qt::LeftButton);
+        ExamPaletteSquare* square = palette()->square(position);
+        QVERIFY(square);
+        QTest::mouseClick(square, Qt::LeftButton);
         settle();
         if (SideSheet* sheet = drawer())
             QVERIFY(!sheet->isOpen());

@@ -120,9 +120,14 @@ private slots:
         QCOMPARE(result.marks, 2 * 4 - 1);
         QCOMPARE(result.timeLeft, savedTime);
 
-        // The ended attempt cannot be submitted twice; the next start is a new attempt.
+        // The service takes the end of an attempt once: a second submission, which it calls already
+        // submitted, finds the attempt's result and goes on to the score without telling the student it
+        // failed. The next start is a new attempt.
+        const int shown = int(run.shown.count());
         QCoro::waitFor(exam.submitAnswerData(*exam.testId(), resultId, 0));
-        QCOMPARE(run.lastMessage(), QStringLiteral("This test has already been submitted."));
+        QCOMPARE(run.app.routes.routes().count("showScore"), 2);
+        QCOMPARE(run.shown.count(), shown);
+        QCOMPARE(score.firstResult()->marks, 2 * 4 - 1);
         run.start(areaTest);
         QVERIFY(*exam.resultId() != resultId);
         QCOMPARE(exam.notAnswered(), 10);

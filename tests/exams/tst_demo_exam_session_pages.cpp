@@ -26,9 +26,7 @@ struct DemoExam : ExamPageRun {
     bool startDemo()
     {
         QCoro::waitFor(exam().loadStartTestData(areaTest));
-        driver.followTop();
-        settle();
-        return page() != nullptr;
+        return showsTheExam();
     }
     // Waits for the save the last tap sent.
     void saved(int count)
@@ -69,8 +67,7 @@ private slots:
         QCOMPARE(run.driver.openedPages().last(), set == ExamSet::Desktop ? QStringLiteral("StartExamScreen")
                                                                           : QStringLiteral("QuestionsPage"));
         QCOMPARE(run.palette()->count(), 10);
-        QCOMPARE(run.page()->findChild<QLabel*>("examTitle")->text(),
-                 QStringLiteral("Quantitative Aptitude Area Test 1"));
+        QCOMPARE(run.labelText("examTitle"), QStringLiteral("Quantitative Aptitude Area Test 1"));
 
         int messages = 0;
         run.choose(2); // right

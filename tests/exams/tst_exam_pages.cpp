@@ -14,14 +14,17 @@ Q_DECLARE_METATYPE(ExamSet)
 
 namespace {
 
-// The legend's five counts: Answered, Attempted, Marked for Review, Not Attempted, Answered & Marked.
+// The legend's five counts: Answered, Attempted, Marked for Review, Not Attempted, Answered & Marked;
+// -1 for a badge that is not there.
 QList<int> legendCounts(Page* page)
 {
-    auto* legend = page->findChild<ExamLegend*>(QStringLiteral("legend"));
+    auto* legend = page ? page->findChild<ExamLegend*>(QStringLiteral("legend")) : nullptr;
     QList<int> counts;
     for (const char* label :
-         {"Answered", "Attempted", "Marked for Review", "Not Attempted", "Answered & Marked Review"})
-        counts << legend->badge(QLatin1String(label))->count();
+         {"Answered", "Attempted", "Marked for Review", "Not Attempted", "Answered & Marked Review"}) {
+        const ExamLegendBadge* badge = legend ? legend->badge(QLatin1String(label)) : nullptr;
+        counts << (badge ? badge->count() : -1);
+    }
     return counts;
 }
 
@@ -147,16 +150,20 @@ private slots:
         run.choose(1);
         run.answerButton(QStringLiteral("saveButton"));
         const QString lineName = set == ExamSet::Desktop ? "questionNumber" : "questionCounter";
-        QCOMPARE(run.page()->findChild<QLabel*>(lineName)->text(), questionLine);
-        QCOMPARE(run.page()->findChild<QLabel*>(QStringLiteral("examTitle"))->text(),
-                 QStringLiteral("Quant Mock 1"));
+        QCOMPARE(run.labelText(lineName), questionLine);
+        QCOMPARE(run.labelText(QStringLiteral("examTitle")), QStringLiteral("Quant Mock 1"));
+        QVERIFY(run.palette()->square(0) && run.palette()->square(1));
         QCOMPARE(run.palette()->square(0)->colour().rgba(), answeredColour);
         QCOMPARE(run.palette()->square(1)->colour().rgba(), QRgb(0xFF9E9E9E));
-        auto* legend = run.page()->findChild<ExamLegend*>(QStringLiteral("legend"));
+        auto* legend = run.child<ExamLegend>(QStringLiteral("legend"));
+        QVERIFY(legend);
+        for (const char* label : {"Attempted", "Answered", "Marked for Review"})
+            QVERIFY2(legend->badge(QLatin1String(label)), label);
         QCOMPARE(legend->badge("Attempted")->colour().rgba(), attemptedBadge);
         QCOMPARE(legend->badge("Answered")->colour().rgba(), QRgb(0xFF4CAF50));
         QCOMPARE(legend->badge("Marked for Review")->colour().rgba(), QRgb(0xFF9C27B0));
         // The question's text is HTML, its options plain text.
+        QVERIFY(run.view()->questionText() && run.tile(1));
         QCOMPARE(run.view()->questionText()->toPlainText(), QStringLiteral("Question 2"));
         QCOMPARE(run.tile(1)->text(), QStringLiteral("A"));
     }
@@ -230,13 +237,16 @@ private slots:
         QCOMPARE(run.view()->answerField(), field); // typing builds nothing
 
         run.jump(1);
+        QVERIFY(run.view()->answerField());
         QCOMPARE(run.view()->answerField()->toPlainText(), QString());
         QCOMPARE(run.view()->answerField()->placeholderText(), QStringLiteral("Enter"));
         QTest::keyClicks(run.view()->answerField(), "12 km");
         ExamPageRun::settle();
         run.jump(0);
+        QVERIFY(run.view()->answerField());
         QCOMPARE(run.view()->answerField()->toPlainText(), QStringLiteral("905"));
         run.jump(1);
+        QVERIFY(run.view()->answerField());
         QCOMPARE(run.view()->answerField()->toPlainText(), QStringLiteral("12 km"));
         QVERIFY(run.saves().isEmpty());
         run.answerButton(QStringLiteral("saveButton"));
@@ -314,6 +324,7 @@ private slots:
         // A refused submission leaves the dialog open for another try.
         run.service().setResponse("/api/end-test", ExamPageRun::reply(false, "Try again."));
         dialog = run.openSubmitDialog();
+        QVERIFY(dialog);
         QTest::mouseClick(dialog->button(1), Qt::LeftButton);
         QTRY_COMPARE(run.driver.messages().value(0), QStringLiteral("Try again."));
         ExamPageRun::settle();
@@ -419,6 +430,7 @@ private slots:
             run.driver.app.ticks.fire(1000ms);
         } else {
             Dialog* dialog = run.openSubmitDialog();
+            QVERIFY(dialog);
             QTest::mouseClick(dialog->button(1), Qt::LeftButton);
         }
         QTRY_VERIFY(run.driver.openedPages().contains("TestScoreScreen"));
@@ -428,6 +440,7 @@ private slots:
         run.choose(3);
         for (const char* button : {"saveButton", "markButton", "clearButton"})
             run.clickButton(QLatin1String(button));
+        QVERIFY(run.palette()->square(1));
         QTest::mouseClick(run.palette()->square(1), Qt::LeftButton);
         if (run.set == ExamSet::Desktop) {
             run.clickButton(QStringLiteral("panelSubmitButton"));
@@ -508,6 +521,169 @@ private slots:
         QCOMPARE(run.saves(), QStringList{"0  0"});
         QCOMPARE(run.chosenTiles(), QList<int>{2});
         QCOMPARE(run.exam().currentIndex(), 0);
+    }
+
+    // The one-liner field always shows the recorded answer, and nothing typed is lost: after a cleared
+    // response on the last question the field is empty and the next save sends ""; a character typed
+    // while a save is on its way stays in the field and in the record, and the next save sends it.
+    void theOneLinerFieldShowsWhatTheNextSaveSends_data()
+    {
+        QTest::addColumn<ExamSet>("set");
+        QTest::addColumn<bool>("typeDuringSave");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("nextSave");
+        for (ExamSet set : {ExamSet::Desktop, ExamSet::Phone}) {
+            const char* name = set == ExamSet::Desktop ? "desktop" : "phone";
+            QTest::addRow("%s: cleared on the last question", name) << set << false << ""
+                                                                    << "1  0";
+            QTest::addRow("%s: typed while a save is on its way", name) << set << true << "125"
+                                                                        << "1 125 0";
+        }
+    }
+    void theOneLinerFieldShowsWhatTheNextSaveSends()
+    {
+        QFETCH(ExamSet, set);
+        QFETCH(bool, typeDuringSave);
+        QFETCH(QString, field);
+        QFETCH(QString, nextSave);
+        ExamPageRun run(set);
+        const QJsonArray questions{ExamPageRun::question(0), ExamPageRun::question(1, "one_liner", "[]")};
+        const QJsonArray answers{ExamPageRun::answer("0"), typeDuringSave ? ExamPageRun::answer("0")
+                                                                          : ExamPageRun::answer("abc", 0, 1)};
+        QVERIFY(run.start(ExamPageRun::startReply(questions, answers)));
+        run.jump(1);
+        QPlainTextEdit* edit = run.view()->answerField();
+        QVERIFY(edit);
+        if (typeDuringSave) {
+            QTest::keyClicks(edit, "12");
+            HttpResponse slow = ExamPageRun::reply(true, "Answer saved.");
+            slow.delayMs = 200;
+            run.service().setResponse("/api/save-answer", slow);
+            run.clickButton(QStringLiteral("saveButton"));
+            QTRY_COMPARE(run.service().requestsTo("/api/save-answer").size(), 1);
+            QTest::keyClicks(edit, "5");
+            QTRY_COMPARE(run.driver.messages(), QStringList{"Answer saved."});
+            QCOMPARE(run.saves(), QStringList{"1 12 0"});
+            run.service().setResponse("/api/save-answer", ExamPageRun::reply(true, "Answer saved."));
+        } else {
+            QCOMPARE(edit->toPlainText(), QStringLiteral("abc"));
+            run.answerButton(QStringLiteral("clearButton"));
+            QCOMPARE(run.saves(), QStringList{"1  0"});
+        }
+        ExamPageRun::settle();
+        QCOMPARE(run.exam().currentIndex(), 1);
+        QCOMPARE(run.view()->answerField(), edit);
+        QCOMPARE(edit->toPlainText(), field);
+        QCOMPARE(exam::recordedAnswer(run.exam().answers().at(1)), field);
+        run.answerButton(QStringLiteral("saveButton"));
+        QCOMPARE(run.saves().last(), nextSave);
+    }
+
+    // A question whose save or clear failed shows as unsaved in the palette and is not counted as
+    // answered by the legend, also after a later save of another question; "Submit" sends its answer
+    // again before the submission.
+    void aFailedSaveIsSentAgainBeforeTheSubmission_data()
+    {
+        QTest::addColumn<ExamSet>("set");
+        QTest::addColumn<bool>("clear");
+        QTest::addColumn<QString>("resent");
+        for (ExamSet set : {ExamSet::Desktop, ExamSet::Phone}) {
+            const char* name = set == ExamSet::Desktop ? "desktop" : "phone";
+            QTest::addRow("%s: a lost save", name) << set << false << "0 2 0";
+            QTest::addRow("%s: a lost clear", name) << set << true << "0 2 0";
+        }
+    }
+    void aFailedSaveIsSentAgainBeforeTheSubmission()
+    {
+        QFETCH(ExamSet, set);
+        QFETCH(bool, clear);
+        QFETCH(QString, resent);
+        ExamPageRun run(set);
+        QJsonArray questions, answers;
+        for (int i = 0; i < 3; ++i)
+            questions.append(ExamPageRun::question(i));
+        answers = {clear ? ExamPageRun::answer("2", 0, 1) : ExamPageRun::answer("0"),
+                   ExamPageRun::answer("0"), ExamPageRun::answer("0")};
+        QVERIFY(run.start(ExamPageRun::startReply(questions, answers)));
+        HttpResponse lost;
+        lost.drop = true;
+        run.service().setResponse("/api/save-answer", lost);
+        if (!clear)
+            run.choose(2);
+        run.clickButton(clear ? QStringLiteral("clearButton") : QStringLiteral("saveButton"));
+        const QString notSaved = QString::fromLatin1(StartTestProveder::answerNotSavedText);
+        QTRY_COMPARE(run.driver.messages(), QStringList{notSaved});
+        ExamPageRun::settle();
+        QCOMPARE(run.exam().currentIndex(), 0);
+        QCOMPARE(run.chosenTiles(), QList<int>{2}); // what the page shows is what goes again
+        QCOMPARE(run.paletteText(), QStringLiteral("---"));
+        QCOMPARE(legendCounts(run.page()), (QList<int>{0, 0, 0, 3, 0}));
+
+        // A save of another question counts that one alone.
+        run.service().setResponse("/api/save-answer", ExamPageRun::reply(true, "Answer saved."));
+        run.jump(1);
+        run.choose(3);
+        run.answerButton(QStringLiteral("saveButton"));
+        ExamPageRun::settle();
+        QCOMPARE(run.paletteText(), QStringLiteral("-A-"));
+        QCOMPARE(legendCounts(run.page()), (QList<int>{1, 1, 0, 2, 0}));
+
+        const qsizetype before = run.service().requests().size();
+        if (set == ExamSet::Desktop) {
+            run.clickButton(QStringLiteral("panelSubmitButton"));
+        } else {
+            Dialog* dialog = run.openSubmitDialog();
+            QVERIFY(dialog && dialog->isOpen());
+            QTest::mouseClick(dialog->button(1), Qt::LeftButton);
+        }
+        QTRY_VERIFY(run.driver.openedPages().contains("TestScoreScreen"));
+        QVERIFY(run.service().requests().size() >= before + 2);
+        const FakeService::Request again = run.service().requests().at(before);
+        QCOMPARE(again.path, QStringLiteral("/api/save-answer"));
+        QCOMPARE(again.field("question_no") + ' ' + again.field("answer") + ' ' +
+                     again.field("is_bookmarked"),
+                 resent);
+        QCOMPARE(run.service().requests().at(before + 1).path, QStringLiteral("/api/end-test"));
+        ExamPageRun::settle();
+        QCOMPARE(run.paletteText(), QStringLiteral("AA-"));
+        QCOMPARE(legendCounts(run.page()), (QList<int>{2, 2, 0, 1, 0}));
+    }
+
+    // A submission whose reply was lost, or that the service calls already submitted, ends in the score
+    // page when the service holds the attempt's result; the student is not told it failed.
+    void aSubmissionWhoseReplyWasLostOpensTheScore_data()
+    {
+        QTest::addColumn<ExamSet>("set");
+        QTest::addColumn<bool>("dropped");
+        for (ExamSet set : {ExamSet::Desktop, ExamSet::Phone}) {
+            const char* name = set == ExamSet::Desktop ? "desktop" : "phone";
+            QTest::addRow("%s: the reply was lost", name) << set << true;
+            QTest::addRow("%s: already submitted", name) << set << false;
+        }
+    }
+    void aSubmissionWhoseReplyWasLostOpensTheScore()
+    {
+        QFETCH(ExamSet, set);
+        QFETCH(bool, dropped);
+        ExamPageRun run(set);
+        QVERIFY(run.start());
+        HttpResponse end = ExamPageRun::reply(false, "This test has already been submitted.");
+        end.drop = dropped;
+        run.service().setResponse("/api/end-test", end);
+        run.service().setResponse(
+            "/api/test-result",
+            HttpResponse::json(
+                R"({"success": true, "result": [{"id": 555, "marks": 4, "right_answered": 1}]})"));
+        Dialog* dialog = run.openSubmitDialog();
+        QVERIFY(dialog && dialog->isOpen());
+        QTest::mouseClick(dialog->button(1), Qt::LeftButton);
+        QTRY_VERIFY(run.driver.openedPages().contains("TestScoreScreen"));
+        QVERIFY(run.exam().isEnded());
+        QVERIFY(run.driver.messages().isEmpty());
+        QCOMPARE(run.driver.app.registry.get<ScoreTestResultProveder>().firstResult()->marks, 4);
+        QTRY_VERIFY(!dialog->isOpen());
+        QTest::qWait(50);
+        QCOMPARE(run.service().requestsTo("/api/test-result").size(), 1);
     }
 
     // The question's text fits its view at every width, and a picture, fetched once for every view that

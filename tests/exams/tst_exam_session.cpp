@@ -426,6 +426,125 @@ private slots:
         QCOMPARE(run.app.service.requestsTo("/api/save-answer").last().field("answer"), "4");
     }
 
+    // A question whose save or clear failed counts as not answered until its answer is saved, and the
+    // submission first sends its recorded answer again, with the review flag of the failed save.
+    void unsavedAnswersAreSentBeforeTheSubmission_data()
+    {
+        QTest::addColumn<QString>("saved");  // what a successful save left first ("" none)
+        QTest::addColumn<QString>("answer"); // what the failed save sent
+        QTest::addColumn<int>("bookmark");
+        QTest::addColumn<QString>("resent"); // "question_no answer is_bookmarked"
+        QTest::newRow("save & next") << ""
+                                     << "4" << 0 << "0 4 0";
+        QTest::newRow("mark for review") << ""
+                                         << "4" << 1 << "0 4 1";
+        QTest::newRow("a clear whose reply was lost") << "2"
+                                                      << "" << 0 << "0 2 0";
+    }
+    void unsavedAnswersAreSentBeforeTheSubmission()
+    {
+        QFETCH(QString, saved);
+        QFETCH(QString, answer);
+        QFETCH(int, bookmark);
+        QFETCH(QString, resent);
+        ExamRun run;
+        run.start();
+        run.app.service.setResponse("/api/save-answer", okReply("Answer saved"));
+        if (!saved.isEmpty()) {
+            run.exam().setAnswerId(0, saved);
+            run.save(saved, 0, 0);
+            run.exam().setCurrentIndex(0);
+        }
+        breakPath(run, "/api/save-answer", "dropped");
+        if (!answer.isEmpty())
+            run.exam().setAnswerId(0, answer);
+        run.save(answer, bookmark, 0);
+        QVERIFY(run.exam().isUnsaved(0));
+        QCOMPARE(run.exam().answered(), 0);
+        QCOMPARE(run.exam().marked(), 0);
+        QCOMPARE(run.exam().notAnswered(), 3);
+
+        run.app.service.setResponse("/api/save-answer", okReply("Answer saved"));
+        run.app.service.setResponse("/api/end-test", okReply("Test submitted"));
+        const qsizetype before = run.app.service.requests().size();
+        QCoro::waitFor(run.exam().submitAnswerData(testId, resultId, run.exam().timeLeftSent()));
+        QStringList paths;
+        for (qsizetype i = before; i < run.app.service.requests().size(); ++i)
+            paths << run.app.service.requests().at(i).path;
+        QCOMPARE(paths.mid(0, 2), (QStringList{"/api/save-answer", "/api/end-test"}));
+        const FakeService::Request again = run.app.service.requests().at(before);
+        QCOMPARE(again.field("question_no") + ' ' + again.field("answer") + ' ' +
+                     again.field("is_bookmarked"),
+                 resent);
+        QVERIFY(!run.exam().isUnsaved(0));
+        QCOMPARE(run.exam().answered(), 1);
+        QCOMPARE(run.pages().last(), QStringLiteral("showScore"));
+    }
+
+    // A resent answer that the service refuses is its last word and the submission goes on; one whose
+    // reply is lost stops the submission, which the student can try again.
+    void aResentAnswerThatIsLostStopsTheSubmission_data()
+    {
+        QTest::addColumn<QString>("resend");
+        QTest::addColumn<bool>("submitted");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("saved") << "ok" << true << "Test submitted";
+        QTest::newRow("refused") << "refused" << true << "Test submitted";
+        QTest::newRow("dropped connection") << "dropped" << false << notSaved;
+        QTest::newRow("not JSON") << "html" << false << notSaved;
+    }
+    void aResentAnswerThatIsLostStopsTheSubmission()
+    {
+        QFETCH(QString, resend);
+        QFETCH(bool, submitted);
+        QFETCH(QString, message);
+        ExamRun run;
+        run.start();
+        breakPath(run, "/api/save-answer", "html");
+        run.exam().setAnswerId(1, "3");
+        run.save("3", 0, 1);
+        QVERIFY(run.exam().isUnsaved(1));
+        if (resend == QLatin1String("ok"))
+            run.app.service.setResponse("/api/save-answer", okReply("Answer saved"));
+        else if (resend == QLatin1String("refused"))
+            run.app.service.setResponse("/api/save-answer",
+                                        HttpResponse::json(R"({"success": false, "message": "Closed"})"));
+        else
+            breakPath(run, "/api/save-answer", resend);
+        run.app.service.setResponse("/api/end-test", okReply("Test submitted"));
+        run.app.service.setResponse("/api/test-result",
+                                    HttpResponse::json(R"({"success": true, "result": [{"id": 555}]})"));
+        const int shown = int(run.messages().size());
+        QCoro::waitFor(run.exam().submitAnswerData(testId, resultId, run.exam().timeLeftSent()));
+
+        QCOMPARE(run.app.service.requestsTo("/api/end-test").isEmpty(), !submitted);
+        QCOMPARE(run.exam().isSubmitted(), submitted);
+        QCOMPARE(run.messages().mid(shown), QStringList{message});
+        QCOMPARE(run.exam().isUnsaved(1), resend != QLatin1String("ok"));
+        QVERIFY(!run.exam().isSubmitting());
+        QCOMPARE(run.ticking(), 0);
+    }
+
+    // A choice made or a character typed while a save of the same question is on its way stays
+    // recorded when the reply comes, so the next save sends it.
+    void anEditDuringASaveIsKept()
+    {
+        ExamRun run;
+        run.start();
+        run.exam().setCurrentIndex(2);
+        HttpResponse slow = okReply("Answer saved");
+        slow.delayMs = 150;
+        run.app.service.setResponse("/api/save-answer", slow);
+        run.exam().setAnswerId(2, "12");
+        QCoro::Task<> saving = run.exam().saveAnswerData(testId, 902, 2, resultId, 0, "12", 0, 90);
+        run.exam().setAnswerId(2, "125");
+        QCoro::waitFor(std::move(saving));
+        QCOMPARE(run.exam().answers().at(2).answerId, QStringLiteral("125"));
+        QCOMPARE(run.exam().answers().at(2).attempted, 1);
+        QCOMPARE(run.exam().answered(), 1);
+        QVERIFY(!run.exam().isUnsaved(2));
+    }
+
     void paletteAndLocalAnswersAreBoundsChecked()
     {
         ExamRun run;
@@ -471,52 +590,78 @@ private slots:
         QCOMPARE(run.app.service.requestsTo("/api/end-test").size(), 1);
     }
 
+    // A submission whose outcome is not known (no readable reply) or that the service refuses is
+    // resolved by the attempt's result: when the service has it, the attempt has ended and the score
+    // opens as after a success (without a second load); otherwise the attempt stays open for another try.
     void submitOutcome_data()
     {
         QTest::addColumn<QString>("failure");
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<bool>("scorePage");
-        QTest::newRow("ok") << ""
-                            << "Test submitted" << true;
-        QTest::newRow("refused") << "refused"
-                                 << "Already ended" << false;
-        QTest::newRow("dropped connection") << "dropped" << notSubmitted << false;
-        QTest::newRow("not JSON") << "html" << notSubmitted << false;
+        QTest::addColumn<bool>("ended"); // the service holds the attempt's result
+        QTest::addColumn<QStringList>("messages");
+        const QString submitted = QStringLiteral("Test submitted");
+        const QString already = QStringLiteral("This test has already been submitted.");
+        QTest::newRow("ok") << "" << true << QStringList{submitted};
+        QTest::newRow("refused") << "Already ended" << false << QStringList{"Already ended"};
+        QTest::newRow("refused, but ended") << already << true << QStringList{};
+        QTest::newRow("dropped connection") << "dropped" << false << QStringList{notSubmitted};
+        QTest::newRow("dropped connection, but ended") << "dropped" << true << QStringList{};
+        QTest::newRow("not JSON") << "html" << false << QStringList{notSubmitted};
+        QTest::newRow("not JSON, but ended") << "html" << true << QStringList{};
+        QTest::newRow("time-out, but ended") << "time-out" << true << QStringList{};
     }
     void submitOutcome()
     {
         QFETCH(QString, failure);
-        QFETCH(QString, message);
-        QFETCH(bool, scorePage);
-        ExamRun run;
+        QFETCH(bool, ended);
+        QFETCH(QStringList, messages);
+        ExamRun run(400ms);
         run.start();
         run.app.ticks.fire(1000ms, 3);
         if (failure.isEmpty())
             run.app.service.setResponse("/api/end-test", okReply("Test submitted"));
-        else if (failure == QLatin1String("refused"))
-            run.app.service.setResponse(
-                "/api/end-test", HttpResponse::json(R"({"success": false, "message": "Already ended"})"));
-        else
+        else if (QStringList{"dropped", "html", "time-out"}.contains(failure))
             breakPath(run, "/api/end-test", failure);
+        else
+            run.app.service.setResponse(
+                "/api/end-test", HttpResponse::json(bytes({{"success", false}, {"message", failure}})));
+        if (ended)
+            run.app.service.setResponse(
+                "/api/test-result",
+                HttpResponse::json(R"({"success": true, "result": [{"id": 555, "marks": 8}]})"));
+        else
+            run.app.service.setResponse(
+                "/api/test-result",
+                HttpResponse::json(
+                    R"({"success": false, "message": "The test has not been submitted yet."})"));
 
         QCoro::Task<> submitting = run.exam().submitAnswerData(testId, resultId, run.exam().timeLeftSent());
         QCOMPARE(run.ticking(), 0); // stopped before the reply
         QCoro::waitFor(std::move(submitting));
 
-        QCOMPARE(run.messages(), QStringList{message});
-        QCOMPARE(run.pages().last() == QLatin1String("showScore"), scorePage);
+        QCOMPARE(run.messages(), messages);
+        QCOMPARE(run.pages().last() == QLatin1String("showScore"), ended);
+        QCOMPARE(run.exam().isSubmitted(), ended);
         QCOMPARE(run.app.service.requestsTo("/api/end-test").first().field("time_left"), "87");
-        QCOMPARE(run.app.registry.isCreated<ScoreTestResultProveder>(), scorePage);
-        if (scorePage)
-            QVERIFY(run.app.registry.get<ScoreTestResultProveder>().isLoading());
+        const ScoreTestResultProveder& score = run.app.registry.get<ScoreTestResultProveder>();
+        if (failure.isEmpty())
+            QVERIFY(score.isLoading()); // the score page opens with its ring
+        else
+            QCOMPARE(score.firstResult().has_value(), ended);
+        // One read of the result: the score's load after a success, the check after anything else.
+        QTRY_COMPARE(run.app.service.requestsTo("/api/test-result").size(), 1);
+        QCOMPARE(run.app.service.requestsTo("/api/test-result").first().fields,
+                 (Fields{{"student_id", "42"}, {"test_id", "101"}, {"result_id", "555"}}));
+        QTest::qWait(20);
+        QCOMPARE(run.app.service.requestsTo("/api/test-result").size(), 1);
         QVERIFY(!run.exam().isSubmitting());
         QCOMPARE(run.ticking(), 0);
 
-        // A student whose submission did not go through can submit again (a dropped connection is sent
-        // twice by the network layer).
-        const qsizetype sent = run.app.service.requestsTo("/api/end-test").size();
-        QCoro::waitFor(run.exam().submitAnswerData(testId, resultId, run.exam().timeLeftSent()));
-        QVERIFY(run.app.service.requestsTo("/api/end-test").size() > sent);
+        // A student whose submission did not go through can submit again.
+        if (!ended) {
+            const qsizetype sent = run.app.service.requestsTo("/api/end-test").size();
+            QCoro::waitFor(run.exam().submitAnswerData(testId, resultId, run.exam().timeLeftSent()));
+            QVERIFY(run.app.service.requestsTo("/api/end-test").size() > sent);
+        }
     }
 
     void pauseOutcome_data()

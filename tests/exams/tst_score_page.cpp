@@ -1,3 +1,4 @@
+#include "support/load_failures.h"
 #include "support/pages/page_driver.h"
 
 #include "exams/pages.h"
@@ -129,7 +130,7 @@ private slots:
         QCOMPARE(driver.text("timeLine"), time);
     }
 
-    // Missing figures read "null"; an empty result list shows every row so, without reading past it.
+    // A figure missing from the result reads "null".
     void missingFiguresReadNull_data()
     {
         QTest::addColumn<QJsonArray>("result");
@@ -138,7 +139,6 @@ private slots:
         QTest::newRow("no wrong answers")
             << QJsonArray{QJsonObject{{"marks", 4}, {"right_answered", 7}, {"not_attempted", 15}}}
             << QStringList{"25", "7", "null", "15"} << "4";
-        QTest::newRow("empty result") << QJsonArray{} << QStringList{"25", "null", "null", "null"} << "null";
     }
     void missingFiguresReadNull()
     {
@@ -154,6 +154,43 @@ private slots:
         QCOMPARE(driver.text("title"), QString());
         QCOMPARE(driver.counts(), counts);
         QCOMPARE(driver.text("marks"), marks);
+    }
+
+    // A load that brings no result shows its failure message and no figures; the back arrow still
+    // works, and the next score page loads afresh.
+    void aFailedLoadShowsNoFigures_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("refused") << R"({"success": false, "message": "No result found"})";
+        QTest::newRow("empty result") << R"({"success": true, "result": []})";
+        QTest::newRow("not JSON") << "html";
+        QTest::newRow("dropped connection") << "dropped";
+    }
+    void aFailedLoadShowsNoFigures()
+    {
+        QFETCH(QString, failure);
+        Score driver;
+        LoadFailures::breakFrom(driver.app, resultPath, failure, HttpResponse::json(failure.toUtf8()));
+        Page* below = driver.app.navigator.top();
+        TestScoreScreen* page = driver.submitAndOpen(args());
+        QTRY_VERIFY(!page->isSpinning());
+        QCOMPARE(driver.messages(), QStringList{QString::fromLatin1(Messages::loadFailedText)});
+        QVERIFY(driver.visible("failureText"));
+        QCOMPARE(driver.text("failureText"), QString::fromLatin1(Messages::loadFailedText));
+        for (const char* figure :
+             {"marks", "maximum", "timeLine", "totalQuestions", "correct", "viewSolution"})
+            QVERIFY2(!driver.visible(QLatin1String(figure)), figure);
+        QVERIFY(!driver.visibleTexts().contains(QStringLiteral("null")));
+        driver.click("backButton");
+        QCOMPARE(driver.app.navigator.top(), below);
+
+        driver.app.service.setResponse(resultPath, HttpResponse::json(resultReply({scored})));
+        page = driver.submitAndOpen(args());
+        QVERIFY(page->isSpinning());
+        QTRY_VERIFY(!page->isSpinning());
+        QVERIFY(!driver.visible("failureText"));
+        QCOMPARE(driver.text("marks"), QStringLiteral("11"));
+        QVERIFY(page->viewSolution()->isVisible());
     }
 
     // The submission hands the score page the test's total marks and duration from the start reply.

@@ -86,9 +86,11 @@ void showProgress(const StartTestProveder& holder, ExamPalette* palette, ExamLeg
 {
     QList<AnswerState> states;
     states.reserve(holder.questions().size());
-    for (qsizetype i = 0; i < holder.questions().size(); ++i)
-        states << (i < holder.answers().size() ? answerState(holder.answers().at(i))
-                                               : AnswerState::NotAnswered);
+    // A question whose save failed shows as not answered, as the legend counts it, until a save of it
+    // succeeds.
+    for (int i = 0; i < holder.questions().size(); ++i)
+        states << (i < holder.answers().size() && !holder.isUnsaved(i) ? answerState(holder.answers().at(i))
+                                                                       : AnswerState::NotAnswered);
     palette->setStates(states);
     legend->setCounts({holder.answered(), holder.notAnswered(), holder.marked(), holder.answeredMarked()});
 }

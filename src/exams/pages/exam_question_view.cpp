@@ -7,6 +7,8 @@
 #include "widgets/theme.h"
 
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 namespace {
@@ -145,4 +147,15 @@ void ExamQuestionView::showAnswer(const exam::AnswerListModel& answer)
     const int chosen = exam::chosenOption(answer);
     for (ExamOptionTile* tile : std::as_const(m_tiles))
         tile->setSelected(chosen == tile->number());
+    if (!m_field)
+        return;
+    // Typing records every character at once, so the field differs from the record only when the
+    // record changed otherwise (a cleared response): the field then shows the record, and what it shows
+    // is what the next save sends.
+    const QString text = m_field->toPlainText();
+    if (text == answer.answerId.value_or(QString()) || (text.isEmpty() && exam::isNoAnswer(answer.answerId)))
+        return;
+    const QSignalBlocker quiet(m_field);
+    m_field->setPlainText(exam::recordedAnswer(answer));
+    m_field->moveCursor(QTextCursor::End);
 }

@@ -12,7 +12,7 @@ class QVBoxLayout;
 
 // The current question of an exam page: its HTML text, the passage of a "paragraph" question, the
 // option tiles and the one-liner field. It is built anew only when the page shows another question;
-// a new answer restyles the tiles alone, and the field keeps what the student types.
+// a new answer restyles the tiles and brings the one-liner field to the recorded answer.
 class ExamQuestionView : public QWidget {
     Q_OBJECT
 public:
@@ -23,7 +23,7 @@ public:
     // Builds the view for the question and its answer record; gaps are fractions of windowHeight.
     void showQuestion(const exam::QuestionList& question, const exam::AnswerListModel& answer,
                       int windowHeight);
-    // Restyles the tiles for the answer record of the question shown.
+    // Restyles the tiles for the answer record of the question shown, and shows its answer in the field.
     void showAnswer(const exam::AnswerListModel& answer);
     // Empties the view (no question to show).
     void clear();

@@ -7,6 +7,7 @@
 #include "exams/score_test_result_proveder.h"
 
 #include "core/holder_registry.h"
+#include "core/messages.h"
 #include "widgets/background.h"
 #include "widgets/card_frame.h"
 #include "widgets/holder_watch.h"
@@ -61,13 +62,24 @@ TestScoreScreen::TestScoreScreen(const exams::pages::ScoreArgs& args, QWidget* p
 
     auto* content = new QWidget;
     Background::fill(content, theme::pageBackground());
-    auto* column = new QVBoxLayout(content);
+    auto* outer = new QVBoxLayout(content);
+    outer->setContentsMargins(0, 0, 0, 0);
+    m_failure =
+        textLabel(QString::fromLatin1(Messages::loadFailedText), theme::font(16), theme::text(), content);
+    m_failure->setObjectName(QStringLiteral("failureText"));
+    m_failure->setAlignment(Qt::AlignCenter);
+    m_failure->setWordWrap(true);
+    m_failure->setContentsMargins(16, 16, 16, 16);
+    outer->addWidget(m_failure, 1);
+    m_figures = new QWidget(content);
+    outer->addWidget(m_figures, 1);
+    auto* column = new QVBoxLayout(m_figures);
     column->setContentsMargins(8, 8, 8, 8);
     column->setSpacing(8);
-    column->addWidget(buildScoreCard(content));
-    column->addWidget(buildCountsCard(content));
+    column->addWidget(buildScoreCard(m_figures));
+    column->addWidget(buildCountsCard(m_figures));
     column->addStretch(1);
-    m_viewSolution = new QPushButton(QStringLiteral("View Solution"), content);
+    m_viewSolution = new QPushButton(QStringLiteral("View Solution"), m_figures);
     m_viewSolution->setObjectName(QStringLiteral("viewSolution"));
     m_viewSolution->setFixedHeight(45);
     m_viewSolution->setCursor(Qt::PointingHandCursor);
@@ -171,6 +183,9 @@ void TestScoreScreen::refresh()
 {
     const ScoreTestResultProveder& holder = holders().get<ScoreTestResultProveder>();
     m_loading->setLoading(holder.isLoading());
+    // A load that brought no result shows its failure and no figures; the back arrow still leads on.
+    m_failure->setVisible(holder.hasFailed());
+    m_figures->setVisible(!holder.hasFailed());
     // An empty result list shows every figure as "null" rather than reading past its end.
     const std::optional<score::Result> result = holder.firstResult();
     m_marks->setText(ScoreFigures::number(result ? result->marks : std::nullopt));

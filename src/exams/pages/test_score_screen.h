@@ -9,8 +9,9 @@ class QLabel;
 class QPushButton;
 
 // The score of a submitted attempt, the same on both screen sets: the progress ring until the result
-// has loaded, then the score against the test's total marks, the time taken, the counts of questions,
-// correct, incorrect and unattempted answers, and "View Solution", which opens the analysis notice.
+// has loaded, the failure message alone when it could not be, otherwise the score against the test's
+// total marks, the time taken, the counts of questions, correct, incorrect and unattempted answers, and
+// "View Solution", which opens the analysis notice.
 class TestScoreScreen : public Page {
     Q_OBJECT
 public:
@@ -26,6 +27,8 @@ private:
 
     exams::pages::ScoreArgs m_args;
     LoadingStack* m_loading = nullptr;
+    QLabel* m_failure = nullptr;
+    QWidget* m_figures = nullptr;
     QLabel* m_marks = nullptr;
     QLabel* m_slash = nullptr;
     QLabel* m_maximum = nullptr;
