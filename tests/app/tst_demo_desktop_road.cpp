@@ -8,7 +8,10 @@
 #include "courses/courses_details_proveder.h"
 #include "courses/order_list_provider.h"
 #include "exams/all_test_list_proveder.h"
-#include "exams/start_test_proveder.h"
+#include "exams/desktop/all_test_screen.h"
+#include "exams/desktop/test_screen.h"
+#include "exams/pages/series_card.h"
+#include "exams/pages/test_card.h"
 #include "lectures/lecture_proveder.h"
 #include "shell/desktop/layout_app_bar.h"
 #include "shell/desktop/layout_screen.h"
@@ -16,14 +19,27 @@
 #include "shell/desktop/menue_screen.h"
 #include "shell/desktop/pane_host.h"
 #include "shell/notifications_list_provider.h"
+#include "widgets/elevated_button_widget.h"
 #include "widgets/pane_table.h"
 
-#include <QCoroTask>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QtTest>
+
+namespace {
+
+// The card of the demo's test that the student may not take without a course.
+TestCard* courseCard(const AllTestScreen* list)
+{
+    for (TestCard* card : list ? list->cards() : QList<TestCard*>{})
+        if (card->mock().id == 104)
+            return card;
+    return nullptr;
+}
+
+} // namespace
 
 // The desktop's main road against the demo service: sign in, the dashboard, every side-menu entry, the
 // bell, a test that needs a course first, and logging out, with every sample reply read without a
@@ -37,32 +53,33 @@ private slots:
         DemoPagesApp client(QStringLiteral("Windows"), QSize(1400, 900));
         PageTestApp& app = client.app;
         QSignalSpy& shown = client.shown;
+        QVERIFY(client.listening);
 
-        Page* login = app.navigator.open(QStringLiteral("NewLoginScreen"));
-        QVERIFY(login);
-        QTest::keyClicks(login->findChild<QLineEdit*>(QStringLiteral("emailField")),
-                         QStringLiteral("student@example.com"));
-        QTest::keyClicks(login->findChild<QLineEdit*>(QStringLiteral("passwordField")),
-                         QStringLiteral("demo1234"));
-        login->findChild<QPushButton*>(QStringLiteral("loginButton"))->click();
-        QTRY_VERIFY(qobject_cast<LayoutScreen*>(app.navigator.top()));
+        QVERIFY(client.signInByTyping());
         auto* layout = qobject_cast<LayoutScreen*>(app.navigator.top());
+        QVERIFY(layout);
         QTRY_COMPARE(layout->paneHost()->paneName(), QStringLiteral("Dashboard"));
         QTRY_VERIFY(layout->paneHost()->pane());
+        // Taps a side-menu entry that the menu shows; false when it shows none of that label.
+        const auto tapRow = [&](const QString& entry) {
+            MenueRow* row = layout->sideMenu()->row(entry);
+            const bool shown = row && row->isVisible();
+            if (shown)
+                QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(row->width() - 5, row->height() / 2));
+            return shown;
+        };
 
         const QList<std::pair<QString, QString>> entries{
             {"Test", "TestScreen"},        {"Sectional", "TestScreen"}, {"Full Mock", "AllTestScreen"},
             {"Learn", "AllLectureScreen"}, {"Blogs", "BlogScreen"},     {"My Courses", "PopularCouresScreen"},
             {"Support", "SupportScreen"},  {"Home", "Dashboard"}};
         for (const auto& [entry, pane] : entries) {
-            MenueRow* row = layout->sideMenu()->row(entry);
-            QVERIFY2(row && row->isVisible(), qPrintable(entry));
-            QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(row->width() - 5, row->height() / 2));
+            QVERIFY2(tapRow(entry), qPrintable(entry));
             QTRY_COMPARE(layout->paneHost()->paneName(), pane);
         }
-        QTest::mouseClick(layout->sideMenu()->row(QStringLiteral("Analysis")), Qt::LeftButton);
+        QVERIFY(tapRow(QStringLiteral("Analysis")));
         QCOMPARE(app.openedPages.last().page, QStringLiteral("AnalyzeScreen"));
-        layout->appBar()->bell()->click();
+        QTest::mouseClick(layout->appBar()->bell(), Qt::LeftButton);
         QCOMPARE(app.openedPages.last().page, QStringLiteral("NotificationScreen"));
         // The loads the entries started have had time to arrive and be read.
         QTRY_VERIFY(!app.registry.get<AllTestListProveder>().isLoading() &&
@@ -72,16 +89,36 @@ private slots:
         QTRY_VERIFY(!app.registry.get<BlogListProvider>().blogs().isEmpty());
         QCOMPARE(shown.count(), 0);
 
-        // A test that needs a course first: its start opens the course catalogue in a new layout.
-        app.navigator.pop(); // the notification page
-        QCoro::waitFor(app.registry.get<StartTestProveder>().loadStartTestData(104));
+        // Back from the notifications and the analysis notice to the layout.
+        QVERIFY(client.tap(QStringLiteral("backButton")));
+        QCOMPARE(app.navigator.top()->pageName(), QStringLiteral("AnalyzeScreen"));
+        QVERIFY(client.tap(QStringLiteral("backButton")));
+        QCOMPARE(app.navigator.top(), layout);
+
+        // A test that needs a course first, from the area series' list: its start opens the course
+        // catalogue in a new layout.
+        QVERIFY(tapRow(QStringLiteral("Test")));
+        MenueRow* areaTests = layout->sideMenu()->row(QStringLiteral("Area Test"));
+        QVERIFY(areaTests);
+        QTRY_VERIFY(areaTests->isVisible()); // the sub-menu opens
+        QVERIFY(tapRow(QStringLiteral("Area Test")));
+        QTRY_VERIFY(qobject_cast<TestScreen*>(layout->paneHost()->pane()));
+        auto* series = qobject_cast<TestScreen*>(layout->paneHost()->pane());
+        QTRY_VERIFY(!series->cards().isEmpty());
+        QTest::mouseClick(series->cards().first(), Qt::LeftButton);
+        QTRY_VERIFY(qobject_cast<AllTestScreen*>(layout->paneHost()->pane()));
+        TestCard* needsCourse = nullptr;
+        QTRY_VERIFY((needsCourse = courseCard(qobject_cast<AllTestScreen*>(layout->paneHost()->pane()))));
+        QTest::mouseClick(needsCourse->button(), Qt::LeftButton);
+        QCOMPARE(app.navigator.top()->pageName(), QStringLiteral("InstructionScreen"));
+        QVERIFY(client.tap(QStringLiteral("startTestButton")));
         QTRY_VERIFY(qobject_cast<LayoutScreen*>(app.navigator.top()) && app.navigator.top() != layout);
         layout = qobject_cast<LayoutScreen*>(app.navigator.top());
         QTRY_COMPARE(layout->paneHost()->paneName(), QStringLiteral("CoursesListScreen"));
         QTRY_VERIFY(!app.registry.get<CoursesDetailsProveder>().courses().isEmpty());
         QCOMPARE(shown.count(), 0);
 
-        QTest::mouseClick(layout->sideMenu()->row(QStringLiteral("Log Out")), Qt::LeftButton);
+        QVERIFY(tapRow(QStringLiteral("Log Out")));
         QTRY_COMPARE(app.openedPages.last().page, QStringLiteral("NewLoginScreen"));
         QCOMPARE(session().apiToken, QString());
         QCOMPARE(session().customersId, 0);

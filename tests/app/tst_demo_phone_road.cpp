@@ -57,13 +57,10 @@ private slots:
         AppExit exit([&exits](int code) { exits << code; });
         app.registry.provide<AppExit>(&exit);
 
+        QVERIFY(client.listening);
         Page* login = app.navigator.open(QStringLiteral("LoginScreen"));
         QVERIFY(qobject_cast<LoginScreen*>(login));
-        QTest::keyClicks(login->findChild<QLineEdit*>(QStringLiteral("emailField")),
-                         QStringLiteral("student@example.com"));
-        QTest::keyClicks(login->findChild<QLineEdit*>(QStringLiteral("passwordField")),
-                         QStringLiteral("demo1234"));
-        login->findChild<QPushButton*>(QStringLiteral("loginButton"))->click();
+        QVERIFY(client.signInByTyping(login));
         QTRY_VERIFY(qobject_cast<Home*>(app.navigator.top()));
         auto* home = qobject_cast<Home*>(app.navigator.top());
         QTRY_VERIFY(home->content() && !home->showsSpinner());
@@ -85,7 +82,7 @@ private slots:
             QCOMPARE(app.openedPages.last().page, page);
             comeBack(app.navigator, home);
         }
-        home->appBar()->bell()->click();
+        QTest::mouseClick(home->appBar()->bell(), Qt::LeftButton);
         QCOMPARE(app.openedPages.last().page, QStringLiteral("NotificationScreen"));
         comeBack(app.navigator, home);
 

@@ -72,6 +72,7 @@ private slots:
     void desktopRoad()
     {
         DemoClient client(QStringLiteral("Windows"));
+        QVERIFY(client.listening);
         client.signIn();
         client.app.navigator.open(QStringLiteral("LayoutScreen"));
         auto* layout = client.top<LayoutScreen>();
@@ -125,6 +126,7 @@ private slots:
     void phoneRoad()
     {
         DemoClient client(QStringLiteral("Android"));
+        QVERIFY(client.listening);
         client.signIn();
 
         // The catalogue as the home page opens it, a course, "Enroll Now", back.

@@ -57,6 +57,7 @@ private slots:
         QCOMPARE(shown.pane->panelWidth(), panelWidth);
         auto* lectures = shown.pane->findChild<QWidget*>(QStringLiteral("lecturePanel"));
         auto* tabs = shown.pane->findChild<QWidget*>(QStringLiteral("tabPanel"));
+        QVERIFY(lectures && tabs);
         // Side by side from 1250 on, each on a line of its own below.
         QCOMPARE(lectures->y() == tabs->y(), width >= 1250);
     }
@@ -65,13 +66,16 @@ private slots:
     {
         Pane shown(1400);
         QCOMPARE(shown.pane->selectedMonth(), QStringLiteral("January 01"));
-        QTest::mouseClick(shown.pane->findChild<QWidget*>(QStringLiteral("tab1")), Qt::LeftButton);
+        auto* tab = shown.pane->findChild<QWidget*>(QStringLiteral("tab1"));
+        QVERIFY(tab);
+        QTest::mouseClick(tab, Qt::LeftButton);
         QCOMPARE(shown.pane->tabs()->currentIndex(), 1);
         shown.pane->monthBox()->setCurrentText(QStringLiteral("March 01"));
         QCOMPARE(shown.pane->selectedMonth(), QStringLiteral("March 01"));
         QCOMPARE(shown.pane->monthBox()->currentText(), QStringLiteral("March 01"));
-        QCOMPARE(shown.pane->findChild<QLabel*>(QStringLiteral("noEvent"))->text(),
-                 QStringLiteral("No event Shedueled For the Selected Month"));
+        auto* notice = shown.pane->findChild<QLabel*>(QStringLiteral("noEvent"));
+        QVERIFY(notice);
+        QCOMPARE(notice->text(), QStringLiteral("No event Shedueled For the Selected Month"));
     }
 
     // "View More" switches the pane and loads nothing; a blog card opens the sample article.
@@ -79,17 +83,23 @@ private slots:
     {
         Pane shown(1400);
         MenueProveder& menu = shown.app.registry.get<MenueProveder>();
-        shown.pane->findChild<ElevatedButtonWidget*>(QStringLiteral("blogMore"))->click();
+        auto* blogMore = shown.pane->findChild<ElevatedButtonWidget*>(QStringLiteral("blogMore"));
+        auto* courseMore = shown.pane->findChild<ElevatedButtonWidget*>(QStringLiteral("courseMore"));
+        QVERIFY(blogMore && courseMore);
+        QTest::mouseClick(blogMore, Qt::LeftButton);
         QCOMPARE(menu.screenName(), QStringLiteral("Blog"));
-        shown.pane->findChild<ElevatedButtonWidget*>(QStringLiteral("courseMore"))->click();
+        QTest::mouseClick(courseMore, Qt::LeftButton);
         QCOMPARE(menu.screenName(), QStringLiteral("My Course"));
         QVERIFY(shown.app.service.requests().isEmpty());
 
-        QTest::mouseClick(shown.pane->findChild<QWidget*>(QStringLiteral("blogCard")), Qt::LeftButton);
+        auto* blogCard = shown.pane->findChild<QWidget*>(QStringLiteral("blogCard"));
+        QVERIFY(blogCard);
+        QTest::mouseClick(blogCard, Qt::LeftButton);
         QVERIFY(shown.pane->blogSheet() && shown.pane->blogSheet()->isOpen());
         QCOMPARE(shown.pane->blogSheet()->panelWidth(), 700);
-        QTest::mouseClick(shown.pane->blogSheet()->findChild<QWidget*>(QStringLiteral("sheetBack")),
-                          Qt::LeftButton);
+        auto* sheetBack = shown.pane->blogSheet()->findChild<QWidget*>(QStringLiteral("sheetBack"));
+        QVERIFY(sheetBack);
+        QTest::mouseClick(sheetBack, Qt::LeftButton);
         QVERIFY(!shown.pane->blogSheet()->isOpen());
     }
 };

@@ -84,8 +84,10 @@ template<class P> struct PaneWindow {
 template<class Card> QStringList labelTexts(const QList<Card*>& cards, const QString& name)
 {
     QStringList texts;
-    for (Card* card : cards)
-        texts << card->template findChild<QLabel*>(name)->text();
+    for (Card* card : cards) {
+        const QLabel* label = card->template findChild<QLabel*>(name);
+        texts << (label ? label->text() : QStringLiteral("<no label %1>").arg(name));
+    }
     return texts;
 }
 
