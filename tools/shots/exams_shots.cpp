@@ -1,12 +1,13 @@
 // The mock-test pictures: the catalogue of both sets (the desktop's series and test-list panes, the
 // phone's groups, series and test list, loading and loaded), the instructions, the score page with its
-// ring and its figures, and the analysis notice.
+// ring, its figures and a failed load, and the analysis notice.
 #include "shots.h"
 
 #include "exams/all_test_list_proveder.h"
 #include "exams/desktop/analyses_screen.h"
 #include "exams/pages.h"
 #include "exams/pages/test_score_screen.h"
+#include "exams/score_test_result_proveder.h"
 #include "exams/start_test_proveder.h"
 #include "exams/test_series_proveder.h"
 #include "shell/desktop/layout_screen.h"
@@ -111,7 +112,13 @@ void shootInstructionsAndScore(const Shots& shots, ShotApp& app)
     score->viewSolution()->click();
     save(shots, app, pages::AnalyzeScreen);
     app.navigator.pop();
-    app.navigator.pop();
+    app.navigator.pop(); // the score page; the ended exam and its instructions left with its opening
+
+    // A result the service cannot give: the failure alone, without figures.
+    QCoro::Task<> failing = app.registry.get<ScoreTestResultProveder>().loadResultData(*exam.testId(), 1);
+    app.navigator.open(pages::TestScoreScreen, pages::ScoreArgs{10, mocks.first().mockTitle}.toArgs());
+    QCoro::waitFor(failing);
+    save(shots, app, pages::TestScoreScreen + QStringLiteral("-failed"));
     app.navigator.pop();
 }
 
