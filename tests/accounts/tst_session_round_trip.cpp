@@ -1,3 +1,4 @@
+#include "support/pages/named_page.h"
 #include "support/pages/page_test_app.h"
 
 #include "accounts/pages/accounts_pages.h"
@@ -22,18 +23,6 @@ QByteArray accepted(const char* token)
            R"(", "user_data": [{"id": 42, "email": "asha@example.com", "first_name": "Asha", "mobile": "9876543210"}]})";
 }
 
-// The signed-in home pages arrive with later work; a page that answers to their names stands in.
-class StandInPage : public Page {
-public:
-    explicit StandInPage(QString name)
-        : m_name(std::move(name))
-    {}
-    QString pageName() const override { return m_name; }
-
-private:
-    QString m_name;
-};
-
 // A client on the test's stores: the splash at the bottom, the account pages and a stand-in home page.
 struct Client {
     explicit Client(PageTestApp& app)
@@ -42,7 +31,7 @@ struct Client {
         app.registry.provide<PaneTable>(&panes);
         AccountsPages::registerAll(app.navigator, panes);
         for (const QString& name : {QStringLiteral("LayoutScreen"), QStringLiteral("Home")})
-            app.navigator.registerPage(name, [name](const QVariantMap&) { return new StandInPage(name); });
+            app.navigator.registerPage(name, [name](const QVariantMap&) { return new NamedPage(name); });
         app.service.setResponse("/api/index", HttpResponse::json("{}"));
         app.service.setResponse("/api/notifications", HttpResponse::json("[]"));
         splash = new SplashHomePage(quick);

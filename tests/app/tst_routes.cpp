@@ -1,3 +1,4 @@
+#include "support/pages/named_page.h"
 #include "support/pages/page_test_app.h"
 
 #include "accounts/pages.h"
@@ -55,18 +56,6 @@ struct RouteRun {
 };
 
 using Route = std::function<void(Routes&)>;
-
-// A page that the stack knows by the name given.
-class NamedPage : public Page {
-public:
-    explicit NamedPage(QString name)
-        : m_name(std::move(name))
-    {}
-    QString pageName() const override { return m_name; }
-
-private:
-    QString m_name;
-};
 
 QStringList stackNames(const Navigator& navigator)
 {
