@@ -1,5 +1,6 @@
 #include "page_app_bar.h"
 
+#include "elided_label.h"
 #include "icons.h"
 #include "navigator.h"
 #include "theme.h"
@@ -7,13 +8,12 @@
 #include "core/holder_registry.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QToolButton>
 
 PageAppBar::PageAppBar(const QString& title, Look look, QWidget* parent)
     : QWidget(parent)
     , m_back(new QToolButton(this))
-    , m_title(new QLabel(title, this))
+    , m_title(new ElidedLabel(title, this))
 {
     setObjectName(QStringLiteral("appBar"));
     setFixedHeight(56);

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "elided_label.h"
+
 #include <QWidget>
 
-class QLabel;
 class QToolButton;
 
 // The top bar of a page of its own: a back arrow that pops the page off the navigator and the page's
-// title beside it, on white.
+// title beside it, on white. The title is plain text on one line: a title longer than the bar is cut
+// with an ellipsis, so a long name never makes the page wider than its window.
 class PageAppBar : public QWidget {
     Q_OBJECT
 public:
@@ -19,9 +21,9 @@ public:
     PageAppBar(const QString& title, Look look, QWidget* parent = nullptr);
 
     QToolButton* backButton() const { return m_back; }
-    QLabel* title() const { return m_title; }
+    ElidedLabel* title() const { return m_title; }
 
 private:
     QToolButton* m_back;
-    QLabel* m_title;
+    ElidedLabel* m_title;
 };

@@ -1,4 +1,5 @@
 #include "support/log_capture.h"
+#include "support/pages/long_texts.h"
 #include "support/pages/page_test_app.h"
 
 #include "accounts/mobile/login_screen.h"
@@ -23,6 +24,7 @@
 #include "widgets/carousel.h"
 #include "widgets/dialog.h"
 #include "widgets/elevated_button_widget.h"
+#include "widgets/elided_label.h"
 #include "widgets/pane_table.h"
 
 #include <QCoroTask>
@@ -209,15 +211,62 @@ void tap(HomeRun& run, const QString& control)
     } else if (control.startsWith(QLatin1String("drawer:"))) {
         MainDrawer* drawer = run.home->drawer() ? run.home->drawer() : run.drawer();
         const QString entry = control.mid(7);
-        if (entry.endsWith(QLatin1String("Link")))
-            drawer->findChild<QToolButton*>(entry)->click();
-        else
+        if (entry.endsWith(QLatin1String("Link"))) {
+            auto* link = drawer->findChild<QToolButton*>(entry);
+            QVERIFY2(link, qPrintable(entry));
+            link->click();
+        } else {
             run.tapRow(drawer, entry);
+        }
     } else {
         auto* button = content->findChild<QAbstractButton*>(control);
         QVERIFY2(button, qPrintable(control));
         QTest::mouseClick(button, Qt::LeftButton);
     }
+}
+
+// One step of a road from the phone home: a control of the home or its drawer (as tap() names them),
+// "drawer" to open the drawer, or "top:" and the object name of a widget of the page on top, which is
+// waited for (lists fill when their replies arrive) and tapped near its top.
+void walk(HomeRun& run, const QString& step)
+{
+    if (step == QLatin1String("drawer")) {
+        QVERIFY(run.drawer());
+        return;
+    }
+    if (!step.startsWith(QLatin1String("top:"))) {
+        tap(run, step);
+        return;
+    }
+    QVERIFY2(longtexts::tapShown(run.app.navigator, step.mid(4)), qPrintable(step));
+}
+
+// Nothing of the page reaches past the window's right edge and no text is cut off: the page asks for
+// no more than the width, keeps the width, every text and control stands inside it, no scrolled column
+// is wider than its view, and every wrapped text has the height of all its lines.
+void fitsTheScreen(QWidget* page, int width)
+{
+    QVERIFY2(page->minimumSizeHint().width() <= width,
+             qPrintable(QString::number(page->minimumSizeHint().width())));
+    QCOMPARE(page->width(), width);
+    for (QWidget* widget : page->findChildren<QWidget*>()) {
+        if (!widget->isVisible() ||
+            !(qobject_cast<QLabel*>(widget) || qobject_cast<QAbstractButton*>(widget)))
+            continue;
+        const QRect box(widget->mapTo(page, QPoint(0, 0)), widget->size());
+        QVERIFY2(box.left() >= 0 && box.right() < width,
+                 qPrintable(QStringLiteral("%1 %2 at %3..%4")
+                                .arg(QLatin1String(widget->metaObject()->className()), widget->objectName())
+                                .arg(box.left())
+                                .arg(box.right())));
+        if (auto* label = qobject_cast<QLabel*>(widget); label && label->wordWrap())
+            QVERIFY2(label->height() >= label->heightForWidth(label->width()),
+                     qPrintable(label->objectName() + QLatin1Char(' ') + label->text()));
+    }
+    for (QScrollArea* scroll : page->findChildren<QScrollArea*>())
+        if (scroll->isVisible() && scroll->widget())
+            QVERIFY2(scroll->widget()->width() <= scroll->viewport()->width(),
+                     qPrintable(scroll->objectName()));
 }
 
 } // namespace
@@ -453,6 +502,86 @@ private slots:
         QCOMPARE(content->drillTiles()->speedMathTile()->height(), 100);
         // Nothing reaches past the right edge.
         QVERIFY(content->width() <= size.width());
+    }
+
+    // Pages reached by taps at the smallest phone size, each with a long name or title: nothing grows
+    // wider than the screen, and the long text is all there, cut with an ellipsis where it is on one
+    // line (markup in it shown as typed).
+    void longTextsStayInsideTheScreen_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("waitFor"); // a widget of the page that shows its list has arrived
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("home greeting")
+            << QStringList{} << "greeting"
+            << "greeting" << QStringLiteral("Hi ") + longtexts::name + QStringLiteral(" !");
+        QTest::newRow("drawer name") << QStringList{"drawer"} << "drawerName"
+                                     << "drawerName" << longtexts::name;
+        QTest::newRow("drawer e-mail") << QStringList{"drawer"} << "drawerEmail"
+                                       << "drawerEmail" << longtexts::email;
+        QTest::newRow("instruction page") << QStringList{"Test", "top:entry3", "top:testAction"} << "title"
+                                          << "title" << longtexts::test;
+        QTest::newRow("series page") << QStringList{"drawer:Practice Test", "drawer:Area Mocks"}
+                                     << "seriesCard"
+                                     << "seriesTitle" << longtexts::series;
+        QTest::newRow("test list of a series")
+            << QStringList{"drawer:Practice Test", "drawer:Area Mocks", "top:seriesCard"} << "testCard"
+            << "title" << longtexts::series;
+        QTest::newRow("course catalogue") << QStringList{"Courses"} << "courseCard"
+                                          << "title"
+                                          << " Courses";
+        QTest::newRow("course details") << QStringList{"Courses", "top:courseCard"} << "courseName"
+                                        << "title" << longtexts::course;
+        QTest::newRow("order details")
+            << QStringList{"drawer:My Courses", "top:viewDetails"} << "orderCourseCard"
+            << "title"
+            << "Order # 1001";
+        QTest::newRow("blog article") << QStringList{"drawer:Blogs", "top:feedPage"} << "blogTitle"
+                                      << "title" << longtexts::article;
+        QTest::newRow("lecture player")
+            << QStringList{"Learn", "top:recordedTab", "top:subjectTile", "top:lectureButton"} << "lectureRow"
+            << "playlistTitle" << longtexts::lecture;
+    }
+    void longTextsStayInsideTheScreen()
+    {
+        const QSize screen(360, 640);
+        HomeRun run(screen);
+        session().userName = longtexts::name;
+        session().userEmail = longtexts::email;
+        longtexts::serve(run.app.service);
+        run.load(with(record(), "courses", QJsonArray{longtexts::courseRecord(7)}));
+        run.open();
+        QVERIFY(run.content());
+
+        QFETCH(QStringList, steps);
+        for (const QString& step : steps) {
+            walk(run, step);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        Page* page = run.app.navigator.top();
+        QFETCH(QString, waitFor);
+        QTRY_VERIFY2(page->findChild<QWidget*>(waitFor) && page->findChild<QWidget*>(waitFor)->isVisible(),
+                     qPrintable(waitFor));
+        QCoreApplication::processEvents();
+
+        QCOMPARE(run.app.navigator.size(), screen);
+        fitsTheScreen(page, screen.width());
+        QFETCH(QString, label);
+        QFETCH(QString, text);
+        auto* shown = page->findChild<QLabel*>(label);
+        QVERIFY2(shown, qPrintable(label));
+        QCOMPARE(shown->text(), text);
+        // A one-line text shows its beginning as typed, then the ellipsis where it is cut.
+        if (auto* line = qobject_cast<ElidedLabel*>(shown)) {
+            const QString painted = line->shownText();
+            QVERIFY2(painted == text ||
+                         (painted.endsWith(QChar(0x2026)) && text.startsWith(painted.chopped(1))),
+                     qPrintable(painted));
+            QVERIFY(line->fontMetrics().horizontalAdvance(painted) <= line->contentsRect().width());
+        }
     }
 
     void joinFollowsTheAccess_data()

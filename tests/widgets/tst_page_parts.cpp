@@ -2,6 +2,7 @@
 #include "widgets/card_frame.h"
 #include "widgets/dialog.h"
 #include "widgets/loading_stack.h"
+#include "widgets/page_app_bar.h"
 #include "widgets/progress_ring.h"
 #include "widgets/side_sheet.h"
 #include "widgets/text_button.h"
@@ -57,6 +58,9 @@ private slots:
     void dialogAnswersAndBlocksThePage();
     void sideSheetSlidesFromItsEdge_data();
     void sideSheetSlidesFromItsEdge();
+
+    void appBarTitleStaysOnOneLine_data();
+    void appBarTitleStaysOnOneLine();
 };
 
 // The ring turns only while it is the one shown; the content comes back as it was.
@@ -313,6 +317,58 @@ void TestPageParts::sideSheetSlidesFromItsEdge()
     QVERIFY(sheet.dismiss());
     QTRY_VERIFY(!sheet.isVisible());
     QCOMPARE(sheet.panel()->x(), edge == SideSheet::Edge::Left ? -200 : 800);
+}
+
+void TestPageParts::appBarTitleStaysOnOneLine_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("line"); // the text as one line shows it
+    QTest::addColumn<bool>("cutAt360");
+    QTest::newRow("short") << "Contact Us"
+                           << "Contact Us" << false;
+    const QString markup =
+        QStringLiteral("<b>x</b> Percentages, ratios and proportions from first principles: "
+                       "a complete walk-through for prelims");
+    QTest::newRow("103 characters with markup") << markup << markup << true;
+    QTest::newRow("a line break") << "Mock 1\nSection A"
+                                  << "Mock 1 Section A" << false;
+    QTest::newRow("one long word") << QString(50, QLatin1Char('W')) << QString(50, QLatin1Char('W')) << true;
+}
+void TestPageParts::appBarTitleStaysOnOneLine()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, line);
+    QFETCH(bool, cutAt360);
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* bar = new PageAppBar(title, PageAppBar::Look{40, 16, true});
+    bar->title()->setFont(theme::font(18, QFont::Bold));
+    layout->addWidget(bar);
+    layout->addStretch(1);
+    window.resize(360, 200);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    // The bar takes the window's width whatever the title; the title keeps its whole text.
+    QVERIFY(bar->minimumSizeHint().width() <= 360);
+    QCOMPARE(window.width(), 360);
+    QCOMPARE(bar->width(), 360);
+    ElidedLabel* label = bar->title();
+    QCOMPARE(label->text(), title);
+    QCOMPARE(label->isElided(), cutAt360);
+    const QString shown = label->shownText();
+    if (cutAt360)
+        QVERIFY2(shown.endsWith(QChar(0x2026)) && line.startsWith(shown.chopped(1)), qPrintable(shown));
+    else
+        QCOMPARE(shown, line);
+    QVERIFY(label->fontMetrics().horizontalAdvance(shown) <= label->contentsRect().width());
+    QVERIFY(label->geometry().right() < bar->width());
+
+    // With room, the whole title shows again.
+    window.resize(1400, 200);
+    QTRY_COMPARE(bar->width(), 1400);
+    QCOMPARE(label->shownText(), line);
 }
 
 QTEST_MAIN(TestPageParts)

@@ -54,9 +54,8 @@ BlogCard::BlogCard(const courses::BlogListModel& blog, QWidget* parent)
     m_gapAfterTitle = new QWidget(this);
     column->addWidget(m_gapAfterTitle);
     QLabel* slug =
-        CoursePageParts::label(blog.slug.value_or(QString()), theme::font(16), theme::text(), this);
+        CoursePageParts::oneLineLabel(blog.slug.value_or(QString()), theme::font(16), theme::text(), this);
     slug->setObjectName(QStringLiteral("slug"));
-    CoursePageParts::keepOnOneLine(slug);
     column->addLayout(symbolRow(CourseSymbols::category(15, theme::text()), slug, this));
     m_gapAfterSlug = new QWidget(this);
     column->addWidget(m_gapAfterSlug);

@@ -5,6 +5,7 @@
 #include "core/holder_registry.h"
 #include "platform/link_opener.h"
 #include "widgets/background.h"
+#include "widgets/elided_label.h"
 #include "widgets/flow_layout.h"
 #include "widgets/html_view.h"
 #include "widgets/navigator.h"
@@ -12,40 +13,20 @@
 #include "widgets/theme.h"
 
 #include <QBoxLayout>
-#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 
 namespace {
 
-// Keeps a label on one line: a long text ends in an ellipsis instead of widening the page.
-class OneLineElider : public QObject {
-public:
-    OneLineElider(QLabel* label, QString text)
-        : QObject(label)
-        , m_label(label)
-        , m_text(std::move(text))
-    {
-        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        label->setMinimumWidth(1);
-        label->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == m_label && (event->type() == QEvent::Resize || event->type() == QEvent::FontChange)) {
-            const QString shown = m_label->fontMetrics().elidedText(m_text, Qt::ElideRight, m_label->width());
-            if (shown != m_label->text())
-                m_label->setText(shown);
-        }
-        return false;
-    }
-
-private:
-    QLabel* m_label;
-    QString m_text;
-};
+QLabel* styled(QLabel* label, const QFont& font, const QColor& color)
+{
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+    return label;
+}
 
 } // namespace
 
@@ -79,16 +60,13 @@ QLabel* CoursePageParts::label(const QString& text, const QFont& font, const QCo
 {
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
-    return label;
+    return styled(label, font, color);
 }
 
-void CoursePageParts::keepOnOneLine(QLabel* label)
+QLabel* CoursePageParts::oneLineLabel(const QString& text, const QFont& font, const QColor& color,
+                                      QWidget* parent)
 {
-    new OneLineElider(label, label->text());
+    return styled(new ElidedLabel(text, parent), font, color);
 }
 
 void CoursePageParts::gap(QBoxLayout* layout, int height)
@@ -99,9 +77,7 @@ void CoursePageParts::gap(QBoxLayout* layout, int height)
 PageAppBar* CoursePageParts::titleBar(const QString& title, QWidget* parent)
 {
     auto* bar = new PageAppBar(title, PageAppBar::Look{40, 16, true}, parent);
-    bar->title()->setTextFormat(Qt::PlainText);
     bar->title()->setFont(theme::font(18, QFont::Bold));
-    keepOnOneLine(bar->title());
     return bar;
 }
 

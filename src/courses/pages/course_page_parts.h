@@ -33,8 +33,8 @@ public:
     static QScrollArea* scrollArea(const QColor& background, QWidget* parent);
     // A label with the font and colour given; plain text, never taken for rich text.
     static QLabel* label(const QString& text, const QFont& font, const QColor& color, QWidget* parent);
-    // Keeps the label's text on one line, ending in an ellipsis when it is too long for the label.
-    static void keepOnOneLine(QLabel* label);
+    // The same on one line, cut with an ellipsis when it is too long for the label.
+    static QLabel* oneLineLabel(const QString& text, const QFont& font, const QColor& color, QWidget* parent);
     // Fixed vertical space in a column.
     static void gap(QBoxLayout* layout, int height);
     // The white bar of a detail page: the back arrow (40) and the title in bold 18, not centred.

@@ -43,7 +43,8 @@ SeriesCard::SeriesCard(const catalogue::TestSeriesModel& series, Look look, QWid
 {
     setObjectName(QStringLiteral("seriesCard"));
     setCursor(Qt::PointingHandCursor);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // As high as its lines: a long title wraps and makes the card taller.
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 
     auto* title = new QLabel(series.title.value_or(QString()), this);
     title->setObjectName(QStringLiteral("seriesTitle"));

@@ -26,9 +26,12 @@ TestCard::TestCard(const catalogue::Mocks& mock, catalogue::CardAction action, L
     title->setObjectName(QStringLiteral("testTitle"));
     title->setTextFormat(Qt::PlainText);
     title->setFont(theme::font(16, QFont::Bold));
-    // A long title wraps when the card is squeezed, rather than being cut off.
+    // A long title wraps when the card is squeezed, rather than being cut off, and the card grows to
+    // the lines it takes.
     title->setWordWrap(true);
-    title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    QSizePolicy squeezable(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    squeezable.setHeightForWidth(true);
+    title->setSizePolicy(squeezable);
 
     m_line = new FittingLabel(lineText(mock), this);
     m_line->setObjectName(QStringLiteral("testLine"));

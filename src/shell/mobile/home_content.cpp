@@ -11,6 +11,7 @@
 #include "shell/desktop/dashboard_lecture_row.h"
 #include "widgets/background.h"
 #include "widgets/carousel.h"
+#include "widgets/elided_label.h"
 #include "widgets/icons.h"
 #include "widgets/theme.h"
 
@@ -92,8 +93,9 @@ void HomeContent::addPadded(QWidget* widget, int spaceAfter)
 
 void HomeContent::addGreeting()
 {
-    m_greeting = plainLabel(QStringLiteral("Hi ") + session().userName + QStringLiteral(" !"),
-                            theme::font(18, QFont::Bold), this);
+    // A long name is cut with an ellipsis rather than widening the column past the screen.
+    m_greeting = new ElidedLabel(QStringLiteral("Hi ") + session().userName + QStringLiteral(" !"), this);
+    m_greeting->setFont(theme::font(18, QFont::Bold));
     m_greeting->setObjectName(QStringLiteral("greeting"));
     addPadded(m_greeting, 4);
     // Two spans; the blanks before the brand are kept as they stand.

@@ -19,6 +19,7 @@
 #include "shell/pages.h"
 #include "shell/session_ender.h"
 #include "widgets/background.h"
+#include "widgets/elided_label.h"
 #include "widgets/holder_watch.h"
 #include "widgets/icons.h"
 #include "widgets/navigator.h"
@@ -115,10 +116,10 @@ const std::array<Entry, 11> entries{{
     {"Log Out", "logout", nullptr, Kind::Entry, tapLogOut},
 }};
 
+// A long name or address is cut with an ellipsis, so that the drawer keeps its width.
 QLabel* centredLabel(const QString& text, const QFont& font, const QColor& colour, QWidget* parent)
 {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
+    auto* label = new ElidedLabel(text, parent);
     label->setAlignment(Qt::AlignHCenter);
     label->setFont(font);
     QPalette palette = label->palette();

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "support/fake_service.h"
+
+#include "widgets/navigator.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QString>
+#include <QTest>
+
+// The long texts a student's phone must show without growing wider than the screen: a 51-character
+// name, a long e-mail address, test, series, course and article titles, and a 103-character lecture
+// title with markup in it. serve() answers the service's lists with records that carry them.
+namespace longtexts {
+
+inline const QString name = QStringLiteral("Venkatalakshmi Subramaniam Ananthapadmanabhan Ayyar");
+inline const QString email = QStringLiteral("venkatalakshmi.ananthapadmanabhan.ayyar@examplemail.co.in");
+inline const QString test =
+    QStringLiteral("Quantitative Aptitude Full Length Mock Test 12 (Banking Prelims)");
+inline const QString series = QStringLiteral("Quantitative Aptitude and Data Interpretation Area Tests 2027");
+inline const QString course = QStringLiteral("Banking Complete Pack with Live Classes, Mocks and Interviews");
+inline const QString article =
+    QStringLiteral("How to plan the last thirty days before the banking prelims exam");
+inline const QString lecture = QStringLiteral("<b>x</b> Percentages, ratios and proportions from first "
+                                              "principles: a complete walk-through for prelims");
+
+inline QJsonObject courseRecord(int id)
+{
+    return {{"id", id},
+            {"course_name", course},
+            {"subtitle", "<p><b>120+</b> mock tests with live doubt sessions</p>"},
+            {"image", "courses/course1.png"},
+            {"exam_category_id", 1},
+            {"full_price", "4999"}};
+}
+
+inline void answer(FakeService& service, const char* path, const QJsonDocument& body)
+{
+    service.setResponse(QString::fromLatin1(path), HttpResponse::json(body.toJson(QJsonDocument::Compact)));
+}
+
+// The test list, the series, the catalogue, the orders, the blog and the recorded lectures, each with
+// one record of a long title; the lecture has a video address nothing answers.
+inline void serve(FakeService& service)
+{
+    const QJsonObject mock{
+        {"id", 301},          {"mock_title", test}, {"mock_duration", "60"}, {"total_questions", 40},
+        {"correct_marks", 1}, {"wrong_marks", 0}};
+    answer(service, "/api/mock-test-list",
+           QJsonDocument(QJsonObject{{"mocks", QJsonArray{mock}},
+                                     {"attempted_tests", QJsonArray{}},
+                                     {"results", QJsonArray{0}},
+                                     {"pause", QJsonArray{0}},
+                                     {"series", QJsonArray{}}}));
+    answer(service, "/api/mock-test-series",
+           QJsonDocument(QJsonArray{QJsonObject{
+               {"id", 11}, {"title", series}, {"total_tests", 4}, {"release_date", "2026-01-15"}}}));
+    answer(service, "/api/get-courses", QJsonDocument(QJsonArray{courseRecord(1)}));
+    answer(service, "/api/my-orders",
+           QJsonDocument(QJsonArray{QJsonObject{{"id", 1001},
+                                                {"total_price", 4999},
+                                                {"subtotal", 4236},
+                                                {"tax_price", 763},
+                                                {"created_at", "2026-05-10T09:30:00.000000Z"},
+                                                {"course", courseRecord(1)}}}));
+    answer(service, "/api/blogs/",
+           QJsonDocument(QJsonArray{QJsonObject{{"id", 1},
+                                                {"blog_title", article},
+                                                {"blog_image", "blog/blog1.png"},
+                                                {"blog_discription", "Plan the weeks, then the days."},
+                                                {"created_at", "2026-05-10T09:30:00.000000Z"}}}));
+    answer(service, "/api/live_lectures", QJsonDocument(QJsonObject{{"access", 1}, {"data", QJsonArray{}}}));
+    answer(service, "/api/get-subjects",
+           QJsonDocument(QJsonArray{QJsonObject{{"id", 1}, {"section_name", "Quantitative Aptitude"}}}));
+    answer(service, "/api/recorded_lectures",
+           QJsonDocument(
+               QJsonObject{{"access", 1},
+                           {"data", QJsonArray{QJsonObject{{"id", 5},
+                                                           {"title", lecture},
+                                                           {"videos", "http://127.0.0.1:9/lecture.mp4"},
+                                                           {"start_time", "15:00:00"},
+                                                           {"created_at", "2026-05-10T09:30:00Z"}}}}}));
+}
+
+// Taps the first shown widget of that name on the navigator's top page, near its top, once it is there
+// (a list fills when its reply arrives); false when none comes within 5 s.
+inline bool tapShown(Navigator& navigator, const QString& objectName)
+{
+    const auto shown = [&navigator, &objectName]() -> QWidget* {
+        for (QWidget* widget : navigator.top()->findChildren<QWidget*>(objectName))
+            if (widget->isVisible())
+                return widget;
+        return nullptr;
+    };
+    if (!QTest::qWaitFor([&shown] { return shown() != nullptr; }, 5000))
+        return false;
+    QWidget* widget = shown();
+    QTest::mouseClick(widget, Qt::LeftButton, {},
+                      QPoint(widget->width() / 2, qMin(20, widget->height() / 2)));
+    return true;
+}
+
+} // namespace longtexts
