@@ -5,6 +5,7 @@
 #include "courses/desktop/courses_list_screen.h"
 #include "courses/mobile/course_details.h"
 #include "courses/mobile/courses_screen.h"
+#include "courses/order_list_provider.h"
 #include "courses/pages.h"
 #include "courses/pages/course_card.h"
 #include "widgets/html_view.h"
@@ -176,6 +177,64 @@ private slots:
         QVERIFY(!full->findChild<HtmlView*>(QStringLiteral("subtitle"))->isClamped());
         QCOMPARE(full->findChild<QLabel*>(QStringLiteral("price"))->text(),
                  phone ? QStringLiteral("Rs. 4999") : QStringLiteral("Rs. 4999/-"));
+    }
+
+    // A course name on a card of a list is cut to one line where its page says so (the desktop
+    // catalogue, the order lists) and wraps everywhere else (the phone catalogue, the order pages).
+    void courseNamesWrapWhereNoLineRuleCutsThem_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<bool>("phone");
+        QTest::addColumn<bool>("wraps");
+        QTest::newRow("phone catalogue") << QString(courses::pages::CoursesScreen) << true << true;
+        QTest::newRow("phone order") << QString(courses::pages::OrderDetails) << true << true;
+        QTest::newRow("desktop order") << QString(courses::pages::PopularCouresDetails) << false << true;
+        QTest::newRow("desktop catalogue") << QString(courses::pages::CoursesListScreen) << false << false;
+        QTest::newRow("phone order list") << QString(courses::pages::OrderList) << true << false;
+        QTest::newRow("desktop order list") << QString(courses::pages::PopularCouresScreen) << false << false;
+    }
+    void courseNamesWrapWhereNoLineRuleCutsThem()
+    {
+        QFETCH(QString, page);
+        QFETCH(bool, phone);
+        QFETCH(bool, wraps);
+        const QSize window = phone ? QSize(360, 640) : QSize(1000, 800);
+        CoursePagesRun run(window, phone ? QStringLiteral("Android") : QStringLiteral("Windows"));
+        const QString name = QStringLiteral(
+            "Banking Complete Pack with Live Classes, Sectional Mocks, Full Mocks and Interviews");
+        run.service().setResponse(coursesPath, HttpResponse::json(jsonText({course(1, name)})));
+        run.service().setResponse(QStringLiteral("/api/my-orders"),
+                                  HttpResponse::json(jsonText({order(1001, orderCourse(name))})));
+        QCoro::waitFor(run.holder<CoursesDetailsProveder>().loadCoursesDetails(1));
+        QCoro::waitFor(run.holder<OrderListProvider>().loadAllOrderList());
+        QWidget* shown = nullptr;
+        if (page == QLatin1String(courses::pages::CoursesListScreen) ||
+            page == QLatin1String(courses::pages::PopularCouresScreen)) {
+            shown = run.openPane<QWidget>(page);
+        } else {
+            const QVariantMap arguments =
+                page == QLatin1String(courses::pages::CoursesScreen)
+                    ? courses::pages::CatalogueArgs{}.toArgs()
+                    : courses::pages::OrderArgs{1001, courses::MyOrdersCoursesModel::fromJson(
+                                                          order(1001, orderCourse(name)))}
+                          .toArgs();
+            shown = run.openPage<Page>(page, arguments);
+        }
+        QVERIFY(shown);
+        QTRY_VERIFY(shown->findChild<CourseCard*>());
+        CourseCard* card = shown->findChild<CourseCard*>();
+        run.settle();
+        QCOMPARE(card->courseName(), name);
+        const int line = QFontMetrics(CourseCard::lineFont()).height();
+        if (wraps)
+            QVERIFY2(card->nameBox().height() >= 2 * line,
+                     qPrintable(QString::number(card->nameBox().height())));
+        else
+            QCOMPARE(card->nameBox().height(), line);
+        QVERIFY(card->nameBox().right() < card->width());
+        QVERIFY(card->mapTo(card->window(), QPoint(card->width(), 0)).x() <= window.width());
+        // Wrapped, the name pushes the rest of the column down instead of running into it.
+        QVERIFY(card->textColumn().bottom() > card->nameBox().bottom());
     }
 
     void enrollNowOpensTheCoursePageOverHttps_data()

@@ -234,6 +234,37 @@ private slots:
         QCOMPARE(pane->topGap()->height(), gap);
     }
 
+    // The price and "View Details" both show whole: beside each other where they fit, the button below
+    // the price on the narrowest phone.
+    void priceAndViewDetailsShowWhole_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("below");
+        QTest::newRow("360") << 360 << true;
+        QTest::newRow("412") << 412 << false;
+    }
+    void priceAndViewDetailsShowWhole()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, below);
+        CoursePagesRun run({width, 800}, QStringLiteral("Android"));
+        QJsonObject order = fixtures::order(1, orderCourse("Banking"));
+        order.insert("total_price", 4999);
+        run.service().setResponse(ordersPath, HttpResponse::json(jsonText({order})));
+        auto* page = run.openPage<OrderList>(courses::pages::OrderList);
+        QVERIFY(page);
+        QCoro::waitFor(run.holder<OrderListProvider>().loadAllOrderList());
+        QTRY_COMPARE(page->cards().size(), 1);
+        run.settle();
+        CourseCard* card = page->cards().first();
+        const QRect price = card->priceBox();
+        const QRect button = card->viewDetailsButton()->geometry();
+        QVERIFY(QFontMetrics(CourseCard::lineFont()).horizontalAdvance(card->priceText()) <= price.width());
+        QVERIFY(!price.intersects(button));
+        QVERIFY(button.right() < card->width());
+        QCOMPARE(button.top() > price.bottom(), below);
+    }
+
     void phoneListLeavesOutOrdersWithoutCourse()
     {
         CoursePagesRun run({400, 800}, QStringLiteral("Android"));

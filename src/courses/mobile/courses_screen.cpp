@@ -51,6 +51,7 @@ void CoursesScreen::refresh()
         look.priceGap = 5;
         look.action = CourseCard::Action::Arrow;
         look.columnOfWindow = 1 / 2.3;
+        look.wrapName = true;
         auto* card =
             new CourseCard({course.courseName.value_or(QString()), course.subtitle,
                             CourseTexts::mediaUrl(course.image), CourseTexts::money(course.fullPrice)},

@@ -10,10 +10,28 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextLayout>
+#include <QtMath>
 
 namespace {
 
 constexpr int arrowSize = 20;
+
+// The lines of the text in the bold line font at the width; the layout's height is what they take.
+void layOutLines(QTextLayout& layout, int width)
+{
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal y = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(qMax(1, width));
+        line.setPosition({0, y});
+        y += line.height();
+    }
+    layout.endLayout();
+}
 
 } // namespace
 
@@ -55,6 +73,21 @@ void CourseCard::paintLine(QPainter& painter, const QRect& rect, const QString& 
                      QFontMetrics(lineFont()).elidedText(text, Qt::ElideRight, rect.width()));
 }
 
+int CourseCard::wrappedHeight(const QString& text, int width)
+{
+    QTextLayout layout(text, lineFont());
+    layOutLines(layout, width);
+    return qMax(QFontMetrics(lineFont()).height(), qCeil(layout.boundingRect().height()));
+}
+
+void CourseCard::paintWrapped(QPainter& painter, const QRect& rect, const QString& text)
+{
+    QTextLayout layout(text, lineFont());
+    layOutLines(layout, rect.width());
+    painter.setPen(theme::text());
+    layout.draw(&painter, rect.topLeft());
+}
+
 int CourseCard::subtitleHeight(const HtmlView* subtitle, int width)
 {
     const int reserved = 2 * QFontMetrics(theme::font(14)).lineSpacing() + 4;
@@ -83,7 +116,7 @@ CourseCard::Geometry CourseCard::geometryFor(int width) const
     }
     const QFontMetrics bold(lineFont());
     int y = inset + padding;
-    g.name = QRect(left, y, textWidth, bold.height());
+    g.name = QRect(left, y, textWidth, m_look.wrapName ? nameHeight(textWidth) : bold.height());
     y = g.name.bottom() + 1 + m_look.nameGap;
     if (m_content.subtitleHtml) {
         g.subtitle = QRect(left, y, textWidth, subtitleHeight(m_subtitle, textWidth));
@@ -91,10 +124,22 @@ CourseCard::Geometry CourseCard::geometryFor(int width) const
     }
     y += m_look.priceGap;
     const QSize button = m_viewDetails ? m_viewDetails->sizeHint() : QSize(0, 0);
-    const int rowHeight = qMax(button.height(), bold.height());
-    g.price = QRect(left, y, textWidth - button.width() - (m_viewDetails ? 8 : 0), rowHeight);
-    if (m_viewDetails)
-        g.button = QRect(left + textWidth - button.width(), y, button.width(), button.height());
+    const int buttonGap = m_viewDetails ? 8 : 0;
+    // On a narrow phone the price and "View Details" may not both fit on one line: the button then
+    // stands below the price, so that neither is cut.
+    const bool buttonBelow =
+        m_viewDetails && bold.horizontalAdvance(m_content.price) + buttonGap + button.width() > textWidth;
+    int rowHeight = qMax(button.height(), bold.height());
+    if (buttonBelow) {
+        g.price = QRect(left, y, textWidth, bold.height());
+        g.button = QRect(left + textWidth - button.width(), g.price.bottom() + 1 + 4, button.width(),
+                         button.height());
+        rowHeight = g.button.bottom() + 1 - y;
+    } else {
+        g.price = QRect(left, y, textWidth - button.width() - buttonGap, rowHeight);
+        if (m_viewDetails)
+            g.button = QRect(left + textWidth - button.width(), y, button.width(), button.height());
+    }
     const int contentBottom = qMax(y + rowHeight, inset + padding + m_look.picture.height());
     g.card = QRect(inset, inset, width - 2 * inset, contentBottom + padding - inset);
     g.picture = QRect(QPoint(inset + padding, g.card.top() + (g.card.height() - m_look.picture.height()) / 2),
@@ -103,6 +148,16 @@ CourseCard::Geometry CourseCard::geometryFor(int width) const
         g.arrow = QRect(g.card.right() - padding - arrowSize, g.card.center().y() - arrowSize / 2, arrowSize,
                         arrowSize);
     return g;
+}
+
+int CourseCard::nameHeight(int width) const
+{
+    // Layouts ask for the height again and again at one width: the wrap is worked out once per width.
+    if (width != m_nameLayoutWidth) {
+        m_nameLayoutWidth = width;
+        m_nameLayoutHeight = wrappedHeight(m_content.name, width);
+    }
+    return m_nameLayoutHeight;
 }
 
 HtmlView* CourseCard::ensureSubtitle()
@@ -121,6 +176,16 @@ QRect CourseCard::textColumn() const
 {
     const Geometry g = geometryFor(width());
     return g.name.united(g.price);
+}
+
+QRect CourseCard::nameBox() const
+{
+    return geometryFor(width()).name;
+}
+
+QRect CourseCard::priceBox() const
+{
+    return geometryFor(width()).price;
 }
 
 int CourseCard::heightForWidth(int width) const
@@ -168,7 +233,10 @@ void CourseCard::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const Geometry g = geometryFor(width());
     CardFrame::paint(painter, g.card, theme::radius::card, 2);
-    paintLine(painter, g.name, m_content.name);
+    if (m_look.wrapName)
+        paintWrapped(painter, g.name, m_content.name);
+    else
+        paintLine(painter, g.name, m_content.name);
     paintLine(painter, g.price, m_content.price);
     if (!g.arrow.isEmpty())
         painter.drawPixmap(g.arrow, CourseSymbols::forwardArrow(arrowSize, theme::text()));

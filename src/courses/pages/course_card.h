@@ -13,10 +13,11 @@ class QPainter;
 class TextButton;
 
 // One course on a card of a list (the catalogue, the orders, an order's course): a picture with rounded
-// corners on a grey ground at the left, and beside it the course name (bold, one line, cut with an
-// ellipsis), the HTML subtitle in at most two lines and the price, with "View Details" at the price's
-// right or a forward arrow at the card's right. White, corners of radius 5, a soft shadow. The texts
-// are painted and the rich text is made when the card is first painted, so a long list stays cheap.
+// corners on a grey ground at the left, and beside it the course name (bold, on one line cut with an
+// ellipsis, or wrapped onto as many lines as it needs), the HTML subtitle in at most two lines and the price,
+// with "View Details" at the price's right or a forward arrow at the card's right. White, corners of radius
+// 5, a soft shadow. The texts are painted and the rich text is made when the card is first painted, so a long
+// list stays cheap.
 class CourseCard : public QWidget {
     Q_OBJECT
 public:
@@ -36,6 +37,7 @@ public:
         QSize buttonPadding{10, 5}; // of "View Details"
         qreal columnOfWindow = 0;   // the text column's share of the window width; 0 takes the rest
         int spaceBelow = 10;
+        bool wrapName = false; // the name on as many lines as it needs instead of one cut line
     };
     struct Content {
         QString name;
@@ -51,6 +53,10 @@ public:
     static const QFont& lineFont();
     // One line of the bold text in the rectangle, cut with an ellipsis.
     static void paintLine(QPainter& painter, const QRect& rect, const QString& text);
+    // The bold text wrapped to the width, broken inside a word only where the word alone is too long:
+    // the height it takes, and painting it from the rectangle's top.
+    static int wrappedHeight(const QString& text, int width);
+    static void paintWrapped(QPainter& painter, const QRect& rect, const QString& text);
     // Two lines of the 14 px text are kept free, so a card keeps its height when the rich text is
     // made; a text that needs more (larger inline fonts) makes the card grow.
     static int subtitleHeight(const HtmlView* subtitle, int width);
@@ -65,8 +71,10 @@ public:
     HtmlView* subtitle() const { return m_subtitle; }
     HtmlView* ensureSubtitle();
     TextButton* viewDetailsButton() const { return m_viewDetails; }
-    // The column beside the picture, as laid out for the card's width.
+    // The column beside the picture, and the name's part of it, as laid out for the card's width.
     QRect textColumn() const;
+    QRect nameBox() const;
+    QRect priceBox() const;
 
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
@@ -93,10 +101,13 @@ private:
         QRect arrow;
     };
     Geometry geometryFor(int width) const;
+    int nameHeight(int width) const;
 
     Content m_content;
     Look m_look;
     bool m_subtitleAsked = false;
+    mutable int m_nameLayoutWidth = -1;
+    mutable int m_nameLayoutHeight = 0;
     RemoteImage* m_picture;
     HtmlView* m_subtitle = nullptr;
     TextButton* m_viewDetails = nullptr;

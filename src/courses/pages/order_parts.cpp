@@ -42,6 +42,7 @@ CourseCard* OrderParts::courseCard(const courses::Course& course, qreal columnOf
     look.action = CourseCard::Action::None;
     look.columnOfWindow = columnOfWindow;
     look.spaceBelow = 0;
+    look.wrapName = true;
     auto* card = new CourseCard({course.courseName.value_or(QString()), course.subtitle,
                                  CourseTexts::mediaUrl(course.image), CourseTexts::money(course.fullPrice)},
                                 look, parent);

@@ -15,8 +15,8 @@ public:
     // The card of an order in a list: the course's picture and name (empty without a course), its
     // subtitle, the order's total and "View Details". pictureGap and picture size follow the set.
     static CourseCard* orderCard(const courses::MyOrdersCoursesModel& order, bool phone, QWidget* parent);
-    // The course of an order page: picture, name, subtitle and full price; a tap changes nothing. Its
-    // text column is the given share of the window.
+    // The course of an order page: picture, name (wrapped, not cut), subtitle and full price; a tap
+    // changes nothing. Its text column is the given share of the window.
     static CourseCard* courseCard(const courses::Course& course, qreal columnOfWindow, QWidget* parent);
 
     // "#" and the number in bold, and below it a calendar and the order's date (empty when unreadable).

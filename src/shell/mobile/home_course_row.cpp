@@ -58,7 +58,7 @@ HomeCourseRow::Geometry HomeCourseRow::geometryFor(int width) const
     const int textWidth = qMax(40, qMin(m_columnWidth, arrowLeft - 4 - left));
     const QFontMetrics bold(CourseCard::lineFont());
     int y = inset + padding;
-    g.name = QRect(left, y, textWidth, bold.height());
+    g.name = QRect(left, y, textWidth, CourseCard::wrappedHeight(m_name, textWidth));
     y = g.name.bottom() + 1 + lineGap;
     if (m_subtitleHtml) {
         g.subtitle = QRect(left, y, textWidth, CourseCard::subtitleHeight(m_subtitle, textWidth));
@@ -121,7 +121,7 @@ void HomeCourseRow::paintEvent(QPaintEvent*)
         painter.setBrush(QColor(0, 0, 0, 12));
         painter.drawRoundedRect(g.card, theme::radius::card, theme::radius::card);
     }
-    CourseCard::paintLine(painter, g.name, m_name);
+    CourseCard::paintWrapped(painter, g.name, m_name);
     CourseCard::paintLine(painter, g.price, m_price);
     painter.drawPixmap(g.arrow.topLeft(),
                        Icons::pixmap(QStringLiteral("arrow_forward"), arrowSize, theme::text()));
