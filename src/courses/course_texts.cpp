@@ -5,11 +5,22 @@
 #include "core/date_formats.h"
 #include "core/session.h"
 
+#include <QHostAddress>
+
 namespace {
 
 QString text(const std::optional<QString>& value)
 {
     return value.value_or(QString());
+}
+
+// The developer's own machine: an address of 127.0.0.0/8, ::1, or the name localhost.
+bool isLoopback(const QString& host)
+{
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+        return true;
+    QHostAddress address;
+    return address.setAddress(host) && address.isLoopback();
 }
 
 } // namespace
@@ -33,11 +44,18 @@ QUrl CourseTexts::mediaUrl(const std::optional<QString>& path)
 
 std::optional<QString> CourseTexts::enrolmentLink(const std::optional<int>& courseId)
 {
+    return enrolmentLink(QString::fromUtf8(buildsettings::siteBaseUrl), courseId);
+}
+
+std::optional<QString> CourseTexts::enrolmentLink(const QString& siteBase, const std::optional<int>& courseId)
+{
     if (!courseId)
         return std::nullopt;
-    QUrl site(QString::fromUtf8(buildsettings::siteBaseUrl));
-    // The web site's pages are only ever opened encrypted, whatever scheme the setting names.
-    site.setScheme(QStringLiteral("https"));
+    QUrl site(siteBase);
+    // The web site's pages are only ever opened encrypted, whatever scheme the setting names; only a
+    // site on this machine (the demo service, plain HTTP) keeps its own.
+    if (!isLoopback(site.host()))
+        site.setScheme(QStringLiteral("https"));
     QString path = site.path();
     if (path.endsWith(QLatin1Char('/')))
         path.chop(1);

@@ -19,8 +19,10 @@ public:
     // A picture of the media storage: the base, "/" and the record's path; no address without a path.
     static QUrl mediaUrl(const std::optional<QString>& path);
 
-    // The course's page of the service's web site, always over HTTPS; none for a course without an id.
+    // The course's page of the service's web site (the build's site base), over HTTPS unless the site is
+    // on this machine; none for a course without an id.
     static std::optional<QString> enrolmentLink(const std::optional<int>& courseId);
+    static std::optional<QString> enrolmentLink(const QString& siteBase, const std::optional<int>& courseId);
 
     // The five address lines of the desktop order page: the student's name, e-mail address and mobile
     // number, then the order's address, landmark and city, then its state and pincode.

@@ -237,40 +237,78 @@ private slots:
         QVERIFY(card->textColumn().bottom() > card->nameBox().bottom());
     }
 
-    void enrollNowOpensTheCoursePageOverHttps_data()
+    void enrollNowOpensTheCoursePage_data()
     {
         QTest::addColumn<bool>("phone");
         QTest::newRow("desktop") << false;
         QTest::newRow("phone") << true;
     }
-    void enrollNowOpensTheCoursePageOverHttps()
+    void enrollNowOpensTheCoursePage()
     {
         QFETCH(bool, phone);
         CoursePagesRun run({1000, 800});
         const QString name =
             phone ? QString(courses::pages::CourseDetails) : QString(courses::pages::CoursesListDetails);
         auto* page = run.openPage<Page>(name, args(course(42, "Banking")));
+        QVERIFY(page);
         auto* enroll = page->findChild<QPushButton*>(QStringLiteral("enrollNow"));
+        QVERIFY(enroll);
         QCOMPARE(enroll->text(), QStringLiteral("Enroll Now"));
         QTest::mouseClick(enroll, Qt::LeftButton);
-        QCOMPARE(run.driver.app.openedLinks.size(), 1);
-        const QUrl link(run.driver.app.openedLinks.first());
-        QCOMPARE(link.scheme(), QStringLiteral("https"));
-        QVERIFY(link.path().endsWith(QStringLiteral("/course-details/42")));
+        // The course's page on the build's web site, by the scheme rule the next test tables.
+        QCOMPARE(run.driver.app.openedLinks, QStringList{*CourseTexts::enrolmentLink(42)});
+        QVERIFY(run.driver.app.openedLinks.first().endsWith(QStringLiteral("/course-details/42")));
         QCOMPARE(run.driver.app.navigator.top(), page);
 
         // A course without an id has no page to open.
         auto* noId = run.openPage<Page>(name, args(QJsonObject{{"course_name", "SSC"}}));
-        QTest::mouseClick(noId->findChild<QPushButton*>(QStringLiteral("enrollNow")), Qt::LeftButton);
+        QVERIFY(noId);
+        auto* noIdEnroll = noId->findChild<QPushButton*>(QStringLiteral("enrollNow"));
+        QVERIFY(noIdEnroll);
+        QTest::mouseClick(noIdEnroll, Qt::LeftButton);
         QCOMPARE(run.driver.app.openedLinks.size(), 1);
     }
 
-    void theEnrolmentLinkIsTheSiteWithTheCourseNumber()
+    // The web site is opened over HTTPS whatever scheme its setting names; only a site on this machine
+    // (127.0.0.0/8, ::1, localhost), such as the demo service, keeps its own.
+    void theEnrolmentLinkKeepsHttpsOffThisMachine_data()
     {
-        QCOMPARE(CourseTexts::enrolmentLink(std::nullopt), std::nullopt);
-        const QUrl link(*CourseTexts::enrolmentLink(42));
-        QCOMPARE(link.scheme(), QStringLiteral("https"));
-        QCOMPARE(link.path().section(QLatin1Char('/'), -2), QStringLiteral("course-details/42"));
+        QTest::addColumn<QString>("site");
+        QTest::addColumn<QString>("link");
+        QTest::newRow("https site") << "https://www.quorvia.example"
+                                    << "https://www.quorvia.example/course-details/42";
+        QTest::newRow("http site is made https") << "http://www.quorvia.example"
+                                                 << "https://www.quorvia.example/course-details/42";
+        QTest::newRow("a port and a trailing slash") << "http://www.quorvia.example:8080/"
+                                                     << "https://www.quorvia.example:8080/course-details/42";
+        QTest::newRow("a path of its own") << "http://quorvia.example/site"
+                                           << "https://quorvia.example/site/course-details/42";
+        QTest::newRow("a private address is not this machine") << "http://10.0.0.5"
+                                                               << "https://10.0.0.5/course-details/42";
+        QTest::newRow("128.0.0.1 is not loopback") << "http://128.0.0.1:8787"
+                                                   << "https://128.0.0.1:8787/course-details/42";
+        QTest::newRow("a name starting like loopback")
+            << "http://127.0.0.1.quorvia.example"
+            << "https://127.0.0.1.quorvia.example/course-details/42";
+        QTest::newRow("a name ending in localhost")
+            << "http://demo.localhost.quorvia.example"
+            << "https://demo.localhost.quorvia.example/course-details/42";
+        QTest::newRow("demo service") << "http://127.0.0.1:8787"
+                                      << "http://127.0.0.1:8787/course-details/42";
+        QTest::newRow("elsewhere in 127/8") << "http://127.12.0.9:9000/"
+                                            << "http://127.12.0.9:9000/course-details/42";
+        QTest::newRow("IPv6 loopback") << "http://[::1]:8787"
+                                       << "http://[::1]:8787/course-details/42";
+        QTest::newRow("localhost") << "http://LocalHost:8787"
+                                   << "http://localhost:8787/course-details/42";
+        QTest::newRow("loopback over https stays https") << "https://127.0.0.1:8443"
+                                                         << "https://127.0.0.1:8443/course-details/42";
+    }
+    void theEnrolmentLinkKeepsHttpsOffThisMachine()
+    {
+        QFETCH(QString, site);
+        QTEST(CourseTexts::enrolmentLink(site, 42).value_or(QString()), "link");
+        QCOMPARE(CourseTexts::enrolmentLink(site, std::nullopt), std::nullopt);
     }
 
     void phoneCatalogueTitleAndCards()

@@ -24,8 +24,8 @@ namespace {
 struct DemoRun {
     DemoRun()
         : demo(QStringLiteral(QUORVIA_DEMO_DATA_DIR))
+        , listening(demo.listen(0))
     {
-        QVERIFY(demo.listen(0));
         origin = QStringLiteral("http://127.0.0.1:%1").arg(demo.port());
         session().apiBaseUrl = origin + QStringLiteral("/api");
         session().mediaBaseUrl = origin + QStringLiteral("/media");
@@ -35,14 +35,25 @@ struct DemoRun {
     }
     template<class T> T& holder() { return app.registry.get<T>(); }
 
+    struct Answer {
+        int status = 0;
+        QString contentType;
+        QByteArray body;
+    };
+    // A plain GET of the address, as a browser or the picture loader sends it.
+    Answer get(const QUrl& url)
+    {
+        std::unique_ptr<QNetworkReply> reply(network.get(QNetworkRequest(url)));
+        QCoro::waitFor(qCoro(reply.get()).waitForFinished());
+        return {reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
+                reply->header(QNetworkRequest::ContentTypeHeader).toString(), reply->readAll()};
+    }
     // True when the picture at the record's image path is served and is an image.
     bool servesPicture(const QString& imagePath)
     {
         const QUrl url(session().mediaBaseUrl + QLatin1Char('/') + imagePath);
-        std::unique_ptr<QNetworkReply> reply(network.get(QNetworkRequest(url)));
-        QCoro::waitFor(qCoro(reply.get()).waitForFinished());
-        const bool ok = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200 &&
-                        !QImage::fromData(reply->readAll()).isNull();
+        const Answer answer = get(url);
+        const bool ok = answer.status == 200 && !QImage::fromData(answer.body).isNull();
         if (!ok)
             qWarning() << "no picture at" << url;
         return ok;
@@ -50,6 +61,7 @@ struct DemoRun {
 
     TestApp app;
     DemoService demo;
+    bool listening;
     QString origin;
     QNetworkAccessManager network;
     QSignalSpy shown{&app.messages, &RecordingMessages::shown};
@@ -78,6 +90,7 @@ private slots:
         QFETCH(int, category);
         QFETCH(int, count);
         DemoRun run;
+        QVERIFY(run.listening);
         auto& catalogue = run.holder<CoursesDetailsProveder>();
         QCoro::waitFor(catalogue.loadCoursesDetails(category));
         QVERIFY(run.shown.isEmpty());
@@ -99,6 +112,7 @@ private slots:
     void ordersOfTheDemoStudent()
     {
         DemoRun run;
+        QVERIFY(run.listening);
         AccountStore accounts;
         session().studentId = accounts.byEmail(QStringLiteral("student@example.com"))->id;
         auto& orders = run.holder<OrderListProvider>();
@@ -132,6 +146,7 @@ private slots:
     void blogPagesAndCategories()
     {
         DemoRun run;
+        QVERIFY(run.listening);
         auto& blog = run.holder<BlogListProvider>();
         QCoro::waitFor(blog.loadBlogCategory());
         QCOMPARE(blog.categories().size(), 3);
@@ -158,6 +173,36 @@ private slots:
         QCOMPARE(blog.blogs().size(), 6);
         for (const auto& post : blog.blogs())
             QCOMPARE(post.categoryId, blog.categoryId());
+    }
+
+    // "Enroll Now" leads to the web site's page of the course, which the demo serves itself.
+    void coursePagesOfTheWebSite_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("a course") << "1" << 200 << "Banking Complete Pack";
+        QTest::newRow("a course of category 2") << "7" << 200 << "Insurance Officer Pack";
+        QTest::newRow("no such course") << "99" << 404 << "";
+        QTest::newRow("not a number") << "abc" << 404 << "";
+        QTest::newRow("a number in another form") << "01" << 404 << "";
+        QTest::newRow("nothing after the path") << "" << 404 << "";
+    }
+    void coursePagesOfTheWebSite()
+    {
+        DemoRun run;
+        QVERIFY(run.listening);
+        QFETCH(QString, id);
+        QFETCH(QString, name);
+        const DemoRun::Answer answer = run.get(QUrl(run.origin + QStringLiteral("/course-details/") + id));
+        QTEST(answer.status, "status");
+        QVERIFY2(answer.contentType.startsWith(QStringLiteral("text/html")), qPrintable(answer.contentType));
+        const QString page = QString::fromUtf8(answer.body);
+        QVERIFY(page.startsWith(QStringLiteral("<!DOCTYPE html>")));
+        if (!name.isEmpty()) {
+            QVERIFY(page.contains(QStringLiteral("<h1>") + name + QStringLiteral("</h1>")));
+            QVERIFY(page.contains(QStringLiteral("Rs. ")));
+        }
     }
 };
 

@@ -85,6 +85,42 @@ HttpResponse blogPage(const QJsonArray& blogs, const HttpRequest& request)
     return reply(out);
 }
 
+HttpResponse html(const QString& title, const QString& body, int status)
+{
+    HttpResponse response;
+    response.status = status;
+    response.contentType = "text/html; charset=utf-8";
+    response.body =
+        QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>%1</title></head>"
+                       "<body>%2</body></html>\n")
+            .arg(title, body)
+            .toUtf8();
+    return response;
+}
+
+// The web site's page of one course, where "Enroll Now" leads: the course's name, price and texts. The
+// texts are the sample data's own HTML; the name and price are escaped.
+HttpResponse coursePage(const QJsonArray& courses, const QString& idText)
+{
+    bool ok = false;
+    const int id = idText.toInt(&ok);
+    const QJsonArray found = filtered(courses, [&](const QJsonObject& course) {
+        return ok && idText == QString::number(id) && course.value(QLatin1String("id")).toInt(-1) == id;
+    });
+    if (found.isEmpty())
+        return html(QStringLiteral("Course not found"), QStringLiteral("<h1>Course not found</h1>"), 404);
+    const QJsonObject course = found.first().toObject();
+    const QString name = course.value(QLatin1String("course_name")).toString().toHtmlEscaped();
+    const QString price = course.value(QLatin1String("full_price")).toString().toHtmlEscaped();
+    return html(name,
+                QStringLiteral("<h1>%1</h1><p><b>Rs. %2</b></p>%3%4"
+                               "<p>Enrolment is open on the service's web site; this sample page "
+                               "takes no payment.</p>")
+                    .arg(name, price, course.value(QLatin1String("subtitle")).toString(),
+                         course.value(QLatin1String("description")).toString()),
+                200);
+}
+
 } // namespace
 
 void addCourseRoutes(DemoService& service, const QDir& dataDir)
@@ -102,4 +138,8 @@ void addCourseRoutes(DemoService& service, const QDir& dataDir)
                      [categories](const HttpRequest&) { return reply(categories); });
     service.addRoute("POST", "/api/blogs/",
                      [blogs](const HttpRequest& request) { return blogPage(blogs, request); });
+    const QString coursePrefix = QStringLiteral("/course-details/");
+    service.addPrefixRoute("GET", coursePrefix, [courses, coursePrefix](const HttpRequest& request) {
+        return coursePage(courses, request.path.mid(coursePrefix.size()));
+    });
 }
