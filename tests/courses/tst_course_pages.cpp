@@ -165,18 +165,24 @@ private slots:
         auto* description = bare->findChild<HtmlView*>(QStringLiteral("description"));
         QVERIFY(description && description->isVisible());
         QCOMPARE(description->toPlainText(), QString());
-        QCOMPARE(bare->findChild<QLabel*>(QStringLiteral("price"))->text(),
-                 phone ? QStringLiteral("Rs. ") : QStringLiteral("Rs. /-"));
+        auto* barePrice = bare->findChild<QLabel*>(QStringLiteral("price"));
+        QVERIFY(barePrice);
+        QCOMPARE(barePrice->text(), phone ? QStringLiteral("Rs. ") : QStringLiteral("Rs. /-"));
 
         Page* full = run.openPage<Page>(name, args(course(4, "Banking")));
-        QVERIFY(full->findChild<QLabel*>(QStringLiteral("featuresHeading"))->isVisible());
-        QCOMPARE(full->findChild<QLabel*>(QStringLiteral("featuresHeading"))->text(),
-                 QStringLiteral("Features"));
-        QVERIFY(full->findChild<HtmlView*>(QStringLiteral("subtitle"))->toPlainText().contains("mock tests"));
+        QVERIFY(full);
+        auto* heading = full->findChild<QLabel*>(QStringLiteral("featuresHeading"));
+        QVERIFY(heading);
+        QVERIFY(heading->isVisible());
+        QCOMPARE(heading->text(), QStringLiteral("Features"));
+        auto* subtitle = full->findChild<HtmlView*>(QStringLiteral("subtitle"));
+        QVERIFY(subtitle);
+        QVERIFY(subtitle->toPlainText().contains("mock tests"));
         // Full length on the details pages: not cut.
-        QVERIFY(!full->findChild<HtmlView*>(QStringLiteral("subtitle"))->isClamped());
-        QCOMPARE(full->findChild<QLabel*>(QStringLiteral("price"))->text(),
-                 phone ? QStringLiteral("Rs. 4999") : QStringLiteral("Rs. 4999/-"));
+        QVERIFY(!subtitle->isClamped());
+        auto* fullPrice = full->findChild<QLabel*>(QStringLiteral("price"));
+        QVERIFY(fullPrice);
+        QCOMPARE(fullPrice->text(), phone ? QStringLiteral("Rs. 4999") : QStringLiteral("Rs. 4999/-"));
     }
 
     // A course name on a card of a list is cut to one line where its page says so (the desktop
@@ -332,6 +338,7 @@ private slots:
         QTest::mouseClick(card, Qt::LeftButton, {}, QPoint(card->width() - 12, card->height() / 2));
         QCOMPARE(run.driver.openedPages().last(), QStringLiteral("CourseDetails"));
         auto* details = qobject_cast<CourseDetails*>(run.driver.app.navigator.top());
+        QVERIFY(details);
         QCOMPARE(details->title()->text(), QStringLiteral("SSC"));
     }
 

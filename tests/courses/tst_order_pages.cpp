@@ -102,7 +102,7 @@ private slots:
             order.insert("coupon_discount", discount);
         Page* page = run.openPage<Page>(pageName(phone), args(order));
         QVERIFY(page);
-        QCOMPARE(page->findChild<QLabel*>(QStringLiteral("title"))->text(), QStringLiteral("Order # 1001"));
+        QCOMPARE(labelText(page, "title"), QStringLiteral("Order # 1001"));
         QCOMPARE(labelText(page, "orderNumber"), QStringLiteral("#1001"));
         // 09:30 UTC seen five and a half hours ahead.
         QCOMPARE(labelText(page, "orderDate"), QStringLiteral("May 10, 2023 03:00 PM"));
@@ -120,6 +120,7 @@ private slots:
         if (phone) {
             // The phone page's bar is brand-coloured.
             QWidget* bar = page->findChild<QWidget*>(QStringLiteral("appBar"));
+            QVERIFY(bar);
             QCOMPARE(bar->height(), 60);
             QCOMPARE(bar->grab().toImage().pixelColor(bar->width() - 5, 5), theme::brand());
             QCOMPARE(labelText(page, "fullPrice"), QStringLiteral("Rs. 9999.00"));
@@ -274,7 +275,8 @@ private slots:
                                          fixtures::order(3, orderCourse("Third"))})));
         auto* page = run.openPage<OrderList>(courses::pages::OrderList);
         QVERIFY(page->cards().isEmpty());
-        QCOMPARE(page->findChild<QLabel*>(QStringLiteral("title"))->text(), QStringLiteral("My Courses"));
+        QVERIFY(page);
+        QCOMPARE(labelText(page, "title"), QStringLiteral("My Courses"));
         QCoro::waitFor(run.holder<OrderListProvider>().loadAllOrderList());
         QTRY_COMPARE(page->cards().size(), 2);
         QCOMPARE(page->cards()[0]->courseName(), QStringLiteral("First"));
@@ -284,6 +286,7 @@ private slots:
         QTest::mouseClick(page->cards()[1]->viewDetailsButton(), Qt::LeftButton);
         QCOMPARE(run.driver.openedPages().last(), QStringLiteral("OrderDetails"));
         auto* details = qobject_cast<OrderDetails*>(run.driver.app.navigator.top());
+        QVERIFY(details);
         QCOMPARE(details->title()->text(), QStringLiteral("Order # 3"));
     }
 };

@@ -93,7 +93,9 @@ private slots:
     void chatLinkEncodesThePlus()
     {
         PageRun run(QStringLiteral("support"));
-        QTest::mouseClick(run.button(QStringLiteral("whatsAppLink")), Qt::LeftButton);
+        QWidget* chat = run.button(QStringLiteral("whatsAppLink"));
+        QVERIFY(chat);
+        QTest::mouseClick(chat, Qt::LeftButton);
         const QString link = run.app.openedLinks.value(0);
         QVERIFY2(link.contains(QLatin1String("phone=%2B")), qPrintable(link));
         QVERIFY2(!link.contains(QLatin1Char('+')), qPrintable(link));
@@ -111,7 +113,9 @@ private slots:
         PageRun run(page);
         QWidget* address = run.button(QStringLiteral("addressLine"));
         QVERIFY(address);
-        QCOMPARE(address->findChildren<QLabel*>().last()->text(), setting(buildsettings::supportAddress));
+        const QList<QLabel*> texts = address->findChildren<QLabel*>();
+        QVERIFY(!texts.isEmpty());
+        QCOMPARE(texts.last()->text(), setting(buildsettings::supportAddress));
         QTest::mouseClick(address, Qt::LeftButton);
         QCOMPARE(run.app.openedLinks, QStringList());
     }
@@ -132,9 +136,11 @@ private slots:
         LogCapture log;
         const QString telephone = QStringLiteral("tel:") + setting(buildsettings::supportPhoneDial);
 
-        QTest::mouseClick(run.button(QStringLiteral("phoneLine")), Qt::LeftButton);
-        QTest::mouseClick(run.button(QStringLiteral("inquiryPhone")), Qt::LeftButton);
-        QTest::mouseClick(run.button(QStringLiteral("mailLine")), Qt::LeftButton);
+        for (const char* line : {"phoneLine", "inquiryPhone", "mailLine"}) {
+            QWidget* button = run.button(QLatin1String(line));
+            QVERIFY2(button, line);
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
 
         QCOMPARE(log.lines().filter(QStringLiteral("Could not launch ") + telephone).size(), 2);
         QCOMPARE(opened, QStringList{QStringLiteral("mailto:") + setting(buildsettings::supportEmail)});
@@ -165,6 +171,7 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(pane->sideMargin(), margin);
         auto* heading = pane->findChild<QLabel*>(QStringLiteral("heading"));
+        QVERIFY(heading);
         QTRY_COMPARE(heading->mapTo(pane, QPoint()).x(), margin);
         QCOMPARE(heading->mapTo(pane, QPoint()).y(), 15 + 50);
     }
@@ -173,7 +180,9 @@ private slots:
     {
         PageRun run(QStringLiteral("help"));
         auto* help = static_cast<HelpScreen*>(run.shown);
-        QCOMPARE(help->findChild<QLabel*>(QStringLiteral("title"))->text(), QStringLiteral("Contact Us"));
+        auto* title = help->findChild<QLabel*>(QStringLiteral("title"));
+        QVERIFY(title);
+        QCOMPARE(title->text(), QStringLiteral("Contact Us"));
         QCOMPARE(run.app.navigator.depth(), 2);
         QTest::mouseClick(help->backButton(), Qt::LeftButton);
         QCOMPARE(run.app.navigator.depth(), 1);
