@@ -1,7 +1,8 @@
 // The desktop list figures at 1400x900: 200 courses ("CourseList"), 200 orders ("My Course") and 300
-// articles ("Blog") arrive from a FakeService, every picture served. Each pane is timed from the holder's
-// notification with the list to the pane painted with it, then scrolled from top to bottom in wheel
-// steps, each step timed to the viewport painted.
+// articles ("Blog") arrive from a FakeService, every picture served. "lists courses orders blog" names
+// the panes to measure; without names all three are. Each pane is timed from the holder's
+// notification with the list to the pane painted with it, then, once the pictures are there, scrolled
+// from top to bottom in wheel steps, each step timed to the viewport painted.
 #include "bench.h"
 
 #include "support/pages/page_test_app.h"
@@ -14,6 +15,7 @@
 #include "courses/desktop/popular_coures_screen.h"
 #include "courses/order_list_provider.h"
 #include "shell/pages/my_app.h"
+#include "widgets/remote_image.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -28,6 +30,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -116,6 +119,7 @@ public:
 
 struct Figures {
     double paintedMs = -1;
+    double picturesMs = -1;
     QList<double> stepMs;
     int cards = 0;
 };
@@ -149,8 +153,20 @@ Figures measure(QWidget* pane, Holder& holder, const std::function<bool()>& hold
     figures.paintedMs = elapsedMs(clock);
     figures.cards = count();
 
-    // The pictures arrive over loopback; the cards below the fold have not been painted yet.
-    waitUntil([] { return false; }, 800);
+    // The pictures arrive over loopback from the fake service, which answers in this same thread: the
+    // scroll is timed once every one has come (so it measures the scroll, not the service), while the
+    // cards below the fold have not been painted yet.
+    const QList<RemoteImage*> pictures = pane->findChildren<RemoteImage*>();
+    QElapsedTimer arrival;
+    arrival.start();
+    waitUntil(
+        [&] {
+            return std::none_of(pictures.begin(), pictures.end(), [](const RemoteImage* picture) {
+                return picture->state() == RemoteImage::State::Loading;
+            });
+        },
+        timeoutMs);
+    figures.picturesMs = elapsedMs(arrival);
     auto* scroll = pane->findChild<QScrollArea*>();
     QScrollBar* bar = scroll->verticalScrollBar();
     PaintWatch paints;
@@ -183,6 +199,7 @@ int report(const char* name, int count, const Figures& figures)
     bench::printRow(QStringLiteral("cards"), QString::number(figures.cards));
     bench::printRow(QStringLiteral("holder notified -> pane painted (ms)"), number(figures.paintedMs, 1),
                     QStringLiteral("< 100"), figures.paintedMs < 100);
+    bench::printRow(QStringLiteral("pictures arrived after (ms)"), number(figures.picturesMs, 0));
     bench::printRow(QStringLiteral("scroll steps measured"), QString::number(figures.stepMs.size()));
     bench::printRow(QStringLiteral("scroll step + repaint, median (ms)"), number(median, 2),
                     QStringLiteral("< 16"), median < 16);
@@ -195,6 +212,12 @@ int run(int& argc, char** argv)
 {
     QApplication qapp(argc, argv);
     MyApp::applyTheme(qapp);
+    QStringList chosen;
+    for (int i = 2; i < argc; ++i)
+        chosen << QString::fromLocal8Bit(argv[i]);
+    const auto wanted = [&chosen](const char* pane) {
+        return chosen.isEmpty() || chosen.contains(QLatin1String(pane));
+    };
     QLoggingCategory::setFilterRules(QStringLiteral("*.info=false\n*.debug=false"));
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     session().deviceType = QStringLiteral("Windows");
@@ -205,28 +228,36 @@ int run(int& argc, char** argv)
     int status = 0;
 
     auto& catalogue = app.registry.get<CoursesDetailsProveder>();
-    auto* coursesPane = new CoursesListScreen;
-    status |= report("CourseList", courseCount,
-                     measure(
-                         coursesPane, catalogue, [&] { return catalogue.courses().size() == courseCount; },
-                         [&] { return int(coursesPane->cards().size()); }, courseCount,
-                         [&] { return catalogue.loadCoursesDetails(0); }));
+    if (wanted("courses")) {
+        auto* coursesPane = new CoursesListScreen;
+        status |=
+            report("CourseList", courseCount,
+                   measure(
+                       coursesPane, catalogue, [&] { return catalogue.courses().size() == courseCount; },
+                       [&] { return int(coursesPane->cards().size()); }, courseCount,
+                       [&] { return catalogue.loadCoursesDetails(0); }));
+    }
 
     auto& orders = app.registry.get<OrderListProvider>();
-    auto* ordersPane = new PopularCouresScreen;
-    status |= report("My Course", orderCount,
-                     measure(
-                         ordersPane, orders, [&] { return !orders.isLoading() && orders.orders().size(); },
-                         [&] { return int(ordersPane->cards().size()); }, orderCount,
-                         [&] { return orders.loadAllOrderList(); }));
+    if (wanted("orders")) {
+        auto* ordersPane = new PopularCouresScreen;
+        status |=
+            report("My Course", orderCount,
+                   measure(
+                       ordersPane, orders, [&] { return !orders.isLoading() && orders.orders().size(); },
+                       [&] { return int(ordersPane->cards().size()); }, orderCount,
+                       [&] { return orders.loadAllOrderList(); }));
+    }
 
     auto& blog = app.registry.get<BlogListProvider>();
-    auto* blogPane = new BlogScreen;
-    status |= report("Blog", postCount,
-                     measure(
-                         blogPane, blog, [&] { return blog.blogs().size() == postCount; },
-                         [&] { return int(blogPane->cards().size()); }, postCount,
-                         [&] { return blog.loadBlogDetails(1, true); }));
+    if (wanted("blog")) {
+        auto* blogPane = new BlogScreen;
+        status |= report("Blog", postCount,
+                         measure(
+                             blogPane, blog, [&] { return blog.blogs().size() == postCount; },
+                             [&] { return int(blogPane->cards().size()); }, postCount,
+                             [&] { return blog.loadBlogDetails(1, true); }));
+    }
     return status;
 }
 

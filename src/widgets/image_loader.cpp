@@ -117,9 +117,19 @@ void ImageLoader::complete(QNetworkReply* reply, const QUrl& url)
 {
     reply->deleteLater();
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    QImage image;
-    if (reply->error() == QNetworkReply::NoError && status.isValid() && status.toInt() / 100 == 2)
-        image.loadFromData(reply->readAll());
+    if (reply->error() != QNetworkReply::NoError || !status.isValid() || status.toInt() / 100 != 2) {
+        finish(url, {});
+        return;
+    }
+    // A picture takes milliseconds to decode: it is decoded on a worker thread, so that a list scrolled
+    // while its pictures arrive does not wait for them.
+    QtConcurrent::run([body = reply->readAll()] {
+        return QImage::fromData(body);
+    }).then(this, [this, url](const QImage& image) { finish(url, image); });
+}
+
+void ImageLoader::finish(const QUrl& url, const QImage& image)
+{
     const bool ok = !image.isNull();
     if (ok) {
         insert(url, image);

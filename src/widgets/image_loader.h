@@ -15,10 +15,10 @@
 class QNetworkAccessManager;
 class QNetworkReply;
 
-// The one loader of remote pictures: fetches http/https addresses without blocking the UI, keeps the
-// decoded pictures in a memory cache bounded by bytes (least recently used go first), and fetches an
-// address once however many widgets ask for it at the same time. The application provides one as a
-// service; without it, the current registry gets its own on the first lookup.
+// The one loader of remote pictures: fetches http/https addresses and decodes them on a worker thread
+// without blocking the UI, keeps the decoded pictures in a memory cache bounded by bytes (least recently
+// used go first), and fetches an address once however many widgets ask for it at the same time. The
+// application provides one as a service; without it, the current registry gets its own on the first lookup.
 class ImageLoader : public QObject {
     Q_OBJECT
 public:
@@ -74,6 +74,8 @@ private:
     };
     void fetch(const QUrl& url);
     void complete(QNetworkReply* reply, const QUrl& url);
+    // The fetch of url ended with the picture, or a null one when there is none.
+    void finish(const QUrl& url, const QImage& image);
     void deliverLater(const QObject* context, Done done, std::optional<QImage> image);
     void insert(const QUrl& url, const QImage& image);
     void trim();

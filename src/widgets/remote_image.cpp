@@ -4,6 +4,29 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QtConcurrent>
+
+namespace {
+
+Qt::AspectRatioMode aspectOf(RemoteImage::Fit fit)
+{
+    return fit == RemoteImage::Fit::Cover     ? Qt::KeepAspectRatioByExpanding
+           : fit == RemoteImage::Fit::Contain ? Qt::KeepAspectRatio
+                                              : Qt::IgnoreAspectRatio;
+}
+
+// The picture scaled smoothly for the box (cropped evenly when it covers it), as the worker makes it.
+QImage smoothlyScaled(const QImage& image, const QSize& box, RemoteImage::Fit fit)
+{
+    QImage scaled = image.scaled(box, aspectOf(fit), Qt::SmoothTransformation);
+    if (fit == RemoteImage::Fit::Cover) {
+        const QPoint offset((scaled.width() - box.width()) / 2, (scaled.height() - box.height()) / 2);
+        scaled = scaled.copy(QRect(offset, box));
+    }
+    return scaled;
+}
+
+} // namespace
 
 RemoteImage::RemoteImage(QWidget* parent)
     : QWidget(parent)
@@ -22,7 +45,7 @@ void RemoteImage::setUrl(const QUrl& url)
     m_url = url;
     ++m_requestId;
     m_image = {};
-    m_scaled = {};
+    dropScaled();
     request();
     update();
 }
@@ -46,7 +69,7 @@ void RemoteImage::request()
             return;
         if (image) {
             m_image = *image;
-            m_scaled = {};
+            dropScaled();
         }
         setState(image ? State::Ready : State::Failed);
         update();
@@ -64,7 +87,7 @@ void RemoteImage::setState(State state)
 void RemoteImage::setFit(Fit fit)
 {
     m_fit = fit;
-    m_scaled = {};
+    dropScaled();
     update();
 }
 
@@ -98,27 +121,67 @@ QSize RemoteImage::sizeHint() const
     return m_preferred.isValid() ? m_preferred : QWidget::sizeHint();
 }
 
-void RemoteImage::resizeEvent(QResizeEvent* event)
+QImage RemoteImage::scaledPicture() const
 {
-    QWidget::resizeEvent(event);
-    m_scaled = {};
+    return m_scaledFor == deviceBox() ? m_scaled : QImage();
 }
 
-void RemoteImage::rescale()
+QSize RemoteImage::deviceBox() const
 {
-    const QSize box = contentsRect().size() * devicePixelRatioF();
-    if (m_image.isNull() || box.isEmpty())
+    return contentsRect().size() * devicePixelRatioF();
+}
+
+void RemoteImage::dropScaled()
+{
+    ++m_scaleId;
+    m_scaled = {};
+    m_scaledFor = {};
+    m_scaling = {};
+}
+
+void RemoteImage::requestScale(const QSize& box)
+{
+    if (m_scaling == box || m_image.isNull() || box.isEmpty())
         return;
-    const Qt::AspectRatioMode mode = m_fit == Fit::Cover     ? Qt::KeepAspectRatioByExpanding
-                                     : m_fit == Fit::Contain ? Qt::KeepAspectRatio
-                                                             : Qt::IgnoreAspectRatio;
-    QImage scaled = m_image.scaled(box, mode, Qt::SmoothTransformation);
-    if (m_fit == Fit::Cover) {
-        const QPoint offset((scaled.width() - box.width()) / 2, (scaled.height() - box.height()) / 2);
-        scaled = scaled.copy(QRect(offset, box));
-    }
-    m_scaled = QPixmap::fromImage(scaled);
+    m_scaling = box;
+    const int id = ++m_scaleId;
+    QtConcurrent::run(&smoothlyScaled, m_image, box, m_fit).then(this, [this, id, box](const QImage& scaled) {
+        // Taken on a later turn of the event loop, also when the worker was done before the paint was.
+        QMetaObject::invokeMethod(
+            this, [this, id, box, scaled] { takeScaled(id, box, scaled); }, Qt::QueuedConnection);
+    });
+}
+
+void RemoteImage::takeScaled(int id, const QSize& box, QImage scaled)
+{
+    if (id != m_scaleId)
+        return;
+    m_scaled = std::move(scaled);
     m_scaled.setDevicePixelRatio(devicePixelRatioF());
+    m_scaledFor = box;
+    m_scaling = {};
+    update();
+}
+
+// The picture drawn straight from the full image without smoothing, placed as the smooth one will be,
+// for the few frames until that is made.
+void RemoteImage::paintUnsmoothed(QPainter& painter, const QRectF& box) const
+{
+    const QSizeF image = m_image.size();
+    if (m_fit == Fit::Fill) {
+        painter.drawImage(box, m_image);
+        return;
+    }
+    const qreal wide = box.width() / image.width(), high = box.height() / image.height();
+    if (m_fit == Fit::Cover) {
+        const QSizeF shown = box.size() / qMax(wide, high);
+        const QPointF corner((image.width() - shown.width()) / 2, (image.height() - shown.height()) / 2);
+        painter.drawImage(box, m_image, QRectF(corner, shown));
+        return;
+    }
+    const QSizeF fitted = image * qMin(wide, high);
+    painter.drawImage(QRectF(box.center() - QPointF(fitted.width() / 2, fitted.height() / 2), fitted),
+                      m_image);
 }
 
 void RemoteImage::paintEvent(QPaintEvent*)
@@ -131,15 +194,18 @@ void RemoteImage::paintEvent(QPaintEvent*)
     QPainterPath shape;
     shape.addRoundedRect(box, m_radius, m_radius);
     painter.setClipPath(shape);
-    if (m_state == State::Ready && m_scaled.isNull())
-        rescale();
-    if (m_state != State::Ready || m_fit == Fit::Contain || m_scaled.isNull())
+    const bool ready = m_state == State::Ready && !m_image.isNull();
+    if (!ready || m_fit == Fit::Contain)
         painter.fillRect(box, m_placeholder);
-    if (m_state == State::Ready && !m_scaled.isNull()) {
+    if (ready && m_scaledFor == deviceBox()) {
         const QSizeF size = m_scaled.deviceIndependentSize();
         const QPointF topLeft(box.x() + (box.width() - size.width()) / 2,
                               box.y() + (box.height() - size.height()) / 2);
-        painter.drawPixmap(topLeft, m_scaled);
+        painter.drawImage(topLeft, m_scaled);
+    } else if (ready) {
+        paintUnsmoothed(painter, box);
+        // Asked for here, so that only pictures that are seen are scaled; the scale runs elsewhere.
+        requestScale(deviceBox());
     }
     if (m_borderWidth > 0) {
         painter.setClipping(false);

@@ -2,14 +2,15 @@
 
 #include <QColor>
 #include <QImage>
-#include <QPixmap>
 #include <QUrl>
 #include <QWidget>
 
 // A picture from an http/https address, fetched through the shared ImageLoader. Until it arrives, and
 // for good when it fails or the address is not http/https, the widget shows a grey placeholder of the
 // same shape. It paints inside its contents rectangle (so setContentsMargins() places a smaller box in
-// a larger cell), with rounded corners and an optional border; the scaled pixmap is made once per size.
+// a larger cell), with rounded corners and an optional border. The smooth picture for a box size is
+// scaled once, on a worker thread, when the widget is first painted at that size; until it is there the
+// paint draws the picture unsmoothed, which costs next to nothing, so a scrolled list never waits for it.
 class RemoteImage : public QWidget {
     Q_OBJECT
 public:
@@ -42,18 +43,23 @@ public:
     void setPreferredSize(const QSize& size);
 
     QSize sizeHint() const override;
+    // The smooth picture made for the present box, in device pixels; null until the worker has made it.
+    QImage scaledPicture() const;
 
 signals:
     void stateChanged(RemoteImage::State state);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void request();
     void setState(State state);
-    void rescale();
+    QSize deviceBox() const;
+    void requestScale(const QSize& box);
+    void takeScaled(int id, const QSize& box, QImage scaled);
+    void dropScaled();
+    void paintUnsmoothed(QPainter& painter, const QRectF& box) const;
 
     QUrl m_url;
     State m_state = State::Empty;
@@ -64,6 +70,9 @@ private:
     QColor m_placeholder = defaultPlaceholder();
     QSize m_preferred;
     QImage m_image;
-    QPixmap m_scaled;    // m_image scaled for the current box; empty until needed
+    QImage m_scaled; // m_image scaled smoothly for the box m_scaledFor (device pixels)
+    QSize m_scaledFor;
+    QSize m_scaling;     // the box a scale on its way is made for; empty when none is
+    int m_scaleId = 0;   // ignores a scale made for a picture, fit or box no longer shown
     int m_requestId = 0; // ignores an answer for an address no longer shown
 };

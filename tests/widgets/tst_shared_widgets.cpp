@@ -101,6 +101,7 @@ private slots:
     void oneFetchPerAddress();
     void fitModes_data();
     void fitModes();
+    void smoothPictureIsScaledOnceOffThePaint();
     void cacheIsBoundedByBytes();
     void assetsAreDecodedOnceReadyToPaint();
 
@@ -249,6 +250,46 @@ void TestSharedWidgets::fitModes()
     const QImage shot = image.grab().toImage();
     QCOMPARE(shot.pixelColor(0, 0).alpha() < 255 || near(shot.pixelColor(0, 0), Qt::white), true);
     QVERIFY(near(shot.pixelColor(50, 1), Qt::white));
+}
+
+// The smooth picture of a box is made once, on a worker thread: the first paint shows the picture at
+// once, unsmoothed, and asks for it; it follows without a paint waiting for it, and later paints at
+// that size use the same picture.
+void TestSharedWidgets::smoothPictureIsScaledOnceOffThePaint()
+{
+    PageTestApp app;
+    // A gradient, which smooth and nearest-pixel scaling draw differently.
+    QImage source(400, 40, QImage::Format_RGB32);
+    for (int x = 0; x < source.width(); ++x)
+        for (int y = 0; y < source.height(); ++y)
+            source.setPixelColor(x, y, QColor::fromHsv(0, 0, x * 255 / (source.width() - 1)));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    source.save(&buffer, "PNG");
+    app.service.setResponse(QStringLiteral("/media/gradient.png"), picture(bytes));
+    RemoteImage image(QUrl(session().mediaBaseUrl + QStringLiteral("/gradient.png")));
+    image.setFit(RemoteImage::Fit::Fill);
+    image.resize(100, 10);
+    QTRY_COMPARE(image.state(), RemoteImage::State::Ready);
+    QVERIFY(image.scaledPicture().isNull()); // nothing is scaled before the picture is seen
+
+    const QImage first = image.grab().toImage();
+    QVERIFY(image.scaledPicture().isNull()); // the paint did not scale it itself
+    QVERIFY(near(first.pixelColor(50, 5), source.pixelColor(200, 20)));
+    QTRY_VERIFY(!image.scaledPicture().isNull());
+    const QImage smooth = image.scaledPicture();
+    QCOMPARE(smooth, source.scaled(QSize(100, 10), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    const QImage later = image.grab().toImage();
+    for (int x : {0, 33, 77, 99})
+        QCOMPARE(later.pixelColor(x, 5), smooth.pixelColor(x, 5));
+    QCOMPARE(image.scaledPicture().cacheKey(), smooth.cacheKey());
+
+    // Another size has a picture of its own, made the same way.
+    image.resize(50, 10);
+    QVERIFY(image.scaledPicture().isNull());
+    image.grab();
+    QTRY_COMPARE(image.scaledPicture().size(), QSize(50, 10));
 }
 
 void TestSharedWidgets::cacheIsBoundedByBytes()
