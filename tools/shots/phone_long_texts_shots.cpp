@@ -1,0 +1,131 @@
+// The phone pages at 360x640 with long texts: a 51-character student name on the home and in the
+// drawer, and long test, series, course, article and lecture titles on the pages reached by taps from
+// the home. The lists come from the fixture's own service; the pictures from the demo service.
+#include "shots.h"
+
+#include "support/pages/long_texts.h"
+
+#include "core/session.h"
+#include "shell/desktop/menue_row.h"
+#include "shell/home_screen_provider.h"
+#include "shell/mobile/home.h"
+#include "shell/mobile/home_content.h"
+#include "shell/mobile/home_course_row.h"
+#include "shell/mobile/main_drawer.h"
+
+#include <QFile>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+
+namespace {
+
+using namespace shots;
+
+const Look& narrowPhone()
+{
+    for (const Look& look : looks())
+        if (look.isPhone() && look.size.width() == 360)
+            return look;
+    qFatal("no 360 px phone look");
+}
+
+// A signed-in student of the long name on a fresh phone home, the dashboard record with a long course
+// offer, every list answered with long titles.
+Home* openLongHome(ShotApp& app)
+{
+    session().userName = longtexts::name;
+    session().userEmail = longtexts::email;
+    QFile file(QStringLiteral(QUORVIA_DEMO_DATA_DIR) + QStringLiteral("/index.json"));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read the demo record");
+    QJsonObject record = QJsonDocument::fromJson(file.readAll()).object();
+    record.insert(QStringLiteral("courses"), QJsonArray{longtexts::courseRecord(7)});
+    longtexts::answer(app.service, "/api/index", QJsonDocument(record));
+    longtexts::serve(app.service);
+    session().apiBaseUrl = app.service.apiBaseUrl();
+    QCoro::waitFor(app.registry.get<HomeScreenProvider>().loadHomeScreenDetails());
+    app.showNavigator();
+    auto* home = qobject_cast<Home*>(app.navigator.open(QStringLiteral("Home")));
+    if (!home)
+        qFatal("no phone home page");
+    return home;
+}
+
+void tap(ShotApp& app, const QString& name)
+{
+    if (!longtexts::tapShown(app.navigator, name))
+        qFatal("nothing named %s to tap", qPrintable(name));
+}
+
+void tapDrawer(Home* home, const QString& entry)
+{
+    MainDrawer* drawer = home->drawer() ? home->drawer() : home->openDrawer();
+    wait(400);
+    MenueRow* row = drawer->row(entry);
+    if (!row)
+        qFatal("no drawer entry %s", qPrintable(entry));
+    QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(row->width() - 5, row->height() / 2));
+}
+
+// Goes back to the home, closing the drawer left open under the pages it opened.
+void backHome(ShotApp& app, Home* home)
+{
+    while (app.navigator.top() != home && app.navigator.pop()) {
+    }
+    if (MainDrawer* drawer = home->drawer())
+        drawer->dismiss();
+    wait(400);
+}
+
+// Taps along the road from the home and saves the page it ends on.
+void shootRoad(const Shots& shots, ShotApp& app, Home* home, const QStringList& road, const QString& name)
+{
+    for (const QString& step : road) {
+        if (step.startsWith(QLatin1String("drawer:")))
+            tapDrawer(home, step.mid(7));
+        else
+            tap(app, step);
+        wait(300);
+    }
+    wait(1200); // the lists and pictures arrive
+    shots.save(app.navigator, QStringLiteral("long-") + name + QStringLiteral("-360x640"));
+    backHome(app, home);
+}
+
+void shootLongTexts(const Shots& shots)
+{
+    auto app = shots.app(narrowPhone());
+    Home* home = openLongHome(*app);
+    wait(1500);
+    shots.save(app->navigator, QStringLiteral("long-home-360x640"));
+    if (HomeContent* content = home->content(); content && !content->courseRows().isEmpty()) {
+        home->scrollArea()->ensureWidgetVisible(content->courseRows().first(), 0, 80);
+        wait(300);
+        shots.save(app->navigator, QStringLiteral("long-home-courses-360x640"));
+        home->scrollArea()->verticalScrollBar()->setValue(0);
+    }
+    home->openDrawer();
+    wait(400);
+    shots.save(app->navigator, QStringLiteral("long-drawer-360x640"));
+    backHome(*app, home);
+
+    const QList<std::pair<QStringList, QString>> roads{
+        {{"Test", "entry3"}, "test-list"},
+        {{"Test", "entry3", "testAction"}, "instruction"},
+        {{"drawer:Practice Test", "drawer:Area Mocks"}, "series"},
+        {{"drawer:Practice Test", "drawer:Area Mocks", "seriesCard"}, "series-test-list"},
+        {{"Courses"}, "catalogue"},
+        {{"Courses", "courseCard"}, "course-details"},
+        {{"drawer:My Courses"}, "orders"},
+        {{"drawer:My Courses", "viewDetails"}, "order-details"},
+        {{"drawer:Blogs", "feedPage"}, "blog-detail"},
+        {{"Learn", "recordedTab", "subjectTile", "lectureButton"}, "lecture-player"},
+    };
+    for (const auto& [road, name] : roads)
+        shootRoad(shots, *app, home, road, name);
+}
+
+const Shooter shooter{"phone-long-texts", shootLongTexts};
+
+} // namespace
