@@ -86,6 +86,19 @@ void shootPhoneCatalogue(const Shots& shots, ShotApp& app)
     save(shots, app, pages::MobileAllTestScreen);
     app.navigator.pop();
     app.navigator.pop();
+
+    // Another group whose load fails: its own title over the failure, never the tests before.
+    withServiceDown([&] { list.loadAllTestList(4, "Full Mocks"); });
+    app.navigator.open(pages::MobileAllTestScreen, pages::ListArgs{"Full Mocks"}.toArgs());
+    waitUntil([&] { return !list.isLoading(); }, 5000);
+    save(shots, app, pages::MobileAllTestScreen + QStringLiteral("-failed"));
+    app.navigator.pop();
+    auto& series = app.registry.get<TestSeriesProveder>();
+    withServiceDown([&] { series.loadTestSeriesList(2); });
+    app.navigator.open(pages::TestSeriesScreen, pages::ListArgs{"Sectional Mocks"}.toArgs());
+    waitUntil([&] { return series.lastLoadFailed(); }, 5000);
+    save(shots, app, pages::TestSeriesScreen + QStringLiteral("-failed"));
+    app.navigator.pop();
     app.navigator.pop();
 }
 

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMap>
+#include <QTcpServer>
 #include <QWidget>
 
 namespace shots {
@@ -66,6 +67,19 @@ void Shots::save(QWidget& widget, const QString& name) const
     if (!widget.grab().save(path))
         qFatal("could not write %s", qPrintable(path));
     qInfo().noquote() << "wrote" << path;
+}
+
+void withServiceDown(const std::function<void()>& start)
+{
+    // Every request reads the address when it is sent, before the call that sends it returns.
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    const QString nowhere = QStringLiteral("http://127.0.0.1:%1/api").arg(probe.serverPort());
+    probe.close();
+    const QString served = session().apiBaseUrl;
+    session().apiBaseUrl = nowhere;
+    start();
+    session().apiBaseUrl = served;
 }
 
 void waitUntil(const std::function<bool()>& done, int timeoutMs)

@@ -3,6 +3,7 @@
 #include "courses/course_texts.h"
 
 #include "core/holder_registry.h"
+#include "core/messages.h"
 #include "platform/link_opener.h"
 #include "widgets/background.h"
 #include "widgets/flow_layout.h"
@@ -84,6 +85,16 @@ QLabel* CoursePageParts::label(const QString& text, const QFont& font, const QCo
     palette.setColor(QPalette::WindowText, color);
     label->setPalette(palette);
     return label;
+}
+
+QLabel* CoursePageParts::loadFailed(QWidget* parent)
+{
+    QLabel* text = label(QString::fromLatin1(Messages::loadFailedText), theme::font(16), mutedText(), parent);
+    text->setObjectName(QStringLiteral("loadFailed"));
+    text->setAlignment(Qt::AlignCenter);
+    text->setWordWrap(true);
+    text->hide();
+    return text;
 }
 
 void CoursePageParts::keepOnOneLine(QLabel* label)

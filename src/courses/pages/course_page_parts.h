@@ -33,6 +33,8 @@ public:
     static QScrollArea* scrollArea(const QColor& background, QWidget* parent);
     // A label with the font and colour given; plain text, never taken for rich text.
     static QLabel* label(const QString& text, const QFont& font, const QColor& color, QWidget* parent);
+    // The load-failed message of an empty list, centred and wrapping; hidden until a page shows it.
+    static QLabel* loadFailed(QWidget* parent);
     // Keeps the label's text on one line, ending in an ellipsis when it is too long for the label.
     static void keepOnOneLine(QLabel* label);
     // Fixed vertical space in a column.
