@@ -5,11 +5,11 @@
 #include "core/session.h"
 #include "demo_service.h"
 #include "shell/pages/my_app.h"
+#include "support/load_failures.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMap>
-#include <QTcpServer>
 #include <QWidget>
 
 namespace shots {
@@ -72,12 +72,8 @@ void Shots::save(QWidget& widget, const QString& name) const
 void withServiceDown(const std::function<void()>& start)
 {
     // Every request reads the address when it is sent, before the call that sends it returns.
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    const QString nowhere = QStringLiteral("http://127.0.0.1:%1/api").arg(probe.serverPort());
-    probe.close();
     const QString served = session().apiBaseUrl;
-    session().apiBaseUrl = nowhere;
+    session().apiBaseUrl = LoadFailures::refusingBaseUrl();
     start();
     session().apiBaseUrl = served;
 }
