@@ -4,6 +4,7 @@
 #include "core/holder_registry.h"
 #include "core/log.h"
 #include "core/log_redaction.h"
+#include "core/single_send_body.h"
 #include "core/web_service.h"
 #include "platform/link_opener.h"
 
@@ -310,7 +311,7 @@ QCoro::Task<std::optional<GoogleConsentResult>> GoogleConsentFlow::exchange(QStr
     request.setTransferTimeout(transferTimeoutMs);
     request.setHeader(QNetworkRequest::ContentTypeHeader,
                       QByteArrayLiteral("application/x-www-form-urlencoded; charset=utf-8"));
-    QNetworkReply* reply = m_network->post(request, WebService::urlEncode(fields));
+    QNetworkReply* reply = SingleSendBody::post(*m_network, request, WebService::urlEncode(fields));
     co_await reply;
     reply->deleteLater();
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);

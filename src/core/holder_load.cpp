@@ -8,18 +8,51 @@
 
 #include <exception>
 
+int HolderLoad::next()
+{
+    m_lastFailed = false;
+    return ++m_current;
+}
+
+void HolderLoad::forget()
+{
+    dropInFlight();
+    m_lastFailed = false;
+}
+
+QCoro::Task<> HolderLoad::run(QObject* holder, int generation, QString endpoint, FormFields fields,
+                              Apply apply, Fail fail)
+{
+    const QPointer<QObject> alive(holder);
+    const WebOutcome outcome = co_await WebRequest::post(std::move(endpoint), std::move(fields));
+    if (!alive || !isCurrent(generation))
+        co_return; // a newer load, or the end of the session, owns the holder now
+    // Cleared first: the listeners that apply notifies must not read the failure of an earlier load.
+    m_lastFailed = false;
+    if (take(outcome, apply)) {
+        m_lastFailed = true;
+        fail();
+    }
+}
+
 QCoro::Task<> HolderLoad::run(QObject* holder, const LoadGeneration& loads, int generation, QString endpoint,
-                              FormFields fields, Apply apply, Fail fail)
+                              FormFields fields, Apply apply, std::function<void(const QString& reason)> fail)
 {
     const QPointer<QObject> alive(holder);
     const WebOutcome outcome = co_await WebRequest::post(std::move(endpoint), std::move(fields));
     if (!alive || !loads.isCurrent(generation))
-        co_return; // a newer load, or the end of the session, owns the holder now
+        co_return;
+    if (const std::optional<QString> failure = take(outcome, apply))
+        fail(*failure);
+}
+
+std::optional<QString> HolderLoad::take(const WebOutcome& outcome, const Apply& apply)
+{
     QString failure = outcome.failure;
     if (outcome.isReply()) {
         try {
             apply(outcome.value);
-            co_return;
+            return std::nullopt;
         } catch (const std::exception& error) {
             failure = QString::fromUtf8(error.what());
         }
@@ -28,5 +61,5 @@ QCoro::Task<> HolderLoad::run(QObject* holder, const LoadGeneration& loads, int 
         outcome.logFailure();
     }
     Messages::post(QString::fromLatin1(Messages::loadFailedText));
-    fail(failure);
+    return failure;
 }

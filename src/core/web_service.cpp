@@ -3,16 +3,15 @@
 #include "log.h"
 #include "log_redaction.h"
 #include "session.h"
+#include "single_send_body.h"
 
 #include <QCoroNetworkReply>
-#include <QHttpMultiPart>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QRandomGenerator>
 #include <QUrl>
-
-#include <memory>
 
 namespace {
 
@@ -61,12 +60,25 @@ QNetworkRequest postRequest(const QUrl& url, std::chrono::milliseconds timeout)
     return request;
 }
 
-QHttpPart textPart(const QString& name, const QString& value)
+// A boundary that no field holds in practice: 32 random hexadecimal digits after a fixed word.
+QByteArray newBoundary()
 {
-    QHttpPart part;
-    part.setRawHeader("Content-Disposition", "form-data; name=\"" + name.toUtf8() + '"');
-    part.setBody(value.toUtf8());
-    return part;
+    quint32 words[4];
+    QRandomGenerator::global()->fillRange(words);
+    return "boundary_" + QByteArray(reinterpret_cast<const char*>(words), sizeof words).toHex();
+}
+
+// The multipart/form-data body: one part per field, named after it, its value in UTF-8.
+QByteArray multipartBody(const FormFields& fields, const QByteArray& boundary)
+{
+    QByteArray body;
+    for (const auto& [name, value] : fields) {
+        body += "--" + boundary + "\r\n";
+        body += "Content-Disposition: form-data; name=\"" + name.toUtf8() + "\"\r\n\r\n";
+        body += value.toUtf8() + "\r\n";
+    }
+    body += "--" + boundary + "--\r\n";
+    return body;
 }
 
 // The parameter `name` of a content type such as `text/plain; charset="utf-8"`, lower-cased.
@@ -120,11 +132,11 @@ QCoro::Task<WebReply> WebService::postForm(QString endpoint, FormFields fields, 
     logRequest(url, fields, family);
     if (m_closing)
         co_return transportFailure(QStringLiteral("the web service is shut down"));
-    auto multipart = std::make_unique<QHttpMultiPart>(QHttpMultiPart::FormDataType);
-    for (const auto& [name, value] : fields)
-        multipart->append(textPart(name, value));
-    QNetworkReply* reply = m_network->post(postRequest(url, m_timeout), multipart.get());
-    multipart.release()->setParent(reply);
+    const QByteArray boundary = newBoundary();
+    QNetworkRequest request = postRequest(url, m_timeout);
+    request.setHeader(QNetworkRequest::ContentTypeHeader,
+                      "multipart/form-data; boundary=\"" + boundary + '"');
+    QNetworkReply* reply = SingleSendBody::post(*m_network, request, multipartBody(fields, boundary));
     co_return co_await exchange(reply, family, false);
 }
 
@@ -137,7 +149,7 @@ QCoro::Task<WebReply> WebService::postUrlEncoded(QString endpoint, FormFields fi
     QNetworkRequest request = postRequest(url, m_timeout);
     request.setHeader(QNetworkRequest::ContentTypeHeader,
                       QByteArrayLiteral("application/x-www-form-urlencoded"));
-    co_return co_await exchange(m_network->post(request, urlEncode(fields)), family, true);
+    co_return co_await exchange(SingleSendBody::post(*m_network, request, urlEncode(fields)), family, true);
 }
 
 QCoro::Task<WebReply> WebService::exchange(QNetworkReply* reply, LogFamily family, bool namedCharset)
@@ -156,6 +168,9 @@ QCoro::Task<WebReply> WebService::exchange(QNetworkReply* reply, LogFamily famil
         result.contentType = QString::fromLatin1(reply->rawHeader("Content-Type"));
         result.text =
             namedCharset ? decodeCharset(result.body, result.contentType) : QString::fromUtf8(result.body);
+    } else if (reply->error() == QNetworkReply::ContentReSendError) {
+        // The connection closed before the reply; the network layer would have sent the request again.
+        result.transportError = QStringLiteral("the connection closed before the reply");
     } else if (reply->error() == QNetworkReply::OperationCanceledError && !m_closing) {
         // The transfer time-out cancels the reply; say so rather than "Operation canceled".
         result.transportError = QStringLiteral("no answer within %1 ms (time-out)").arg(m_timeout.count());

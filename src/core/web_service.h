@@ -20,8 +20,8 @@ enum class LogFamily {
 
 // Every request to the web service: a POST to session().apiBaseUrl + endpoint, with text fields in
 // order, as a multipart form (kind A) or url-encoded (kind B). The values of secret fields are blanked
-// in every log line. Each request has a transfer time-out; nothing is retried. No cookie is stored or
-// sent.
+// in every log line. Each request has a transfer time-out and is sent once: nothing is retried, not even
+// by the network layer when a connection closes before the reply. No cookie is stored or sent.
 class WebService : public QObject {
     Q_OBJECT
 public:

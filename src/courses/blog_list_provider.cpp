@@ -15,89 +15,94 @@ BlogListProvider::BlogListProvider(QObject* parent)
 
 QCoro::Task<> BlogListProvider::loadBlogDetails(int page, bool clear)
 {
-    if (clear) {
-        m_pagesFallback.begin({m_pages, m_categoryId});
+    const int generation = clear ? m_pageLoad.begin(m_categoryId) : 0;
+    if (clear)
         clearData();
-    }
     notify();
-    const int generation = m_pageGeneration;
     log(session().apiBaseUrl + blogsEndpoint);
 
     FormFields fields{{QStringLiteral("category_id"), QString::number(m_categoryId)},
                       {QStringLiteral("page"), QString::number(page)}};
-    co_await HolderLoad::run(
-        this, m_pageLoads, generation, blogsEndpoint, std::move(fields),
-        [this, page](const QJsonValue& reply) {
-            applyPage(page, reply);
-            m_pagesFallback.done();
-            log(QStringLiteral("blogs: %1").arg(m_blogs.size()));
-            notify();
-        },
-        [this](const QString&) {
-            restorePagesAfterFailure();
-            notify();
-        });
+    const auto apply = [this, page](const QJsonValue& reply) {
+        applyPage(page, reply);
+        log(QStringLiteral("blogs: %1").arg(m_blogs.size()));
+        notify();
+    };
+    if (clear)
+        co_await m_pageLoad.run(this, generation, blogsEndpoint, std::move(fields), apply,
+                                [this] { pageFailed(); });
+    else
+        co_await m_pageLoad.runMore(this, blogsEndpoint, std::move(fields), apply, [this] { pageFailed(); });
 }
 
 void BlogListProvider::applyPage(int page, const QJsonValue& reply)
 {
-    QList<courses::BlogListModel>& articles = m_pages[page];
-    articles.clear();
+    QList<courses::BlogListModel> articles;
     try {
         courses::appendEach(reply, articles, "blogs");
     } catch (...) {
-        // The articles before the bad element stay, as they would in a list filled element by element.
-        rebuildBlogs();
+        // The articles before the bad element stay, as they would in a list filled element by element;
+        // a page that brought none keeps the copy shown before.
+        if (!articles.isEmpty())
+            keepPage(page, std::move(articles));
         throw;
     }
+    keepPage(page, std::move(articles));
+}
+
+void BlogListProvider::keepPage(int page, QList<courses::BlogListModel> articles)
+{
+    if (articles.isEmpty())
+        m_pages.byNumber.erase(page);
+    else
+        m_pages.byNumber[page] = std::move(articles);
     rebuildBlogs();
 }
 
-void BlogListProvider::restorePagesAfterFailure()
+void BlogListProvider::pageFailed()
 {
-    // A list the failed load left empty shows again the pages, and keeps asking for the category, that
-    // it showed before; articles read before a bad one stay.
-    if (!m_pages.empty() || !m_pagesFallback.isPending())
-        return;
-    Pages before = m_pagesFallback.takeBack();
-    m_pages = std::move(before.pages);
-    m_categoryId = before.categoryId;
     rebuildBlogs();
+    emit pageLoadFailed(lastPage());
+    notify();
+}
+
+bool BlogListProvider::Pages::isEmpty() const
+{
+    return !byNumber.contains(1);
+}
+
+int BlogListProvider::lastPage() const
+{
+    return m_pages.byNumber.empty() ? 0 : m_pages.byNumber.rbegin()->first;
 }
 
 void BlogListProvider::rebuildBlogs()
 {
     m_blogs.clear();
-    for (const auto& [page, articles] : m_pages)
+    for (const auto& [page, articles] : m_pages.byNumber)
         m_blogs.append(articles);
 }
 
 QCoro::Task<> BlogListProvider::loadBlogCategory()
 {
-    const int generation = m_categoryLoads.next();
-    m_categoriesFallback.begin(m_categories);
+    const int generation = m_categoryLoad.begin();
     m_categories.clear();
     notify();
     log(session().apiBaseUrl + categoryEndpoint);
 
-    co_await HolderLoad::run(
-        this, m_categoryLoads, generation, categoryEndpoint, FormFields{},
+    co_await m_categoryLoad.run(
+        this, generation, categoryEndpoint, FormFields{},
         [this](const QJsonValue& reply) {
             courses::appendEach(reply, m_categories, "blog categories");
-            m_categoriesFallback.done();
             log(QStringLiteral("blog categories: %1").arg(m_categories.size()));
             notify();
         },
-        [this](const QString&) {
-            m_categoriesFallback.putBackIfEmpty(m_categories);
-            notify();
-        });
+        [this] { notify(); });
 }
 
 void BlogListProvider::clearData()
 {
-    m_pageGeneration = m_pageLoads.next();
-    m_pages.clear();
+    m_pages = {};
     m_blogs.clear();
     emit cleared();
     notify();
@@ -108,7 +113,6 @@ QCoro::Task<> BlogListProvider::selectCategory(courses::BlogCategoryModel catego
     log("object");
     if (!category.id)
         co_return;
-    m_pagesFallback.begin({m_pages, m_categoryId});
     m_categoryId = *category.id;
     log("NewUpdate: " + QString::number(m_categoryId));
     co_await loadBlogDetails(1, true);

@@ -3,8 +3,7 @@
 #include "records.h"
 
 #include "core/holder.h"
-#include "core/load_fallback.h"
-#include "core/load_generation.h"
+#include "core/list_load.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -25,14 +24,20 @@ public:
     const QList<courses::BlogCategoryModel>& categories() const { return m_categories; }
     // The category every page request asks for; 0 until a category is chosen.
     int categoryId() const { return m_categoryId; }
+    // The number of the last page shown; 0 when none is.
+    int lastPage() const;
+    // The latest page load failed.
+    bool lastLoadFailed() const { return m_pageLoad.lastFailed(); }
 
     // Sends the request for one page before it returns; `clear` empties the articles first. A page
     // that comes back replaces an earlier copy of the same page, and a clearing load makes the replies
     // of the loads before it be dropped, so the list never mixes categories or holds a page twice. A
-    // clearing load that fails before it read any article puts back the pages and category before it.
+    // clearing load that fails before it read any article of its page leaves the list empty, or puts
+    // back the pages shown before when they were of the same category, and drops the pages still on
+    // their way; a failed later page keeps the pages shown.
     QCoro::Task<> loadBlogDetails(int page, bool clear);
     QCoro::Task<> loadBlogCategory();
-    // Empties the articles (not the categories) and drops the pages still on their way.
+    // Empties the articles (not the categories).
     void clearData();
     // A tap on a category chip: chooses its category and loads page 1 of it afresh. A category without
     // an id changes nothing.
@@ -41,25 +46,28 @@ public:
 signals:
     // The articles were emptied for a fresh first page: a pager that counts pages starts again at 1.
     void cleared();
+    // A page load failed: the list shows the pages up to lastPage (0 when none), and a pager that
+    // counts pages goes on from there.
+    void pageLoadFailed(int lastPage);
 
 private:
     void applyPage(int page, const QJsonValue& reply);
+    // The page's articles replace an earlier copy of it; a page without articles is no page shown.
+    void keepPage(int page, QList<courses::BlogListModel> articles);
+    void pageFailed();
     void rebuildBlogs();
-    void restorePagesAfterFailure();
 
-    using PageMap = std::map<int, QList<courses::BlogListModel>>; // page number -> its articles
+    // The pages of one category with articles, by page number. The list counts as shown once its first page
+    // brought articles: a later page alone is never put in front of the student.
     struct Pages {
-        PageMap pages;
-        int categoryId = 0;
+        std::map<int, QList<courses::BlogListModel>> byNumber;
+        bool isEmpty() const;
     };
 
     QList<courses::BlogListModel> m_blogs;
-    PageMap m_pages;
+    Pages m_pages;
     QList<courses::BlogCategoryModel> m_categories;
     int m_categoryId = 0;
-    LoadGeneration m_pageLoads; // bumped by each clearing: the pages of one list share a generation
-    int m_pageGeneration = 0;
-    LoadGeneration m_categoryLoads;
-    LoadFallback<Pages> m_pagesFallback;
-    LoadFallback<QList<courses::BlogCategoryModel>> m_categoriesFallback;
+    ListLoad<Pages, int> m_pageLoad{m_pages}; // by category; the pages of one list share its number
+    ListLoad<QList<courses::BlogCategoryModel>> m_categoryLoad{m_categories};
 };

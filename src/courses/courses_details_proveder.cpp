@@ -1,6 +1,5 @@
 #include "courses_details_proveder.h"
 
-#include "core/holder_load.h"
 #include "core/log.h"
 #include "core/session.h"
 
@@ -14,8 +13,7 @@ CoursesDetailsProveder::CoursesDetailsProveder(QObject* parent)
 
 QCoro::Task<> CoursesDetailsProveder::loadCoursesDetails(int categoryId)
 {
-    const int generation = m_loads.next();
-    m_fallback.begin(m_courses);
+    const int generation = m_load.begin(categoryId);
     clearData();
     notify();
     const QString url = session().apiBaseUrl + endpoint;
@@ -23,19 +21,15 @@ QCoro::Task<> CoursesDetailsProveder::loadCoursesDetails(int categoryId)
     log(url + QString::number(categoryId));
 
     FormFields fields{{QStringLiteral("category_id"), QString::number(categoryId)}};
-    co_await HolderLoad::run(
-        this, m_loads, generation, endpoint, std::move(fields),
+    co_await m_load.run(
+        this, generation, endpoint, std::move(fields),
         [this](const QJsonValue& reply) {
             // A bad element ends the load; the courses before it stay, as the list shows them so far.
             courses::appendEach(reply, m_courses, "courses");
-            m_fallback.done();
             log(QStringLiteral("courses: %1").arg(m_courses.size()));
             notify();
         },
-        [this](const QString&) {
-            m_fallback.putBackIfEmpty(m_courses);
-            notify();
-        });
+        [this] { notify(); });
 }
 
 void CoursesDetailsProveder::clearData()

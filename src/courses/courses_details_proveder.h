@@ -3,8 +3,7 @@
 #include "records.h"
 
 #include "core/holder.h"
-#include "core/load_fallback.h"
-#include "core/load_generation.h"
+#include "core/list_load.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -24,13 +23,13 @@ public:
 
     // Empties the list and sends the request before it returns; callers need not wait for it. Only the
     // latest of overlapping loads fills the list; a failed load shows the load-failed message, keeps the
-    // courses read before a bad one, and puts back the list it had when it read none.
+    // courses read before a bad one, and, when it read none, puts back the list it had if that was of
+    // the same category.
     QCoro::Task<> loadCoursesDetails(int categoryId);
     void clearData();
 
 private:
     QList<courses::CoursesListModel> m_courses;
     QList<courses::CoursesCategoryModel> m_categories;
-    LoadGeneration m_loads;
-    LoadFallback<QList<courses::CoursesListModel>> m_fallback;
+    ListLoad<QList<courses::CoursesListModel>, int> m_load{m_courses}; // by category
 };

@@ -3,8 +3,7 @@
 #include "records.h"
 
 #include "core/holder.h"
-#include "core/load_fallback.h"
-#include "core/load_generation.h"
+#include "core/list_load.h"
 #include "core/student_data_owner.h"
 
 #include <QCoroTask>
@@ -23,7 +22,7 @@ public:
 
     // Empties the list, sets the loading flag and sends the request before it returns; callers need not
     // wait for it. Only the latest of overlapping loads fills the list; a failed load keeps the orders
-    // read before a bad one and puts back the list it had when it read none.
+    // read before a bad one and, when it read none, puts back the list it had.
     QCoro::Task<> loadAllOrderList();
     void clearData();
 
@@ -33,6 +32,5 @@ public:
 private:
     QList<courses::MyOrdersCoursesModel> m_orders;
     bool m_isLoading = false;
-    LoadGeneration m_loads;
-    LoadFallback<QList<courses::MyOrdersCoursesModel>> m_fallback;
+    ListLoad<QList<courses::MyOrdersCoursesModel>, int> m_load{m_orders}; // by student
 };

@@ -2,7 +2,6 @@
 
 #include "core/date_formats.h"
 #include "core/decode_error.h"
-#include "core/holder_load.h"
 #include "core/log.h"
 #include "core/log_redaction.h"
 #include "core/session.h"
@@ -30,7 +29,7 @@ AllTestListProveder::AllTestListProveder(QObject* parent)
 
 catalogue::CardAction AllTestListProveder::cardAction(qsizetype index) const
 {
-    if (index < 0 || index >= m_mocks.size() || index >= m_results.size() || index >= m_pause.size())
+    if (index < 0 || index >= m_lists.mocks.size() || index >= m_results.size() || index >= m_pause.size())
         return catalogue::CardAction::Start;
     return catalogue::cardAction(m_results.at(index), m_pause.at(index));
 }
@@ -38,8 +37,7 @@ catalogue::CardAction AllTestListProveder::cardAction(qsizetype index) const
 QCoro::Task<> AllTestListProveder::loadAllTestList(int id, QString title)
 {
     m_listId = id;
-    const int generation = m_loads.next();
-    m_fallback.begin({m_title, m_mocks, m_attemptedTests, m_series});
+    const int generation = m_load.begin(id);
     clearData();
     m_title = std::move(title);
     m_isLoading = true;
@@ -49,10 +47,13 @@ QCoro::Task<> AllTestListProveder::loadAllTestList(int id, QString title)
     FormFields fields{{QStringLiteral("id"), QString::number(id)},
                       {QStringLiteral("student_id"), QString::number(s.customersId)},
                       {QStringLiteral("exam_category_id"), QString::number(s.examCategoryId)}};
-    co_await HolderLoad::run(
-        this, m_loads, generation, QStringLiteral("/mock-test-list"), std::move(fields),
+    co_await m_load.run(
+        this, generation, QStringLiteral("/mock-test-list"), std::move(fields),
         [this](const QJsonValue& reply) { applyReply(reply); },
-        [this](const QString&) { restoreAfterFailure(); });
+        [this] {
+            m_isLoading = false;
+            notify();
+        });
 }
 
 QCoro::Task<> AllTestListProveder::reloadAllTestList()
@@ -83,14 +84,11 @@ void AllTestListProveder::applyReply(const QJsonValue& reply)
     QList<catalogue::Series> freshSeries = json::listFromJson<catalogue::Series>(series, "series");
     // Flag lists shorter than the tests are taken as they are: a card past their end shows "Start".
 
-    m_mocks = std::move(freshMocks);
-    m_attemptedTests = std::move(freshAttempted);
-    m_series = std::move(freshSeries);
+    m_lists = {std::move(freshMocks), std::move(freshAttempted), std::move(freshSeries)};
     m_results = results;
     m_pause = pause;
-    m_fallback.done();
-    log(QStringLiteral("mocks: %1").arg(m_mocks.size()));
-    log(QStringLiteral("attemptedTests: %1").arg(m_attemptedTests.size()));
+    log(QStringLiteral("mocks: %1").arg(m_lists.mocks.size()));
+    log(QStringLiteral("attemptedTests: %1").arg(m_lists.attemptedTests.size()));
     getValue();
     m_isLoading = false;
     notify();
@@ -101,9 +99,10 @@ void AllTestListProveder::getValue()
     notify();
     const QDateTime now = QDateTime::currentDateTime();
     // A list without series, or a release date that is not a date, gives no line.
-    const std::optional<QDateTime> release = m_series.isEmpty() || !m_series.first().releaseDate
+    const QList<catalogue::Series>& series = m_lists.series;
+    const std::optional<QDateTime> release = series.isEmpty() || !series.first().releaseDate
                                                  ? std::nullopt
-                                                 : DateFormats::parseIso(*m_series.first().releaseDate);
+                                                 : DateFormats::parseIso(*series.first().releaseDate);
     if (release) {
         if (now < *release)
             log("The target date is in the future");
@@ -113,29 +112,15 @@ void AllTestListProveder::getValue()
     notify();
 }
 
-void AllTestListProveder::restoreAfterFailure()
-{
-    Shown before = m_fallback.takeBack();
-    m_title = std::move(before.title);
-    m_mocks = std::move(before.mocks);
-    m_attemptedTests = std::move(before.attemptedTests);
-    m_series = std::move(before.series);
-    m_isLoading = false;
-    notify();
-}
-
 void AllTestListProveder::clearData()
 {
-    m_mocks.clear();
-    m_series.clear();
-    m_attemptedTests.clear();
+    m_lists = {};
     notify();
 }
 
 void AllTestListProveder::dropStudentData()
 {
-    m_loads.next();
-    m_fallback.done();
+    m_load.forget();
     m_title.clear();
     m_listId.reset();
     m_results = {};

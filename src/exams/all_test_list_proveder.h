@@ -3,8 +3,7 @@
 #include "catalogue_records.h"
 
 #include "core/holder.h"
-#include "core/load_fallback.h"
-#include "core/load_generation.h"
+#include "core/list_load.h"
 #include "core/student_data_owner.h"
 
 #include <QCoroTask>
@@ -25,9 +24,11 @@ public:
     const QString& title() const { return m_title; }
     // True from the start of a load until the latest load has ended, successfully or not.
     bool isLoading() const { return m_isLoading; }
-    const QList<catalogue::Mocks>& mocks() const { return m_mocks; }
-    const QList<catalogue::AttemptedTests>& attemptedTests() const { return m_attemptedTests; }
-    const QList<catalogue::Series>& series() const { return m_series; }
+    // The latest load failed; the lists are empty unless they were of the same test list before.
+    bool lastLoadFailed() const { return m_load.lastFailed(); }
+    const QList<catalogue::Mocks>& mocks() const { return m_lists.mocks; }
+    const QList<catalogue::AttemptedTests>& attemptedTests() const { return m_lists.attemptedTests; }
+    const QList<catalogue::Series>& series() const { return m_lists.series; }
     // One value per test, index-parallel to mocks(), exactly as the reply gave them; a reply with fewer
     // entries than tests is refused, so every test has both.
     const QJsonArray& results() const { return m_results; }
@@ -38,8 +39,8 @@ public:
 
     // Empties the tests, attempts and series, takes the title, sets the loading flag and sends the request
     // before it returns; callers need not wait for it. Only the latest of overlapping loads fills the
-    // lists. A failed load puts back the title and lists the holder had before and shows the load-failed
-    // message.
+    // lists. A failed load shows the load-failed message and puts back the lists the holder had before
+    // when they were of the same id; the title stays the one asked for.
     QCoro::Task<> loadAllTestList(int id, QString title);
     // Loads the list of the latest load again, with its title (an attempt of one of its tests ended, so
     // that test's card changes); nothing when no list was loaded.
@@ -53,24 +54,21 @@ public:
     void dropStudentData() override;
 
 private:
-    struct Shown {
-        QString title;
+    // The lists one reply fills together.
+    struct Lists {
         QList<catalogue::Mocks> mocks;
         QList<catalogue::AttemptedTests> attemptedTests;
         QList<catalogue::Series> series;
+        bool isEmpty() const { return mocks.isEmpty() && attemptedTests.isEmpty() && series.isEmpty(); }
     };
 
     void applyReply(const QJsonValue& reply);
-    void restoreAfterFailure();
 
     QString m_title;
     std::optional<int> m_listId; // the id of the latest load
     bool m_isLoading = false;
-    QList<catalogue::Mocks> m_mocks;
-    QList<catalogue::AttemptedTests> m_attemptedTests;
-    QList<catalogue::Series> m_series;
+    Lists m_lists;
     QJsonArray m_results;
     QJsonArray m_pause;
-    LoadFallback<Shown> m_fallback;
-    LoadGeneration m_loads;
+    ListLoad<Lists, int> m_load{m_lists}; // by the id asked for
 };

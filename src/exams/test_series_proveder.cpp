@@ -1,6 +1,5 @@
 #include "test_series_proveder.h"
 
-#include "core/holder_load.h"
 #include "core/log.h"
 #include "core/session.h"
 
@@ -10,17 +9,15 @@ TestSeriesProveder::TestSeriesProveder(QObject* parent)
 
 QCoro::Task<> TestSeriesProveder::loadTestSeriesList(int seriesType)
 {
-    const int generation = m_loads.next();
-    m_fallback.begin(m_testSeries);
+    const int generation = m_load.begin(seriesType);
     clearData();
     notify();
 
     FormFields fields{{QStringLiteral("series_type"), QString::number(seriesType)},
                       {QStringLiteral("exam_category_id"), QString::number(session().examCategoryId)}};
-    co_await HolderLoad::run(
-        this, m_loads, generation, QStringLiteral("/mock-test-series"), std::move(fields),
-        [this](const QJsonValue& reply) { applyReply(reply); },
-        [this](const QString&) { restoreAfterFailure(); });
+    co_await m_load.run(
+        this, generation, QStringLiteral("/mock-test-series"), std::move(fields),
+        [this](const QJsonValue& reply) { applyReply(reply); }, [this] { notify(); });
 }
 
 void TestSeriesProveder::applyReply(const QJsonValue& reply)
@@ -29,14 +26,7 @@ void TestSeriesProveder::applyReply(const QJsonValue& reply)
     QList<catalogue::TestSeriesModel> fresh =
         json::listFromJson<catalogue::TestSeriesModel>(reply, "series list");
     m_testSeries = std::move(fresh);
-    m_fallback.done();
     log(QStringLiteral("testSeries: %1").arg(m_testSeries.size()));
-    notify();
-}
-
-void TestSeriesProveder::restoreAfterFailure()
-{
-    m_testSeries = m_fallback.takeBack();
     notify();
 }
 

@@ -1,7 +1,6 @@
 #include "lecture_proveder.h"
 
 #include "core/decode_error.h"
-#include "core/holder_load.h"
 #include "core/holder_registry.h"
 #include "core/log.h"
 #include "core/log_redaction.h"
@@ -102,16 +101,12 @@ std::optional<lectures::RecordedListData> LectureProveder::recordedLecture(qsize
 
 QCoro::Task<> LectureProveder::loadLiveLecturesData()
 {
-    const int generation = m_liveLoads.next();
+    const int generation = m_liveLoad.begin();
     notify();
     FormFields fields = studentFields();
-    co_await HolderLoad::run(
-        this, m_liveLoads, generation, QStringLiteral("/live_lectures"), std::move(fields),
-        [this](const QJsonValue& reply) { applyLiveLectures(reply); },
-        [this](const QString&) {
-            m_liveFallback.putBackIfEmpty(m_liveLectures);
-            endLoad();
-        });
+    co_await m_liveLoad.run(
+        this, generation, QStringLiteral("/live_lectures"), std::move(fields),
+        [this](const QJsonValue& reply) { applyLiveLectures(reply); }, [this] { endLoad(); });
 }
 
 void LectureProveder::applyLiveLectures(const QJsonValue& reply)
@@ -123,26 +118,20 @@ void LectureProveder::applyLiveLectures(const QJsonValue& reply)
     log(QStringLiteral("isAccessLive: ") + QString::number(m_liveAccess));
     log(QStringLiteral("NewUpdateDataList: ") + logText(data));
     appendEach(m_liveLectures, data, "data");
-    m_liveFallback.done();
     endLoad();
 }
 
 QCoro::Task<> LectureProveder::loadSubjectData()
 {
-    const int generation = m_subjectLoads.next();
+    const int generation = m_subjectLoad.begin();
     // The live lectures are emptied here too and refilled by their own load, started beside this one.
-    m_liveFallback.begin(m_liveLectures);
-    m_subjectFallback.begin(m_subjects);
+    m_liveLoad.remember();
     clearData();
     notify();
     FormFields fields = studentFields();
-    co_await HolderLoad::run(
-        this, m_subjectLoads, generation, QStringLiteral("/get-subjects"), std::move(fields),
-        [this](const QJsonValue& reply) { applySubjects(reply); },
-        [this](const QString&) {
-            m_subjectFallback.putBackIfEmpty(m_subjects);
-            endLoad();
-        });
+    co_await m_subjectLoad.run(
+        this, generation, QStringLiteral("/get-subjects"), std::move(fields),
+        [this](const QJsonValue& reply) { applySubjects(reply); }, [this] { endLoad(); });
 }
 
 void LectureProveder::applySubjects(const QJsonValue& reply)
@@ -150,7 +139,6 @@ void LectureProveder::applySubjects(const QJsonValue& reply)
     const QJsonArray subjects = arrayOf(reply, "get-subjects");
     log(QStringLiteral("SubjectData: ") + logText(subjects));
     appendEach(m_subjects, subjects, "get-subjects");
-    m_subjectFallback.done();
     endLoad();
 }
 
@@ -163,19 +151,14 @@ void LectureProveder::clearData()
 
 QCoro::Task<> LectureProveder::loadRecordedVideo(int subjectId)
 {
-    const int generation = m_recordedLoads.next();
-    m_recordedFallback.begin(m_recordedLectures);
+    const int generation = m_recordedLoad.begin(subjectId);
     m_recordedLectures.clear();
     m_isLoading = true;
     notify();
     FormFields fields = studentFieldsWith(QStringLiteral("subject_id"), subjectId);
-    co_await HolderLoad::run(
-        this, m_recordedLoads, generation, QStringLiteral("/recorded_lectures"), std::move(fields),
-        [this](const QJsonValue& reply) { applyRecordedLectures(reply); },
-        [this](const QString&) {
-            m_recordedFallback.putBackIfEmpty(m_recordedLectures);
-            endLoad();
-        });
+    co_await m_recordedLoad.run(
+        this, generation, QStringLiteral("/recorded_lectures"), std::move(fields),
+        [this](const QJsonValue& reply) { applyRecordedLectures(reply); }, [this] { endLoad(); });
 }
 
 void LectureProveder::applyRecordedLectures(const QJsonValue& reply)
@@ -186,7 +169,6 @@ void LectureProveder::applyRecordedLectures(const QJsonValue& reply)
     log(QStringLiteral("is Recorded AccessRecorded: ") + QString::number(m_recordedAccess));
     log(QStringLiteral("NewUpdateDataList: ") + logText(data));
     appendEach(m_recordedLectures, data, "data");
-    m_recordedFallback.done();
     endLoad();
 }
 
@@ -251,13 +233,10 @@ QCoro::Task<bool> LectureProveder::launchURL(QString link)
 
 void LectureProveder::dropStudentData()
 {
-    m_liveLoads.next();
-    m_subjectLoads.next();
-    m_recordedLoads.next();
+    m_liveLoad.forget();
+    m_subjectLoad.forget();
+    m_recordedLoad.forget();
     ++m_session;
-    m_liveFallback.done();
-    m_subjectFallback.done();
-    m_recordedFallback.done();
     m_liveLectures.clear();
     m_subjects.clear();
     m_recordedLectures.clear();

@@ -3,8 +3,7 @@
 #include "records.h"
 
 #include "core/holder.h"
-#include "core/load_fallback.h"
-#include "core/load_generation.h"
+#include "core/list_load.h"
 #include "core/student_data_owner.h"
 
 #include <QCoroTask>
@@ -42,8 +41,8 @@ public:
 
     // Each load sends its request before it returns, so callers need not wait. Only the latest load of
     // each list applies its reply; a failed load keeps the records it appended before a bad one, puts
-    // back what its list showed before it when it appended none, clears the loading flag and shows the
-    // load-failed message.
+    // back what its list showed before it when it appended none (the recorded lectures only when they
+    // were of the same subject), clears the loading flag and shows the load-failed message.
     // Appends the upcoming live lectures; the list is emptied by loadSubjectData, started with it.
     QCoro::Task<> loadLiveLecturesData();
     // Empties the live lectures and the subjects, then fills the subjects.
@@ -84,11 +83,8 @@ private:
     QList<lectures::Data> m_liveLectures;
     QList<lectures::SubjectListModel> m_subjects;
 
-    LoadGeneration m_liveLoads;
-    LoadGeneration m_subjectLoads;
-    LoadGeneration m_recordedLoads;
-    LoadFallback<QList<lectures::Data>> m_liveFallback;
-    LoadFallback<QList<lectures::SubjectListModel>> m_subjectFallback;
-    LoadFallback<QList<lectures::RecordedListData>> m_recordedFallback;
+    ListLoad<QList<lectures::Data>> m_liveLoad{m_liveLectures};
+    ListLoad<QList<lectures::SubjectListModel>> m_subjectLoad{m_subjects};
+    ListLoad<QList<lectures::RecordedListData>, int> m_recordedLoad{m_recordedLectures}; // by subject
     int m_session = 0; // a join's reply is used only within the session that asked
 };

@@ -1,6 +1,5 @@
 #include "home_screen_provider.h"
 
-#include "core/holder_load.h"
 #include "core/log.h"
 #include "core/log_redaction.h"
 #include "core/session.h"
@@ -40,36 +39,33 @@ HomeScreenProvider::HomeScreenProvider(QObject* parent)
 
 QCoro::Task<> HomeScreenProvider::loadHomeScreenDetails()
 {
-    const int generation = m_loads.next();
+    const int generation = m_load.next();
     m_isLoading = true;
     notify();
-    co_await HolderLoad::run(
-        this, m_loads, generation, QStringLiteral("/index"), indexFields(),
+    co_await m_load.run(
+        this, generation, QStringLiteral("/index"), indexFields(),
         [this](const QJsonValue& reply) {
             if (reply.isObject())
                 log("NewCCCCCCk: " + notificationsText(reply.toObject()));
             m_model = json::fromJsonValue<shell::HomeModel>(reply, "index");
             m_isLoading = false;
-            m_lastLoadFailed = false;
             notify();
         },
-        [this](const QString&) {
+        [this] {
             m_isLoading = false;
-            m_lastLoadFailed = true;
             notify();
         });
 }
 
 void HomeScreenProvider::reloadIfFailed()
 {
-    if (m_lastLoadFailed && !m_isLoading)
+    if (m_load.lastFailed() && !m_isLoading)
         loadHomeScreenDetails();
 }
 
 void HomeScreenProvider::dropStudentData()
 {
-    m_lastLoadFailed = false;
-    m_loads.next();
+    m_load.forget();
     m_model = shell::HomeModel{};
     m_isLoading = false;
     notify();

@@ -3,7 +3,7 @@
 #include "records.h"
 
 #include "core/holder.h"
-#include "core/load_generation.h"
+#include "core/holder_load.h"
 #include "core/student_data_owner.h"
 
 #include <QCoroTask>
@@ -20,7 +20,7 @@ public:
     // True from the start of a load until the latest load has ended.
     bool isLoading() const { return m_isLoading; }
     // The latest load failed: the dashboard loads again when it is shown again.
-    bool lastLoadFailed() const { return m_lastLoadFailed; }
+    bool lastLoadFailed() const { return m_load.lastFailed(); }
 
     // Sets the loading flag and sends the request before it returns; callers need not wait for it.
     // A failed load keeps the previous record and shows the load-failed message.
@@ -34,6 +34,5 @@ public:
 private:
     shell::HomeModel m_model;
     bool m_isLoading = false;
-    bool m_lastLoadFailed = false;
-    LoadGeneration m_loads;
+    HolderLoad m_load;
 };

@@ -3,8 +3,7 @@
 #include "records.h"
 
 #include "core/holder.h"
-#include "core/load_fallback.h"
-#include "core/load_generation.h"
+#include "core/list_load.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -29,11 +28,8 @@ public:
     QCoro::Task<> loadNotificationsList();
 
 private:
-    void restoreAfterFailure();
-
     QList<shell::NotificationsModel> m_notifications;
-    LoadFallback<QList<shell::NotificationsModel>> m_fallback;
+    ListLoad<QList<shell::NotificationsModel>> m_load{m_notifications};
     int m_notificationCount = 0;
     bool m_isLoading = false;
-    LoadGeneration m_loads;
 };

@@ -318,8 +318,8 @@ private slots:
             << noScope << 1;
         HttpResponse dropped;
         dropped.drop = true;
-        // Qt sends a request once more when its connection closed before any answer.
-        QTest::newRow("token connection dropped") << QByteArray("GET") << granted << dropped << exchange << 2;
+        // One exchange sends one request, also when its connection closes before any answer.
+        QTest::newRow("token connection dropped") << QByteArray("GET") << granted << dropped << exchange << 1;
     }
     void failedRedirectOrExchangeAnswers500()
     {
@@ -769,8 +769,8 @@ private slots:
             QVERIFY(shown.isEmpty());
             return;
         }
-        // Qt sends a request once more when its connection closed before any answer.
-        QCOMPARE(logins.size(), serviceDown ? 2 : 1);
+        // One tap, one request: also when its connection closed before any answer.
+        QCOMPARE(logins.size(), 1);
         const FormFields expected{{"access_token", "108234567890123456789"},
                                   {"device_type", "Android"},
                                   {"email", "asha@example.com"},

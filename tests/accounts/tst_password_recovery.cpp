@@ -176,7 +176,6 @@ private slots:
         Page* page = app->navigator.open(emailPage);
         type(page, "email", QStringLiteral("ada@example.com"));
         tap(page);
-        // Qt sends a request again once when the connection drops before any answer.
         QTRY_VERIFY(!app->service.requestsTo(forgetPath).isEmpty());
         QTRY_VERIFY(!page->findChild<BusyButton*>()->isBusy());
         QTest::qWait(0);

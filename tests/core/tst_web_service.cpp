@@ -247,33 +247,52 @@ private slots:
         QCOMPARE(reply.failure(), QStringLiteral("HTTP status %1").arg(status));
     }
 
+    // One call sends one request: a connection that closes before the reply, reset or closed in order,
+    // on a fresh connection or on one that served a request before, ends the call as a transport
+    // failure, and the service sees the request once.
     void noReplyGivesATransportError_data()
     {
         QTest::addColumn<Kind>("kind");
-        QTest::addColumn<bool>("refused");
-        QTest::newRow("dropped, multipart") << Kind::Form << false;
-        QTest::newRow("dropped, url-encoded") << Kind::UrlEncoded << false;
-        QTest::newRow("refused port") << Kind::Form << true;
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<bool>("reused");
+        for (const Kind kind : {Kind::Form, Kind::UrlEncoded}) {
+            const char* name = kind == Kind::Form ? "multipart" : "url-encoded";
+            for (const char* failure : {"reset", "closed"}) {
+                QTest::addRow("%s, %s", name, failure) << kind << QString::fromLatin1(failure) << false;
+                QTest::addRow("%s, %s, reused connection", name, failure)
+                    << kind << QString::fromLatin1(failure) << true;
+            }
+        }
+        QTest::newRow("refused port") << Kind::Form << "refused" << false;
     }
     void noReplyGivesATransportError()
     {
         QFETCH(Kind, kind);
-        QFETCH(bool, refused);
-        HttpResponse drop;
-        drop.drop = true;
-        m_service->setResponse(QStringLiteral("/api/index"), drop);
-        if (refused)
+        QFETCH(QString, failure);
+        QFETCH(bool, reused);
+        HttpResponse lost;
+        lost.drop = failure == QLatin1String("reset");
+        lost.hangUp = failure == QLatin1String("closed");
+        m_service->setResponse(QStringLiteral("/api/index"), lost);
+        m_service->setResponse(QStringLiteral("/api/ok"), HttpResponse::json("{}"));
+        if (failure == QLatin1String("refused"))
             session().apiBaseUrl = QStringLiteral("http://127.0.0.1:%1/api").arg(closedPort());
+        if (reused)
+            QCOMPARE(post(*m_web, kind, QStringLiteral("/ok"), {}).status.value_or(-1), 200);
 
-        const WebReply reply = post(*m_web, kind, QStringLiteral("/index"), {});
+        const WebReply reply = post(*m_web, kind, QStringLiteral("/index"), {{"answer", "2"}});
 
+        // A second copy would come before the failure: the layer resends first and fails after.
+        const auto sent = m_service->requestsTo(QStringLiteral("/api/index"));
+        QCOMPARE(sent.size(), failure == QLatin1String("refused") ? 0 : 1);
+        if (!sent.isEmpty())
+            QCOMPARE(sent.first().fields, (QList<QPair<QString, QString>>{{"answer", "2"}}));
         QVERIFY(!reply.arrived());
         QVERIFY(!reply.status);
         QVERIFY(!reply.transportError.isEmpty());
         QCOMPARE(reply.failure(), reply.transportError);
-        // Qt's HTTP layer sends a request once more when the connection closes before any answer, so a
-        // test that wants a dropped exchange sets the drop as the standing answer, not as a one-shot.
-        QCOMPARE(m_service->requests().size(), refused ? 0 : 2);
+        if (failure != QLatin1String("refused"))
+            QCOMPARE(reply.transportError, QStringLiteral("the connection closed before the reply"));
         QVERIFY_THROWS_EXCEPTION(DecodeError, reply.json());
     }
 

@@ -281,12 +281,20 @@ private slots:
         QVERIFY(log.indexOf("API Error: ") >= 0);
         QCOMPARE(run.shown.count(), 2);
         QCOMPARE(run.shown.first().first().toString(), QString::fromLatin1(Messages::loadFailedText));
-        // A chip's clearing load that fails puts back the cards, and the category, shown before it.
-        if (failure != QLatin1String("json")) {
-            const int before = run.holder().categoryId();
+        // A clearing load of the same category that reads nothing puts back the pages shown before it;
+        // a chip of another category is left chosen with no articles.
+        if (kept == 0) {
+            QSignalSpy pager(&run.holder(), &BlogListProvider::pageLoadFailed);
+            QCoro::waitFor(run.holder().loadBlogDetails(1, true));
+            QCOMPARE(titles(run.holder()), (QStringList{"One", "Two"}));
             QCoro::waitFor(run.holder().selectCategory(category({}, 99)));
-            QCOMPARE(run.holder().blogs().size(), 2);
-            QCOMPARE(run.holder().categoryId(), before);
+            QVERIFY(run.holder().blogs().isEmpty());
+            QCOMPARE(run.holder().categoryId(), 99);
+            QVERIFY(run.holder().lastLoadFailed());
+            // The pager goes on from the last page shown.
+            QCOMPARE(pager.count(), 2);
+            QCOMPARE(pager.at(0).first().toInt(), 1);
+            QCOMPARE(pager.at(1).first().toInt(), 0);
         }
     }
 

@@ -1,6 +1,7 @@
 #include "course_page_fixture.h"
 #include "support/log_capture.h"
 
+#include "core/messages.h"
 #include "courses/course_texts.h"
 #include "courses/desktop/blog_card.h"
 #include "courses/desktop/blog_screen.h"
@@ -91,6 +92,8 @@ struct BlogPane {
 };
 
 } // namespace
+
+Q_DECLARE_METATYPE(HttpResponse)
 
 // The desktop blog pane with its chips, counter and side sheet, the phone feed with its looping page
 // view and header, and the phone article page.
@@ -187,6 +190,69 @@ private slots:
         QCOMPARE(pageRequests(service).first().second, QStringLiteral("2"));
     }
 
+    // A chip whose first page fails while its "View More" page is on the way, in either order: another
+    // chip stays chosen over the failure with no cards and the counter at 0, so "View More" asks for
+    // its first page; the chosen chip tapped again gets its pages back and the counter its last page.
+    // Never a page of the other category or of the failed load among them.
+    void aFailedChipLoadShowsOnlyTheChosenCategory_data()
+    {
+        QTest::addColumn<int>("chip");
+        QTest::addColumn<bool>("pageTwoFirst");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<int>("counter");
+        const QStringList tips{"c5 p1 #1", "c5 p1 #2", "c5 p2 #1", "c5 p2 #2", "c5 p3 #1", "c5 p3 #2"};
+        QTest::newRow("another chip, its page 2 first") << 1 << true << QStringList() << 0;
+        QTest::newRow("another chip, its page 1 first") << 1 << false << QStringList() << 0;
+        QTest::newRow("the chosen chip, its page 2 first") << 0 << true << tips << 3;
+        QTest::newRow("the chosen chip, its page 1 first") << 0 << false << tips << 3;
+    }
+    void aFailedChipLoadShowsOnlyTheChosenCategory()
+    {
+        QFETCH(int, chip);
+        QFETCH(bool, pageTwoFirst);
+        QFETCH(QStringList, shown);
+        QFETCH(int, counter);
+        BlogPane blog;
+        FakeService& service = blog.run.service();
+        for (int page = 1; page <= 3; ++page)
+            service.enqueueResponse(blogsPath, HttpResponse::json(articles(5, page)));
+        QTest::mouseClick(blog.pane->chips()[0], Qt::LeftButton);
+        QTRY_COMPARE(blog.pane->cards().size(), 2);
+        QTest::mouseClick(blog.pane->viewMoreButton(), Qt::LeftButton);
+        QTRY_COMPARE(blog.pane->cards().size(), 4);
+        QTest::mouseClick(blog.pane->viewMoreButton(), Qt::LeftButton);
+        QTRY_COMPARE(blog.pane->cards().size(), 6);
+
+        const int category = chip == 0 ? 5 : 6;
+        HttpResponse failed = HttpResponse::text("<html>502 Bad Gateway</html>", 502);
+        failed.delayMs = pageTwoFirst ? 300 : 100;
+        service.clearRequests();
+        service.enqueueResponse(blogsPath, failed);
+        service.enqueueResponse(blogsPath, slow(articles(category, 2, 1), pageTwoFirst ? 0 : 300));
+        QTest::mouseClick(blog.pane->chips()[chip], Qt::LeftButton);
+        QTRY_COMPARE(service.requestsTo(blogsPath).size(), 1);
+        QTest::mouseClick(blog.pane->viewMoreButton(), Qt::LeftButton);
+        QTRY_COMPARE(service.requestsTo(blogsPath).size(), 2);
+        QTRY_COMPARE(blog.run.driver.messages(), QStringList{QString::fromLatin1(Messages::loadFailedText)});
+        QTest::qWait(400); // the page on its way has come and gone
+        CoursePagesRun::settle();
+
+        QCOMPARE(titles(blog.pane), shown);
+        for (int i = 0; i < blog.pane->chips().size(); ++i)
+            QCOMPARE(blog.pane->chips()[i]->property("chosen").toBool(), i == chip);
+        QCOMPARE(blog.pane->pageCounter(), counter);
+        QCOMPARE(blog.pane->loadFailed()->isVisible(), shown.isEmpty());
+        if (shown.isEmpty())
+            QCOMPARE(blog.pane->loadFailed()->text(), QString::fromLatin1(Messages::loadFailedText));
+
+        // "View More" goes on from the last page shown, of the chosen category.
+        service.clearRequests();
+        QTest::mouseClick(blog.pane->viewMoreButton(), Qt::LeftButton);
+        QTRY_COMPARE(service.requestsTo(blogsPath).size(), 1);
+        QCOMPARE(pageRequests(service).first(),
+                 std::make_pair(QString::number(category), QString::number(counter + 1)));
+    }
+
     void gapsFollowTheWindowWidth_data()
     {
         QTest::addColumn<int>("width");
@@ -224,16 +290,29 @@ private slots:
         QCOMPARE(blog.pane->cards().size(), 2);
     }
 
+    // A feed without articles shows the ring, or after a failed load the failure in its place; either
+    // way with a back arrow.
+    void phoneFeedWithoutArticlesShowsTheRingAndAWayBack_data()
+    {
+        QTest::addColumn<HttpResponse>("reply");
+        QTest::addColumn<bool>("failed");
+        QTest::newRow("no articles") << HttpResponse::json("[]") << false;
+        QTest::newRow("failed load") << HttpResponse::text("<html>502 Bad Gateway</html>", 502) << true;
+    }
     void phoneFeedWithoutArticlesShowsTheRingAndAWayBack()
     {
+        QFETCH(HttpResponse, reply);
+        QFETCH(bool, failed);
         CoursePagesRun run({400, 800}, QStringLiteral("Android"));
-        run.service().setResponse(blogsPath, HttpResponse::json("[]"));
+        run.service().setResponse(blogsPath, reply);
         auto* below = run.openPage<Page>(courses::pages::OrderList);
         auto* feed = run.openPage<BlogList>(courses::pages::BlogList);
         QCoro::waitFor(run.holder<BlogListProvider>().loadBlogDetails(1, true));
         run.settle();
-        QVERIFY(feed->showsRing());
-        QVERIFY(feed->ring()->isVisible());
+        QCOMPARE(feed->showsRing(), !failed);
+        QCOMPARE(feed->ring()->isVisible(), !failed);
+        QCOMPARE(feed->showsFailure(), failed);
+        QCOMPARE(run.driver.visibleTexts().contains(QString::fromLatin1(Messages::loadFailedText)), failed);
         QAbstractButton* back = feed->backControl();
         QVERIFY(back && back->isVisible());
         QTest::mouseClick(back, Qt::LeftButton);

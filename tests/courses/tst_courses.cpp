@@ -147,36 +147,23 @@ private slots:
         QFETCH(QString, failure);
         QFETCH(QByteArray, body);
         QFETCH(int, kept);
-        Run run(500ms);
-        LogCapture log;
-        run.app.service.setResponse(path, HttpResponse::json(twoCourses));
-        QCoro::waitFor(run.holder().loadCoursesDetails(1));
+        for (const int categoryId : {1, 2}) {
+            Run run(500ms);
+            LogCapture log;
+            run.app.service.setResponse(path, HttpResponse::json(twoCourses));
+            QCoro::waitFor(run.holder().loadCoursesDetails(1));
 
-        holder_failures::breakFrom(run.app, path, failure, body);
-        QSignalSpy changed(&run.holder(), &Holder::changed);
-        QCoro::waitFor(run.holder().loadCoursesDetails(1));
-        // Courses read before a bad one stay; a load that read none puts back the two shown before.
-        QCOMPARE(run.holder().courses().size(), kept > 0 ? kept : 2);
-        QCOMPARE(changed.count(), 3); // the pages learn that the load has ended
-        QVERIFY(log.indexOf("API Error: ") >= 0);
-        QCOMPARE(run.shown.count(), 1);
-        QCOMPARE(run.shown.first().first().toString(), QString::fromLatin1(Messages::loadFailedText));
-    }
-
-    void onlyTheLatestOfOverlappingLoadsFillsTheList()
-    {
-        Run run;
-        HttpResponse slow = HttpResponse::json(R"([{"id": 9, "course_name": "Old"}, {"id": 8}])");
-        slow.delayMs = 300;
-        run.app.service.enqueueResponse(path, slow);
-        run.app.service.setResponse(path, HttpResponse::json(twoCourses));
-
-        QCoro::Task<> first = run.holder().loadCoursesDetails(1);
-        QTRY_COMPARE(run.app.service.requestsTo(path).size(), 1);
-        QCoro::Task<> second = run.holder().loadCoursesDetails(1);
-        QCoro::waitFor(std::move(second));
-        QCoro::waitFor(std::move(first));
-        QCOMPARE(names(run.holder()), (QStringList{"SSC Foundation", "Banking Pack"}));
+            holder_failures::breakFrom(run.app, path, failure, body);
+            QSignalSpy changed(&run.holder(), &Holder::changed);
+            QCoro::waitFor(run.holder().loadCoursesDetails(categoryId));
+            // Courses read before a bad one stay; a load that read none puts back the two shown
+            // before when it asked for the same category, and leaves another category empty.
+            QCOMPARE(run.holder().courses().size(), kept > 0 ? kept : categoryId == 1 ? 2 : 0);
+            QCOMPARE(changed.count(), 3); // the pages learn that the load has ended
+            QVERIFY(log.indexOf("API Error: ") >= 0);
+            QCOMPARE(run.shown.count(), 1);
+            QCOMPARE(run.shown.first().first().toString(), QString::fromLatin1(Messages::loadFailedText));
+        }
     }
 
     // The catalogue is the same for every student: logout leaves it, and a load on its way lands.

@@ -1,5 +1,6 @@
 #include "support/pages/page_driver.h"
 
+#include "core/messages.h"
 #include "exams/all_test_list_proveder.h"
 #include "exams/desktop/all_test_screen.h"
 #include "exams/desktop/test_screen.h"
@@ -276,6 +277,57 @@ private slots:
         QCOMPARE(catalogue.text("title"), title);
     }
 
+    // A failed load puts back only the list it asked for: on the phone, another group that fails shows
+    // its own title over the failure, never the tests or series of the group before; the same group
+    // again gets its list back.
+    void aFailedGroupNeverShowsAnotherGroupsList_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("second");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("cards");
+        QTest::newRow("mini mocks, then full mocks fail") << 3 << 4 << "Full Mocks" << 0;
+        QTest::newRow("mini mocks, then mini mocks fail") << 3 << 3 << "Mini Mocks" << 4;
+        QTest::newRow("area mocks, then sectional mocks fail") << 1 << 2 << "Sectional Mocks" << 0;
+        QTest::newRow("area mocks, then area mocks fail") << 1 << 1 << "Area Mocks" << 3;
+    }
+    void aFailedGroupNeverShowsAnotherGroupsList()
+    {
+        QFETCH(int, first);
+        QFETCH(int, second);
+        QFETCH(QString, title);
+        QFETCH(int, cards);
+        Catalogue catalogue(phone);
+        Page* groups = catalogue.open(exams::pages::TestCategoryScreen);
+        QVERIFY(QTest::qWaitForWindowExposed(&catalogue.app.navigator));
+        const auto shownCards = [&] {
+            return catalogue.page()->findChildren<TestCard*>().size() +
+                   catalogue.page()->findChildren<SeriesCard*>().size();
+        };
+        catalogue.click(QStringLiteral("entry%1").arg(first));
+        catalogue.followTop();
+        QTRY_VERIFY(shownCards() > 0);
+        catalogue.click(QStringLiteral("backButton"));
+        QCOMPARE(catalogue.app.navigator.top(), groups);
+        catalogue.followTop();
+
+        const HttpResponse broken = HttpResponse::text("<html>502 Bad Gateway</html>", 502);
+        catalogue.app.service.setResponse(QStringLiteral("/api/mock-test-series"), broken);
+        catalogue.app.service.setResponse(QStringLiteral("/api/mock-test-list"), broken);
+        catalogue.click(QStringLiteral("entry%1").arg(second));
+        catalogue.followTop();
+        QTRY_COMPARE(catalogue.messages(), QStringList{QString::fromLatin1(Messages::loadFailedText)});
+        QCoreApplication::processEvents();
+
+        QCOMPARE(catalogue.text("title"), title);
+        QCOMPARE(shownCards(), cards);
+        const QStringList texts = catalogue.visibleTexts();
+        QCOMPARE(texts.contains(QString::fromLatin1(Messages::loadFailedText)), cards == 0);
+        QVERIFY(!texts.contains(QStringLiteral("No Data")));
+        if (auto* list = qobject_cast<MobileAllTestScreen*>(catalogue.page()))
+            QVERIFY(!list->isSpinning());
+    }
+
     // The test cards: the line, the button per flags, both sets.
     void testCardsShowTheirLineAndAction_data()
     {
@@ -337,18 +389,24 @@ private slots:
         }
     }
 
-    // An empty list says so on both sets; the phone spins while the list loads, the desktop does not.
+    // An empty list says so on both sets, and a list a failed load left empty says that instead; the
+    // phone spins while the list loads, the desktop does not.
     void emptyListsSayNoData_data()
     {
         QTest::addColumn<QString>("deviceType");
-        QTest::newRow("desktop") << desktop;
-        QTest::newRow("phone") << phone;
+        QTest::addColumn<bool>("failed");
+        QTest::newRow("desktop") << desktop << false;
+        QTest::newRow("phone") << phone << false;
+        QTest::newRow("desktop, failed") << desktop << true;
+        QTest::newRow("phone, failed") << phone << true;
     }
     void emptyListsSayNoData()
     {
         QFETCH(QString, deviceType);
+        QFETCH(bool, failed);
         Catalogue catalogue(deviceType);
-        HttpResponse slow = HttpResponse::json(noTests);
+        HttpResponse slow =
+            failed ? HttpResponse::text("<html>502 Bad Gateway</html>", 502) : HttpResponse::json(noTests);
         slow.delayMs = 300;
         catalogue.app.service.setResponse(QStringLiteral("/api/mock-test-list"), slow);
         QCoro::Task<> loading =
@@ -357,6 +415,7 @@ private slots:
         if (deviceType == desktop) {
             QCOMPARE(shown->desktop->pane->heading()->text(), QStringLiteral("Mini Mock"));
             QVERIFY(shown->desktop->pane->noData()->isVisible());
+            QCOMPARE(shown->desktop->pane->noData()->text(), QStringLiteral("No Data"));
         } else {
             QVERIFY(shown->phone->isSpinning());
         }
@@ -364,9 +423,27 @@ private slots:
         QCoreApplication::processEvents();
         QLabel* noData = shown->desktop ? shown->desktop->pane->noData() : shown->phone->noData();
         QTRY_VERIFY(noData->isVisible());
-        QCOMPARE(noData->text(), QStringLiteral("No Data"));
+        QCOMPARE(noData->text(),
+                 failed ? QString::fromLatin1(Messages::loadFailedText) : QStringLiteral("No Data"));
         if (shown->phone)
             QVERIFY(!shown->phone->isSpinning());
+    }
+
+    // The desktop series pane left empty by a failed load of another series type says so.
+    void failedSeriesLoadSaysSoOnTheDesktop()
+    {
+        Catalogue catalogue(desktop);
+        catalogue.loadSeries();
+        PaneWindow<TestScreen> shown(1200);
+        QCOMPARE(shown.pane->cards().size(), 3);
+        QVERIFY(!shown.pane->loadFailed()->isVisible());
+        catalogue.app.service.setResponse(QStringLiteral("/api/mock-test-series"),
+                                          HttpResponse::text("<html>502 Bad Gateway</html>", 502));
+        QCoro::waitFor(catalogue.app.registry.get<TestSeriesProveder>().loadTestSeriesList(2));
+        QCoreApplication::processEvents();
+        QVERIFY(shown.pane->cards().isEmpty());
+        QVERIFY(shown.pane->loadFailed()->isVisible());
+        QCOMPARE(shown.pane->loadFailed()->text(), QString::fromLatin1(Messages::loadFailedText));
     }
 
 private:

@@ -243,47 +243,38 @@ private slots:
         QCOMPARE(seriesTitles(run.series()), QStringList{"Verbal Ability Sectional Tests"});
     }
 
-    void seriesFailureRestoresTheList_data()
+    // A failed load puts back the series shown before only when it asked for the same series type;
+    // nothing half-read is kept.
+    void seriesFailureRestoresOnlyTheSameType_data()
     {
         addFailureRows();
         QTest::newRow("object, not array") << 200 << QByteArray(R"({"series": []})");
         QTest::newRow("wrong type") << 200 << QByteArray(R"([{"id": 1}, {"id": 2, "total_tests": "3"}])");
         QTest::newRow("element not an object") << 200 << QByteArray(R"([{"id": 1}, 2])");
     }
-    void seriesFailureRestoresTheList()
+    void seriesFailureRestoresOnlyTheSameType()
     {
         QFETCH(int, status);
         QFETCH(QByteArray, body);
-        CatalogueRun run;
-        LogCapture log;
-        run.app.service.setResponse("/api/mock-test-series", HttpResponse::json(areaSeries));
-        QCoro::waitFor(run.series().loadTestSeriesList(1));
+        for (const int seriesType : {1, 2}) {
+            CatalogueRun run;
+            LogCapture log;
+            run.app.service.setResponse("/api/mock-test-series", HttpResponse::json(areaSeries));
+            QCoro::waitFor(run.series().loadTestSeriesList(1));
 
-        run.app.service.setResponse("/api/mock-test-series", HttpResponse::json(body, status));
-        QSignalSpy changed(&run.series(), &Holder::changed);
-        QCoro::waitFor(run.series().loadTestSeriesList(2));
-        // Nothing half-read is kept: the list of the last good load comes back whole.
-        QCOMPARE(seriesTitles(run.series()),
-                 QStringList({"Quantitative Aptitude Area Tests", "Reasoning Ability Area Tests"}));
-        QCOMPARE(changed.count(), 3);
-        QVERIFY(log.indexOf("API Error: ") >= 0);
-        QCOMPARE(run.shown.count(), 1);
-        QCOMPARE(run.shown.first().first().toString(), QString::fromLatin1(Messages::loadFailedText));
-    }
-
-    void seriesKeepsOnlyTheLatestLoad()
-    {
-        CatalogueRun run;
-        // The area reply is slower than the sectional one that the second tap asked for.
-        run.app.service.enqueueResponse("/api/mock-test-series", delayed(areaSeries, 150));
-        run.app.service.enqueueResponse("/api/mock-test-series", HttpResponse::json(sectionalSeries));
-        QCoro::Task<> area = run.series().loadTestSeriesList(1);
-        QCoro::Task<> sectional = run.series().loadTestSeriesList(2);
-        QCoro::waitFor(std::move(sectional));
-        QCoro::waitFor(std::move(area));
-        QCOMPARE(run.app.service.requestsTo("/api/mock-test-series").size(), 2);
-        QCOMPARE(seriesTitles(run.series()), QStringList{"Verbal Ability Sectional Tests"});
-        QCOMPARE(run.shown.count(), 0);
+            run.app.service.setResponse("/api/mock-test-series", HttpResponse::json(body, status));
+            QSignalSpy changed(&run.series(), &Holder::changed);
+            QCoro::waitFor(run.series().loadTestSeriesList(seriesType));
+            QCOMPARE(seriesTitles(run.series()),
+                     seriesType == 1
+                         ? QStringList({"Quantitative Aptitude Area Tests", "Reasoning Ability Area Tests"})
+                         : QStringList());
+            QVERIFY(run.series().lastLoadFailed());
+            QCOMPARE(changed.count(), 3);
+            QVERIFY(log.indexOf("API Error: ") >= 0);
+            QCOMPARE(run.shown.count(), 1);
+            QCOMPARE(run.shown.first().first().toString(), QString::fromLatin1(Messages::loadFailedText));
+        }
     }
 
     void testListSendsIdStudentAndCategory()
@@ -418,23 +409,35 @@ private slots:
     {
         QFETCH(int, status);
         QFETCH(QByteArray, body);
-        CatalogueRun run;
-        LogCapture log;
-        run.app.service.setResponse("/api/mock-test-list", HttpResponse::json(seriesList));
-        QCoro::waitFor(run.list().loadAllTestList(11, QStringLiteral("Quant")));
+        // The same list asked for again gets back what it showed; another list is left empty under its
+        // own title.
+        for (const int id : {11, 4}) {
+            CatalogueRun run;
+            LogCapture log;
+            run.app.service.setResponse("/api/mock-test-list", HttpResponse::json(seriesList));
+            QCoro::waitFor(run.list().loadAllTestList(11, QStringLiteral("Quant")));
 
-        run.app.service.setResponse("/api/mock-test-list", HttpResponse::json(body, status));
-        QCoro::waitFor(run.list().loadAllTestList(4, QStringLiteral("Full Mock")));
-        const AllTestListProveder& list = run.list();
-        QVERIFY(!list.isLoading());
-        QCOMPARE(list.title(), QStringLiteral("Quant"));
-        QCOMPARE(testIds(list), (QList<int>{101, 102, 103}));
-        QCOMPARE(list.attemptedTests().size(), 2);
-        QCOMPARE(list.series().size(), 1);
-        QCOMPARE(actions(list),
-                 (QList<CardAction>{CardAction::Start, CardAction::Analyse, CardAction::Continue}));
-        QVERIFY(log.indexOf("API Error: ") >= 0);
-        QCOMPARE(run.shown.count(), 1);
+            run.app.service.setResponse("/api/mock-test-list", HttpResponse::json(body, status));
+            const QString title = id == 11 ? QStringLiteral("Quant") : QStringLiteral("Full Mock");
+            QCoro::waitFor(run.list().loadAllTestList(id, title));
+            const AllTestListProveder& list = run.list();
+            QVERIFY(!list.isLoading());
+            QVERIFY(list.lastLoadFailed());
+            QCOMPARE(list.title(), title);
+            if (id == 11) {
+                QCOMPARE(testIds(list), (QList<int>{101, 102, 103}));
+                QCOMPARE(list.attemptedTests().size(), 2);
+                QCOMPARE(list.series().size(), 1);
+                QCOMPARE(actions(list),
+                         (QList<CardAction>{CardAction::Start, CardAction::Analyse, CardAction::Continue}));
+            } else {
+                QVERIFY(list.mocks().isEmpty());
+                QVERIFY(list.attemptedTests().isEmpty());
+                QVERIFY(list.series().isEmpty());
+            }
+            QVERIFY(log.indexOf("API Error: ") >= 0);
+            QCOMPARE(run.shown.count(), 1);
+        }
     }
 
     // Flag lists shorter than the tests leave only the cards past their end open: those show "Start".
@@ -487,24 +490,6 @@ private slots:
         QCOMPARE(run.list().pause(), QJsonArray{0});
         QVERIFY(run.list().attemptedTests().isEmpty());
         QVERIFY(!run.list().isLoading());
-    }
-
-    void overlappingLoadsThatFailFallBackToTheFirstState()
-    {
-        CatalogueRun run;
-        run.app.service.setResponse("/api/mock-test-list", HttpResponse::json(miniList));
-        QCoro::waitFor(run.list().loadAllTestList(3, QStringLiteral("Mini Mock")));
-
-        run.app.service.enqueueResponse("/api/mock-test-list", delayed(seriesList, 150));
-        run.app.service.enqueueResponse("/api/mock-test-list", HttpResponse::text("oops", 500));
-        QCoro::Task<> first = run.list().loadAllTestList(11, QStringLiteral("Area Test"));
-        QCoro::Task<> second = run.list().loadAllTestList(4, QStringLiteral("Full Mock"));
-        QCoro::waitFor(std::move(second));
-        QCoro::waitFor(std::move(first));
-        QVERIFY(!run.list().isLoading());
-        QCOMPARE(run.list().title(), QStringLiteral("Mini Mock"));
-        QCOMPARE(testIds(run.list()), QList<int>{301});
-        QCOMPARE(run.shown.count(), 1);
     }
 
     // The test list and its flags are the student's; the series are the same for everyone and stay.

@@ -319,6 +319,30 @@ private slots:
         QVERIFY(!log.contains(apiToken));
     }
 
+    // A failed recorded-lecture load puts back the lectures shown before only when they were of the
+    // subject it asked for; another subject's list is left empty.
+    void failedRecordedLoadPutsBackOnlyItsSubject_data()
+    {
+        QTest::addColumn<int>("subject");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("the same subject") << 7 << QStringList({"Subject 7 part 1", "Subject 7 part 2"});
+        QTest::newRow("another subject") << 8 << QStringList();
+    }
+    void failedRecordedLoadPutsBackOnlyItsSubject()
+    {
+        QFETCH(int, subject);
+        QFETCH(QStringList, shown);
+        LectureRun run;
+        run.app.service.setResponse("/api/recorded_lectures", HttpResponse::json(recordedReply(7, 1)));
+        run.load("recorded");
+        QCOMPARE(run.lectures().recordedLectures().size(), 2);
+        run.app.service.setResponse("/api/recorded_lectures", HttpResponse::text("<html>502</html>", 502));
+        QCoro::waitFor(run.start("recorded", subject));
+        QCOMPARE(titles(run.lectures().recordedLectures()), shown);
+        QVERIFY(!run.lectures().isLoading());
+        QCOMPARE(run.shown.count(), 1);
+    }
+
     void recordsBeforeABadOneStay_data()
     {
         QTest::addColumn<QString>("load");

@@ -235,26 +235,6 @@ private slots:
         QCOMPARE(run.list().notificationCount(), 1);
     }
 
-    void failedNewestLoadRestoresTheListBeforeBoth()
-    {
-        HolderRun run;
-        run.app.service.setResponse("/api/notifications", HttpResponse::json(goodList));
-        QCoro::waitFor(run.list().loadNotificationsList());
-
-        HttpResponse older = HttpResponse::json(R"([{"message": "older"}])");
-        older.delayMs = 300;
-        run.app.service.enqueueResponse("/api/notifications", older);
-        run.app.service.enqueueResponse("/api/notifications", HttpResponse::text("<html></html>", 500));
-        QCoro::Task<> first = run.list().loadNotificationsList();
-        QTRY_COMPARE(run.app.service.requests().size(), 2);
-        QCoro::waitFor(run.list().loadNotificationsList());
-        QCoro::waitFor(std::move(first));
-        QCOMPARE(messages(run.list()), QStringList({"one", "two", "three"}));
-        QCOMPARE(run.list().notificationCount(), 3);
-        QVERIFY(!run.list().isLoading());
-        QCOMPARE(run.shown.count(), 1);
-    }
-
     // Two bell taps, or a sign-in while the splash still loads: the reply of the latest load wins,
     // whichever arrives first, and an older reply never doubles the rows or shows a message.
     void overlappingLoadsKeepTheLatest_data()

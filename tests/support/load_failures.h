@@ -12,7 +12,7 @@ public:
     // An address on loopback where nothing listens.
     static QString refusingBaseUrl();
     // Makes every request to path fail from now on: "refused" (nothing listens), "dropped" (the connection
-    // closes), "time-out" (no answer), "html" (a 502 error page), any other name answers with reply. A
-    // standing answer, because the network layer retries a dropped connection once.
+    // closes), "time-out" (no answer), "html" (a 502 error page), any other name answers with reply, as
+    // the standing answer of path.
     static void breakFrom(TestApp& app, const QString& path, const QString& failure, HttpResponse reply);
 };

@@ -308,6 +308,10 @@ struct HttpServer::Impl : QObject {
             socket->abort();
             return;
         }
+        if (response.hangUp) {
+            socket->disconnectFromHost();
+            return;
+        }
         socket->write(responseHead(response, keepAlive));
         if (method != "HEAD")
             socket->write(response.body);

@@ -35,7 +35,8 @@ struct HttpResponse {
     QByteArray contentType = "application/json; charset=utf-8";
     QList<QPair<QByteArray, QByteArray>> headers;
     int delayMs = 0;
-    bool drop = false;   // close the connection without an answer
+    bool drop = false;   // reset the connection without an answer
+    bool hangUp = false; // close the connection in order, without an answer
     bool silent = false; // never answer and keep the connection open
 
     static HttpResponse json(const QByteArray& body, int status = 200);

@@ -148,6 +148,13 @@ void shootDesktop(const Shots& shots, ShotApp& app)
         shots.save(app.navigator, QStringLiteral("BlogScreen-sheet-") + look);
         app.navigator.back();
         wait(400);
+        // Another chip whose first page fails: that chip marked over the failure, no other cards.
+        if (pane->chips().size() > 1) {
+            withServiceDown([&] { pane->tapChip(1); });
+            waitUntil([&] { return blog.lastLoadFailed(); }, 5000);
+            wait(300);
+            shots.save(app.navigator, QStringLiteral("BlogScreen-failed-") + look);
+        }
     }
     menu.updateScreen(QStringLiteral("Home"));
     app.navigator.pop();
@@ -203,6 +210,15 @@ void shootPhone(const Shots& shots, ShotApp& app)
                     courses::pages::BlogDetailArgs::forArticle(1, article).toArgs(),
                     QStringLiteral("BlogDetail"));
     }
+    app.navigator.pop();
+
+    // A first visit whose load failed: the failure and the way back in place of the ring.
+    blog.clearData();
+    withServiceDown([&] { blog.loadBlogDetails(1, true); });
+    app.navigator.open(courses::pages::BlogList);
+    waitUntil([&] { return blog.lastLoadFailed(); }, 5000);
+    wait(300);
+    shots.save(app.navigator, QStringLiteral("BlogList-failed-") + look);
     app.navigator.pop();
 }
 

@@ -1,6 +1,6 @@
 // The mock-test pictures: the catalogue of both sets (the desktop's series and test-list panes, the
-// phone's groups, series and test list, loading and loaded), the instructions, the score page with its
-// ring, its figures and a failed load, and the analysis notice.
+// phone's groups, series and test list, loading, loaded and after a failed load), the instructions,
+// the score page with its ring, its figures and a failed load, and the analysis notice.
 #include "shots.h"
 
 #include "exams/all_test_list_proveder.h"
@@ -89,6 +89,31 @@ void shootPhoneCatalogue(const Shots& shots, ShotApp& app)
     app.navigator.pop();
 }
 
+// Another group whose load fails after one was shown: its own title over the failure, never the list
+// before. A client of its own, so the window is only as wide as these pages.
+void shootFailedPhoneLists(const Shots& shots, const Look& look)
+{
+    auto client = shots.app(look);
+    ShotApp& app = *client;
+    app.showNavigator();
+    app.navigator.open(pages::TestCategoryScreen);
+    auto& list = app.registry.get<AllTestListProveder>();
+    auto& series = app.registry.get<TestSeriesProveder>();
+    QCoro::waitFor(list.loadAllTestList(3, "Mini Mocks"));
+    QCoro::waitFor(series.loadTestSeriesList(1));
+    withServiceDown([&] { list.loadAllTestList(4, "Full Mocks"); });
+    app.navigator.open(pages::MobileAllTestScreen, pages::ListArgs{"Full Mocks"}.toArgs());
+    waitUntil([&] { return !list.isLoading(); }, 5000);
+    save(shots, app, pages::MobileAllTestScreen + QStringLiteral("-failed"));
+    app.navigator.pop();
+    withServiceDown([&] { series.loadTestSeriesList(2); });
+    app.navigator.open(pages::TestSeriesScreen, pages::ListArgs{"Sectional Mocks"}.toArgs());
+    waitUntil([&] { return series.lastLoadFailed(); }, 5000);
+    save(shots, app, pages::TestSeriesScreen + QStringLiteral("-failed"));
+    app.navigator.pop();
+    app.navigator.pop();
+}
+
 void shootInstructionsAndScore(const Shots& shots, ShotApp& app)
 {
     const auto mocks = app.registry.get<AllTestListProveder>().mocks();
@@ -134,6 +159,8 @@ void shootExams(const Shots& shots)
         if (!look.isPhone())
             shootAnalyses(shots, *app);
         shootInstructionsAndScore(shots, *app);
+        if (look.isPhone())
+            shootFailedPhoneLists(shots, look);
     }
 }
 

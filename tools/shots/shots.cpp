@@ -5,6 +5,7 @@
 #include "core/session.h"
 #include "demo_service.h"
 #include "shell/pages/my_app.h"
+#include "support/load_failures.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -66,6 +67,15 @@ void Shots::save(QWidget& widget, const QString& name) const
     if (!widget.grab().save(path))
         qFatal("could not write %s", qPrintable(path));
     qInfo().noquote() << "wrote" << path;
+}
+
+void withServiceDown(const std::function<void()>& start)
+{
+    // Every request reads the address when it is sent, before the call that sends it returns.
+    const QString served = session().apiBaseUrl;
+    session().apiBaseUrl = LoadFailures::refusingBaseUrl();
+    start();
+    session().apiBaseUrl = served;
 }
 
 void waitUntil(const std::function<bool()>& done, int timeoutMs)

@@ -53,6 +53,10 @@ struct Shots {
     void save(QWidget& widget, const QString& name) const;
 };
 
+// Starts loads with the demo service out of reach: every request that start() sends fails, as after
+// a lost connection (nothing listens at the address it goes to).
+void withServiceDown(const std::function<void()>& start);
+
 // Runs the event loop until done() or the time-out, as the application's loop would.
 void waitUntil(const std::function<bool()>& done, int timeoutMs);
 void wait(int ms);

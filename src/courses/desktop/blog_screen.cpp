@@ -84,6 +84,8 @@ BlogScreen::BlogScreen(QWidget* parent)
     m_cardFlow->setSpacing(12);
     m_cardFlow->setRunSpacing(12);
     column->addWidget(m_cardBox);
+    m_loadFailed = CoursePageParts::loadFailed(content);
+    column->addWidget(m_loadFailed);
 
     m_viewMore = new QPushButton(QStringLiteral("View More"), content);
     m_viewMore->setObjectName(QStringLiteral("viewMore"));
@@ -104,8 +106,11 @@ BlogScreen::BlogScreen(QWidget* parent)
 
     CoursePageParts::fillWithScroll(this, m_scroll);
 
-    // A fresh first page (the side menu's "Blogs", a chip) starts the counting again.
+    // A fresh first page (the side menu's "Blogs", a chip) starts the counting again, and after a
+    // failed page it goes on from the last page shown.
     connect(m_holder, &BlogListProvider::cleared, this, [this] { m_pageCounter = 1; });
+    connect(m_holder, &BlogListProvider::pageLoadFailed, this,
+            [this](int lastPage) { m_pageCounter = lastPage; });
     new HolderWatch(m_holder, this, [this] { refresh(); });
     refresh();
     new WindowSizeWatch(this, [this](const QSize& window) { applyWindowSize(window); });
@@ -123,6 +128,7 @@ void BlogScreen::refresh()
         return;
     rebuildChips();
     syncCards();
+    m_loadFailed->setVisible(m_holder->blogs().isEmpty() && m_holder->lastLoadFailed());
 }
 
 void BlogScreen::rebuildChips()

@@ -19,7 +19,8 @@ class QScrollArea;
 // loaded so far as 300-wide cards, several to a line, and "View More", which asks for the next page.
 // A chip chooses its category and starts again at page 1. A card opens the whole article in a side
 // sheet over the right half of the window. The page counter lives with the pane: a rebuild or a
-// resize keeps it, and it starts again at 1 whenever the articles are loaded afresh.
+// resize keeps it, it starts again at 1 whenever the articles are loaded afresh, and after a failed
+// page it is the last page shown. A list left empty by a failed load says so where the cards go.
 class BlogScreen : public QWidget {
     Q_OBJECT
 public:
@@ -35,6 +36,7 @@ public:
     const QList<QPushButton*>& chips() const { return m_chips; }
     const QList<BlogCard*>& cards() const { return m_cards; }
     QPushButton* viewMoreButton() const { return m_viewMore; }
+    QLabel* loadFailed() const { return m_loadFailed; }
     QWidget* gap(int index) const { return m_gaps.value(index); }
     SideSheet* articleSheet() const { return m_sheet; }
 
@@ -61,6 +63,7 @@ private:
     QWidget* m_cardBox = nullptr;
     FlowLayout* m_cardFlow = nullptr;
     QList<BlogCard*> m_cards;
+    QLabel* m_loadFailed = nullptr;
     QPushButton* m_viewMore = nullptr;
     QList<QWidget*> m_gaps;
     QPointer<SideSheet> m_sheet;

@@ -59,14 +59,19 @@ BlogList::BlogList(QWidget* parent)
 
 QAbstractButton* BlogList::backControl() const
 {
-    if (showsRing())
+    if (m_states->currentWidget() == m_waiting)
         return m_waitingBack;
     return m_headerHidden ? nullptr : m_headerBack;
 }
 
 bool BlogList::showsRing() const
 {
-    return m_states->currentWidget() == m_waiting;
+    return m_states->currentWidget() == m_waiting && !m_ring->isHidden();
+}
+
+bool BlogList::showsFailure() const
+{
+    return m_states->currentWidget() == m_waiting && !m_loadFailed->isHidden();
 }
 
 QWidget* BlogList::buildWaiting()
@@ -81,6 +86,8 @@ QWidget* BlogList::buildWaiting()
     m_ring = new ProgressRing(m_waiting);
     m_ring->setObjectName(QStringLiteral("ring"));
     column->addWidget(m_ring, 0, Qt::AlignHCenter);
+    m_loadFailed = CoursePageParts::loadFailed(m_waiting);
+    column->addWidget(m_loadFailed);
     column->addStretch(1);
     // The arrow takes the room above the ring as much as below, so the ring stays in the middle.
     column->addSpacing(m_waitingBack->sizeHint().height());
@@ -126,6 +133,9 @@ void BlogList::refresh()
     const int count = int(m_holder->blogs().size());
     if (count == 0) {
         m_pages->setPages(0, {});
+        const bool failed = m_holder->lastLoadFailed();
+        m_ring->setVisible(!failed);
+        m_loadFailed->setVisible(failed);
         m_states->setCurrentWidget(m_waiting);
         return;
     }

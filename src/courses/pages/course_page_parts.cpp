@@ -3,6 +3,7 @@
 #include "courses/course_texts.h"
 
 #include "core/holder_registry.h"
+#include "core/messages.h"
 #include "platform/link_opener.h"
 #include "widgets/background.h"
 #include "widgets/elided_label.h"
@@ -61,6 +62,16 @@ QLabel* CoursePageParts::label(const QString& text, const QFont& font, const QCo
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     return styled(label, font, color);
+}
+
+QLabel* CoursePageParts::loadFailed(QWidget* parent)
+{
+    QLabel* text = label(QString::fromLatin1(Messages::loadFailedText), theme::font(16), mutedText(), parent);
+    text->setObjectName(QStringLiteral("loadFailed"));
+    text->setAlignment(Qt::AlignCenter);
+    text->setWordWrap(true);
+    text->hide();
+    return text;
 }
 
 QLabel* CoursePageParts::oneLineLabel(const QString& text, const QFont& font, const QColor& color,

@@ -35,6 +35,8 @@ public:
     static QLabel* label(const QString& text, const QFont& font, const QColor& color, QWidget* parent);
     // The same on one line, cut with an ellipsis when it is too long for the label.
     static QLabel* oneLineLabel(const QString& text, const QFont& font, const QColor& color, QWidget* parent);
+    // The load-failed message of an empty list, centred and wrapping; hidden until a page shows it.
+    static QLabel* loadFailed(QWidget* parent);
     // Fixed vertical space in a column.
     static void gap(QBoxLayout* layout, int height);
     // The white bar of a detail page: the back arrow (40) and the title in bold 18, not centred.

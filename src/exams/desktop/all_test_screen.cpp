@@ -50,6 +50,7 @@ void AllTestScreen::rebuild()
     qDeleteAll(m_cards);
     m_cards.clear();
     m_noData->setVisible(holder.mocks().isEmpty());
+    m_noData->setText(exam_lists::emptyText(holder.lastLoadFailed()));
     QWidget* host = m_flow->parentWidget();
     for (qsizetype i = 0; i < holder.mocks().size(); ++i) {
         auto* card = new TestCard(holder.mocks().at(i), holder.cardAction(i), TestCard::Look::Desktop, host);

@@ -55,6 +55,9 @@ TestScreen::TestScreen(QWidget* parent)
     m_column->setSpacing(16);
     m_heading = exam_lists::heading(content);
     m_column->addWidget(m_heading);
+    m_loadFailed = exam_lists::noData(content);
+    m_loadFailed->setText(exam_lists::emptyText(true));
+    m_column->addWidget(m_loadFailed);
     auto* cards = new QWidget(content);
     m_flow = exam_lists::cardFlow(cards);
     m_column->addWidget(cards);
@@ -88,10 +91,12 @@ void TestScreen::rebuild()
     log(QStringLiteral("courses: ") + heading);
     m_heading->setText(heading);
 
+    const TestSeriesProveder& holder = holders().get<TestSeriesProveder>();
+    m_loadFailed->setVisible(holder.testSeries().isEmpty() && holder.lastLoadFailed());
     qDeleteAll(m_cards);
     m_cards.clear();
     QWidget* host = m_flow->parentWidget();
-    for (const catalogue::TestSeriesModel& series : holders().get<TestSeriesProveder>().testSeries()) {
+    for (const catalogue::TestSeriesModel& series : holder.testSeries()) {
         logReleaseCheck(series);
         auto* card = new SeriesCard(series, SeriesCard::Look::Desktop, host);
         connect(card, &SeriesCard::tapped, this, [series] { openSeries(series); });

@@ -9,7 +9,8 @@ class QVBoxLayout;
 class SeriesCard;
 
 // The desktop "Test" pane's series page: the test type as its heading and one card per series of the
-// series holder, wrapping into rows with the spare space between them. A card turns the pane to the test
+// series holder, wrapping into rows with the spare space between them (or, after a failed load of an
+// empty list, the load-failed message). A card turns the pane to the test
 // list and loads the series' tests. Margins and card widths follow the window's width.
 class TestScreen : public QWidget {
     Q_OBJECT
@@ -25,6 +26,7 @@ public:
     // The width each card is given: a third of the window, or the whole row (FlowLayout::FullWidth).
     int cardWidth() const;
     QLabel* heading() const { return m_heading; }
+    QLabel* loadFailed() const { return m_loadFailed; }
     QList<SeriesCard*> cards() const { return m_cards; }
 
 private:
@@ -33,6 +35,7 @@ private:
 
     QVBoxLayout* m_column = nullptr;
     QLabel* m_heading = nullptr;
+    QLabel* m_loadFailed = nullptr;
     FlowLayout* m_flow = nullptr;
     QList<SeriesCard*> m_cards;
 };

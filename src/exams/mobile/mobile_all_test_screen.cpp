@@ -47,6 +47,7 @@ void MobileAllTestScreen::rebuild()
     qDeleteAll(m_cards);
     m_cards.clear();
     m_noData->setVisible(holder.mocks().isEmpty());
+    m_noData->setText(exam_lists::emptyText(holder.lastLoadFailed()));
     QWidget* host = m_column->parentWidget();
     for (qsizetype i = 0; i < holder.mocks().size(); ++i) {
         auto* card = new TestCard(holder.mocks().at(i), holder.cardAction(i), TestCard::Look::Phone, host);

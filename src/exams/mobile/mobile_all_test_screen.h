@@ -10,7 +10,7 @@ class QVBoxLayout;
 class TestCard;
 
 // The phone's test list: the progress ring while the test-list holder loads, then one card per test
-// in a column, or "No Data" when the list is empty.
+// in a column, or "No Data" when the list is empty (the load-failed message when its load failed).
 class MobileAllTestScreen : public Page {
     Q_OBJECT
 public:

@@ -13,6 +13,7 @@
 #include "widgets/holder_watch.h"
 #include "widgets/page_app_bar.h"
 
+#include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -34,6 +35,9 @@ TestSeriesScreen::TestSeriesScreen(const QString& title, QWidget* parent)
     auto* content = new QWidget;
     Background::fill(content);
     m_column = exam_lists::phoneColumn(content);
+    m_loadFailed = exam_lists::noData(content);
+    m_loadFailed->setText(exam_lists::emptyText(true));
+    m_column->addWidget(m_loadFailed, 1);
     m_column->addStretch(1);
 
     exam_lists::layOutPhonePage(this, title, exam_lists::scroll(content, this));
@@ -47,7 +51,9 @@ void TestSeriesScreen::rebuild()
     qDeleteAll(m_cards);
     m_cards.clear();
     QWidget* host = m_column->parentWidget();
-    const auto& series = holders().get<TestSeriesProveder>().testSeries();
+    const TestSeriesProveder& holder = holders().get<TestSeriesProveder>();
+    const auto& series = holder.testSeries();
+    m_loadFailed->setVisible(series.isEmpty() && holder.lastLoadFailed());
     for (const catalogue::TestSeriesModel& one : series) {
         auto* card = new SeriesCard(one, SeriesCard::Look::Phone, host);
         connect(card, &SeriesCard::tapped, this, [one] { openSeries(one); });

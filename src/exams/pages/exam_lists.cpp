@@ -1,5 +1,6 @@
 #include "exam_lists.h"
 
+#include "core/messages.h"
 #include "exams/pages/exam_app_bar.h"
 #include "widgets/background.h"
 #include "widgets/card_frame.h"
@@ -44,8 +45,14 @@ QLabel* noData(QWidget* parent)
     auto* label = new QLabel(QStringLiteral("No Data"), parent);
     label->setObjectName(QStringLiteral("noData"));
     label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
     label->setFont(theme::font(16));
     return label;
+}
+
+QString emptyText(bool loadFailed)
+{
+    return loadFailed ? QString::fromLatin1(Messages::loadFailedText) : QStringLiteral("No Data");
 }
 
 FlowLayout* cardFlow(QWidget* cards)

@@ -17,6 +17,8 @@ QScrollArea* scroll(QWidget* content, QWidget* parent = nullptr);
 QLabel* heading(QWidget* parent);
 // "No Data", centred, shown while a list is empty.
 QLabel* noData(QWidget* parent);
+// What an empty list says: the load-failed message after its load failed, "No Data" otherwise.
+QString emptyText(bool loadFailed);
 // The desktop cards, wrapping into rows with the same gap across and down.
 FlowLayout* cardFlow(QWidget* cards);
 // The phone's column of cards.
