@@ -9,6 +9,7 @@
 #include "drills/pages/drill_screen.h"
 #include "drills/speed_math_test_provider.h"
 #include "drills/vocabulary_test_provider.h"
+#include "shell/desktop/dashboard_drill_tile.h"
 #include "shell/menue_proveder.h"
 #include "widgets/loading_stack.h"
 #include "widgets/pane_table.h"
@@ -54,10 +55,11 @@ struct DrillPageApp {
         app.service.setResponse("/api" + endpoint, response);
     }
     void serveAnswers() { serve(answerEndpoint(), R"({"status":"success"})"); }
-    void serveScore(int attempted, int correct)
+    void serveScore(int attempted, int correct, int delayMs = 0)
     {
         const QJsonArray score{QJsonObject{{"attempted_questions", attempted}, {"correct_answers", correct}}};
-        serve(scoreEndpoint(), QJsonDocument(QJsonObject{{"status", "success"}, {"score", score}}).toJson());
+        serve(scoreEndpoint(), QJsonDocument(QJsonObject{{"status", "success"}, {"score", score}}).toJson(),
+              delayMs);
     }
     void serveFreshScore() { serve(scoreEndpoint(), R"({"status":"success","score":[]})"); }
     // A question of this drill: speed math shows options in the order given, with answer as
@@ -90,14 +92,25 @@ struct DrillPageApp {
         return speed ? speedMath().loadSpeedmathScore(testCount)
                      : vocabulary().loadVocabularyScore(testCount);
     }
-    // Starts a run and waits until its drill page shows the first question open.
+    // Starts a run and waits until its drill page shows the first question open; nullptr when it does
+    // not within the wait.
     DrillScreen* startAndShow(int testCount)
     {
         QCoro::waitFor(start(testCount));
-        if (!QTest::qWaitFor([&] { return drill().isQuestionOpen(); }, 5000))
-            qFatal("no question opened");
-        QTest::qWaitFor([&] { return screen() && !screen()->loading()->isLoading(); }, 2000);
-        return screen();
+        const bool shown = QTest::qWaitFor(
+            [&] { return drill().isQuestionOpen() && screen() && !screen()->loading()->isLoading(); }, 5000);
+        return shown ? screen() : nullptr;
+    }
+    // The tile of the drill on the home page on top (the dashboard's or the phone home's).
+    DashboardDrillTile* drillTile() const
+    {
+        Page* top = app.navigator.top();
+        const QString label = speed ? QStringLiteral("Speed Math") : QStringLiteral("Vocabulary");
+        for (DashboardDrillTile* tile :
+             top ? top->findChildren<DashboardDrillTile*>() : QList<DashboardDrillTile*>())
+            if (tile->text() == label && tile->isVisible())
+                return tile;
+        return nullptr;
     }
 
     // The drill page shown: the phone page on top, or the pane of the desktop layout on top.
@@ -109,14 +122,22 @@ struct DrillPageApp {
         return top ? top->findChild<DrillScreen*>() : nullptr;
     }
 
+    // The shown option tile of that text; nullptr when there is none.
     DrillOptionTile* tile(const QString& text) const
     {
-        for (DrillOptionTile* tile : screen()->tiles())
+        for (DrillOptionTile* tile : screen() ? screen()->tiles() : QList<DrillOptionTile*>())
             if (tile->text() == text)
                 return tile;
-        qFatal("no tile %s", qPrintable(text));
+        return nullptr;
     }
-    void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+    // Clicks the widget; false when there is none to click.
+    static bool click(QWidget* widget)
+    {
+        if (!widget)
+            return false;
+        QTest::mouseClick(widget, Qt::LeftButton);
+        return true;
+    }
     int tick(int times = 1) { return app.ticks.fire(DrillProvider::questionTick, times); }
     int pauseTick(int times = 1) { return app.ticks.fire(DrillProvider::pauseTick, times); }
     int posts() const { return int(app.service.requestsTo("/api" + answerEndpoint()).size()); }

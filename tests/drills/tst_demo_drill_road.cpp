@@ -1,9 +1,6 @@
-#include "demo_service.h"
 #include "support/log_capture.h"
-#include "support/pages/page_test_app.h"
+#include "support/pages/demo_pages_app.h"
 
-#include "app/app_pages.h"
-#include "app/holder_table.h"
 #include "drills/pages/drill_option_tile.h"
 #include "drills/pages/drill_screen.h"
 #include "drills/pages/timer_ring.h"
@@ -13,36 +10,23 @@
 #include "shell/desktop/dashboard_drill_tile.h"
 #include "shell/desktop/layout_screen.h"
 #include "shell/desktop/pane_host.h"
-#include "shell/menue_proveder.h"
-#include "widgets/pane_table.h"
+#include "shell/mobile/home.h"
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
 
-// Both drills' main road against the demo service, on each screen set: the drill starts from its
-// tile, its questions are answered right, wrong and not at all, the run ends on the result page, whose
-// " Home " leads home, and nothing of the drill runs or posts after it.
+// Both drills' main road against the demo service, on each screen set: sign in, the drill starts from
+// its tile on the home page, its questions are answered right, wrong and not at all, the run ends on
+// the result page, whose " Home " leads home, and nothing of the drill runs or posts after it. Every
+// page is reached by clicks.
 class TestDemoDrillRoad : public QObject {
     Q_OBJECT
 
     struct Road {
         explicit Road(const QString& device)
-            : demo(QStringLiteral(QUORVIA_DEMO_DATA_DIR))
-        {
-            QVERIFY(demo.listen(0));
-            HolderTable::registerAll(app.registry);
-            app.registry.provide<PaneTable>(&panes);
-            AppPages::registerAll(app.navigator, panes);
-            const QString origin = QStringLiteral("http://127.0.0.1:%1").arg(demo.port());
-            session().apiBaseUrl = origin + QStringLiteral("/api");
-            session().mediaBaseUrl = origin + QStringLiteral("/media");
-            session().deviceType = device;
-            app.navigator.push(new Page);
-            app.navigator.resize(device == QLatin1String("Windows") ? QSize(1400, 900) : QSize(412, 860));
-            app.navigator.show();
-        }
+            : client(device, device == QLatin1String("Windows") ? QSize(1400, 900) : QSize(412, 860))
+        {}
 
         DrillProvider& drill(bool speed)
         {
@@ -74,54 +58,107 @@ class TestDemoDrillRoad : public QObject {
             const QString endpoint = speed ? "/speed-math" : "/vocabulary-questions";
             return int(log.lines().count(session().apiBaseUrl + endpoint));
         }
+        bool fail(const QString& why)
+        {
+            failure = why;
+            return false;
+        }
+
+        // Signs in on the login page of the screen set, as the splash opens it; true once the home page
+        // of the set is on top.
+        bool signIn()
+        {
+            if (!client.listening)
+                return fail(QStringLiteral("the demo service does not listen"));
+            if (!client.signInByTyping())
+                return fail(QStringLiteral("the sign-in opened nothing"));
+            const bool desktop = session().isDesktop();
+            const bool home = QTest::qWaitFor(
+                [&] {
+                    Page* top = app.navigator.top();
+                    return desktop ? qobject_cast<LayoutScreen*>(top) != nullptr
+                                   : qobject_cast<Home*>(top) != nullptr;
+                },
+                5000);
+            return home || fail(QStringLiteral("no home page after the sign-in"));
+        }
+
+        // Clicks the drill's tile on the home page on top, once the page shows it.
+        bool tapTile(bool speed)
+        {
+            const QString label = speed ? QStringLiteral("Speed Math") : QStringLiteral("Vocabulary");
+            DashboardDrillTile* tile = nullptr;
+            const auto shown = [&] {
+                Page* top = app.navigator.top();
+                for (DashboardDrillTile* each :
+                     top ? top->findChildren<DashboardDrillTile*>() : QList<DashboardDrillTile*>())
+                    if (each->text() == label && each->isVisible())
+                        tile = each;
+                return tile != nullptr;
+            };
+            if (!QTest::qWaitFor(shown, 5000))
+                return fail(QStringLiteral("no tile ") + label);
+            QTest::mouseClick(tile, Qt::LeftButton);
+            return true;
+        }
 
         // Waits for the question to open on the page, then answers it: "right", "wrong" or "time-out".
-        void answer(bool speed, const QString& how)
+        bool answer(bool speed, const QString& how)
         {
             DrillProvider& holder = drill(speed);
-            QVERIFY(QTest::qWaitFor([&] { return holder.isQuestionOpen() && screen(); }, 5000));
-            QVERIFY(
-                QTest::qWaitFor([&] { return screen()->tiles().size() == holder.options().size(); }, 2000));
+            const bool open = QTest::qWaitFor(
+                [&] {
+                    return holder.isQuestionOpen() && screen() && !screen()->tiles().isEmpty() &&
+                           screen()->tiles().size() == holder.options().size();
+                },
+                5000);
+            if (!open)
+                return fail(QStringLiteral("no open question on the page"));
             QCoreApplication::processEvents();
             const int attempted = holder.attempted();
             const int posted = posts(speed);
             if (how == QLatin1String("time-out")) {
                 app.ticks.fire(DrillProvider::questionTick, 1000);
-                QCOMPARE(screen()->ring()->seconds(), 0);
+                if (screen()->ring()->seconds() != 0)
+                    return fail(QStringLiteral("the ring does not show the time up"));
             } else {
                 const QString right = rightAnswer(speed);
                 int index = int(holder.options().indexOf(right));
                 if (how == QLatin1String("wrong"))
-                    for (index = 0; holder.options().at(index) == right; ++index) {
-                    }
-                QTest::mouseClick(screen()->tiles().at(index), Qt::LeftButton);
-                QCOMPARE(screen()->tiles().at(index)->mark(), how == QLatin1String("right")
-                                                                  ? DrillOptionTile::Mark::TappedRight
-                                                                  : DrillOptionTile::Mark::TappedWrong);
+                    for (index = 0; index < holder.options().size() && holder.options().at(index) == right;)
+                        ++index;
+                if (index < 0 || index >= screen()->tiles().size())
+                    return fail(QStringLiteral("no tile to tap"));
+                DrillOptionTile* tile = screen()->tiles().at(index);
+                QTest::mouseClick(tile, Qt::LeftButton);
+                const auto mark = how == QLatin1String("right") ? DrillOptionTile::Mark::TappedRight
+                                                                : DrillOptionTile::Mark::TappedWrong;
+                if (tile->mark() != mark)
+                    return fail(QStringLiteral("the tapped tile is not marked ") + how);
             }
-            QCOMPARE(holder.attempted(), attempted + 1);
-            QTRY_COMPARE(posts(speed), posted + 1);
+            if (holder.attempted() != attempted + 1)
+                return fail(QStringLiteral("the answer did not count"));
+            if (!QTest::qWaitFor([&] { return posts(speed) == posted + 1; }, 5000))
+                return fail(QStringLiteral("no score post"));
             app.ticks.fire(DrillProvider::pauseTick, 3);
+            return true;
         }
 
-        // The result page on top, with its score; then nothing of the drill runs or posts any more.
+        // The result page on top, with its score and title; then nothing of the drill runs or posts any
+        // more.
         VocabularyScoreScreen* expectResult(bool speed, const QString& score)
         {
             auto* result = qobject_cast<VocabularyScoreScreen*>(app.navigator.top());
             if (!result)
                 return nullptr;
             QCoreApplication::processEvents();
-            QLabel* shown = result->findChild<QLabel*>(QStringLiteral("scoreText"));
-            if (!shown || shown->text() != score)
+            auto* shown = result->findChild<QLabel*>(QStringLiteral("scoreText"));
+            auto* title = result->findChild<QLabel*>(QStringLiteral("drillTitle"));
+            if (!shown || shown->text() != score || !title ||
+                title->text() != (speed ? QStringLiteral("Speed Math") : QStringLiteral("Vocabulary")))
                 return nullptr;
-            const int posted = posts(speed);
             const int asked = questions(speed);
-            app.ticks.fire(DrillProvider::questionTick, 1000);
-            app.ticks.fire(DrillProvider::pauseTick, 10);
-            QTest::qWait(100);
-            if (drillRuns() || posts(speed) != posted || questions(speed) != asked)
-                return nullptr;
-            return result;
+            return drillsStopped(speed) && questions(speed) == asked ? result : nullptr;
         }
 
         // Whether a countdown or a pause of either drill runs (the dashboard's carousel ticks too).
@@ -133,61 +170,42 @@ class TestDemoDrillRoad : public QObject {
             return false;
         }
 
-        // After " Home ": no drill ticks, and firing ticks posts nothing.
+        // No drill ticks, and firing ticks posts nothing.
         bool drillsStopped(bool speed)
         {
             const int posted = posts(speed);
-            app.ticks.fire(DrillProvider::questionTick, 100);
+            app.ticks.fire(DrillProvider::questionTick, 1000);
             app.ticks.fire(DrillProvider::pauseTick, 10);
             QTest::qWait(100);
             return !drillRuns() && posts(speed) == posted;
         }
 
-        DemoService demo;
+        DemoPagesApp client;
+        PageTestApp& app = client.app;
         LogCapture log;
-        PageTestApp app;
-        PaneTable panes;
+        QString failure;
     };
-
-    static DashboardDrillTile* drillTile(LayoutScreen* layout, const QString& label)
-    {
-        for (DashboardDrillTile* tile : layout->findChildren<DashboardDrillTile*>())
-            if (tile->text() == label && tile->isVisible())
-                return tile;
-        return nullptr;
-    }
 
 private slots:
     void desktopDrillsFromTheDashboard()
     {
         Road road(QStringLiteral("Windows"));
-        Page* login = road.app.navigator.open(QStringLiteral("NewLoginScreen"));
-        QVERIFY(login);
-        QTest::keyClicks(login->findChild<QLineEdit*>(QStringLiteral("emailField")),
-                         QStringLiteral("student@example.com"));
-        QTest::keyClicks(login->findChild<QLineEdit*>(QStringLiteral("passwordField")),
-                         QStringLiteral("demo1234"));
-        login->findChild<QPushButton*>(QStringLiteral("loginButton"))->click();
-        QTRY_VERIFY(qobject_cast<LayoutScreen*>(road.app.navigator.top()));
-
+        QVERIFY2(road.signIn(), qPrintable(road.failure));
         for (const bool speed : {true, false}) {
             auto* layout = qobject_cast<LayoutScreen*>(road.app.navigator.top());
             QVERIFY(layout);
             QTRY_COMPARE(layout->paneHost()->paneName(), QStringLiteral("Dashboard"));
-            DashboardDrillTile* tile = nullptr;
-            QTRY_VERIFY((tile = drillTile(layout, speed ? "Speed Math" : "Vocabulary")));
-            QTest::mouseClick(tile, Qt::LeftButton);
+            QVERIFY2(road.tapTile(speed), qPrintable(road.failure));
             QTRY_COMPARE(layout->paneHost()->paneName(), speed ? QStringLiteral("SpeedMathTestScreen")
                                                                : QStringLiteral("VocabularyTestScreen"));
             // The demo student has bought nothing: a run of two questions.
             QTRY_COMPARE(road.drill(speed).checkList().size(), 2);
-            road.answer(speed, speed ? "right" : "time-out");
-            road.answer(speed, speed ? "time-out" : "wrong");
+            QVERIFY2(road.answer(speed, speed ? "right" : "time-out"), qPrintable(road.failure));
+            QVERIFY2(road.answer(speed, speed ? "time-out" : "wrong"), qPrintable(road.failure));
             VocabularyScoreScreen* result = nullptr;
             QTRY_VERIFY((result = road.expectResult(speed, speed ? "1/2" : "0/2")));
-            QCOMPARE(result->findChild<QLabel*>("drillTitle")->text(), speed ? "Speed Math" : "Vocabulary");
 
-            result->homeButton()->click();
+            QTest::mouseClick(result->homeButton(), Qt::LeftButton);
             QTRY_VERIFY(qobject_cast<LayoutScreen*>(road.app.navigator.top()) &&
                         road.app.navigator.top() != layout);
             QVERIFY(road.app.navigator.pages().contains(result));
@@ -197,32 +215,28 @@ private slots:
         }
     }
 
-    void phoneDrills()
+    void phoneDrillsFromTheHomePage()
     {
         Road road(QStringLiteral("Android"));
-        session().customersId = session().studentId = 1;
-        road.app.navigator.push(new Page); // where the phone home stands
+        QVERIFY2(road.signIn(), qPrintable(road.failure));
         for (const bool speed : {true, false}) {
-            // What the phone home's drill tiles call, for a student who has bought nothing.
-            if (speed)
-                road.app.registry.get<SpeedMathTestProvider>().loadSpeedmathScore(2);
-            else
-                road.app.registry.get<VocabularyTestProvider>().loadVocabularyScore(2);
+            Page* home = road.app.navigator.top();
+            QVERIFY(qobject_cast<Home*>(home));
+            QVERIFY2(road.tapTile(speed), qPrintable(road.failure));
             QTRY_VERIFY(road.screen());
-            road.answer(speed, speed ? "wrong" : "right");
-            road.answer(speed, speed ? "time-out" : "wrong");
+            QCOMPARE(road.app.openedPages.last().page,
+                     speed ? QStringLiteral("SpeedMathTestScreen") : QStringLiteral("VocabularyTestScreen"));
+            QVERIFY2(road.answer(speed, speed ? "wrong" : "right"), qPrintable(road.failure));
+            QVERIFY2(road.answer(speed, speed ? "time-out" : "wrong"), qPrintable(road.failure));
             VocabularyScoreScreen* result = nullptr;
             QTRY_VERIFY((result = road.expectResult(speed, speed ? "0/2" : "1/2")));
             QVERIFY(!road.app.navigator.back());
             QCOMPARE(road.app.navigator.top(), result);
 
-            result->homeButton()->click();
-            QCOMPARE(road.app.routes.routes().last(), QStringLiteral("goHome"));
-            QTRY_COMPARE(road.app.openedPages.last().page, QStringLiteral("Home"));
+            QTest::mouseClick(result->homeButton(), Qt::LeftButton);
+            QTRY_VERIFY(qobject_cast<Home*>(road.app.navigator.top()) && road.app.navigator.top() != home);
+            QVERIFY(road.app.navigator.pages().contains(result));
             QVERIFY(road.drillsStopped(speed));
-            // Without a phone home registered the result page stays on top; go on from the home's place.
-            while (road.app.navigator.depth() > 2)
-                road.app.navigator.pop();
         }
     }
 };

@@ -183,6 +183,7 @@ private slots:
         run.serveScore(4, 1);
         serveFour(run);
         DrillScreen* screen = run.startAndShow(6);
+        QVERIFY(screen);
         DrillPageApp::settle();
         const QList<int> resumed{1, 1, 1, 1, 0, 0};
         QCOMPARE(screen->statusBar()->statuses(), resumed);
@@ -206,7 +207,7 @@ private slots:
         QCOMPARE(second.left() - first.right(), 3.0);
 
         // The fifth question answered: its segment turns green and its dot grows.
-        QTest::mouseClick(run.tile(run.drill().options().first()), Qt::LeftButton);
+        QVERIFY(run.click(run.tile(run.drill().options().first())));
         DrillPageApp::settle();
         QCOMPARE(screen->statusBar()->statuses().at(4) != 0, true);
         QCOMPARE(screen->dots()->dot(4).width(), 15.0);
@@ -257,6 +258,7 @@ private slots:
         QCOMPARE(mine->borderWidth(), right ? 2.0 : 0.1);
         if (!right) {
             const DrillOptionTile* rightTile = run.tile("12");
+            QVERIFY(rightTile);
             QCOMPARE(rightTile->fill(), QColor(Qt::white));
             QCOMPARE(rightTile->borderColour(), drills::look::green());
             QCOMPARE(rightTile->borderWidth(), 2.0);
@@ -287,6 +289,7 @@ private slots:
         run.serveFreshScore();
         serveFour(run);
         DrillScreen* screen = run.startAndShow(2);
+        QVERIFY(screen);
         const int full = run.secondsPerQuestion();
         QCOMPARE(screen->ring()->seconds(), full);
         run.tick();
@@ -299,7 +302,7 @@ private slots:
         QCOMPARE(screen->ring()->seconds(), full - 3);
         const double left = screen->ring()->progress();
 
-        QTest::mouseClick(run.tile("12"), Qt::LeftButton);
+        QVERIFY(run.click(run.tile("12")));
         for (int second = 0; second < 2; ++second) {
             run.tick(10);
             run.pauseTick();
@@ -321,6 +324,7 @@ private slots:
         run.serveFreshScore();
         serveFour(run);
         DrillScreen* screen = run.startAndShow(6);
+        QVERIFY(screen);
         QTRY_COMPARE(screen->tiles().size(), 4);
         DrillPageApp::settle();
         QTest::qWait(50);
@@ -346,11 +350,11 @@ private slots:
         QCOMPARE(screen->tilesMade(), tilesMade);
 
         // An answer repaints the tiles whose marks change, and makes no widget either.
-        QTest::mouseClick(run.tile("13"), Qt::LeftButton);
+        QVERIFY(run.click(run.tile("13")));
         DrillPageApp::settle();
         QTest::qWait(20);
-        QVERIFY(events.paints.value(run.tile("13")) >= 1);
-        QVERIFY(events.paints.value(run.tile("12")) >= 1);
+        QVERIFY(run.tile("13") && events.paints.value(run.tile("13")) >= 1);
+        QVERIFY(run.tile("12") && events.paints.value(run.tile("12")) >= 1);
         // The next question reuses the tiles.
         run.pauseTick(3);
         QTRY_VERIFY(run.drill().isQuestionOpen());
@@ -375,9 +379,10 @@ private slots:
         run.serveFreshScore();
         serveFour(run);
         DrillScreen* screen = run.startAndShow(2);
+        QVERIFY(screen);
         DrillPageApp::settle();
         if (closedBy == "answer") {
-            QTest::mouseClick(run.tile("12"), Qt::LeftButton);
+            QVERIFY(run.click(run.tile("12")));
         } else if (closedBy == "time-out") {
             run.tick(1000);
         } else {
@@ -411,8 +416,9 @@ private slots:
         DrillPageApp run("speed-math", "Android", {412, 860});
         run.serveFreshScore();
         run.serveFourOptions();
-        run.startAndShow(2);
+        QVERIFY(run.startAndShow(2));
         DrillOptionTile* tile = run.tile("13");
+        QVERIFY(tile);
         QTest::mousePress(tile, Qt::LeftButton);
         QVERIFY(tile->isDown());
         QTest::mouseRelease(tile, Qt::LeftButton);
@@ -514,7 +520,7 @@ private slots:
         DrillPageApp run("speed-math", "Android", {412, 860});
         run.serveFreshScore();
         run.serveFourOptions();
-        run.startAndShow(6);
+        QVERIFY(run.startAndShow(6));
         QVERIFY(run.log.lines().contains(QStringLiteral("textCount: 6")));
     }
 
@@ -524,8 +530,8 @@ private slots:
         run.app.navigator.push(new Page); // where the phone home stands
         run.serveFreshScore();
         serveFour(run);
-        run.startAndShow(2);
-        QTest::mouseClick(run.tile("12"), Qt::LeftButton);
+        QVERIFY(run.startAndShow(2));
+        QVERIFY(run.click(run.tile("12")));
         QVERIFY(run.app.navigator.back());
         QVERIFY(!run.screen());
         QCOMPARE(run.app.ticks.running(), 0);
