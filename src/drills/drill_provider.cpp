@@ -83,6 +83,30 @@ bool DrillProvider::isPausing() const
     return m_pauseTimer->isActive();
 }
 
+void DrillProvider::setOnScreen(bool onScreen)
+{
+    if (onScreen == m_onScreen)
+        return;
+    m_onScreen = onScreen;
+    setPhase(m_phase);
+    notify();
+}
+
+void DrillProvider::setPhase(Phase phase)
+{
+    m_phase = phase;
+    // A held timer starts again with a whole interval: the student gains at most a part of one tick.
+    const auto follow = [this](Ticker* timer, Phase runsIn, std::chrono::milliseconds interval) {
+        const bool runs = m_phase == runsIn && m_onScreen;
+        if (runs && !timer->isActive())
+            timer->start(interval);
+        else if (!runs && timer->isActive())
+            timer->stop();
+    };
+    follow(m_questionTimer, Phase::Open, questionTick);
+    follow(m_pauseTimer, Phase::Pause, pauseTick);
+}
+
 QCoro::Task<> DrillProvider::loadScore(int testCount)
 {
     const int generation = m_checks.next();
@@ -126,8 +150,7 @@ void DrillProvider::startRun(int correct, int attempted, int testCount)
 QCoro::Task<> DrillProvider::loadQuestions(bool reset, int correct, int attempted, int doneCount, int total)
 {
     // A new question ends whatever the previous one left running.
-    m_questionTimer->stop();
-    m_pauseTimer->stop();
+    setPhase(Phase::Idle);
     m_selected.clear();
     m_correctAnswer.clear();
     if (reset)
@@ -179,8 +202,9 @@ void DrillProvider::startDecrement()
     m_progress = 1.0;
     emit progressChanged(m_progress);
     notify();
+    // A new question's countdown starts from a whole tick, even where the last one still ran.
     m_questionTimer->stop();
-    m_questionTimer->start(questionTick);
+    setPhase(Phase::Open);
 }
 
 void DrillProvider::onQuestionTick()
@@ -196,7 +220,7 @@ void DrillProvider::onQuestionTick()
 
 void DrillProvider::timeUp()
 {
-    m_questionTimer->stop();
+    setPhase(Phase::Idle);
     ++m_attempted;
     setStatus(m_attempted - 1, Open);
     saveScore(0);
@@ -221,7 +245,7 @@ bool DrillProvider::takeAnswer(int optionIndex)
         log(listText(m_checkList));
     notify();
     // Only the countdown stops here, so the ring keeps the time that was left; the pause follows.
-    m_questionTimer->stop();
+    setPhase(Phase::Idle);
     notify();
     startTimer(m_attempted, m_correct);
     return true;
@@ -232,7 +256,8 @@ void DrillProvider::startTimer(int attempted, int correct)
     m_pauseAttempted = attempted;
     m_pauseCorrect = correct;
     m_pauseCount = pauseTicks;
-    m_pauseTimer->start(pauseTick);
+    m_pauseTimer->stop();
+    setPhase(Phase::Pause);
     notify();
 }
 
@@ -243,7 +268,7 @@ void DrillProvider::onPauseTick()
         notify();
         return;
     }
-    m_pauseTimer->stop();
+    setPhase(Phase::Idle);
     if (m_pauseAttempted < m_total) {
         loadQuestions(false, 0, 0, 0, 0);
         save(m_pauseCorrect, m_pauseAttempted);
@@ -304,8 +329,7 @@ void DrillProvider::setStatus(int index, Status status)
 
 void DrillProvider::stopRun()
 {
-    m_questionTimer->stop();
-    m_pauseTimer->stop();
+    setPhase(Phase::Idle);
     if (m_questionInFlight) {
         m_questions.next();
         m_questionInFlight = false;

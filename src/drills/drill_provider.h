@@ -21,10 +21,13 @@ class Ticker;
 // post per answer, the pause between questions and the result page at the end. The two drills differ
 // only in their Settings and in how a question reply becomes a question.
 //
-// A run stops for good when the student leaves it: closeTimer() (every desktop pane switch, and the
-// phone drill page when it is popped) stops the countdown and the pause and forgets a question on its
-// way, so nothing is posted for a question nobody saw. Starting the drill again from its tile resumes
-// it from the service's counts.
+// A run's time counts only while a drill page shows it: a page that is covered (a page pushed over the
+// drill, or over the desktop layout whose pane it fills) holds the countdown and the pause where they
+// stand, and the run goes on with the time it had once the page is on top again. A run stops for good
+// when the student leaves it: closeTimer() (every desktop pane switch, and the phone drill page when it
+// is popped) stops the countdown and the pause and forgets a question on its way, so nothing is posted
+// for a question nobody saw. Starting the drill again from its tile resumes it from the service's
+// counts.
 class DrillProvider : public Holder, public StudentDataOwner {
     Q_OBJECT
 public:
@@ -62,6 +65,11 @@ public:
     // The question is shown and its countdown runs: only now does a tap count.
     bool isQuestionOpen() const;
     bool isPausing() const;
+
+    // A drill page says whether it shows the run to the student; the countdown and the pause run only
+    // while one does.
+    void setOnScreen(bool onScreen);
+    bool isOnScreen() const { return m_onScreen; }
 
     // Starts the countdown of the question just received.
     void startDecrement();
@@ -106,6 +114,9 @@ protected:
     virtual void clearQuestion() = 0;
 
 private:
+    // What the run is doing between loads; its timer runs only while the run is on screen.
+    enum class Phase { Idle, Open, Pause };
+
     void applyScore(const QJsonValue& reply, int testCount);
     void startRun(int correct, int attempted, int testCount);
     void resetRun(int correct, int attempted, int doneCount, int total);
@@ -114,6 +125,7 @@ private:
     void onQuestionTick();
     void onPauseTick();
     void openResult(int correctAnswers, int total);
+    void setPhase(Phase phase);
     void stopRun();
     void setStatus(int index, Status status);
 
@@ -133,6 +145,8 @@ private:
     // The counts the pause was started with.
     int m_pauseAttempted = 0;
     int m_pauseCorrect = 0;
+    Phase m_phase = Phase::Idle;
+    bool m_onScreen = false;
 
     LoadGeneration m_checks;
     LoadGeneration m_questions;

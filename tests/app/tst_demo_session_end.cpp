@@ -85,6 +85,7 @@ private slots:
         QCoro::waitFor(exam.loadStartTestData(102));
         SpeedMathTestProvider& drill = r.get<SpeedMathTestProvider>();
         QCoro::waitFor(drill.loadSpeedmathScore(6));
+        drill.setOnScreen(true); // as the drill page does once it shows the run
         QTRY_VERIFY(drill.isQuestionOpen());
 
         // The only message is the submission's own.

@@ -30,14 +30,17 @@ struct DrillRun {
         session().deviceType = device;
         menu().setTimerClosers({[this] { vocabulary().closeTimer(); }, [this] { speedMath().closeTimer(); }});
         // As the application's routes do: on the desktop a drill's page is the switch of the pane,
-        // which stops both drills first.
-        QObject::connect(&app.routes, &RecordingRoutes::routed, &app.routes,
-                         [this](const QString& route, const QVariantMap& args) {
-                             if (route != QLatin1String("showDrill") || !session().isDesktop())
-                                 return;
-                             const bool speedMath = args.value("drill") == QLatin1String("speed-math");
-                             menu().updateScreen(speedMath ? "speed-math" : "vocabulary-questions");
-                         });
+        // which stops both drills first. Then the drill page shows the run, as it does once it is on top.
+        QObject::connect(
+            &app.routes, &RecordingRoutes::routed, &app.routes,
+            [this](const QString& route, const QVariantMap& args) {
+                if (route != QLatin1String("showDrill"))
+                    return;
+                const bool speedMath = args.value("drill") == QLatin1String("speed-math");
+                if (session().isDesktop())
+                    menu().updateScreen(speedMath ? "speed-math" : "vocabulary-questions");
+                (speedMath ? static_cast<DrillProvider&>(this->speedMath()) : vocabulary()).setOnScreen(true);
+            });
     }
 
     // The routes that opened a page: the drill page on phones (a pane on the desktop) and the result.

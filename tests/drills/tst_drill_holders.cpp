@@ -360,6 +360,9 @@ private slots:
             QCOMPARE(run.drill().selected(), QString());
             QCOMPARE(run.drill().correctAnswer(), QString());
         }
+        // Its page covered and back on top does not bring a stopped run back.
+        run.drill().setOnScreen(false);
+        run.drill().setOnScreen(true);
         QCOMPARE(run.runningTimers(), 0);
         QVERIFY(!run.drill().isLoading());
         if (when.endsWith("on its way"))

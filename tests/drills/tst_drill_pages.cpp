@@ -1,18 +1,32 @@
 #include "drill_page_app.h"
 
+#include "accounts/desktop/change_password_screen.h"
+#include "accounts/pages/account_form_field.h"
 #include "drills/pages/drill_look.h"
 #include "drills/pages/drill_question_card.h"
 #include "drills/pages/drill_status_bar.h"
 #include "drills/pages/drill_status_dots.h"
 #include "drills/pages/timer_ring.h"
+#include "drills/pages/vocabulary_score_screen.h"
+#include "exams/pages/analyze_screen.h"
+#include "shell/desktop/layout_app_bar.h"
 #include "shell/desktop/layout_screen.h"
+#include "shell/desktop/menue_row.h"
+#include "shell/desktop/menue_screen.h"
 #include "shell/desktop/pane_host.h"
+#include "widgets/busy_button.h"
+#include "widgets/elevated_button_widget.h"
 #include "widgets/loading_stack.h"
 #include "widgets/progress_ring.h"
 
 #include <QHash>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QSet>
+#include <QToolButton>
+
+#include <algorithm>
 
 // The drill pages against a FakeService: the layout of tiles and margins as the window's width gives
 // them, the marks of answers and of a resumed run, the ring through answers and pauses, taps that must
@@ -538,6 +552,160 @@ private slots:
         QCOMPARE(run.pauseTick(5), 0);
         QTest::qWait(50);
         QCOMPARE(run.app.service.requestsTo("/api/vocabulary-questions").size(), 1);
+    }
+
+    // The desktop layout covered by a page that leaves the pane as it is: the drill's time stands still
+    // under it, nothing is posted and no result page opens; back on top the run goes on with the time
+    // it had. "Analysis" leads on to the dashboard of a new layout, which ends the run.
+    void aCoveredDesktopRunWaits_data()
+    {
+        QTest::addColumn<QString>("drill");
+        QTest::addColumn<QString>("cover");
+        QTest::addColumn<QString>("when"); // what the run was doing when it was covered
+        QTest::newRow("bell, question open") << "speed-math"
+                                             << "bell"
+                                             << "open";
+        QTest::newRow("bell, pause") << "vocabulary"
+                                     << "bell"
+                                     << "pause";
+        QTest::newRow("bell, next question on its way") << "speed-math"
+                                                        << "bell"
+                                                        << "loading";
+        QTest::newRow("bell, run starting") << "vocabulary"
+                                            << "bell"
+                                            << "starting";
+        QTest::newRow("Change Password, question open") << "vocabulary"
+                                                        << "Change Password"
+                                                        << "open";
+        QTest::newRow("Change Password, pause") << "speed-math"
+                                                << "Change Password"
+                                                << "pause";
+        QTest::newRow("Analysis, question open") << "speed-math"
+                                                 << "Analysis"
+                                                 << "open";
+        QTest::newRow("Analysis, pause") << "vocabulary"
+                                         << "Analysis"
+                                         << "pause";
+    }
+    void aCoveredDesktopRunWaits()
+    {
+        QFETCH(QString, drill);
+        QFETCH(QString, cover);
+        QFETCH(QString, when);
+        DrillPageApp run(drill, "Windows", {1400, 900});
+        session().userEmail = QStringLiteral("ada@example.com");
+        run.serve("/notifications", "[]");
+        run.serve("/reset-password", R"({"success":true,"data":"Password changed"})");
+        // A run of two: the question shown is the last one, unless the next one is to load under the cover.
+        if (when == "loading")
+            run.serveFreshScore();
+        else
+            run.serveScore(1, 0, when == "starting" ? 200 : 0);
+        serveFour(run);
+        auto* layout = qobject_cast<LayoutScreen*>(run.app.navigator.open(QStringLiteral("LayoutScreen")));
+        QVERIFY(layout);
+        QTRY_VERIFY(run.drillTile());
+        QVERIFY(run.click(run.drillTile()));
+        if (when != "starting") {
+            QTRY_VERIFY(run.drill().isQuestionOpen() && run.screen());
+            run.tick(30);
+        }
+        if (when == "pause" || when == "loading") {
+            QVERIFY(run.click(run.tile("12")));
+            QTRY_COMPARE(run.posts(), 1);
+            run.pauseTick();
+        }
+        if (when == "loading") {
+            run.serveQuestion("8 + 13 =", "21", run.speed ? QStringList{"21", "22"} : QStringList{"22"}, 200);
+            run.pauseTick(2);
+            QVERIFY(!run.drill().isPausing());
+        }
+        const bool fresh = when == "loading" || when == "starting"; // a question not seen yet
+        const double progress = fresh ? 1.0 : run.drill().progress();
+        const int pauseCount = run.drill().pauseCount();
+        const QList<int> marks = when == "starting" ? QList<int>{1, 0} : run.drill().checkList();
+        const int posted = run.posts();
+
+        if (cover == "bell") {
+            QVERIFY(run.click(layout->appBar()->bell()));
+        } else if (cover == "Change Password") {
+            QMenu* menu = layout->appBar()->avatarMenu();
+            QVERIFY(run.click(layout->appBar()->avatar()));
+            QTRY_VERIFY(menu->isVisible());
+            const QList<QAction*> entries = menu->actions();
+            const auto entry = std::find_if(entries.begin(), entries.end(),
+                                            [&](QAction* action) { return action->text() == cover; });
+            QVERIFY(entry != entries.end());
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(*entry).center());
+        } else {
+            MenueRow* row = layout->sideMenu()->row(cover);
+            QVERIFY(row);
+            QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(row->width() - 5, row->height() / 2));
+        }
+        const QHash<QString, QString> coverPages{{"bell", "NotificationScreen"},
+                                                 {"Change Password", "ChangePasswordScreen"},
+                                                 {"Analysis", "AnalyzeScreen"}};
+        QTRY_COMPARE(run.app.navigator.top()->pageName(), coverPages.value(cover));
+        Page* covering = run.app.navigator.top();
+        if (when == "loading")
+            QTRY_VERIFY(run.drill().options().contains("21"));
+        if (when == "starting")
+            QTRY_VERIFY(!run.drill().options().isEmpty());
+
+        // Far longer than the question and the pause last.
+        QCOMPARE(run.tick(1000), 0);
+        QCOMPARE(run.pauseTick(10), 0);
+        QTest::qWait(50);
+        QCOMPARE(run.posts(), posted);
+        QCOMPARE(run.app.navigator.top(), covering);
+        QVERIFY(!run.drill().isQuestionOpen() && !run.drill().isPausing());
+        QCOMPARE(run.drill().checkList(), marks);
+        QCOMPARE(run.drill().progress(), progress);
+        QCOMPARE(run.drill().pauseCount(), pauseCount);
+
+        if (cover == "bell") {
+            QVERIFY(run.click(covering->backControl()));
+            QTRY_COMPARE(run.app.navigator.top(), layout);
+        } else if (cover == "Change Password") {
+            // The changed password leads to a new layout, whose pane is the drill's still.
+            auto* form = qobject_cast<ChangePasswordScreen*>(covering);
+            QVERIFY(form);
+            QTest::keyClicks(form->passwordField()->edit(), QStringLiteral("s3cr3t-pw"));
+            QVERIFY(run.click(form->nextButton()->button()));
+            QTRY_VERIFY(qobject_cast<LayoutScreen*>(run.app.navigator.top()));
+        } else {
+            auto* notice = qobject_cast<AnalyzeScreen*>(covering);
+            QVERIFY(notice);
+            QVERIFY(run.click(notice->homeButton()));
+            auto* home = qobject_cast<LayoutScreen*>(run.app.navigator.top());
+            QVERIFY(home && home != layout);
+            QTRY_COMPARE(home->paneHost()->paneName(), QStringLiteral("Dashboard"));
+            QCOMPARE(run.tick(1000), 0);
+            QCOMPARE(run.pauseTick(10), 0);
+            QTest::qWait(50);
+            QCOMPARE(run.posts(), posted);
+            QCOMPARE(run.app.navigator.top(), home);
+            return;
+        }
+
+        // Back on top the run goes on where it stood.
+        QTRY_VERIFY(run.screen() && run.screen()->isLive());
+        DrillScreen* screen = run.screen();
+        if (when == "pause") {
+            QVERIFY(run.drill().isPausing());
+            QCOMPARE(run.drill().pauseCount(), pauseCount);
+        } else {
+            QVERIFY(run.drill().isQuestionOpen());
+            DrillPageApp::settle();
+            QCOMPARE(screen->ring()->progress(), progress);
+            QCOMPARE(run.tick(), 1);
+            QVERIFY(run.drill().progress() < progress);
+            QVERIFY(run.click(run.tile(when == "loading" ? "21" : "12")));
+            QTRY_COMPARE(run.posts(), posted + 1);
+        }
+        run.pauseTick(3);
+        QTRY_VERIFY(qobject_cast<VocabularyScoreScreen*>(run.app.navigator.top()));
+        QCOMPARE(run.drill().checkList(), QList<int>({1, 1}));
     }
 };
 

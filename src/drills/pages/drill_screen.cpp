@@ -73,7 +73,12 @@ DrillScreen::DrillScreen(DrillProvider& holder, int secondsPerQuestion, QWidget*
     // The drill's own page calls refresh() once it is whole: the question text is its own.
 }
 
-DrillScreen::~DrillScreen() = default;
+DrillScreen::~DrillScreen()
+{
+    // A page that goes while it shows the run takes the run off the screen with it.
+    if (isLive() && m_holder)
+        m_holder->setOnScreen(false);
+}
 
 QWidget* DrillScreen::buildContent()
 {
@@ -123,6 +128,13 @@ bool DrillScreen::handleBackRequest()
     if (m_holder)
         m_holder->closeTimer();
     return true;
+}
+
+void DrillScreen::setLive(bool live)
+{
+    Page::setLive(live);
+    if (m_holder)
+        m_holder->setOnScreen(live);
 }
 
 void DrillScreen::followWindow(const QSize& windowSize)

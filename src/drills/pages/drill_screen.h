@@ -16,9 +16,10 @@ class TimerRing;
 
 // The one design of both drill pages: the spinner while a run's first question loads; then the status
 // bar, the question card, the countdown ring, the option tiles and the status dots of the drill's
-// holder. The page builds its widgets once and shows the holder's state in place: a tick of the
-// countdown repaints the ring alone, an answer re-marks the tiles, and a new question reuses the tiles
-// it has. On the desktop it fills the shell's content pane; on phones it is a page of its own.
+// holder. The page builds its widgets once and
+// shows the holder's state in place: a tick of the countdown repaints the ring alone, an answer re-marks the
+// tiles, and a new question reuses the tiles it has. On the desktop it fills the shell's content pane; on
+// phones it is a page of its own.
 class DrillScreen : public Page {
     Q_OBJECT
 public:
@@ -31,6 +32,8 @@ public:
 
     // On phones the back action leaves the drill, and the run stops with it.
     bool handleBackRequest() override;
+    // The run's time counts only while the page is on top: a covered page holds it.
+    void setLive(bool live) override;
 
     LoadingStack* loading() const { return m_loading; }
     DrillStatusBar* statusBar() const { return m_statusBar; }
