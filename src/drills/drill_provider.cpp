@@ -153,8 +153,10 @@ QCoro::Task<> DrillProvider::loadQuestions(bool reset, int correct, int attempte
     setPhase(Phase::Idle);
     m_selected.clear();
     m_correctAnswer.clear();
-    if (reset)
+    if (reset) {
+        m_failed = false;
         resetRun(correct, attempted, doneCount, total);
+    }
     const int generation = m_questions.next();
     m_questionInFlight = true;
     m_firstQuestionInFlight = reset;
@@ -162,11 +164,31 @@ QCoro::Task<> DrillProvider::loadQuestions(bool reset, int correct, int attempte
     co_await HolderLoad::run(
         this, m_questions, generation, m_settings.questionEndpoint, {},
         [this](const QJsonValue& reply) { applyQuestion(reply); },
-        [this](const QString&) {
+        [this, reset](const QString&) {
             m_questionInFlight = false;
             m_firstQuestionInFlight = false;
+            // A later question leaves the one before on the page; the first of a run has none of its own.
+            if (reset)
+                failFirstQuestion();
             notify();
         });
+}
+
+void DrillProvider::failFirstQuestion()
+{
+    m_failed = true;
+    forgetQuestion();
+}
+
+void DrillProvider::forgetQuestion()
+{
+    clearQuestion();
+    m_selected.clear();
+    m_correctAnswer.clear();
+    m_answer.clear();
+    m_options.clear();
+    m_progress = 0.0;
+    emit progressChanged(m_progress);
 }
 
 void DrillProvider::resetRun(int correct, int attempted, int doneCount, int total)
@@ -353,16 +375,12 @@ void DrillProvider::dropStudentData()
     stopRun();
     m_checks.next();
     m_checkInFlight = false;
-    clearQuestion();
-    m_selected.clear();
-    m_correctAnswer.clear();
-    m_answer.clear();
-    m_options.clear();
+    m_failed = false;
+    forgetQuestion();
     m_pauseCount = 0;
     m_checkList.clear();
     m_total = 0;
     m_correct = 0;
     m_attempted = 0;
-    m_progress = 0.0;
     notify();
 }

@@ -59,6 +59,8 @@ public:
     int total() const { return m_total; }
     // True while the score check or the first question of a run is on its way (the pages show a spinner).
     bool isLoading() const { return m_checkInFlight || m_firstQuestionInFlight; }
+    // The first question of the run could not be loaded: the run has no question to show.
+    bool hasFailed() const { return m_failed; }
     int correct() const { return m_correct; }
     int attempted() const { return m_attempted; }
     double progress() const { return m_progress; }
@@ -125,6 +127,8 @@ private:
     void onQuestionTick();
     void onPauseTick();
     void openResult(int correctAnswers, int total);
+    void failFirstQuestion();
+    void forgetQuestion();
     void setPhase(Phase phase);
     void stopRun();
     void setStatus(int index, Status status);
@@ -147,6 +151,7 @@ private:
     int m_pauseCorrect = 0;
     Phase m_phase = Phase::Idle;
     bool m_onScreen = false;
+    bool m_failed = false;
 
     LoadGeneration m_checks;
     LoadGeneration m_questions;

@@ -526,6 +526,7 @@ private slots:
         QVERIFY(run.log.indexOf("API Error: ") >= 0);
         QVERIFY(!run.drill().isLoading());
         QVERIFY(!run.drill().isQuestionOpen());
+        QCOMPARE(run.drill().hasFailed(), stage == "first question");
         QCOMPARE(run.runningTimers(), 0);
         QVERIFY(!run.tap(run.drill().options().value(0)));
     }

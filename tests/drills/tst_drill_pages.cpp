@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QSet>
+#include <QSignalSpy>
 #include <QToolButton>
 
 #include <algorithm>
@@ -706,6 +707,88 @@ private slots:
         run.pauseTick(3);
         QTRY_VERIFY(qobject_cast<VocabularyScoreScreen*>(run.app.navigator.top()));
         QCOMPARE(run.drill().checkList(), QList<int>({1, 1}));
+    }
+
+    // A run whose first question cannot be loaded shows the failure message alone, not what the run
+    // before it left.
+    void aFailedFirstQuestionShowsTheFailure_data()
+    {
+        QTest::addColumn<QString>("drill");
+        QTest::addColumn<QString>("device");
+        QTest::newRow("speed-math desktop") << "speed-math"
+                                            << "Windows";
+        QTest::newRow("vocabulary desktop") << "vocabulary"
+                                            << "Windows";
+        QTest::newRow("speed-math phone") << "speed-math"
+                                          << "Android";
+        QTest::newRow("vocabulary phone") << "vocabulary"
+                                          << "Android";
+    }
+    void aFailedFirstQuestionShowsTheFailure()
+    {
+        QFETCH(QString, drill);
+        QFETCH(QString, device);
+        const bool desktop = device == QLatin1String("Windows");
+        DrillPageApp run(drill, device, desktop ? QSize(1400, 900) : QSize(360, 640));
+        QSignalSpy shown(&run.app.messenger, &Messenger::shown);
+        Page* home =
+            run.app.navigator.open(desktop ? QStringLiteral("LayoutScreen") : QStringLiteral("Home"));
+        QVERIFY(home);
+        run.serveFreshScore();
+        serveFour(run);
+        QTRY_VERIFY(run.drillTile());
+        QVERIFY(run.click(run.drillTile()));
+        QTRY_VERIFY(run.drill().isQuestionOpen() && run.screen());
+        QVERIFY(run.click(run.tile("12")));
+        QTRY_COMPARE(run.posts(), 1);
+
+        // Leave the run, then start the drill again while its questions cannot be had.
+        if (desktop) {
+            MenueRow* row = qobject_cast<LayoutScreen*>(home)->sideMenu()->row(QStringLiteral("Home"));
+            QVERIFY(row);
+            QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(row->width() - 5, row->height() / 2));
+        } else {
+            QVERIFY(run.app.navigator.back());
+        }
+        run.app.service.setResponse("/api" + run.questionEndpoint(),
+                                    HttpResponse::text("<html>502</html>", 502));
+        QTRY_VERIFY(run.drillTile());
+        QVERIFY(run.click(run.drillTile()));
+        QTRY_VERIFY(run.screen() && !run.drill().isLoading());
+        DrillScreen* screen = run.screen();
+        DrillPageApp::settle();
+        QVERIFY(screen->failure()->isVisible());
+        QCOMPARE(screen->failure()->text(), QString::fromLatin1(Messages::loadFailedText));
+        QVERIFY(!screen->loading()->isVisible());
+        QVERIFY(!screen->questionCard()->isVisible());
+        QVERIFY(!screen->ring()->isVisible());
+        for (DrillOptionTile* tile : screen->findChildren<DrillOptionTile*>())
+            QVERIFY(!tile->isVisible());
+        QVERIFY(run.drill().hasFailed());
+        QVERIFY(run.drill().options().isEmpty());
+        QCOMPARE(run.drill().progress(), 0.0);
+        QTRY_VERIFY(!shown.isEmpty());
+        QCOMPARE(shown.last().first().toString(), QString::fromLatin1(Messages::loadFailedText));
+        QCOMPARE(run.tick(1000), 0);
+        QCOMPARE(run.posts(), 1);
+        QVERIFY(screen->width() <= run.app.navigator.width());
+
+        // The next start that gets its question shows the run again.
+        if (desktop) {
+            MenueRow* row = qobject_cast<LayoutScreen*>(home)->sideMenu()->row(QStringLiteral("Home"));
+            QVERIFY(row);
+            QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(row->width() - 5, row->height() / 2));
+        } else {
+            QVERIFY(run.app.navigator.back());
+        }
+        serveFour(run);
+        QTRY_VERIFY(run.drillTile());
+        QVERIFY(run.click(run.drillTile()));
+        QTRY_VERIFY(run.drill().isQuestionOpen() && run.screen());
+        DrillPageApp::settle();
+        QVERIFY(!run.drill().hasFailed());
+        QVERIFY(!run.screen()->failure()->isVisible());
+        QVERIFY(run.screen()->questionCard()->isVisible());
     }
 };
 

@@ -7,6 +7,7 @@
 #include "drill_status_dots.h"
 #include "timer_ring.h"
 
+#include "core/messages.h"
 #include "core/session.h"
 #include "drills/drill_provider.h"
 #include "widgets/flow_layout.h"
@@ -16,6 +17,7 @@
 #include "widgets/window_size_watch.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -62,9 +64,16 @@ DrillScreen::DrillScreen(DrillProvider& holder, int secondsPerQuestion, QWidget*
     scroll->widget()->setAutoFillBackground(false);
 
     m_loading = new LoadingStack(scroll, this);
+    m_failure = new QLabel(QString::fromLatin1(Messages::loadFailedText), this);
+    m_failure->setObjectName(QStringLiteral("drillFailure"));
+    m_failure->setAlignment(Qt::AlignCenter);
+    m_failure->setWordWrap(true);
+    m_failure->setFont(theme::font(18));
+    m_failure->hide();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_loading);
+    layout->addWidget(m_failure);
 
     new HolderWatch(m_holder, this, [this] { refresh(); });
     // The ring follows each tick on its own, without waiting for the page's refresh.
@@ -144,6 +153,7 @@ void DrillScreen::followWindow(const QSize& windowSize)
                    : windowSize.width() > drills::look::wideWindow ? wideMargin
                                                                    : narrowMargin;
     m_content->layout()->setContentsMargins(m_sideMargin, topMargin, m_sideMargin, bottomMargin);
+    m_failure->setContentsMargins(m_sideMargin, 0, m_sideMargin, 0);
     m_tileWidth = int(windowSize.width() / (desktop ? desktopTileShare : phoneTileShare));
     for (int i = 0; i < m_flow->count(); ++i)
         m_flow->setItemWidth(i, m_tileWidth);
@@ -154,6 +164,11 @@ void DrillScreen::refresh()
     if (!m_holder)
         return;
     const DrillProvider& holder = *m_holder;
+    const bool failed = holder.hasFailed() && !holder.isLoading();
+    if (m_failure->isHidden() == failed) {
+        m_failure->setVisible(failed);
+        m_loading->setVisible(!failed);
+    }
     m_loading->setLoading(holder.isLoading());
     m_statusBar->setStatuses(holder.checkList());
     m_dots->setStatuses(holder.checkList());

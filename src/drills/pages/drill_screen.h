@@ -12,11 +12,12 @@ class DrillStatusBar;
 class DrillStatusDots;
 class FlowLayout;
 class LoadingStack;
+class QLabel;
 class TimerRing;
 
-// The one design of both drill pages: the spinner while a run's first question loads; then the status
-// bar, the question card, the countdown ring, the option tiles and the status dots of the drill's
-// holder. The page builds its widgets once and
+// The one design of both drill pages: the spinner while a run's first question loads, the failure
+// message alone when it could not be loaded; then the status bar, the question card, the countdown
+// ring, the option tiles and the status dots of the drill's holder. The page builds its widgets once and
 // shows the holder's state in place: a tick of the countdown repaints the ring alone, an answer re-marks the
 // tiles, and a new question reuses the tiles it has. On the desktop it fills the shell's content pane; on
 // phones it is a page of its own.
@@ -36,6 +37,8 @@ public:
     void setLive(bool live) override;
 
     LoadingStack* loading() const { return m_loading; }
+    // The message shown in place of everything else when the run's first question could not be loaded.
+    QLabel* failure() const { return m_failure; }
     DrillStatusBar* statusBar() const { return m_statusBar; }
     DrillQuestionCard* questionCard() const { return m_card; }
     TimerRing* ring() const { return m_ring; }
@@ -66,6 +69,7 @@ private:
 
     QPointer<DrillProvider> m_holder;
     LoadingStack* m_loading = nullptr;
+    QLabel* m_failure = nullptr;
     QWidget* m_content = nullptr;
     DrillStatusBar* m_statusBar = nullptr;
     DrillQuestionCard* m_card = nullptr;
