@@ -11,6 +11,8 @@ public:
     enum class Tone { Standard, Dark };
 
     static constexpr const char* loadFailedText = "Could not load the data. Please try again.";
+    // A student's answer that may not have reached the service (an exam's save, a drill's score post).
+    static constexpr const char* answerNotSavedText = "Answer not saved. Check the connection and try again.";
 
     virtual ~Messages() = default;
     virtual void show(const QString& text, Tone tone = Tone::Standard) = 0;

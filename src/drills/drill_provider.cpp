@@ -6,6 +6,7 @@
 #include "core/holder_load.h"
 #include "core/holder_registry.h"
 #include "core/log.h"
+#include "core/messages.h"
 #include "core/preferences.h"
 #include "core/routes.h"
 #include "core/session.h"
@@ -316,8 +317,13 @@ QCoro::Task<> DrillProvider::saveScore(int isCorrect)
     const WebOutcome outcome = co_await WebRequest::post(m_settings.answerEndpoint, std::move(fields));
     if (!alive)
         co_return;
-    // The reply carries nothing the drill uses; a failed post is logged and the run goes on.
-    outcome.logFailure();
+    // The reply carries nothing the drill uses. A post without a readable reply may not have been
+    // counted, so the service's count may differ from the marks shown: the student is told, and the run
+    // goes on.
+    if (!outcome.isReply()) {
+        outcome.logFailure();
+        Messages::post(QString::fromLatin1(Messages::answerNotSavedText));
+    }
     notify();
 }
 

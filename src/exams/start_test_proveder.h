@@ -4,6 +4,7 @@
 
 #include "core/form_fields.h"
 #include "core/holder.h"
+#include "core/messages.h"
 #include "core/student_data_owner.h"
 #include "core/web_outcome.h"
 
@@ -22,7 +23,7 @@ class Ticker;
 class StartTestProveder : public Holder, public StudentDataOwner {
     Q_OBJECT
 public:
-    static constexpr const char* answerNotSavedText = "Answer not saved. Check the connection and try again.";
+    static constexpr const char* answerNotSavedText = Messages::answerNotSavedText;
     static constexpr const char* testNotSubmittedText =
         "Test not submitted. Check the connection and try again.";
     static constexpr const char* testNotPausedText = "Test not paused. Check the connection and try again.";

@@ -548,16 +548,19 @@ private slots:
         }
     }
 
-    // A failed answer post is logged; the run goes on.
+    // A failed answer post is logged and told; the run goes on.
     void failedAnswerPostDoesNotStopTheRun()
     {
         for (const QString& drill : bothDrills) {
             DrillRun run(drill);
+            QSignalSpy shown(&run.app.messages, &RecordingMessages::shown);
             run.startFresh(2);
             run.app.service.setResponse("/api" + run.answerEndpoint(),
                                         HttpResponse::text("<html></html>", 500));
             QVERIFY(run.tap("Candid"));
             QTRY_VERIFY(run.log.indexOf("API Error: ") >= 0);
+            QCOMPARE(shown.count(), 1);
+            QCOMPARE(shown.first().first().toString(), QString::fromLatin1(Messages::answerNotSavedText));
             run.pauseTick(3);
             QTRY_VERIFY(run.drill().isQuestionOpen());
             QCOMPARE(run.drill().correct(), 1);

@@ -9,6 +9,7 @@
 #include "drills/pages/timer_ring.h"
 #include "drills/pages/vocabulary_score_screen.h"
 #include "exams/pages/analyze_screen.h"
+#include "exams/start_test_proveder.h"
 #include "shell/desktop/layout_app_bar.h"
 #include "shell/desktop/layout_screen.h"
 #include "shell/desktop/menue_row.h"
@@ -789,6 +790,28 @@ private slots:
         QVERIFY(!run.drill().hasFailed());
         QVERIFY(!run.screen()->failure()->isVisible());
         QVERIFY(run.screen()->questionCard()->isVisible());
+    }
+
+    // A score post without a readable reply tells the student, in the words of the exam's own save.
+    void aFailedAnswerPostIsTold_data() { addDrills(); }
+    void aFailedAnswerPostIsTold()
+    {
+        QFETCH(QString, drill);
+        DrillPageApp run(drill, "Android", {360, 640});
+        QSignalSpy shown(&run.app.messenger, &Messenger::shown);
+        run.serveFreshScore();
+        serveFour(run);
+        QVERIFY(run.startAndShow(2));
+        HttpResponse dropped = HttpResponse::text("");
+        dropped.drop = true;
+        run.app.service.setResponse("/api" + run.answerEndpoint(), dropped);
+        QVERIFY(run.click(run.tile("13")));
+        QTRY_VERIFY(!shown.isEmpty());
+        QCOMPARE(shown.last().first().toString(), QString::fromLatin1(StartTestProveder::answerNotSavedText));
+        // The run goes on.
+        run.pauseTick(3);
+        QTRY_VERIFY(run.drill().isQuestionOpen());
+        QCOMPARE(run.drill().checkList(), QList<int>({2, 0}));
     }
 };
 
