@@ -1,14 +1,15 @@
 // The drill figures, offscreen at 1400x900 on the desktop screen set: a speed-math question runs for 60 s
 // on the real 100 ms question ticker, opened in the desktop pane as the drill's holder opens it. Beside
 // it, the same process sits idle on the dashboard of the desktop layout for 30 s. Measured: the process's CPU
-// time per second (getrusage) on each, the widgets created during the ticks, and a frame: a tick to the ring
-// painted and flushed to the window.
+// time per second (getrusage) on each, the widgets created during the ticks, and a frame: the question
+// ticker's timer firing, to the ring painted and flushed to the window.
 #include "bench.h"
 
 #include "support/pages/page_test_app.h"
 
 #include "app/app_pages.h"
 #include "app/holder_table.h"
+#include "core/ticker.h"
 #include "core/timer_tick_source.h"
 #include "drills/pages/drill_screen.h"
 #include "drills/pages/timer_ring.h"
@@ -34,6 +35,7 @@ namespace {
 constexpr int drillMs = 60000;
 constexpr int idleMs = 30000;
 const QSize windowSize(1400, 900);
+constexpr double frameTargetMs = 4;
 
 double cpuSeconds()
 {
@@ -56,8 +58,8 @@ double cpuShare(int ms)
     return (cpuSeconds() - before) / (wall.nsecsElapsed() / 1e9);
 }
 
-// Watches every event: widgets added while counting, and the end of a frame (the ring painted, then the
-// window's update request done, which flushes it).
+// Watches every event: widgets added while counting, and a frame, from the question timer's event to
+// the ring painted and the window's update request done, which flushes it.
 class DrillApplication : public QApplication {
 public:
     using QApplication::QApplication;
@@ -68,18 +70,47 @@ public:
         if (counting && type == QEvent::ChildAdded &&
             static_cast<QChildEvent*>(event)->child()->isWidgetType())
             ++widgetsAdded;
+        // The frame starts as the question ticker's timer fires, before the tick is handled.
+        if (type == QEvent::Timer && isQuestionTimer(receiver)) {
+            tick.start();
+            switchesAtTick = involuntarySwitches();
+            ringPainted = false;
+        }
         const bool result = QApplication::notify(receiver, event);
         if (ring && receiver == ring && type == QEvent::Paint)
             ringPainted = true;
         if (ring && receiver == ring->window() && type == QEvent::UpdateRequest && ringPainted &&
             tick.isValid()) {
             frames << bench::elapsedMs(tick);
+            if (frames.last() >= frameTargetMs) {
+                ++slowFrames;
+                if (involuntarySwitches() > switchesAtTick)
+                    ++preemptedSlowFrames;
+            }
             tick.invalidate();
             ringPainted = false;
         }
         return result;
     }
 
+    bool isQuestionTimer(const QObject* receiver) const
+    {
+        const auto* ticker = receiver ? qobject_cast<const Ticker*>(receiver->parent()) : nullptr;
+        return ticker && ticker->parent() == drill && ticker->interval() == DrillProvider::questionTick;
+    }
+
+    // Times the scheduler took the UI thread off its core.
+    static long involuntarySwitches()
+    {
+        rusage usage{};
+        getrusage(RUSAGE_THREAD, &usage);
+        return usage.ru_nivcsw;
+    }
+
+    const DrillProvider* drill = nullptr;
+    long switchesAtTick = 0;
+    int slowFrames = 0;
+    int preemptedSlowFrames = 0;
     bool counting = false;
     int widgetsAdded = 0;
     TimerRing* ring = nullptr;
@@ -142,10 +173,7 @@ int run(int& argc, char** argv)
     bench::waitUntil([] { return false; }, 500);
 
     qapp.ring = screen()->ring();
-    QObject::connect(&drill, &DrillProvider::progressChanged, &qapp, [&] {
-        qapp.tick.start();
-        qapp.ringPainted = false;
-    });
+    qapp.drill = &drill;
     const int repaintsBefore = qapp.ring->repaints();
     const double progressBefore = drill.progress();
     qapp.counting = true;
@@ -172,9 +200,13 @@ int run(int& argc, char** argv)
                     QStringLiteral("0"), qapp.widgetsAdded == 0);
     bench::printRow(QStringLiteral("frames measured"), QString::number(qapp.frames.size()));
     bench::printRow(QStringLiteral("tick -> ring painted, median (ms)"), number(median, 3),
-                    QStringLiteral("< 4"), median < 4);
+                    QStringLiteral("< 4"), median < frameTargetMs);
     bench::printRow(QStringLiteral("tick -> ring painted, max (ms)"), number(max, 3), QStringLiteral("< 4"),
-                    max < 4);
+                    max < frameTargetMs);
+    // A frame the scheduler interrupted waited for a core, not for the client.
+    bench::printRow(QStringLiteral("frames of 4 ms or more"), QString::number(qapp.slowFrames));
+    bench::printRow(QStringLiteral("  of them taken off the core meanwhile"),
+                    QString::number(qapp.preemptedSlowFrames));
     return 0;
 }
 

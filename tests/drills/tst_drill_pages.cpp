@@ -19,6 +19,7 @@
 #include "widgets/elevated_button_widget.h"
 #include "widgets/loading_stack.h"
 #include "widgets/progress_ring.h"
+#include "widgets/theme.h"
 
 #include <QHash>
 #include <QLabel>
@@ -29,6 +30,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <cmath>
 
 // The drill pages against a FakeService: the layout of tiles and margins as the window's width gives
 // them, the marks of answers and of a resumed run, the ring through answers and pauses, taps that must
@@ -812,6 +814,40 @@ private slots:
         run.pauseTick(3);
         QTRY_VERIFY(run.drill().isQuestionOpen());
         QCOMPARE(run.drill().checkList(), QList<int>({2, 0}));
+    }
+
+    // The ring as it paints itself: the brand arc clockwise from twelve o'clock over the grey track, on
+    // the background of the page it stands on, after every change of the share or of that background.
+    void theRingPaintsTheShareLeft()
+    {
+        QWidget page;
+        const auto setBackground = [&page](const QColor& colour) {
+            QPalette palette = page.palette();
+            palette.setColor(QPalette::Window, colour);
+            page.setPalette(palette);
+        };
+        setBackground(theme::pageBackground());
+        auto* ring = new TimerRing(90, &page);
+        // The colour in the middle of the line, at degrees clockwise from twelve o'clock.
+        const auto lineAt = [ring](double degrees) {
+            const double middle = TimerRing::radius - TimerRing::lineWidth / 2.0;
+            const double angle = qDegreesToRadians(degrees);
+            const QPointF point(TimerRing::radius + middle * std::sin(angle),
+                                TimerRing::radius - middle * std::cos(angle));
+            return ring->grab().toImage().pixelColor(point.toPoint()).rgb();
+        };
+        const auto corner = [ring] { return ring->grab().toImage().pixelColor(1, 1).rgb(); };
+        ring->setProgress(0.5);
+        QCOMPARE(lineAt(90), theme::brand().rgb());
+        QCOMPARE(lineAt(270), theme::divider().rgb());
+        QCOMPARE(corner(), theme::pageBackground().rgb());
+        ring->setProgress(0.2);
+        QCOMPARE(lineAt(36), theme::brand().rgb());
+        QCOMPARE(lineAt(108), theme::divider().rgb());
+        ring->setProgress(0.0);
+        QCOMPARE(lineAt(36), theme::divider().rgb());
+        setBackground(Qt::white);
+        QCOMPARE(corner(), QColor(Qt::white).rgb());
     }
 };
 
