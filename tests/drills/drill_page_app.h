@@ -10,6 +10,9 @@
 #include "drills/speed_math_test_provider.h"
 #include "drills/vocabulary_test_provider.h"
 #include "shell/desktop/dashboard_drill_tile.h"
+#include "shell/desktop/layout_screen.h"
+#include "shell/desktop/menue_row.h"
+#include "shell/desktop/menue_screen.h"
 #include "shell/menue_proveder.h"
 #include "widgets/loading_stack.h"
 #include "widgets/pane_table.h"
@@ -120,6 +123,23 @@ struct DrillPageApp {
         if (auto* page = qobject_cast<DrillScreen*>(top))
             return page;
         return top ? top->findChild<DrillScreen*>() : nullptr;
+    }
+
+    // Taps the entry of the side menu of the desktop layout on top; false when there is none.
+    bool tapMenu(const QString& entry) const
+    {
+        auto* layout = qobject_cast<LayoutScreen*>(app.navigator.top());
+        MenueRow* row = layout ? layout->sideMenu()->row(entry) : nullptr;
+        if (!row)
+            return false;
+        QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(row->width() - 5, row->height() / 2));
+        return true;
+    }
+    // Leaves the drill as the student does: the side menu's "Home" on the desktop, the back action on a
+    // phone.
+    bool leaveDrill()
+    {
+        return session().isDesktop() ? tapMenu(QStringLiteral("Home")) : app.navigator.back();
     }
 
     // The shown option tile of that text; nullptr when there is none.

@@ -12,8 +12,6 @@
 #include "exams/start_test_proveder.h"
 #include "shell/desktop/layout_app_bar.h"
 #include "shell/desktop/layout_screen.h"
-#include "shell/desktop/menue_row.h"
-#include "shell/desktop/menue_screen.h"
 #include "shell/desktop/pane_host.h"
 #include "widgets/busy_button.h"
 #include "widgets/elevated_button_widget.h"
@@ -642,9 +640,7 @@ private slots:
             QVERIFY(entry != entries.end());
             QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(*entry).center());
         } else {
-            MenueRow* row = layout->sideMenu()->row(cover);
-            QVERIFY(row);
-            QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(row->width() - 5, row->height() / 2));
+            QVERIFY(run.tapMenu(cover));
         }
         const QHash<QString, QString> coverPages{{"bell", "NotificationScreen"},
                                                  {"Change Password", "ChangePasswordScreen"},
@@ -746,13 +742,7 @@ private slots:
         QTRY_COMPARE(run.posts(), 1);
 
         // Leave the run, then start the drill again while its questions cannot be had.
-        if (desktop) {
-            MenueRow* row = qobject_cast<LayoutScreen*>(home)->sideMenu()->row(QStringLiteral("Home"));
-            QVERIFY(row);
-            QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(row->width() - 5, row->height() / 2));
-        } else {
-            QVERIFY(run.app.navigator.back());
-        }
+        QVERIFY(run.leaveDrill());
         run.app.service.setResponse("/api" + run.questionEndpoint(),
                                     HttpResponse::text("<html>502</html>", 502));
         QTRY_VERIFY(run.drillTile());
@@ -777,13 +767,7 @@ private slots:
         QVERIFY(screen->width() <= run.app.navigator.width());
 
         // The next start that gets its question shows the run again.
-        if (desktop) {
-            MenueRow* row = qobject_cast<LayoutScreen*>(home)->sideMenu()->row(QStringLiteral("Home"));
-            QVERIFY(row);
-            QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(row->width() - 5, row->height() / 2));
-        } else {
-            QVERIFY(run.app.navigator.back());
-        }
+        QVERIFY(run.leaveDrill());
         serveFour(run);
         QTRY_VERIFY(run.drillTile());
         QVERIFY(run.click(run.drillTile()));
