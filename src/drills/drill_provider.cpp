@@ -3,7 +3,6 @@
 #include "records.h"
 
 #include "core/decode_error.h"
-#include "core/holder_load.h"
 #include "core/holder_registry.h"
 #include "core/log.h"
 #include "core/messages.h"
@@ -113,10 +112,10 @@ QCoro::Task<> DrillProvider::loadScore(int testCount)
     const int generation = m_checks.next();
     m_checkInFlight = true;
     notify();
-    co_await HolderLoad::run(
-        this, m_checks, generation, m_settings.scoreEndpoint, studentFields(),
+    co_await m_checks.run(
+        this, generation, m_settings.scoreEndpoint, studentFields(),
         [this, testCount](const QJsonValue& reply) { applyScore(reply, testCount); },
-        [this](const QString&) {
+        [this] {
             m_checkInFlight = false;
             notify();
         });
@@ -154,31 +153,22 @@ QCoro::Task<> DrillProvider::loadQuestions(bool reset, int correct, int attempte
     setPhase(Phase::Idle);
     m_selected.clear();
     m_correctAnswer.clear();
-    if (reset) {
-        m_failed = false;
+    if (reset)
         resetRun(correct, attempted, doneCount, total);
-    }
     const int generation = m_questions.next();
     m_questionInFlight = true;
-    m_firstQuestionInFlight = reset;
+    m_firstQuestion = reset;
     notify();
-    co_await HolderLoad::run(
-        this, m_questions, generation, m_settings.questionEndpoint, {},
+    co_await m_questions.run(
+        this, generation, m_settings.questionEndpoint, {},
         [this](const QJsonValue& reply) { applyQuestion(reply); },
-        [this, reset](const QString&) {
+        [this] {
             m_questionInFlight = false;
-            m_firstQuestionInFlight = false;
             // A later question leaves the one before on the page; the first of a run has none of its own.
-            if (reset)
-                failFirstQuestion();
+            if (hasFailed())
+                forgetQuestion();
             notify();
         });
-}
-
-void DrillProvider::failFirstQuestion()
-{
-    m_failed = true;
-    forgetQuestion();
 }
 
 void DrillProvider::forgetQuestion()
@@ -216,7 +206,6 @@ void DrillProvider::applyQuestion(const QJsonValue& reply)
     m_options = std::move(question.options);
     log(listText(m_options));
     startDecrement();
-    m_firstQuestionInFlight = false;
     notify();
 }
 
@@ -358,11 +347,8 @@ void DrillProvider::setStatus(int index, Status status)
 void DrillProvider::stopRun()
 {
     setPhase(Phase::Idle);
-    if (m_questionInFlight) {
-        m_questions.next();
-        m_questionInFlight = false;
-        m_firstQuestionInFlight = false;
-    }
+    m_questions.dropInFlight();
+    m_questionInFlight = false;
 }
 
 void DrillProvider::closeTimer()
@@ -379,9 +365,9 @@ void DrillProvider::dispose()
 void DrillProvider::dropStudentData()
 {
     stopRun();
-    m_checks.next();
+    m_checks.forget();
+    m_questions.forget();
     m_checkInFlight = false;
-    m_failed = false;
     forgetQuestion();
     m_pauseCount = 0;
     m_checkList.clear();

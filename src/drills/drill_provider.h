@@ -3,7 +3,7 @@
 #include "pages.h"
 
 #include "core/holder.h"
-#include "core/load_generation.h"
+#include "core/holder_load.h"
 #include "core/student_data_owner.h"
 
 #include <QCoroTask>
@@ -58,9 +58,9 @@ public:
     const QList<int>& checkList() const { return m_checkList; }
     int total() const { return m_total; }
     // True while the score check or the first question of a run is on its way (the pages show a spinner).
-    bool isLoading() const { return m_checkInFlight || m_firstQuestionInFlight; }
+    bool isLoading() const { return m_checkInFlight || (m_questionInFlight && m_firstQuestion); }
     // The first question of the run could not be loaded: the run has no question to show.
-    bool hasFailed() const { return m_failed; }
+    bool hasFailed() const { return m_firstQuestion && m_questions.lastFailed(); }
     int correct() const { return m_correct; }
     int attempted() const { return m_attempted; }
     double progress() const { return m_progress; }
@@ -127,7 +127,6 @@ private:
     void onQuestionTick();
     void onPauseTick();
     void openResult(int correctAnswers, int total);
-    void failFirstQuestion();
     void forgetQuestion();
     void setPhase(Phase phase);
     void stopRun();
@@ -151,11 +150,10 @@ private:
     int m_pauseCorrect = 0;
     Phase m_phase = Phase::Idle;
     bool m_onScreen = false;
-    bool m_failed = false;
 
-    LoadGeneration m_checks;
-    LoadGeneration m_questions;
+    HolderLoad m_checks;
+    HolderLoad m_questions;
     bool m_checkInFlight = false;
     bool m_questionInFlight = false;
-    bool m_firstQuestionInFlight = false;
+    bool m_firstQuestion = false; // the latest question load is the first of its run
 };

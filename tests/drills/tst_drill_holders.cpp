@@ -529,6 +529,9 @@ private slots:
         QCOMPARE(run.drill().hasFailed(), stage == "first question");
         QCOMPARE(run.runningTimers(), 0);
         QVERIFY(!run.tap(run.drill().options().value(0)));
+        // The end of the session leaves no failure behind for the next student.
+        static_cast<StudentDataOwner&>(run.drill()).dropStudentData();
+        QVERIFY(!run.drill().hasFailed());
     }
 
     void otherScoreStatusOpensNothing()
