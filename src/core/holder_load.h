@@ -33,6 +33,8 @@ public:
     void forget();
     // The latest load that ended failed; a new load, or a reply taken in, clears it.
     bool lastFailed() const { return m_lastFailed; }
+    // A load the holder posted itself, without a message (a quiet check), ended failed.
+    void markFailed() { m_lastFailed = true; }
 
     QCoro::Task<> run(QObject* holder, int generation, QString endpoint, FormFields fields, Apply apply,
                       Fail fail);

@@ -647,6 +647,7 @@ private slots:
             QVERIFY(score.isLoading()); // the score page opens with its ring
         else
             QCOMPARE(score.firstResult().has_value(), ended);
+        QCOMPARE(score.hasFailed(), !ended);
         // One read of the result: the score's load after a success, the check after anything else.
         QTRY_COMPARE(run.app.service.requestsTo("/api/test-result").size(), 1);
         QCOMPARE(run.app.service.requestsTo("/api/test-result").first().fields,
