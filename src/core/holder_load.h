@@ -1,7 +1,6 @@
 #pragma once
 
 #include "form_fields.h"
-#include "load_generation.h"
 
 #include <QCoroTask>
 #include <QJsonValue>
@@ -38,10 +37,6 @@ public:
 
     QCoro::Task<> run(QObject* holder, int generation, QString endpoint, FormFields fields, Apply apply,
                       Fail fail);
-
-    // The same for a holder that numbers its loads with a LoadGeneration of its own.
-    static QCoro::Task<> run(QObject* holder, const LoadGeneration& loads, int generation, QString endpoint,
-                             FormFields fields, Apply apply, std::function<void(const QString& reason)> fail);
 
 private:
     // Applies the reply of a load; the reason it failed, logged and shown, when it did.
