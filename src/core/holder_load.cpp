@@ -35,17 +35,6 @@ QCoro::Task<> HolderLoad::run(QObject* holder, int generation, QString endpoint,
     }
 }
 
-QCoro::Task<> HolderLoad::run(QObject* holder, const LoadGeneration& loads, int generation, QString endpoint,
-                              FormFields fields, Apply apply, std::function<void(const QString& reason)> fail)
-{
-    const QPointer<QObject> alive(holder);
-    const WebOutcome outcome = co_await WebRequest::post(std::move(endpoint), std::move(fields));
-    if (!alive || !loads.isCurrent(generation))
-        co_return;
-    if (const std::optional<QString> failure = take(outcome, apply))
-        fail(*failure);
-}
-
 std::optional<QString> HolderLoad::take(const WebOutcome& outcome, const Apply& apply)
 {
     QString failure = outcome.failure;

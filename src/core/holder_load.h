@@ -1,7 +1,6 @@
 #pragma once
 
 #include "form_fields.h"
-#include "load_generation.h"
 
 #include <QCoroTask>
 #include <QJsonValue>
@@ -33,13 +32,11 @@ public:
     void forget();
     // The latest load that ended failed; a new load, or a reply taken in, clears it.
     bool lastFailed() const { return m_lastFailed; }
+    // A load the holder posted itself, without a message (a quiet check), ended failed.
+    void markFailed() { m_lastFailed = true; }
 
     QCoro::Task<> run(QObject* holder, int generation, QString endpoint, FormFields fields, Apply apply,
                       Fail fail);
-
-    // The same for a holder that numbers its loads with a LoadGeneration of its own.
-    static QCoro::Task<> run(QObject* holder, const LoadGeneration& loads, int generation, QString endpoint,
-                             FormFields fields, Apply apply, std::function<void(const QString& reason)> fail);
 
 private:
     // Applies the reply of a load; the reason it failed, logged and shown, when it did.

@@ -1,7 +1,6 @@
 #include "score_test_result_proveder.h"
 
 #include "core/decode_error.h"
-#include "core/holder_load.h"
 #include "core/log.h"
 #include "core/session.h"
 #include "core/web_request.h"
@@ -32,10 +31,9 @@ std::optional<score::Result> ScoreTestResultProveder::firstResult() const
 
 int ScoreTestResultProveder::beginLoad()
 {
-    const int generation = m_loads.next();
+    const int generation = m_load.next();
     clearData();
     m_isLoading = true;
-    m_failed = false;
     notify();
     log(session().apiBaseUrl + endpoint);
     return generation;
@@ -51,9 +49,9 @@ FormFields ScoreTestResultProveder::requestFields(int testId, int resultId)
 QCoro::Task<> ScoreTestResultProveder::loadResultData(int testId, int resultId)
 {
     const int generation = beginLoad();
-    co_await HolderLoad::run(
-        this, m_loads, generation, endpoint, requestFields(testId, resultId),
-        [this](const QJsonValue& reply) { applyReply(reply); }, [this](const QString&) { endLoad(true); });
+    co_await m_load.run(
+        this, generation, endpoint, requestFields(testId, resultId),
+        [this](const QJsonValue& reply) { applyReply(reply); }, [this] { endLoad(); });
 }
 
 QCoro::Task<bool> ScoreTestResultProveder::loadEndedResult(int testId, int resultId)
@@ -61,7 +59,7 @@ QCoro::Task<bool> ScoreTestResultProveder::loadEndedResult(int testId, int resul
     const int generation = beginLoad();
     const QPointer<ScoreTestResultProveder> alive(this);
     const WebOutcome outcome = co_await WebRequest::post(endpoint, requestFields(testId, resultId));
-    if (!alive || !m_loads.isCurrent(generation))
+    if (!alive || !m_load.isCurrent(generation))
         co_return false;
     if (outcome.isReply()) {
         try {
@@ -73,7 +71,8 @@ QCoro::Task<bool> ScoreTestResultProveder::loadEndedResult(int testId, int resul
     } else {
         outcome.logFailure();
     }
-    endLoad(true);
+    m_load.markFailed();
+    endLoad();
     co_return false;
 }
 
@@ -88,13 +87,12 @@ void ScoreTestResultProveder::applyReply(const QJsonValue& reply)
     if (fresh.isEmpty())
         throw DecodeError(QStringLiteral("expected at least one result"), QStringLiteral("result"));
     m_result = std::move(fresh);
-    endLoad(false);
+    endLoad();
 }
 
-void ScoreTestResultProveder::endLoad(bool failed)
+void ScoreTestResultProveder::endLoad()
 {
     m_isLoading = false;
-    m_failed = failed;
     notify();
 }
 
@@ -105,9 +103,8 @@ void ScoreTestResultProveder::clearData()
 
 void ScoreTestResultProveder::dropStudentData()
 {
-    m_loads.next();
+    m_load.forget();
     m_result.clear();
     m_isLoading = false;
-    m_failed = false;
     notify();
 }

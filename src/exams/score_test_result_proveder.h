@@ -4,7 +4,7 @@
 
 #include "core/form_fields.h"
 #include "core/holder.h"
-#include "core/load_generation.h"
+#include "core/holder_load.h"
 #include "core/student_data_owner.h"
 
 #include <QCoroTask>
@@ -26,7 +26,7 @@ public:
     bool isLoading() const { return m_isLoading; }
     // The latest load ended without a result (refused, unreadable or failed): the score page shows the
     // failure and no figures.
-    bool hasFailed() const { return m_failed; }
+    bool hasFailed() const { return m_load.lastFailed(); }
 
     // Empties the list, sets the loading flag and notifies before the request goes out, so a page pushed
     // right after the call starts with its progress ring. A refused or failed load clears the flag and
@@ -46,10 +46,9 @@ private:
     int beginLoad();
     static FormFields requestFields(int testId, int resultId);
     void applyReply(const QJsonValue& reply);
-    void endLoad(bool failed);
+    void endLoad();
 
     QList<score::Result> m_result;
     bool m_isLoading = false;
-    bool m_failed = false;
-    LoadGeneration m_loads;
+    HolderLoad m_load;
 };

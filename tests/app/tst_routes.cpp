@@ -88,8 +88,8 @@ private slots:
         const Route goHome = [](Routes& r) { r.goHome(); };
         const Route exam = [](Routes& r) { r.showExam(); };
         const Route catalogue = [](Routes& r) { r.showCourseCatalogue(); };
-        const Route score = [](Routes& r) { r.showScore({7, QStringLiteral("Quant Mock 1")}); };
-        const Route untitledScore = [](Routes& r) { r.showScore({3, std::nullopt}); };
+        const Route score = [](Routes& r) { r.showScore({7, QStringLiteral("Quant Mock 1"), {}, {}}); };
+        const Route untitledScore = [](Routes& r) { r.showScore({3, std::nullopt, {}, {}}); };
         const Route speedMath = [](Routes& r) { r.showDrill({drills::pages::Drill::SpeedMath, 6}); };
         const Route vocabulary = [](Routes& r) { r.showDrill({drills::pages::Drill::Vocabulary, 2}); };
         const Route result = [](Routes& r) { r.showDrillResult({1, 2, QStringLiteral("Vocabulary")}); };
@@ -228,7 +228,7 @@ private slots:
         });
         for (const QString& name : stack)
             run.app.navigator.push(new NamedPage(name));
-        run.app.appRoutes.showScore({7, QStringLiteral("Quant Mock 1")});
+        run.app.appRoutes.showScore({7, QStringLiteral("Quant Mock 1"), {}, {}});
         QCOMPARE(stackNames(run.app.navigator), after);
         QCOMPARE(run.app.navigator.top()->pageName(), QStringLiteral("TestScoreScreen"));
         QVERIFY(run.app.navigator.top()->isLive());
@@ -244,7 +244,7 @@ private slots:
         RouteRun run(QStringLiteral("Windows"));
         for (const char* name : {"LayoutScreen", "InstructionScreen", "StartExamScreen"})
             run.app.navigator.push(new NamedPage(QString::fromLatin1(name)));
-        run.app.appRoutes.showScore({7, QStringLiteral("Quant Mock 1")});
+        run.app.appRoutes.showScore({7, QStringLiteral("Quant Mock 1"), {}, {}});
         QCOMPARE(stackNames(run.app.navigator),
                  (QStringList{"Page", "LayoutScreen", "InstructionScreen", "StartExamScreen"}));
     }
@@ -267,7 +267,7 @@ private slots:
         AllTestListProveder& list = run.app.registry.get<AllTestListProveder>();
         list.loadAllTestList(4, QStringLiteral("Full Mocks"));
         QTRY_VERIFY(!list.isLoading());
-        run.app.appRoutes.showScore({7, QStringLiteral("Quant Mock 1")});
+        run.app.appRoutes.showScore({7, QStringLiteral("Quant Mock 1"), {}, {}});
         QTRY_COMPARE(run.app.service.requestsTo("/api/mock-test-list").size(), 2);
         QCOMPARE(run.app.service.requestsTo("/api/mock-test-list").last().field("id"), "4");
         QCOMPARE(list.title(), QStringLiteral("Full Mocks"));

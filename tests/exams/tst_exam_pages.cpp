@@ -726,11 +726,21 @@ private slots:
         for (int width : {180, 300, 520})
             QCOMPARE(text->heightForWidth(width),
                      HtmlView(text->html(), text->rules()).heightForWidth(width));
-        QCOMPARE(text->height(), text->heightForWidth(text->width()));
+        // The refit reaches the layout around in a few turns of the event loop.
+        QTRY_COMPARE(text->height(), text->heightForWidth(text->width()));
 
-        run.jump(1); // the same picture on another question comes from the cache, fitted at once
+        // The same picture on another question comes from the cache, and the new question's text is as
+        // high as its content from the turn it is shown in, so nothing below it moves afterwards.
+        const QPointer<HtmlView> shown = text;
+        if (run.drawer())
+            run.clickButton(QStringLiteral("drawerButton"));
+        QVERIFY(run.palette()->square(1));
+        QTest::mouseClick(run.palette()->square(1), Qt::LeftButton);
+        for (int turn = 0; shown && turn < 100; ++turn)
+            QCoreApplication::processEvents();
+        QVERIFY(!shown);
         HtmlView* next = run.view()->questionText();
-        QVERIFY(next->height() > 150);
+        QVERIFY(next && next->height() > 150);
         QCOMPARE(next->height(), next->heightForWidth(next->width()));
         QCOMPARE(run.service().requestsTo("/media/figure.png").size(), 1);
     }

@@ -114,8 +114,8 @@ struct ExamRun {
     QSignalSpy shown{&app.messages, &RecordingMessages::shown};
 };
 
-// Makes every request to path fail in the named way (a dropped connection is retried once by the
-// network layer, so the failure must be the standing answer).
+// Makes every request to path fail in the named way from now on, so a resend before the submission
+// meets the same failure.
 void breakPath(ExamRun& run, const QString& path, const QString& failure)
 {
     HttpResponse response = HttpResponse::text("<html>502 Bad Gateway</html>", 502);
@@ -412,6 +412,7 @@ private slots:
         run.save(exam::recordedAnswer(run.exam().answers().at(0)), 0);
 
         QCOMPARE(run.messages(), QStringList{message});
+        QCOMPARE(run.app.service.requestsTo("/api/save-answer").size(), 1); // one tap, one request
         QCOMPARE(run.exam().answers().at(0).answerId, QStringLiteral("4"));
         QCOMPARE(run.exam().answers().at(0).attempted, 0);
         QCOMPARE(run.exam().currentIndex(), 0);
@@ -641,12 +642,14 @@ private slots:
         QCOMPARE(run.messages(), messages);
         QCOMPARE(run.pages().last() == QLatin1String("showScore"), ended);
         QCOMPARE(run.exam().isSubmitted(), ended);
+        QCOMPARE(run.app.service.requestsTo("/api/end-test").size(), 1); // one tap, one request
         QCOMPARE(run.app.service.requestsTo("/api/end-test").first().field("time_left"), "87");
         const ScoreTestResultProveder& score = run.app.registry.get<ScoreTestResultProveder>();
         if (failure.isEmpty())
             QVERIFY(score.isLoading()); // the score page opens with its ring
         else
             QCOMPARE(score.firstResult().has_value(), ended);
+        QCOMPARE(score.hasFailed(), !ended);
         // One read of the result: the score's load after a success, the check after anything else.
         QTRY_COMPARE(run.app.service.requestsTo("/api/test-result").size(), 1);
         QCOMPARE(run.app.service.requestsTo("/api/test-result").first().fields,
@@ -660,7 +663,7 @@ private slots:
         if (!ended) {
             const qsizetype sent = run.app.service.requestsTo("/api/end-test").size();
             QCoro::waitFor(run.exam().submitAnswerData(testId, resultId, run.exam().timeLeftSent()));
-            QVERIFY(run.app.service.requestsTo("/api/end-test").size() > sent);
+            QCOMPARE(run.app.service.requestsTo("/api/end-test").size(), sent + 1);
         }
     }
 

@@ -148,6 +148,7 @@ private slots:
         QVERIFY(!run.score().isLoading());
         QVERIFY(run.score().result().isEmpty());
         QVERIFY(!run.score().firstResult());
+        QVERIFY(run.score().hasFailed());
         QCOMPARE(changed.count(), 2);
         QVERIFY(log.indexOf("API Error: ") >= 0);
         QCOMPARE(run.shown.count(), 1);

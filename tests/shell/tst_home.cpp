@@ -25,6 +25,7 @@
 #include "widgets/dialog.h"
 #include "widgets/elevated_button_widget.h"
 #include "widgets/elided_label.h"
+#include "widgets/overlay.h"
 #include "widgets/pane_table.h"
 
 #include <QCoroTask>
@@ -523,6 +524,18 @@ private slots:
                                        << "drawerEmail" << longtexts::email;
         QTest::newRow("instruction page") << QStringList{"Test", "top:entry3", "top:testAction"} << "title"
                                           << "title" << longtexts::test;
+        const QStringList exam{"Test", "top:entry3", "top:testAction", "top:startTestButton"};
+        QTest::newRow("exam page") << exam << "questionView"
+                                   << "examTitle" << longtexts::test;
+        QTest::newRow("exam drawer") << exam + QStringList{"top:drawerButton"} << "submitTestButton"
+                                     << "drawerTitle" << longtexts::test;
+        const QStringList score =
+            exam + QStringList{"top:drawerButton", "top:submitTestButton", "top:dialogButton1"};
+        QTest::newRow("score page") << score << "viewSolution"
+                                    << "title" << longtexts::test;
+        QTest::newRow("analysis notice") << score + QStringList{"top:viewSolution"} << "backToHome"
+                                         << "title"
+                                         << "Analyze";
         QTest::newRow("series page") << QStringList{"drawer:Practice Test", "drawer:Area Mocks"}
                                      << "seriesCard"
                                      << "seriesTitle" << longtexts::series;
@@ -561,10 +574,22 @@ private slots:
             if (QTest::currentTestFailed())
                 return;
         }
-        Page* page = run.app.navigator.top();
+        // The last tap may open its page when a reply arrives.
         QFETCH(QString, waitFor);
-        QTRY_VERIFY2(page->findChild<QWidget*>(waitFor) && page->findChild<QWidget*>(waitFor)->isVisible(),
-                     qPrintable(waitFor));
+        const auto arrived = [&run, &waitFor] {
+            const QWidget* widget = run.app.navigator.top()->findChild<QWidget*>(waitFor);
+            return widget && widget->isVisible();
+        };
+        QTRY_VERIFY2(arrived(), qPrintable(waitFor));
+        Page* page = run.app.navigator.top();
+        // A drawer or dialog the last tap opened has slid in.
+        const auto settled = [page] {
+            const QList<Overlay*> overlays = page->findChildren<Overlay*>();
+            return std::all_of(overlays.begin(), overlays.end(), [](const Overlay* overlay) {
+                return !overlay->isOpen() || overlay->shown() >= 1.0;
+            });
+        };
+        QTRY_VERIFY(settled());
         QCoreApplication::processEvents();
 
         QCOMPARE(run.app.navigator.size(), screen);

@@ -141,7 +141,8 @@ void shootInstructionsAndScore(const Shots& shots, ShotApp& app)
 
     // A result the service cannot give: the failure alone, without figures.
     QCoro::Task<> failing = app.registry.get<ScoreTestResultProveder>().loadResultData(*exam.testId(), 1);
-    app.navigator.open(pages::TestScoreScreen, pages::ScoreArgs{10, mocks.first().mockTitle}.toArgs());
+    app.navigator.open(pages::TestScoreScreen,
+                       pages::ScoreArgs{10, mocks.first().mockTitle, {}, {}}.toArgs());
     QCoro::waitFor(failing);
     save(shots, app, pages::TestScoreScreen + QStringLiteral("-failed"));
     app.navigator.pop();

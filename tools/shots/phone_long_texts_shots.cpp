@@ -1,6 +1,7 @@
 // The phone pages at 360x640 with long texts: a 51-character student name on the home and in the
 // drawer, and long test, series, course, article and lecture titles on the pages reached by taps from
-// the home. The lists come from the fixture's own service; the pictures from the demo service.
+// the home, among them the exam of the long-titled test with its drawer, its score and the analysis
+// notice. The lists come from the fixture's own service; the pictures from the demo service.
 #include "shots.h"
 
 #include "support/pages/long_texts.h"
@@ -113,6 +114,14 @@ void shootLongTexts(const Shots& shots)
     const QList<std::pair<QStringList, QString>> roads{
         {{"Test", "entry3"}, "test-list"},
         {{"Test", "entry3", "testAction"}, "instruction"},
+        {{"Test", "entry3", "testAction", "startTestButton", "drawerButton"}, "exam-drawer"},
+        {{"Test", "entry3", "testAction", "startTestButton", "questionCounter"}, "exam"},
+        {{"Test", "entry3", "testAction", "startTestButton", "drawerButton", "submitTestButton",
+          "dialogButton1"},
+         "score"},
+        {{"Test", "entry3", "testAction", "startTestButton", "drawerButton", "submitTestButton",
+          "dialogButton1", "viewSolution"},
+         "analysis"},
         {{"drawer:Practice Test", "drawer:Area Mocks"}, "series"},
         {{"drawer:Practice Test", "drawer:Area Mocks", "seriesCard"}, "series-test-list"},
         {{"Courses"}, "catalogue"},

@@ -74,7 +74,7 @@ QWidget* StartExamScreen::buildHeader()
     header->setObjectName(QStringLiteral("examHeader"));
     header->setFixedHeight(headerHeight);
     Background::fill(header, theme::exam::accent());
-    m_title = exam_parts::label(QString(), theme::font(18, QFont::Bold), Qt::white);
+    m_title = exam_parts::titleLabel(theme::font(18, QFont::Bold), Qt::white);
     m_title->setObjectName(QStringLiteral("examTitle"));
     auto* pause = new ExamSymbolButton(ExamSymbolButton::Symbol::Pause, 24, Qt::white);
     pause->setObjectName(QStringLiteral("pauseSymbol"));

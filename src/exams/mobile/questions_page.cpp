@@ -87,7 +87,7 @@ QWidget* QuestionsPage::buildAppBar()
     bar->setObjectName(QStringLiteral("examAppBar"));
     bar->setFixedHeight(appBarHeight);
     Background::fill(bar, theme::exam::accent());
-    m_title = exam_parts::label(QString(), theme::font(18, QFont::Medium), Qt::white);
+    m_title = exam_parts::titleLabel(theme::font(18, QFont::Medium), Qt::white);
     m_title->setObjectName(QStringLiteral("examTitle"));
     auto* grid = new ExamSymbolButton(ExamSymbolButton::Symbol::Grid, 30, Qt::white);
     grid->setObjectName(QStringLiteral("drawerButton"));
@@ -125,13 +125,16 @@ QWidget* QuestionsPage::buildAnswerBar()
 {
     auto* bar = new QWidget;
     bar->setObjectName(QStringLiteral("answerBar"));
-    auto* mark =
-        exam_buttons::outlined(QStringLiteral("mark review"), theme::grey(), theme::text(), buttonRadius);
+    // Narrow sides: the three buttons share the width of the smallest phone.
+    using exam_buttons::Sides;
+    auto* mark = exam_buttons::outlined(QStringLiteral("mark review"), theme::grey(), theme::text(),
+                                        buttonRadius, Sides::Narrow);
     mark->setObjectName(QStringLiteral("markButton"));
-    auto* clear =
-        exam_buttons::outlined(QStringLiteral("clear response"), theme::grey(), theme::text(), buttonRadius);
+    auto* clear = exam_buttons::outlined(QStringLiteral("clear response"), theme::grey(), theme::text(),
+                                         buttonRadius, Sides::Narrow);
     clear->setObjectName(QStringLiteral("clearButton"));
-    auto* save = exam_buttons::filled(QStringLiteral("save & next"), theme::exam::accent(), buttonRadius);
+    auto* save = exam_buttons::filled(QStringLiteral("save & next"), theme::exam::accent(), buttonRadius,
+                                      Sides::Narrow);
     save->setObjectName(QStringLiteral("saveButton"));
     for (QPushButton* button : {mark, clear, save})
         button->setFont(theme::font(13, QFont::Medium));

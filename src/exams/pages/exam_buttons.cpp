@@ -8,10 +8,12 @@ namespace exam_buttons {
 
 namespace {
 
-QPushButton* button(const QString& text, const QString& style, QWidget* parent)
+constexpr int narrowSides = 8;
+
+QPushButton* button(const QString& text, const QString& style)
 {
     // A "&" is shown as it stands, not taken as a shortcut mark.
-    auto* button = new QPushButton(QString(text).replace(QLatin1Char('&'), QStringLiteral("&&")), parent);
+    auto* button = new QPushButton(QString(text).replace(QLatin1Char('&'), QStringLiteral("&&")));
     button->setCursor(Qt::PointingHandCursor);
     button->setFocusPolicy(Qt::NoFocus);
     button->setFont(theme::font(14, QFont::Medium));
@@ -22,27 +24,26 @@ QPushButton* button(const QString& text, const QString& style, QWidget* parent)
 } // namespace
 
 QPushButton* outlined(const QString& text, const QColor& outline, const QColor& textColour, int radius,
-                      QWidget* parent)
+                      Sides sides)
 {
     return button(text,
                   QStringLiteral("QPushButton { color: %1; background: transparent; border: 1px solid %2;"
-                                 " border-radius: %3px; padding: 8px 14px; }"
+                                 " border-radius: %3px; padding: 8px %4px; }"
                                  "QPushButton:pressed { background: rgba(0, 0, 0, 20); }")
                       .arg(textColour.name(QColor::HexArgb), outline.name(QColor::HexArgb))
-                      .arg(radius),
-                  parent);
+                      .arg(radius)
+                      .arg(sides == Sides::Narrow ? narrowSides : 14));
 }
 
-QPushButton* filled(const QString& text, const QColor& fill, int radius, QWidget* parent)
+QPushButton* filled(const QString& text, const QColor& fill, int radius, Sides sides)
 {
-    return button(text,
-                  QStringLiteral("QPushButton { color: white; background: %1; border: none;"
-                                 " border-radius: %2px; padding: 9px 16px; }"
-                                 "QPushButton:pressed { background: %3; }")
-                      .arg(fill.name())
-                      .arg(radius)
-                      .arg(fill.darker(115).name()),
-                  parent);
+    return button(text, QStringLiteral("QPushButton { color: white; background: %1; border: none;"
+                                       " border-radius: %2px; padding: 9px %3px; }"
+                                       "QPushButton:pressed { background: %4; }")
+                            .arg(fill.name())
+                            .arg(radius)
+                            .arg(sides == Sides::Narrow ? narrowSides : 16)
+                            .arg(fill.darker(115).name()));
 }
 
 } // namespace exam_buttons

@@ -4,15 +4,17 @@
 #include <QString>
 
 class QPushButton;
-class QWidget;
 
 // The boxed text buttons of the exam pages.
 namespace exam_buttons {
 
+// The space beside a button's text: narrow where three buttons share a phone's width.
+enum class Sides { Regular, Narrow };
+
 // Text in a box with an outline of outline's colour.
 QPushButton* outlined(const QString& text, const QColor& outline, const QColor& textColour, int radius,
-                      QWidget* parent = nullptr);
+                      Sides sides = Sides::Regular);
 // White text in a box filled with fill.
-QPushButton* filled(const QString& text, const QColor& fill, int radius, QWidget* parent = nullptr);
+QPushButton* filled(const QString& text, const QColor& fill, int radius, Sides sides = Sides::Regular);
 
 } // namespace exam_buttons

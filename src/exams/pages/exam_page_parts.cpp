@@ -8,6 +8,7 @@
 #include "exams/start_test_proveder.h"
 #include "widgets/background.h"
 #include "widgets/dialog.h"
+#include "widgets/elided_label.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -15,15 +16,28 @@
 
 namespace exam_parts {
 
-QLabel* label(const QString& text, const QFont& font, const QColor& colour)
+namespace {
+
+QLabel* styled(QLabel* label, const QFont& font, const QColor& colour)
 {
-    auto* label = new QLabel(text);
     label->setTextFormat(Qt::PlainText);
     label->setFont(font);
     QPalette colours = label->palette();
     colours.setColor(QPalette::WindowText, colour);
     label->setPalette(colours);
     return label;
+}
+
+} // namespace
+
+QLabel* label(const QString& text, const QFont& font, const QColor& colour)
+{
+    return styled(new QLabel(text), font, colour);
+}
+
+QLabel* titleLabel(const QFont& font, const QColor& colour)
+{
+    return styled(new ElidedLabel, font, colour);
 }
 
 QFrame* line(Qt::Orientation orientation, const QColor& colour)

@@ -23,6 +23,9 @@ namespace exam_parts {
 
 // A plain-text label in the font and colour given.
 QLabel* label(const QString& text, const QFont& font, const QColor& colour);
+// The exam's title in the bar above it: one line, cut with an ellipsis where the bar ends, so a long
+// title never makes the page wider than its window.
+QLabel* titleLabel(const QFont& font, const QColor& colour);
 // A rule one pixel thick across (horizontal) or down (vertical).
 QFrame* line(Qt::Orientation orientation, const QColor& colour);
 // A white, frameless area that scrolls its content up and down only.

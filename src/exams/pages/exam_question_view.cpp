@@ -79,6 +79,9 @@ void ExamQuestionView::showQuestion(const exam::QuestionList& question, const ex
     clear();
     ++m_builds;
     m_content = new QWidget(this);
+    // As wide as the view from the start: its first layout measures the text for the width it gets, not
+    // for a new widget's 100 px, which left the options too low until the layout caught up.
+    m_content->resize(width(), 0);
     auto* layout = new QVBoxLayout(m_content);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

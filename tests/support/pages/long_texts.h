@@ -41,8 +41,48 @@ inline void answer(FakeService& service, const char* path, const QJsonDocument& 
     service.setResponse(QString::fromLatin1(path), HttpResponse::json(body.toJson(QJsonDocument::Compact)));
 }
 
+// A started attempt of the test of the long title with two questions, its submission and its result.
+inline void serveExam(FakeService& service)
+{
+    QJsonArray questions, answers;
+    for (int i = 0; i < 2; ++i) {
+        questions.append(QJsonObject{{"id", 900 + i},
+                                     {"question_type", "mcq"},
+                                     {"question", "<p>Which of the numbers is the largest?</p>"},
+                                     {"options", R"(["0.5","0.55","0.505","0.055"])"}});
+        answers.append(QJsonObject{{"id", i + 1},
+                                   {"time_taken", 0},
+                                   {"question_id", 900 + i},
+                                   {"answer_id", "0"},
+                                   {"attempted", 0},
+                                   {"bookmarked", 0}});
+    }
+    answer(
+        service, "/api/start-test",
+        QJsonDocument(QJsonObject{
+            {"success", true},
+            {"message", "Test started"},
+            {"test", QJsonArray{QJsonObject{
+                         {"id", 301}, {"mock_title", test}, {"mock_duration", "60"}, {"total_marks", 40}}}},
+            {"result", QJsonArray{QJsonObject{{"id", 555}, {"time_left", 3600}}}},
+            {"questions", questions},
+            {"answers", answers}}));
+    answer(service, "/api/end-test",
+           QJsonDocument(QJsonObject{{"success", true}, {"message", "Test submitted"}}));
+    answer(service, "/api/test-result",
+           QJsonDocument(QJsonObject{{"success", true},
+                                     {"result", QJsonArray{QJsonObject{{"id", 555},
+                                                                       {"mock_test_id", 301},
+                                                                       {"time_left", 3540},
+                                                                       {"marks", 12},
+                                                                       {"right_answered", 1},
+                                                                       {"wrong_answered", 0},
+                                                                       {"not_attempted", 1}}}}}));
+}
+
 // The test list, the series, the catalogue, the orders, the blog and the recorded lectures, each with
-// one record of a long title; the lecture has a video address nothing answers.
+// one record of a long title; the lecture has a video address nothing answers. The test of the list
+// can be taken (serveExam).
 inline void serve(FakeService& service)
 {
     const QJsonObject mock{
@@ -82,6 +122,7 @@ inline void serve(FakeService& service)
                                                            {"videos", "http://127.0.0.1:9/lecture.mp4"},
                                                            {"start_time", "15:00:00"},
                                                            {"created_at", "2026-05-10T09:30:00Z"}}}}}));
+    serveExam(service);
 }
 
 // Taps the first shown widget of that name on the navigator's top page, near its top, once it is there
