@@ -1,5 +1,6 @@
 #include "video_engine.h"
 
+#include "media_relay.h"
 #include "video_player.h"
 
 #include "core/log.h"
@@ -12,7 +13,9 @@
 #include <algorithm>
 #include <vector>
 
-VideoEngine::VideoEngine() = default;
+VideoEngine::VideoEngine(std::chrono::milliseconds requestTimeout)
+    : m_requestTimeout(requestTimeout)
+{}
 
 VideoEngine::~VideoEngine()
 {
@@ -93,6 +96,13 @@ QCoro::Task<bool> VideoEngine::initialise()
         }
     }
     co_return m_instance != nullptr;
+}
+
+MediaRelay& VideoEngine::relay()
+{
+    if (!m_relay)
+        m_relay = std::make_unique<MediaRelay>(m_requestTimeout);
+    return *m_relay;
 }
 
 VideoPlayer& VideoEngine::lecturePlayer()

@@ -1,19 +1,24 @@
 #pragma once
 
+#include "core/web_service.h"
+
 #include <QCoroTask>
 #include <QFuture>
 #include <QStringList>
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
+class MediaRelay;
 class VideoPlayer;
 struct libvlc_instance_t;
 
 // The one libVLC engine of the process, created at start-up and used by every player.
 class VideoEngine {
 public:
-    VideoEngine();
+    // requestTimeout: how long a media server may take to answer a request of a player.
+    explicit VideoEngine(std::chrono::milliseconds requestTimeout = WebService::defaultTimeout);
     ~VideoEngine();
     VideoEngine(const VideoEngine&) = delete;
     VideoEngine& operator=(const VideoEngine&) = delete;
@@ -33,6 +38,10 @@ public:
     libvlc_instance_t* instance() const { return m_instance; }
     static QStringList arguments();
 
+    std::chrono::milliseconds requestTimeout() const { return m_requestTimeout; }
+    // The loopback relay through which every player fetches its media.
+    MediaRelay& relay();
+
     // The desktop lecture player: one for the client, made on first use and kept until the engine
     // goes; the lecture pages take it over in turn (VideoPlayer::claim).
     VideoPlayer& lecturePlayer();
@@ -46,11 +55,13 @@ public:
 private:
     static libvlc_instance_t* create();
 
+    std::chrono::milliseconds m_requestTimeout;
     bool m_backendRegistered = false;
     bool m_started = false;
     bool m_done = false;
     QFuture<libvlc_instance_t*> m_creation;
     libvlc_instance_t* m_instance = nullptr;
+    std::unique_ptr<MediaRelay> m_relay;
     std::vector<VideoPlayer*> m_players;
     std::unique_ptr<VideoPlayer> m_lecturePlayer;
 };

@@ -1,5 +1,6 @@
 #include "video_player.h"
 
+#include "media_relay.h"
 #include "video_engine.h"
 #include "video_frame_sink.h"
 #include "web_address.h"
@@ -136,11 +137,13 @@ VideoPlayer::~VideoPlayer()
     // Stopping joins libVLC's threads, so no callback reaches the sink once it returns.
     libvlc_media_player_stop(m_player);
     libvlc_media_player_release(m_player);
+    forgetRelayed();
 }
 
 bool VideoPlayer::setMedia(const QString& address)
 {
     dropParsing();
+    forgetRelayed();
     m_address = address;
     m_prepared = false;
     m_preparing = false;
@@ -152,10 +155,14 @@ bool VideoPlayer::setMedia(const QString& address)
     }
     const QUrl url = WebAddress::parse(address);
     libvlc_media_t* media = nullptr;
-    if (m_player && WebAddress::isWeb(url))
-        media = libvlc_media_new_location(m_engine->instance(), url.toEncoded().constData());
-    else if (m_player)
+    if (!WebAddress::isWeb(url)) {
         log(QStringLiteral("The player opens only http and https addresses, not: ") + address);
+    } else if (m_player) {
+        // libVLC sees only the relay, which follows no redirect but to another http or https address.
+        m_relayed = m_engine->relay().addressFor(url);
+        if (m_relayed.isValid())
+            media = libvlc_media_new_location(m_engine->instance(), m_relayed.toEncoded().constData());
+    }
     if (!media) {
         if (m_player && m_hasMedia)
             libvlc_media_player_stop(m_player);
@@ -176,6 +183,14 @@ bool VideoPlayer::setMedia(const QString& address)
     if (m_rate != 1.0)
         libvlc_media_player_set_rate(m_player, float(m_rate));
     return true;
+}
+
+void VideoPlayer::forgetRelayed()
+{
+    if (m_relayed.isEmpty())
+        return;
+    m_engine->relay().forget(m_relayed);
+    m_relayed.clear();
 }
 
 void VideoPlayer::dropParsing()
@@ -225,8 +240,9 @@ bool VideoPlayer::prepare(const QString& address)
     libvlc_event_manager_t* events = libvlc_media_event_manager(m_parsing);
     m_parseWatched = events && libvlc_event_attach(events, libvlc_MediaParsedChanged, &Callbacks::event,
                                                    m_callbacks.get()) == 0;
+    const int timeoutMs = int(m_engine->requestTimeout().count());
     if (!m_parseWatched ||
-        libvlc_media_parse_with_options(m_parsing, libvlc_media_parse_network, 15000) != 0) {
+        libvlc_media_parse_with_options(m_parsing, libvlc_media_parse_network, timeoutMs) != 0) {
         onEvent(libvlc_MediaParsedChanged, libvlc_media_parsed_status_failed);
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QUrl>
 
 #include <atomic>
 #include <memory>
@@ -14,7 +15,8 @@ struct libvlc_media_t;
 // One libVLC media player. Frames go into its frame sink (which a VideoView paints), libVLC's events are
 // queued to the UI thread, and every libVLC call that can fail is checked: a player without an engine,
 // or one whose media cannot be opened, reports the error state and ignores the controls. Only http and
-// https addresses are opened (parsed tolerantly, so a blank in a path works).
+// https addresses are opened (parsed tolerantly, so a blank in a path works), and libVLC fetches them
+// through the engine's relay, so a redirect elsewhere ends in the error state too.
 //
 // Several pages may share one player (the desktop lecture player): each takes it over with claim(), and
 // a page that goes calls stopIfOwner() with its token, so an older page never stops a newer one's video.
@@ -77,11 +79,13 @@ private:
     void onEvent(int type, qint64 value);
     void setTime(qint64 ms);
     bool setMedia(const QString& address);
+    void forgetRelayed();
     void dropParsing();
     bool acceptsControls() const;
 
     VideoEngine* m_engine;
     libvlc_media_player_t* m_player = nullptr;
+    QUrl m_relayed; // the relay's address of the media
     libvlc_media_t* m_parsing = nullptr; // the media being opened by prepare()
     std::unique_ptr<VideoFrameSink> m_frames;
     std::unique_ptr<Callbacks> m_callbacks;
