@@ -101,7 +101,27 @@ VideoPlayer::VideoPlayer(VideoEngine* engine, QObject* parent)
 {
     m_callbacks->owner = this;
     m_callbacks->sink = m_frames.get();
-    libvlc_instance_t* instance = engine ? engine->instance() : nullptr;
+    if (!engine) {
+        logWarning("No video engine: the player shows nothing");
+        return;
+    }
+    engine->addPlayer(this);
+    if (engine->isDone()) {
+        attach(engine->instance());
+        return;
+    }
+    // The instance is still being made (or not yet begun): the player waits for it.
+    m_waiting = true;
+    connect(engine, &VideoEngine::ready, this, [this] {
+        m_waiting = false;
+        attach(m_engine->instance());
+        openWhenReady();
+    });
+    engine->startInitialising();
+}
+
+void VideoPlayer::attach(libvlc_instance_t* instance)
+{
     if (!instance) {
         logWarning("No video engine: the player shows nothing");
         return;
@@ -121,14 +141,22 @@ VideoPlayer::VideoPlayer(VideoEngine* engine, QObject* parent)
                 logWarning("libVLC refused a player event");
         }
     }
-    engine->addPlayer(this);
+}
+
+void VideoPlayer::openWhenReady()
+{
+    if (!m_pending)
+        return;
+    const auto [address, mode] = *std::exchange(m_pending, std::nullopt);
+    startNow(address, mode);
 }
 
 VideoPlayer::~VideoPlayer()
 {
+    if (m_engine)
+        m_engine->removePlayer(this);
     if (!m_player)
         return;
-    m_engine->removePlayer(this);
     if (libvlc_event_manager_t* events = libvlc_media_player_event_manager(m_player)) {
         for (libvlc_event_type_t type : playerEvents)
             libvlc_event_detach(events, type, &Callbacks::event, m_callbacks.get());
@@ -211,11 +239,38 @@ void VideoPlayer::dropParsing()
 
 bool VideoPlayer::open(const QString& address, bool autoStart)
 {
+    return start(address, autoStart ? Start::Play : Start::Idle);
+}
+
+bool VideoPlayer::prepare(const QString& address)
+{
+    return start(address, Start::Prepare);
+}
+
+bool VideoPlayer::start(const QString& address, Start mode)
+{
+    if (!m_waiting)
+        return startNow(address, mode);
+    // Remembered until the engine is ready; what is not http or https is refused at once all the same.
+    if (!WebAddress::isWeb(address)) {
+        m_pending.reset();
+        return startNow(address, mode);
+    }
+    m_address = address;
+    m_pending = std::pair{address, mode};
+    setState(mode == Start::Idle ? State::Idle : State::Opening);
+    return true;
+}
+
+bool VideoPlayer::startNow(const QString& address, Start mode)
+{
+    if (mode == Start::Prepare)
+        return prepareNow(address);
     if (!setMedia(address))
         return false;
     dropParsing();
     m_prepared = true;
-    if (!autoStart) {
+    if (mode == Start::Idle) {
         setState(State::Idle);
         return true;
     }
@@ -227,7 +282,7 @@ bool VideoPlayer::open(const QString& address, bool autoStart)
     return true;
 }
 
-bool VideoPlayer::prepare(const QString& address)
+bool VideoPlayer::prepareNow(const QString& address)
 {
     if (!setMedia(address)) {
         // The outcome is told the same way as a late failure, on the next turn.
@@ -279,6 +334,10 @@ void VideoPlayer::pause()
 
 void VideoPlayer::stop()
 {
+    if (m_pending && m_pending->second == Start::Play) {
+        m_pending->second = Start::Idle;
+        setState(State::Stopped);
+    }
     if (!m_player || !m_hasMedia)
         return;
     libvlc_media_player_stop(m_player);

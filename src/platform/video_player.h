@@ -6,17 +6,20 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 
 class VideoEngine;
 class VideoFrameSink;
+struct libvlc_instance_t;
 struct libvlc_media_player_t;
 struct libvlc_media_t;
 
 // One libVLC media player. Frames go into its frame sink (which a VideoView paints), libVLC's events are
 // queued to the UI thread, and every libVLC call that can fail is checked: a player without an engine,
-// or one whose media cannot be opened, reports the error state and ignores the controls. Only http and
-// https addresses are opened (parsed tolerantly, so a blank in a path works), and libVLC fetches them
-// through the engine's relay, so a redirect elsewhere ends in the error state too.
+// or one whose media cannot be opened, reports the error state and ignores the controls. A player made
+// while the engine is still being made waits for it: what it was asked to open meanwhile opens then.
+// Only http and https addresses are opened (parsed tolerantly, so a blank in a path works), and libVLC
+// fetches them through the engine's relay, so a redirect elsewhere ends in the error state too.
 //
 // Several pages may share one player (the desktop lecture player): each takes it over with claim(), and
 // a page that goes calls stopIfOwner() with its token, so an older page never stops a newer one's video.
@@ -29,6 +32,7 @@ public:
     explicit VideoPlayer(VideoEngine* engine, QObject* parent = nullptr);
     ~VideoPlayer() override;
 
+    // True once the player stands on a libVLC player (after the engine's instance was made).
     bool isValid() const { return m_player != nullptr; }
     VideoFrameSink* frames() const { return m_frames.get(); }
 
@@ -74,7 +78,13 @@ signals:
 
 private:
     struct Callbacks;
+    enum class Start { Idle, Play, Prepare };
 
+    void attach(libvlc_instance_t* instance);
+    void openWhenReady();
+    bool start(const QString& address, Start mode);
+    bool startNow(const QString& address, Start mode);
+    bool prepareNow(const QString& address);
     void setState(State state);
     void onEvent(int type, qint64 value);
     void setTime(qint64 ms);
@@ -85,8 +95,10 @@ private:
 
     VideoEngine* m_engine;
     libvlc_media_player_t* m_player = nullptr;
-    QUrl m_relayed; // the relay's address of the media
-    libvlc_media_t* m_parsing = nullptr; // the media being opened by prepare()
+    bool m_waiting = false;                             // for the engine's instance
+    std::optional<std::pair<QString, Start>> m_pending; // what opens once the engine is ready
+    QUrl m_relayed;                                     // the relay's address of the media
+    libvlc_media_t* m_parsing = nullptr;                // the media being opened by prepare()
     std::unique_ptr<VideoFrameSink> m_frames;
     std::unique_ptr<Callbacks> m_callbacks;
     QString m_address;

@@ -189,13 +189,31 @@ private slots:
 
     void aPlayerWithoutEngineRefusesEverything()
     {
-        VideoEngine notStarted;
-        VideoPlayer player(&notStarted);
+        VideoPlayer player(nullptr);
         QVERIFY(!player.isValid());
         QVERIFY(!player.open(video()));
         QCOMPARE(player.state(), VideoPlayer::State::Error);
         player.play();
         QCOMPARE(player.state(), VideoPlayer::State::Error);
+    }
+
+    // A player made before the engine's instance waits for it, and plays what it was asked to meanwhile.
+    void aPlayerWaitsForTheEngine()
+    {
+        VideoEngine notStarted;
+        VideoPlayer player(&notStarted);
+        QVERIFY(notStarted.isInitialising());
+        QVERIFY(!player.isValid());
+        QVERIFY(!player.open(QStringLiteral("file:///etc/passwd")));
+        QCOMPARE(player.state(), VideoPlayer::State::Error);
+        QVERIFY(player.open(video()));
+        QCOMPARE(player.state(), VideoPlayer::State::Opening);
+        VideoView view;
+        view.setPlayer(&player);
+        view.show();
+        QTRY_COMPARE_WITH_TIMEOUT(player.state(), VideoPlayer::State::Playing, 10000);
+        QVERIFY(player.isValid());
+        QTRY_VERIFY_WITH_TIMEOUT(view.framesPainted() >= 1, 10000);
     }
 
     void preparingRefusesControlsUntilOpened()
