@@ -249,6 +249,8 @@ bool VideoPlayer::prepare(const QString& address)
 
 bool VideoPlayer::start(const QString& address, Start mode)
 {
+    m_holdPaused = false;
+    m_pausedByCover = false;
     if (!m_waiting)
         return startNow(address, mode);
     // Remembered until the engine is ready; what is not http or https is refused at once all the same.
@@ -304,6 +306,24 @@ bool VideoPlayer::prepareNow(const QString& address)
     return true;
 }
 
+bool VideoPlayer::isStarting() const
+{
+    const bool opening = m_state == State::Opening || m_state == State::Buffering;
+    const bool preparing = m_preparing || (m_pending && m_pending->second == Start::Prepare);
+    return opening && !preparing;
+}
+
+void VideoPlayer::setCovered(bool covered)
+{
+    if (covered && (isPlaying() || isStarting())) {
+        pause();
+        m_pausedByCover = true;
+    } else if (!covered && m_pausedByCover) {
+        m_pausedByCover = false;
+        play();
+    }
+}
+
 bool VideoPlayer::acceptsControls() const
 {
     return m_player && m_hasMedia && m_prepared && m_state != State::Error;
@@ -311,6 +331,7 @@ bool VideoPlayer::acceptsControls() const
 
 void VideoPlayer::play()
 {
+    m_holdPaused = false;
     if (!acceptsControls() || m_state == State::Playing)
         return;
     // A media that ended (or was stopped) plays again from its beginning.
@@ -326,9 +347,12 @@ void VideoPlayer::play()
 
 void VideoPlayer::pause()
 {
-    if (!acceptsControls())
+    // libVLC cannot pause a media that has not started yet: the pause waits for the start.
+    if (isStarting()) {
+        m_holdPaused = true;
         return;
-    if (m_state == State::Playing || m_state == State::Buffering || m_state == State::Opening)
+    }
+    if (acceptsControls() && m_state == State::Playing)
         libvlc_media_player_set_pause(m_player, 1);
 }
 
@@ -408,6 +432,12 @@ void VideoPlayer::onEvent(int type, qint64 value)
             setState(State::Buffering);
         break;
     case libvlc_MediaPlayerPlaying:
+        if (m_holdPaused) {
+            m_holdPaused = false;
+            libvlc_media_player_set_pause(m_player, 1);
+            setState(State::Paused);
+            break;
+        }
         setState(State::Playing);
         break;
     case libvlc_MediaPlayerPaused:

@@ -45,6 +45,7 @@ public:
     bool prepare(const QString& address);
     bool isPrepared() const { return m_prepared; }
     void play();
+    // A media still opening is held: it pauses as soon as it starts, until play() is asked.
     void pause();
     // Stops playback and forgets the picture; the media stays for a later play().
     void stop();
@@ -60,6 +61,11 @@ public:
 
     State state() const { return m_state; }
     bool isPlaying() const { return m_state == State::Playing; }
+    // Opening a media to play it (also while waiting for the engine).
+    bool isStarting() const;
+    // A player whose page is covered by another pauses, also while its media is still opening; uncovered,
+    // it plays again when the cover paused it.
+    void setCovered(bool covered);
     bool hasMedia() const { return m_hasMedia; }
     qint64 time() const { return m_time; }
     qint64 length() const { return m_length; }
@@ -108,6 +114,8 @@ private:
     bool m_parseWatched = false;
     bool m_prepared = false;
     bool m_repeat = false;
+    bool m_holdPaused = false; // a pause asked while the media was opening
+    bool m_pausedByCover = false;
     int m_volume = 100;
     double m_rate = 1.0;
     qint64 m_time = 0;

@@ -315,14 +315,7 @@ void LearnPlaylist::closeFullScreen()
 void LearnPlaylist::setLive(bool live)
 {
     Page::setLive(live);
-    // A covered page is silent; uncovered, it goes on where it was.
-    if (!m_player)
-        return;
-    if (!live && m_player->isPlaying()) {
-        m_player->pause();
-        m_pausedWhenCovered = true;
-    } else if (live && m_pausedWhenCovered) {
-        m_pausedWhenCovered = false;
-        m_player->play();
-    }
+    // A covered page is silent, even while its video still opens; uncovered, it goes on where it was.
+    if (m_player)
+        m_player->setCovered(!live);
 }

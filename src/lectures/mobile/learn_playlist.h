@@ -82,6 +82,5 @@ private:
     QString m_title;
     double m_selectedSpeed = 1.0;
     bool m_autoPaused = false;
-    bool m_pausedWhenCovered = false;
     double m_lastFraction = -1; // the watch starts anew with each player
 };
