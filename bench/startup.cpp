@@ -1,11 +1,11 @@
 // The start-up figures: the harness runs the client's start-up and a bare Qt window as child processes,
 // alternating, and times each from QProcess::start to its "painted" line.
 #include "bench.h"
-#include "first_paint_marker.h"
 
 #include "demo_service.h"
 
 #include "app/client_app.h"
+#include "app/first_paint_marker.h"
 #include "shell/pages/constent_splash_screen.h"
 #include "widgets/navigator.h"
 
@@ -150,11 +150,9 @@ int runStartup(int& argc, char** argv)
 // splash asks for the login page (2 s after start with an empty preferences store).
 int runStartupClient(int& argc, char** argv)
 {
-    VideoEngine video;
-    video.startInitialising();
     QApplication app(argc, argv);
     MyApp::applyTheme(app);
-    ClientApp client(video);
+    ClientApp client;
     FirstPaintMarker marker([](const QObject* o) { return qobject_cast<const ConstentSplashScreen*>(o); },
                             [] { printMarker("painted"); });
     QTimer poll;

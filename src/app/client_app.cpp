@@ -6,12 +6,11 @@
 
 #include "build_settings.h"
 #include "platform/device_info.h"
-#include "shell/pages/constent_splash_screen.h"
 #include "shell/start_up.h"
 
-ClientApp::ClientApp(VideoEngine& video)
+ClientApp::ClientApp(SplashTimings splash)
     : m_ipEcho(&m_network, QUrl(QString::fromUtf8(buildsettings::ipEchoUrl)))
-    , m_video(video)
+    , m_splash(splash)
 {
     // The splash's logo is decoded on a worker thread while the start-up steps run.
     m_images.prepareAsset(QString::fromLatin1(ConstentSplashScreen::logoPath));
@@ -37,10 +36,25 @@ ClientApp::~ClientApp()
 
 QCoro::Task<> ClientApp::start()
 {
-    co_await StartUp({m_firebase, m_push, m_localNotifications, m_ipEcho, m_video}, DeviceInfo::platform())
-        .run();
+    // The steps run up to their IP look-up, and the window is built while its reply is on its way; it is
+    // shown only once the steps are over.
+    StartUp startUp({m_firebase, m_push, m_localNotifications, m_ipEcho, m_video}, DeviceInfo::platform());
+    QCoro::Task<> steps = startUp.run();
     HolderTable::registerAll(m_registry);
-    m_window = std::make_unique<MyApp>(m_registry);
+    m_window = std::make_unique<MyApp>(m_registry, m_splash);
     AppPages::registerAll(*m_window->navigator(), m_panes);
+    co_await steps;
+    // libVLC's instance is made once the first frame is on the screen, so it never delays it; a player
+    // opened before it is ready waits for it.
+    const QWidget* window = m_window.get();
+    m_firstFrame = std::make_unique<FirstPaintMarker>(
+        [window](const QObject* object) {
+            const auto* widget = qobject_cast<const QWidget*>(object);
+            return widget && widget->window() == window;
+        },
+        [this] {
+            QMetaObject::invokeMethod(
+                &m_video, [this] { m_video.startInitialising(); }, Qt::QueuedConnection);
+        });
     m_window->show();
 }

@@ -5,6 +5,7 @@
 #include "core/preferences.h"
 #include "core/timer_tick_source.h"
 #include "core/web_service.h"
+#include "first_paint_marker.h"
 #include "platform/app_exit.h"
 #include "platform/firebase_layer.h"
 #include "platform/google_sign_in_client.h"
@@ -15,6 +16,7 @@
 #include "platform/push_messaging.h"
 #include "platform/video_engine.h"
 #include "screen_set_routes.h"
+#include "shell/pages/constent_splash_screen.h"
 #include "shell/pages/my_app.h"
 #include "widgets/image_loader.h"
 #include "widgets/pane_table.h"
@@ -25,16 +27,18 @@
 #include <memory>
 
 // The client's services and its start-up: the platform steps in order, then the holders and the root
-// window. The entry point and the start-up benchmark run the same sequence.
+// window, and once its first frame is painted the libVLC instance on a worker. The entry point and the
+// start-up benchmark run the same sequence.
 class ClientApp {
 public:
-    // The video engine outlives the client; the entry point starts it before the toolkit.
-    explicit ClientApp(VideoEngine& video);
+    // Tests may lengthen or shorten the splash's waits.
+    explicit ClientApp(SplashTimings splash = {});
     ~ClientApp();
 
     QCoro::Task<> start();
     MyApp* window() const { return m_window.get(); }
     HolderRegistry& registry() { return m_registry; }
+    VideoEngine& video() { return m_video; }
 
 private:
     FirebaseLayer m_firebase;
@@ -42,7 +46,7 @@ private:
     LocalNotifications m_localNotifications;
     QNetworkAccessManager m_network;
     IpEcho m_ipEcho;
-    VideoEngine& m_video;
+    VideoEngine m_video;
     WebService m_web;
     Preferences m_preferences;
     KeychainCredentialStore m_credentials;
@@ -59,5 +63,7 @@ private:
     LoopbackGoogleSignInClient m_googleSignIn;
 #endif
     HolderRegistry m_registry;
+    SplashTimings m_splash;
     std::unique_ptr<MyApp> m_window;
+    std::unique_ptr<FirstPaintMarker> m_firstFrame;
 };

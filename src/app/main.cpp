@@ -4,12 +4,9 @@
 
 int main(int argc, char* argv[])
 {
-    // libVLC loads its plugins on a worker thread while the toolkit starts.
-    VideoEngine video;
-    video.startInitialising();
     QApplication app(argc, argv);
     MyApp::applyTheme(app);
-    ClientApp client(video);
+    ClientApp client;
     QCoro::Task<> starting = client.start();
     return app.exec();
 }

@@ -1,5 +1,6 @@
 #include "video_engine.h"
 
+#include "media_relay.h"
 #include "video_player.h"
 
 #include "core/log.h"
@@ -12,7 +13,12 @@
 #include <algorithm>
 #include <vector>
 
-VideoEngine::VideoEngine() = default;
+VideoEngine::VideoEngine(std::chrono::milliseconds requestTimeout, QObject* parent)
+    : QObject(parent)
+    , m_requestTimeout(requestTimeout)
+{
+    connect(&m_watcher, &QFutureWatcherBase::finished, this, [this] { finish(m_creation.result()); });
+}
 
 VideoEngine::~VideoEngine()
 {
@@ -22,6 +28,12 @@ VideoEngine::~VideoEngine()
         m_instance = m_creation.result();
     if (m_instance)
         libvlc_release(m_instance);
+}
+
+bool VideoEngine::isLibraryPresent()
+{
+    const char* version = libvlc_get_version();
+    return version && *version;
 }
 
 QStringList VideoEngine::arguments()
@@ -78,6 +90,18 @@ void VideoEngine::startInitialising()
         return;
     m_started = true;
     m_creation = QtConcurrent::run(&VideoEngine::create);
+    m_watcher.setFuture(m_creation);
+}
+
+void VideoEngine::finish(libvlc_instance_t* instance)
+{
+    if (m_done)
+        return;
+    m_done = true;
+    m_instance = instance;
+    if (!m_instance)
+        logWarning("libVLC could not be initialised");
+    emit ready(m_instance != nullptr);
 }
 
 QCoro::Task<bool> VideoEngine::initialise()
@@ -85,20 +109,21 @@ QCoro::Task<bool> VideoEngine::initialise()
     startInitialising();
     if (!m_done) {
         libvlc_instance_t* instance = co_await m_creation;
-        if (!m_done) {
-            m_done = true;
-            m_instance = instance;
-            if (!m_instance)
-                logWarning("libVLC could not be initialised");
-        }
+        finish(instance);
     }
     co_return m_instance != nullptr;
 }
 
+MediaRelay& VideoEngine::relay()
+{
+    if (!m_relay)
+        m_relay = std::make_unique<MediaRelay>(m_requestTimeout);
+    return *m_relay;
+}
+
 VideoPlayer& VideoEngine::lecturePlayer()
 {
-    // A player made before the engine was ready could never play; it is made again once it is.
-    if (!m_lecturePlayer || (!m_lecturePlayer->isValid() && m_instance))
+    if (!m_lecturePlayer)
         m_lecturePlayer = std::make_unique<VideoPlayer>(this);
     return *m_lecturePlayer;
 }

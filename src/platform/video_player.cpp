@@ -1,5 +1,6 @@
 #include "video_player.h"
 
+#include "media_relay.h"
 #include "video_engine.h"
 #include "video_frame_sink.h"
 #include "web_address.h"
@@ -100,7 +101,27 @@ VideoPlayer::VideoPlayer(VideoEngine* engine, QObject* parent)
 {
     m_callbacks->owner = this;
     m_callbacks->sink = m_frames.get();
-    libvlc_instance_t* instance = engine ? engine->instance() : nullptr;
+    if (!engine) {
+        logWarning("No video engine: the player shows nothing");
+        return;
+    }
+    engine->addPlayer(this);
+    if (engine->isDone()) {
+        attach(engine->instance());
+        return;
+    }
+    // The instance is still being made (or not yet begun): the player waits for it.
+    m_waiting = true;
+    connect(engine, &VideoEngine::ready, this, [this] {
+        m_waiting = false;
+        attach(m_engine->instance());
+        openWhenReady();
+    });
+    engine->startInitialising();
+}
+
+void VideoPlayer::attach(libvlc_instance_t* instance)
+{
     if (!instance) {
         logWarning("No video engine: the player shows nothing");
         return;
@@ -120,14 +141,22 @@ VideoPlayer::VideoPlayer(VideoEngine* engine, QObject* parent)
                 logWarning("libVLC refused a player event");
         }
     }
-    engine->addPlayer(this);
+}
+
+void VideoPlayer::openWhenReady()
+{
+    if (!m_pending)
+        return;
+    const auto [address, mode] = *std::exchange(m_pending, std::nullopt);
+    startNow(address, mode);
 }
 
 VideoPlayer::~VideoPlayer()
 {
+    if (m_engine)
+        m_engine->removePlayer(this);
     if (!m_player)
         return;
-    m_engine->removePlayer(this);
     if (libvlc_event_manager_t* events = libvlc_media_player_event_manager(m_player)) {
         for (libvlc_event_type_t type : playerEvents)
             libvlc_event_detach(events, type, &Callbacks::event, m_callbacks.get());
@@ -136,11 +165,13 @@ VideoPlayer::~VideoPlayer()
     // Stopping joins libVLC's threads, so no callback reaches the sink once it returns.
     libvlc_media_player_stop(m_player);
     libvlc_media_player_release(m_player);
+    forgetRelayed();
 }
 
 bool VideoPlayer::setMedia(const QString& address)
 {
     dropParsing();
+    forgetRelayed();
     m_address = address;
     m_prepared = false;
     m_preparing = false;
@@ -152,10 +183,14 @@ bool VideoPlayer::setMedia(const QString& address)
     }
     const QUrl url = WebAddress::parse(address);
     libvlc_media_t* media = nullptr;
-    if (m_player && WebAddress::isWeb(url))
-        media = libvlc_media_new_location(m_engine->instance(), url.toEncoded().constData());
-    else if (m_player)
+    if (!WebAddress::isWeb(url)) {
         log(QStringLiteral("The player opens only http and https addresses, not: ") + address);
+    } else if (m_player) {
+        // libVLC sees only the relay, which follows no redirect but to another http or https address.
+        m_relayed = m_engine->relay().addressFor(url);
+        if (m_relayed.isValid())
+            media = libvlc_media_new_location(m_engine->instance(), m_relayed.toEncoded().constData());
+    }
     if (!media) {
         if (m_player && m_hasMedia)
             libvlc_media_player_stop(m_player);
@@ -178,6 +213,14 @@ bool VideoPlayer::setMedia(const QString& address)
     return true;
 }
 
+void VideoPlayer::forgetRelayed()
+{
+    if (m_relayed.isEmpty())
+        return;
+    m_engine->relay().forget(m_relayed);
+    m_relayed.clear();
+}
+
 void VideoPlayer::dropParsing()
 {
     if (!m_parsing)
@@ -196,11 +239,40 @@ void VideoPlayer::dropParsing()
 
 bool VideoPlayer::open(const QString& address, bool autoStart)
 {
+    return start(address, autoStart ? Start::Play : Start::Idle);
+}
+
+bool VideoPlayer::prepare(const QString& address)
+{
+    return start(address, Start::Prepare);
+}
+
+bool VideoPlayer::start(const QString& address, Start mode)
+{
+    m_holdPaused = false;
+    m_pausedByCover = false;
+    if (!m_waiting)
+        return startNow(address, mode);
+    // Remembered until the engine is ready; what is not http or https is refused at once all the same.
+    if (!WebAddress::isWeb(address)) {
+        m_pending.reset();
+        return startNow(address, mode);
+    }
+    m_address = address;
+    m_pending = std::pair{address, mode};
+    setState(mode == Start::Idle ? State::Idle : State::Opening);
+    return true;
+}
+
+bool VideoPlayer::startNow(const QString& address, Start mode)
+{
+    if (mode == Start::Prepare)
+        return prepareNow(address);
     if (!setMedia(address))
         return false;
     dropParsing();
     m_prepared = true;
-    if (!autoStart) {
+    if (mode == Start::Idle) {
         setState(State::Idle);
         return true;
     }
@@ -212,7 +284,7 @@ bool VideoPlayer::open(const QString& address, bool autoStart)
     return true;
 }
 
-bool VideoPlayer::prepare(const QString& address)
+bool VideoPlayer::prepareNow(const QString& address)
 {
     if (!setMedia(address)) {
         // The outcome is told the same way as a late failure, on the next turn.
@@ -225,12 +297,31 @@ bool VideoPlayer::prepare(const QString& address)
     libvlc_event_manager_t* events = libvlc_media_event_manager(m_parsing);
     m_parseWatched = events && libvlc_event_attach(events, libvlc_MediaParsedChanged, &Callbacks::event,
                                                    m_callbacks.get()) == 0;
+    const int timeoutMs = int(m_engine->requestTimeout().count());
     if (!m_parseWatched ||
-        libvlc_media_parse_with_options(m_parsing, libvlc_media_parse_network, 15000) != 0) {
+        libvlc_media_parse_with_options(m_parsing, libvlc_media_parse_network, timeoutMs) != 0) {
         onEvent(libvlc_MediaParsedChanged, libvlc_media_parsed_status_failed);
         return false;
     }
     return true;
+}
+
+bool VideoPlayer::isStarting() const
+{
+    const bool opening = m_state == State::Opening || m_state == State::Buffering;
+    const bool preparing = m_preparing || (m_pending && m_pending->second == Start::Prepare);
+    return opening && !preparing;
+}
+
+void VideoPlayer::setCovered(bool covered)
+{
+    if (covered && (isPlaying() || isStarting())) {
+        pause();
+        m_pausedByCover = true;
+    } else if (!covered && m_pausedByCover) {
+        m_pausedByCover = false;
+        play();
+    }
 }
 
 bool VideoPlayer::acceptsControls() const
@@ -240,6 +331,7 @@ bool VideoPlayer::acceptsControls() const
 
 void VideoPlayer::play()
 {
+    m_holdPaused = false;
     if (!acceptsControls() || m_state == State::Playing)
         return;
     // A media that ended (or was stopped) plays again from its beginning.
@@ -255,14 +347,21 @@ void VideoPlayer::play()
 
 void VideoPlayer::pause()
 {
-    if (!acceptsControls())
+    // libVLC cannot pause a media that has not started yet: the pause waits for the start.
+    if (isStarting()) {
+        m_holdPaused = true;
         return;
-    if (m_state == State::Playing || m_state == State::Buffering || m_state == State::Opening)
+    }
+    if (acceptsControls() && m_state == State::Playing)
         libvlc_media_player_set_pause(m_player, 1);
 }
 
 void VideoPlayer::stop()
 {
+    if (m_pending && m_pending->second == Start::Play) {
+        m_pending->second = Start::Idle;
+        setState(State::Stopped);
+    }
     if (!m_player || !m_hasMedia)
         return;
     libvlc_media_player_stop(m_player);
@@ -333,6 +432,12 @@ void VideoPlayer::onEvent(int type, qint64 value)
             setState(State::Buffering);
         break;
     case libvlc_MediaPlayerPlaying:
+        if (m_holdPaused) {
+            m_holdPaused = false;
+            libvlc_media_player_set_pause(m_player, 1);
+            setState(State::Paused);
+            break;
+        }
         setState(State::Playing);
         break;
     case libvlc_MediaPlayerPaused:

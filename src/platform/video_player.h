@@ -2,19 +2,24 @@
 
 #include <QObject>
 #include <QString>
+#include <QUrl>
 
 #include <atomic>
 #include <memory>
+#include <optional>
 
 class VideoEngine;
 class VideoFrameSink;
+struct libvlc_instance_t;
 struct libvlc_media_player_t;
 struct libvlc_media_t;
 
 // One libVLC media player. Frames go into its frame sink (which a VideoView paints), libVLC's events are
 // queued to the UI thread, and every libVLC call that can fail is checked: a player without an engine,
-// or one whose media cannot be opened, reports the error state and ignores the controls. Only http and
-// https addresses are opened (parsed tolerantly, so a blank in a path works).
+// or one whose media cannot be opened, reports the error state and ignores the controls. A player made
+// while the engine is still being made waits for it: what it was asked to open meanwhile opens then.
+// Only http and https addresses are opened (parsed tolerantly, so a blank in a path works), and libVLC
+// fetches them through the engine's relay, so a redirect elsewhere ends in the error state too.
 //
 // Several pages may share one player (the desktop lecture player): each takes it over with claim(), and
 // a page that goes calls stopIfOwner() with its token, so an older page never stops a newer one's video.
@@ -27,6 +32,7 @@ public:
     explicit VideoPlayer(VideoEngine* engine, QObject* parent = nullptr);
     ~VideoPlayer() override;
 
+    // True once the player stands on a libVLC player (after the engine's instance was made).
     bool isValid() const { return m_player != nullptr; }
     VideoFrameSink* frames() const { return m_frames.get(); }
 
@@ -39,6 +45,7 @@ public:
     bool prepare(const QString& address);
     bool isPrepared() const { return m_prepared; }
     void play();
+    // A media still opening is held: it pauses as soon as it starts, until play() is asked.
     void pause();
     // Stops playback and forgets the picture; the media stays for a later play().
     void stop();
@@ -54,6 +61,11 @@ public:
 
     State state() const { return m_state; }
     bool isPlaying() const { return m_state == State::Playing; }
+    // Opening a media to play it (also while waiting for the engine).
+    bool isStarting() const;
+    // A player whose page is covered by another pauses, also while its media is still opening; uncovered,
+    // it plays again when the cover paused it.
+    void setCovered(bool covered);
     bool hasMedia() const { return m_hasMedia; }
     qint64 time() const { return m_time; }
     qint64 length() const { return m_length; }
@@ -72,17 +84,27 @@ signals:
 
 private:
     struct Callbacks;
+    enum class Start { Idle, Play, Prepare };
 
+    void attach(libvlc_instance_t* instance);
+    void openWhenReady();
+    bool start(const QString& address, Start mode);
+    bool startNow(const QString& address, Start mode);
+    bool prepareNow(const QString& address);
     void setState(State state);
     void onEvent(int type, qint64 value);
     void setTime(qint64 ms);
     bool setMedia(const QString& address);
+    void forgetRelayed();
     void dropParsing();
     bool acceptsControls() const;
 
     VideoEngine* m_engine;
     libvlc_media_player_t* m_player = nullptr;
-    libvlc_media_t* m_parsing = nullptr; // the media being opened by prepare()
+    bool m_waiting = false;                             // for the engine's instance
+    std::optional<std::pair<QString, Start>> m_pending; // what opens once the engine is ready
+    QUrl m_relayed;                                     // the relay's address of the media
+    libvlc_media_t* m_parsing = nullptr;                // the media being opened by prepare()
     std::unique_ptr<VideoFrameSink> m_frames;
     std::unique_ptr<Callbacks> m_callbacks;
     QString m_address;
@@ -92,6 +114,8 @@ private:
     bool m_parseWatched = false;
     bool m_prepared = false;
     bool m_repeat = false;
+    bool m_holdPaused = false; // a pause asked while the media was opening
+    bool m_pausedByCover = false;
     int m_volume = 100;
     double m_rate = 1.0;
     qint64 m_time = 0;

@@ -19,6 +19,13 @@ QDBusMessage screenSaverCall(const QString& method)
     return QDBusMessage::createMethodCall(service, path, interface, method);
 }
 
+void uninhibit(const QDBusConnection& bus, quint32 cookie)
+{
+    QDBusMessage call = screenSaverCall(QStringLiteral("UnInhibit"));
+    call << cookie;
+    bus.call(call, QDBus::NoBlock);
+}
+
 } // namespace
 
 WakeLock::WakeLock(const QString& reason, QObject* parent)
@@ -42,10 +49,11 @@ WakeLock::WakeLock(const QString& reason, const QDBusConnection& bus, QObject* p
                                     : QCoreApplication::applicationName();
     inhibit << application << reason;
     // Asked without waiting: a slow screen saver never holds up the page.
-    auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(inhibit, 5000), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* call) {
+    m_request = new QDBusPendingCallWatcher(m_bus.asyncCall(inhibit, 5000), this);
+    connect(m_request, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* call) {
         const QDBusPendingReply<quint32> reply = *call;
         call->deleteLater();
+        m_request = nullptr;
         m_settled = true;
         if (reply.isError() || reply.value() == 0) {
             log(QStringLiteral("The screen saver did not keep the screen awake: ") + reply.error().message());
@@ -59,15 +67,21 @@ WakeLock::WakeLock(const QString& reason, const QDBusConnection& bus, QObject* p
 
 WakeLock::~WakeLock()
 {
-    release();
+    if (m_request)
+        releaseWhenGranted();
+    if (m_cookie != 0)
+        uninhibit(m_bus, m_cookie);
 }
 
-void WakeLock::release()
+void WakeLock::releaseWhenGranted()
 {
-    if (m_cookie == 0)
-        return;
-    QDBusMessage uninhibit = screenSaverCall(QStringLiteral("UnInhibit"));
-    uninhibit << m_cookie;
-    m_bus.call(uninhibit, QDBus::NoBlock);
-    m_cookie = 0;
+    // The screen saver has not answered yet: whatever it grants after the lock has gone is given back.
+    m_request->disconnect(this);
+    m_request->setParent(nullptr);
+    connect(m_request, &QDBusPendingCallWatcher::finished, [bus = m_bus](QDBusPendingCallWatcher* call) {
+        const QDBusPendingReply<quint32> reply = *call;
+        call->deleteLater();
+        if (!reply.isError() && reply.value() != 0)
+            uninhibit(bus, reply.value());
+    });
 }

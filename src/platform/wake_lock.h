@@ -4,9 +4,12 @@
 #include <QObject>
 #include <QString>
 
+class QDBusPendingCallWatcher;
+
 // Keeps the screen awake while it exists (a video playing on the phone player), through the desktop
 // session's screen-saver inhibit on D-Bus. Without a session bus, or without a screen saver that
-// answers, it logs that the screen may dim and carries on: playback never depends on it.
+// answers, it logs that the screen may dim and carries on: playback never depends on it. An inhibit
+// that the screen saver grants only after the lock has gone is released as soon as it is granted.
 class WakeLock : public QObject {
     Q_OBJECT
 public:
@@ -24,9 +27,10 @@ signals:
     void settled(bool held);
 
 private:
-    void release();
+    void releaseWhenGranted();
 
     QDBusConnection m_bus;
+    QDBusPendingCallWatcher* m_request = nullptr; // the inhibit not answered yet
     quint32 m_cookie = 0;
     bool m_settled = false;
 };

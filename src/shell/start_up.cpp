@@ -15,9 +15,6 @@ StartUp::StartUp(Services services, DeviceInfo::Platform platform)
 
 QCoro::Task<> StartUp::run()
 {
-    // The libVLC instance is made on a worker thread while the steps before it run; its own step waits
-    // for it, so the steps keep their order.
-    m_services.video.startInitialising();
     // Linux and macOS take the Windows branch everywhere.
     const bool desktop = m_platform == DeviceInfo::Platform::Windows;
     if (desktop)
@@ -26,8 +23,9 @@ QCoro::Task<> StartUp::run()
     if (!desktop)
         co_await setUpPush();
     co_await lookUpIpAddress();
-    const bool videoReady = co_await m_services.video.initialise();
-    if (!videoReady)
+    // Only the library is checked here: its instance is made on a worker once the first frame is
+    // painted, so it never delays the window, and the first player waits for it.
+    if (!VideoEngine::isLibraryPresent())
         logWarning("The video engine could not be initialised; recorded lectures will not play.");
 }
 

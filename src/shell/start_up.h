@@ -12,8 +12,8 @@ class VideoEngine;
 struct PushMessage;
 
 // The platform services prepared before the first page, in a fixed order, each step awaited: the video
-// back end, Firebase, push messaging on phones, the public IP address, the libVLC engine (whose instance
-// is made on a worker thread from the first step on).
+// back end, Firebase, push messaging on phones, the public IP address, and a check that the libVLC
+// library is there (its instance is made on a worker once the first frame is painted).
 class StartUp {
 public:
     struct Services {

@@ -19,18 +19,24 @@
 #include "widgets/video_view.h"
 
 #include <QCoroTask>
+#include <QFile>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+using namespace std::chrono_literals;
+
 namespace {
 
 // The players against a real libVLC, the sample lecture served by the demo service over loopback HTTP
-// with byte ranges; the lecture lists come from the test's own service replies.
+// with byte ranges; the lecture lists come from the test's own service replies. mediaTimeout is how long
+// a media server may take to answer.
 struct PlayerRun {
-    explicit PlayerRun(QSize window = {1000, 700})
+    explicit PlayerRun(QSize window = {1000, 700},
+                       std::chrono::milliseconds mediaTimeout = WebService::defaultTimeout)
         : demo(QStringLiteral(QUORVIA_DEMO_DATA_DIR))
+        , engine(mediaTimeout)
         , driver(WebService::defaultTimeout, window)
     {
         if (!demo.listen(0) || !QCoro::waitFor(engine.initialise()))
@@ -71,12 +77,36 @@ struct PlayerRun {
             *host = page;
         return player;
     }
-    static void tapRow(QWidget* page, int index)
+    // The sample lecture from the test's own service, which answers after delayMs (or never).
+    QString slowVideo(int delayMs, bool silent = false)
     {
-        QList<LectureRow*> rows = page->findChildren<LectureRow*>();
-        rows.erase(std::remove_if(rows.begin(), rows.end(), [](LectureRow* r) { return !r->isVisible(); }),
-                   rows.end());
+        QFile file(QStringLiteral(QUORVIA_DEMO_DATA_DIR "/media/videos/lecture-sample.mp4"));
+        if (!file.open(QIODevice::ReadOnly))
+            qFatal("no sample lecture");
+        HttpResponse slow;
+        slow.body = file.readAll();
+        slow.contentType = "video/mp4";
+        slow.delayMs = delayMs;
+        slow.silent = silent;
+        driver.app.service.setResponse("/slow/lecture.mp4", slow);
+        return driver.app.service.baseUrl().toString() + QStringLiteral("/slow/lecture.mp4");
+    }
+    // Taps "Play" on the row of that position once it shows (a rebuilt list shows on the next turn);
+    // false when there is none.
+    [[nodiscard]] static bool tapRow(QWidget* page, int index)
+    {
+        QList<LectureRow*> rows;
+        const bool shown = QTest::qWaitFor([&] {
+            rows = page->findChildren<LectureRow*>();
+            rows.erase(
+                std::remove_if(rows.begin(), rows.end(), [](LectureRow* r) { return !r->isVisible(); }),
+                rows.end());
+            return index < rows.size();
+        });
+        if (!shown)
+            return false;
         rows.at(index)->button()->click();
+        return true;
     }
 
     DemoService demo;
@@ -108,29 +138,42 @@ private slots:
         QCOMPARE(player->address(), run.video());
         QVERIFY(player->frames()->framesPresented() > presented);
 
-        PlayerRun::tapRow(page, 1);
+        QVERIFY(PlayerRun::tapRow(page, 1));
         QCOMPARE(page->player(), player);
         QCOMPARE(player->address(), run.video(QStringLiteral("intro.mp4")));
         QTRY_COMPARE_WITH_TIMEOUT(player->state(), VideoPlayer::State::Playing, 10000);
 
         // "Next Video" plays the one media once, and changes nothing else.
-        page->findChild<ElevatedButtonWidget*>(QStringLiteral("nextVideo"))->click();
+        auto* next = page->findChild<ElevatedButtonWidget*>(QStringLiteral("nextVideo"));
+        QVERIFY(next);
+        next->click();
         QVERIFY(!player->repeats());
         QCOMPARE(player->address(), run.video(QStringLiteral("intro.mp4")));
     }
 
+    void anUnopenableVideoLeavesThePageUsable_data()
+    {
+        QTest::addColumn<bool>("silentServer");
+        QTest::newRow("a missing file") << false;
+        // The ring turns until the request time-out, then the error sign shows.
+        QTest::newRow("a server that never answers") << true;
+    }
     void anUnopenableVideoLeavesThePageUsable()
     {
-        PlayerRun run;
-        run.lectures().sendData(run.video(QStringLiteral("none.mp4")));
+        QFETCH(bool, silentServer);
+        PlayerRun run({1000, 700}, 1500ms);
+        run.lectures().sendData(silentServer ? run.slowVideo(0, true)
+                                             : run.video(QStringLiteral("none.mp4")));
         LectureVideoScreen* page = run.openDesktopPlayer();
+        QVERIFY(page->videoView()->showsLoading());
         QTRY_COMPARE_WITH_TIMEOUT(page->player()->state(), VideoPlayer::State::Error, 10000);
         QVERIFY(page->videoView()->showsError());
+        QVERIFY(!page->videoView()->showsLoading());
         QVERIFY(run.driver.messages().isEmpty());
         // A row without a video does nothing; another row plays.
-        PlayerRun::tapRow(page, 3);
+        QVERIFY(PlayerRun::tapRow(page, 3));
         QCOMPARE(page->player()->state(), VideoPlayer::State::Error);
-        PlayerRun::tapRow(page, 0);
+        QVERIFY(PlayerRun::tapRow(page, 0));
         QTRY_VERIFY_WITH_TIMEOUT(page->videoView()->framesPainted() >= 1, 10000);
     }
 
@@ -274,17 +317,24 @@ private slots:
         run.driver.click(QStringLiteral("speedSettings"));
         QVERIFY(page->settingsSheet() && page->settingsSheet()->isOpen());
         QCOMPARE(page->settingsSheet()->panelHeight(), 80);
-        page->settingsSheet()->findChild<QAbstractButton*>(QStringLiteral("playbackSpeed"))->click();
+        auto* speedEntry =
+            page->settingsSheet()->findChild<QAbstractButton*>(QStringLiteral("playbackSpeed"));
+        QVERIFY(speedEntry);
+        speedEntry->click();
         QVERIFY(page->speedSheet() && page->speedSheet()->isOpen());
         auto* list = page->speedSheet()->findChild<SpeedList*>();
+        QVERIFY(list);
         QStringList shown;
         for (QLabel* label : list->findChildren<QLabel*>(QStringLiteral("speedLabel")))
             shown << label->text();
         QCOMPARE(shown,
                  (QStringList{"0.25x", "0.5x", "0.75x", "Normal", "1.25x", "1.5x", "1.75x", "2.0x", "5.0x"}));
         // The tick stands at Normal.
-        QVERIFY(!list->line(3)->findChild<QLabel*>(QStringLiteral("tick"))->pixmap().isNull());
-        QVERIFY(list->line(5)->findChild<QLabel*>(QStringLiteral("tick"))->pixmap().isNull());
+        auto* normalTick = list->line(3)->findChild<QLabel*>(QStringLiteral("tick"));
+        auto* otherTick = list->line(5)->findChild<QLabel*>(QStringLiteral("tick"));
+        QVERIFY(normalTick && otherTick);
+        QVERIFY(!normalTick->pixmap().isNull());
+        QVERIFY(otherTick->pixmap().isNull());
 
         QSignalSpy speedClosed(page->speedSheet(), &BottomSheet::closed);
         QSignalSpy settingsClosed(page->settingsSheet(), &BottomSheet::closed);
@@ -293,11 +343,11 @@ private slots:
         QCOMPARE(page->player()->rate(), 1.5);
         QTRY_VERIFY(speedClosed.count() == 1 && settingsClosed.count() == 1);
 
-        // Another lecture plays at normal speed with the tick back at Normal.
-        VideoPlayer* first = page->player();
-        PlayerRun::tapRow(page, 1);
-        QVERIFY(page->player() != first ||
-                page->player()->address() == run.video(QStringLiteral("intro.mp4")));
+        // Another lecture plays at normal speed with the tick back at Normal, on a player of its own.
+        const QPointer<VideoPlayer> first = page->player();
+        QVERIFY(PlayerRun::tapRow(page, 1));
+        QVERIFY(first.isNull());
+        QCOMPARE(page->player()->address(), run.video(QStringLiteral("intro.mp4")));
         QCOMPARE(page->title(), QStringLiteral("Intro"));
         QCOMPARE(page->selectedSpeed(), 1.0);
         QCOMPARE(page->player()->rate(), 1.0);
@@ -309,7 +359,7 @@ private slots:
         PlayerRun run(QSize(400, 800));
         auto* page = run.driver.open(new LearnPlaylist({run.video(), QStringLiteral("Sample")}));
         for (int i = 0; i < 5; ++i)
-            PlayerRun::tapRow(page, i % 2);
+            QVERIFY(PlayerRun::tapRow(page, i % 2));
         QCOMPARE(run.engine.playerCount(), 1);
         QCOMPARE(page->player()->address(), run.video());
         QTRY_VERIFY_WITH_TIMEOUT(page->player()->isPlaying(), 10000);
@@ -324,16 +374,16 @@ private slots:
         auto* empty = run.driver.open(new LearnPlaylist({std::nullopt, QStringLiteral("Nothing")}));
         QVERIFY(!empty->player());
         QCOMPARE(run.engine.playerCount(), 0);
-        PlayerRun::tapRow(empty, 3); // a row without a video
+        QVERIFY(PlayerRun::tapRow(empty, 3)); // a row without a video
         QVERIFY(!empty->player());
-        PlayerRun::tapRow(empty, 0);
+        QVERIFY(PlayerRun::tapRow(empty, 0));
         QVERIFY(empty->player());
         QCOMPARE(empty->title(), QStringLiteral("Sample"));
 
         run.setRecorded(0);
         QTRY_COMPARE(empty->findChildren<LectureRow*>().size() > 0, true);
         VideoPlayer* playing = empty->player();
-        PlayerRun::tapRow(empty, 1);
+        QVERIFY(PlayerRun::tapRow(empty, 1));
         QCOMPARE(
             run.driver.messages().last(),
             QStringLiteral(
@@ -410,10 +460,53 @@ private slots:
         run.driver.click(QStringLiteral("videoFullScreen"));
         QWidget* window = page->fullScreenWindow();
         QVERIFY(window && window->isWindow() && window->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(window->findChild<VideoView*>()->framesPainted() >= 1, 10000);
+        auto* view = window->findChild<VideoView*>();
+        QVERIFY(view);
+        QTRY_VERIFY_WITH_TIMEOUT(view->framesPainted() >= 1, 10000);
         page->closeFullScreen();
         QVERIFY(!page->fullScreenWindow());
         QVERIFY(page->player()->isPlaying());
+
+        // Closed by the window manager, it opens again from the button.
+        run.driver.click(QStringLiteral("videoFullScreen"));
+        QVERIFY(page->fullScreenWindow());
+        page->fullScreenWindow()->close();
+        run.driver.click(QStringLiteral("videoFullScreen"));
+        QVERIFY(page->fullScreenWindow() && page->fullScreenWindow()->isVisible());
+        QVERIFY(page->player()->isPlaying());
+    }
+
+    // A page covered while its video still opens keeps it paused until it is uncovered.
+    void aCoveredPageHoldsItsOpeningVideo_data()
+    {
+        QTest::addColumn<bool>("phone");
+        QTest::newRow("desktop player") << false;
+        QTest::newRow("phone player") << true;
+    }
+    void aCoveredPageHoldsItsOpeningVideo()
+    {
+        QFETCH(bool, phone);
+        PlayerRun run(phone ? QSize(400, 800) : QSize(1000, 700));
+        const QString slow = run.slowVideo(1500);
+        VideoPlayer* player = nullptr;
+        if (phone) {
+            player = run.driver.open(new LearnPlaylist({slow, QStringLiteral("Slow")}))->player();
+        } else {
+            run.lectures().sendData(slow);
+            player = run.driver.open(new LectureVideoScreen)->player();
+        }
+        QVERIFY(player && player->isStarting());
+        run.driver.app.navigator.push(new Page);
+        QTRY_COMPARE_WITH_TIMEOUT(player->state(), VideoPlayer::State::Paused, 10000);
+        // The picture stands still (libVLC shows the paused one again now and then).
+        const qint64 at = player->time();
+        QTest::qWait(500);
+        QCOMPARE(player->state(), VideoPlayer::State::Paused);
+        QCOMPARE(player->time(), at);
+
+        run.driver.app.navigator.pop();
+        QTRY_VERIFY_WITH_TIMEOUT(player->isPlaying(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(player->time() > at, 10000);
     }
 };
 

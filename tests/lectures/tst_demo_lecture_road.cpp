@@ -1,8 +1,6 @@
 #include "demo_service.h"
-#include "support/pages/page_test_app.h"
+#include "support/pages/demo_pages_app.h"
 
-#include "app/app_pages.h"
-#include "app/holder_table.h"
 #include "lectures/desktop/all_lecture_screen.h"
 #include "lectures/desktop/lecture_video_screen.h"
 #include "lectures/lecture_proveder.h"
@@ -16,6 +14,8 @@
 #include "shell/desktop/menue_row.h"
 #include "shell/desktop/menue_screen.h"
 #include "shell/desktop/pane_host.h"
+#include "shell/mobile/home.h"
+#include "shell/mobile/home_content.h"
 #include "widgets/bottom_sheet.h"
 #include "widgets/elevated_button_widget.h"
 #include "widgets/pane_table.h"
@@ -28,30 +28,16 @@
 
 namespace {
 
-// A signed-in client against the demo service, with the real pages and a real libVLC.
+// A client against the demo service as the application runs it, with the real pages and a real libVLC
+// whose instance the first player waits for. The student signs in by typing and clicking.
 struct Road {
-    explicit Road(const QString& deviceType)
-        : demo(QStringLiteral(QUORVIA_DEMO_DATA_DIR))
+    Road(const QString& deviceType, QSize window)
+        : client(deviceType, window)
     {
-        if (!demo.listen(0) || !QCoro::waitFor(engine.initialise()))
-            qFatal("no demo service or no libVLC");
-        app.registry.provide<PaneTable>(&panes);
         app.registry.provide<VideoEngine>(&engine);
-        HolderTable::registerAll(app.registry);
-        AppPages::registerAll(app.navigator, panes);
-        const QString origin = QStringLiteral("http://127.0.0.1:%1").arg(demo.port());
-        session().apiBaseUrl = origin + QStringLiteral("/api");
-        session().mediaBaseUrl = origin + QStringLiteral("/media");
-        session().deviceType = deviceType;
-        session().studentId = 1;
-        session().customersId = 1;
-        session().apiToken = QStringLiteral("demo-token");
-        app.navigator.push(new Page);
-        app.navigator.show();
     }
     LectureProveder& lectures() { return app.registry.get<LectureProveder>(); }
 
-    // The first visible tile whose subject has a playable lecture; loads each in turn.
     static QList<SubjectTile*> tiles(QWidget* in)
     {
         QList<SubjectTile*> shown;
@@ -71,22 +57,22 @@ struct Road {
     // The position of the first recorded lecture with a video.
     int playable()
     {
-        const auto& list = app.registry.get<LectureProveder>().recordedLectures();
+        const auto& list = lectures().recordedLectures();
         for (int i = 0; i < list.size(); ++i)
             if (list[i].videos)
                 return i;
         return -1;
     }
 
-    DemoService demo;
-    VideoEngine engine;
-    PaneTable panes;
-    PageTestApp app;
+    VideoEngine engine; // outlives the pages
+    DemoPagesApp client;
+    PageTestApp& app = client.app;
 };
 
 void tapMenu(LayoutScreen* layout, const QString& entry)
 {
     MenueRow* row = layout->sideMenu()->row(entry);
+    QVERIFY2(row, qPrintable(entry));
     QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(row->width() - 5, row->height() / 2));
 }
 
@@ -97,10 +83,9 @@ class TestDemoLectureRoad : public QObject {
 private slots:
     void desktopLearnPlayAndLeave()
     {
-        Road road(QStringLiteral("Windows"));
-        road.app.navigator.resize(1300, 850);
+        Road road(QStringLiteral("Windows"), QSize(1300, 850));
+        QVERIFY(road.client.signInByTyping());
         QSignalSpy shown(&road.app.messenger, &Messenger::shown);
-        road.app.navigator.open(QStringLiteral("LayoutScreen"));
         auto* layout = qobject_cast<LayoutScreen*>(road.app.navigator.top());
         QVERIFY(layout);
         tapMenu(layout, QStringLiteral("Learn"));
@@ -115,8 +100,11 @@ private slots:
             QTRY_VERIFY(!road.lectures().isLoading());
             QTRY_COMPARE(Road::rows(pane).size(), road.lectures().recordedLectures().size());
             row = road.playable();
-            if (row < 0)
-                pane->findChild<QPushButton*>(QStringLiteral("recordedToggle"))->click();
+            if (row < 0) {
+                auto* toggle = pane->findChild<QPushButton*>(QStringLiteral("recordedToggle"));
+                QVERIFY(toggle);
+                toggle->click();
+            }
         }
         QVERIFY(row >= 0);
         Road::rows(layout->paneHost()->pane()).at(row)->button()->click();
@@ -140,15 +128,21 @@ private slots:
 
     void phoneLearnPlaylistSpeedAndAnotherVideo()
     {
-        Road road(QStringLiteral("Android"));
-        road.app.navigator.resize(420, 860);
+        Road road(QStringLiteral("Android"), QSize(420, 860));
+        QVERIFY(road.client.signInByTyping());
         QSignalSpy shown(&road.app.messenger, &Messenger::shown);
-        // The phone home's Learn card starts the pair of loads, then pushes the page.
-        road.lectures().loadSubjectData();
-        road.lectures().loadLiveLecturesData();
-        Page* learn = road.app.navigator.open(QStringLiteral("LearnScreen"));
-        QVERIFY(learn);
-        QTest::mouseClick(learn->findChild<QPushButton*>(QStringLiteral("recordedTab")), Qt::LeftButton);
+        // The home page's Learn card starts the pair of loads and opens the page.
+        auto* home = qobject_cast<Home*>(road.app.navigator.top());
+        QVERIFY(home);
+        QTRY_VERIFY(home->content() && !home->showsSpinner());
+        auto* learnCard = home->content()->findChild<QAbstractButton*>(QStringLiteral("Learn"));
+        QVERIFY(learnCard);
+        QTest::mouseClick(learnCard, Qt::LeftButton);
+        Page* learn = road.app.navigator.top();
+        QCOMPARE(learn->pageName(), QStringLiteral("LearnScreen"));
+        auto* recordedTab = learn->findChild<QPushButton*>(QStringLiteral("recordedTab"));
+        QVERIFY(recordedTab);
+        QTest::mouseClick(recordedTab, Qt::LeftButton);
         QTRY_VERIFY(!Road::tiles(learn).isEmpty());
 
         int row = -1;
@@ -168,9 +162,18 @@ private slots:
         QVERIFY(playlist);
         QTRY_VERIFY_WITH_TIMEOUT(playlist->videoView()->framesPainted() >= 1, 10000);
 
-        QTest::mouseClick(playlist->findChild<QWidget*>(QStringLiteral("speedSettings")), Qt::LeftButton);
-        playlist->settingsSheet()->findChild<QAbstractButton*>(QStringLiteral("playbackSpeed"))->click();
-        QTest::mouseClick(playlist->speedSheet()->findChild<SpeedList*>()->line(5), Qt::LeftButton);
+        auto* settings = playlist->findChild<QWidget*>(QStringLiteral("speedSettings"));
+        QVERIFY(settings);
+        QTest::mouseClick(settings, Qt::LeftButton);
+        QVERIFY(playlist->settingsSheet());
+        auto* speedEntry =
+            playlist->settingsSheet()->findChild<QAbstractButton*>(QStringLiteral("playbackSpeed"));
+        QVERIFY(speedEntry);
+        speedEntry->click();
+        QVERIFY(playlist->speedSheet());
+        auto* speeds = playlist->speedSheet()->findChild<SpeedList*>();
+        QVERIFY(speeds);
+        QTest::mouseClick(speeds->line(5), Qt::LeftButton);
         QCOMPARE(playlist->player()->rate(), 1.5);
 
         // Another video of the list: normal speed, one player.
@@ -188,7 +191,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(playlist->player()->isPlaying(), 10000);
 
         // Leaving the page releases its player.
-        playlist->findChild<QAbstractButton*>(QStringLiteral("backButton"))->click();
+        auto* back = playlist->findChild<QAbstractButton*>(QStringLiteral("backButton"));
+        QVERIFY(back);
+        back->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(road.engine.playerCount(), 0);
         QCOMPARE(shown.count(), 0);

@@ -175,24 +175,32 @@ private slots:
         // A new pane starts on "Recorded Lecture" with the subject tiles.
         QVERIFY(!pane->showUpcoming());
         QCOMPARE(run.tileNames(pane), (QStringList{"Quant", "Reasoning"}));
-        QTest::mouseClick(pane->findChild<QPushButton*>(QStringLiteral("upcomingToggle")), Qt::LeftButton);
+        auto* upcoming = pane->findChild<QPushButton*>(QStringLiteral("upcomingToggle"));
+        auto* recorded = pane->findChild<QPushButton*>(QStringLiteral("recordedToggle"));
+        QVERIFY(upcoming && recorded);
+        QTest::mouseClick(upcoming, Qt::LeftButton);
         QCOMPARE(run.rowTitles(pane), (QStringList{"Ratios live", "Syllogisms live"}));
         const QList<LectureRow*> rows = pane->findChildren<LectureRow*>();
+        QVERIFY(!rows.isEmpty());
         QCOMPARE(rows.first()->when(), QStringLiteral("Jan 5, 2023-2:30 PM"));
         QCOMPARE(rows.first()->button()->text(), QStringLiteral("Join"));
 
-        QTest::mouseClick(pane->findChild<QPushButton*>(QStringLiteral("recordedToggle")), Qt::LeftButton);
+        QTest::mouseClick(recorded, Qt::LeftButton);
         settle();
-        QTest::mouseClick(pane->findChildren<SubjectTile*>().first(), Qt::LeftButton);
+        const QList<SubjectTile*> tiles = pane->findChildren<SubjectTile*>();
+        QVERIFY(!tiles.isEmpty());
+        QTest::mouseClick(tiles.first(), Qt::LeftButton);
         settle();
-        QVERIFY(pane->findChild<LoadingStack*>()->isLoading());
-        QTRY_VERIFY(!pane->findChild<LoadingStack*>()->isLoading());
+        auto* loading = pane->findChild<LoadingStack*>();
+        QVERIFY(loading);
+        QVERIFY(loading->isLoading());
+        QTRY_VERIFY(!loading->isLoading());
         QTRY_COMPARE(run.rowTitles(pane), (QStringList{"Percentages", "No video"}));
         QCOMPARE(lastField(run.driver.app.service, QStringLiteral("subject_id")), QStringLiteral("1"));
 
         // Upcoming and back shows the tiles again, not the subject's lectures.
-        QTest::mouseClick(pane->findChild<QPushButton*>(QStringLiteral("upcomingToggle")), Qt::LeftButton);
-        QTest::mouseClick(pane->findChild<QPushButton*>(QStringLiteral("recordedToggle")), Qt::LeftButton);
+        QTest::mouseClick(upcoming, Qt::LeftButton);
+        QTest::mouseClick(recorded, Qt::LeftButton);
         QCOMPARE(run.tileNames(pane), (QStringList{"Quant", "Reasoning"}));
         QVERIFY(run.rowTitles(pane).isEmpty());
     }
@@ -204,7 +212,9 @@ private slots:
         run.loadLists();
         AllLectureScreen* pane = run.openPane();
         QVERIFY(run.showsNoData(pane));
-        QTest::mouseClick(pane->findChild<QPushButton*>(QStringLiteral("upcomingToggle")), Qt::LeftButton);
+        auto* upcoming = pane->findChild<QPushButton*>(QStringLiteral("upcomingToggle"));
+        QVERIFY(upcoming);
+        QTest::mouseClick(upcoming, Qt::LeftButton);
         QVERIFY(run.showsNoData(pane));
         QVERIFY(run.rowTitles(pane).isEmpty());
     }
@@ -230,13 +240,15 @@ private slots:
         AllLectureScreen* pane = run.openPane();
         QTRY_COMPARE(pane->sideMargin(), margin);
         QCOMPARE(AllLectureScreen::tileWidth(windowWidth), tile);
-        QTRY_VERIFY(pane->findChildren<SubjectTile*>().first()->width() > 0);
-        const int shown = pane->findChildren<SubjectTile*>().first()->width();
+        auto* first = pane->findChild<SubjectTile*>();
+        QVERIFY(first);
+        QTRY_VERIFY(first->width() > 0);
+        const int shown = first->width();
         if (tile == FlowLayout::FullWidth)
             QVERIFY(shown > windowWidth - 2 * margin - 40);
         else
             QCOMPARE(shown, tile);
-        QCOMPARE(pane->findChildren<SubjectTile*>().first()->height(), 120);
+        QCOMPARE(first->height(), 120);
     }
 
     void refusalsWithoutAccess()
@@ -250,9 +262,13 @@ private slots:
         run.loadLists();
         QCoro::waitFor(run.lectures().loadRecordedVideo(1));
         AllLectureScreen* pane = run.openPane();
-        QTest::mouseClick(pane->findChild<QPushButton*>(QStringLiteral("upcomingToggle")), Qt::LeftButton);
+        auto* upcoming = pane->findChild<QPushButton*>(QStringLiteral("upcomingToggle"));
+        QVERIFY(upcoming);
+        QTest::mouseClick(upcoming, Qt::LeftButton);
         run.driver.app.service.clearRequests();
-        pane->findChildren<LectureRow*>().first()->button()->click();
+        auto* live = pane->findChild<LectureRow*>();
+        QVERIFY(live);
+        live->button()->click();
         QCOMPARE(run.driver.messages().last(), QString::fromLatin1(LectureActions::joinRefused));
         QTest::qWait(50);
         QVERIFY(run.driver.app.service.requests().isEmpty());
@@ -295,26 +311,32 @@ private slots:
         QCOMPARE(run.rowTitles(learn), (QStringList{"Ratios live", "Syllogisms live"}));
         run.driver.click(QStringLiteral("recordedTab"));
         QCOMPARE(run.tileNames(learn), (QStringList{"Quant", "Reasoning"}));
-        QTest::mouseClick(learn->findChildren<SubjectTile*>().at(1), Qt::LeftButton);
+        const QList<SubjectTile*> tiles = learn->findChildren<SubjectTile*>();
+        QVERIFY(tiles.size() == 2);
+        QTest::mouseClick(tiles.at(1), Qt::LeftButton);
         QCOMPARE(session().learnTabIndex, 1);
         QCOMPARE(run.driver.openedPages().last(), QStringLiteral("RecordedLecturesScreen"));
         Page* recorded = run.driver.followTop();
         QTRY_COMPARE(run.rowTitles(recorded), (QStringList{"Percentages", "No video"}));
         QCOMPARE(lastField(run.driver.app.service, QStringLiteral("subject_id")), QStringLiteral("2"));
-        QCOMPARE(recorded->findChildren<LectureRow*>().first()->when(),
-                 QStringLiteral("May 10, 2023-3:00 PM"));
+        const QList<LectureRow*> rows = recorded->findChildren<LectureRow*>();
+        QVERIFY(rows.size() == 2);
+        QCOMPARE(rows.first()->when(), QStringLiteral("May 10, 2023-3:00 PM"));
 
         // "Play" on a row without a video opens the player page without an address.
-        recorded->findChildren<LectureRow*>().at(1)->button()->click();
+        rows.at(1)->button()->click();
         QCOMPARE(run.driver.openedPages().last(), QStringLiteral("LearnPlaylist"));
         QCOMPARE(run.driver.app.openedPages.last().args, (QVariantMap{{"title", "No video"}}));
         run.driver.app.navigator.pop();
-        recorded->findChildren<LectureRow*>().at(0)->button()->click();
+        const QList<LectureRow*> after = recorded->findChildren<LectureRow*>();
+        QVERIFY(!after.isEmpty());
+        after.first()->button()->click();
         QCOMPARE(run.driver.app.openedPages.last().args,
                  (QVariantMap{{"title", "Percentages"}, {"videoUrl", "http://127.0.0.1:9/p.mp4"}}));
 
         // A later "Learn" opens on "Recorded Lectures".
         auto* again = qobject_cast<LearnScreen*>(run.driver.open(lectures::pages::LearnScreen));
+        QVERIFY(again);
         QCOMPARE(again->tab(), 1);
     }
 };

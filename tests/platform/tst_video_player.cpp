@@ -1,4 +1,5 @@
 #include "demo_service.h"
+#include "support/fake_service.h"
 
 #include "platform/video_engine.h"
 #include "platform/video_frame_sink.h"
@@ -11,13 +12,16 @@
 #include <QToolButton>
 #include <QtTest>
 
+using namespace std::chrono_literals;
+
 // A real libVLC playing the sample lecture (6 s, 320x180, 25 fps) from the demo service over loopback
-// HTTP with byte ranges, drawn into a real view.
+// HTTP with byte ranges, drawn into a real view. Media servers here answer within a few seconds.
 class TestVideoPlayer : public QObject {
     Q_OBJECT
 
     DemoService m_demo{QStringLiteral(QUORVIA_DEMO_DATA_DIR)};
-    VideoEngine m_engine;
+    FakeService m_media; // redirects, and a server that never answers
+    VideoEngine m_engine{3s};
 
     QString video(const QString& name = QStringLiteral("lecture-sample.mp4")) const
     {
@@ -100,6 +104,7 @@ private slots:
         QTest::addColumn<bool>("opened");
         QTest::newRow("missing file") << QStringLiteral("/media/videos/none.mp4") << true;
         QTest::newRow("a refused port") << QStringLiteral("http://127.0.0.1:1/x.mp4") << true;
+        QTest::newRow("a server that never answers") << QStringLiteral("silent") << true;
         QTest::newRow("a file address") << QStringLiteral("file:///etc/passwd") << false;
         QTest::newRow("no scheme") << QStringLiteral("videos/a.mp4") << false;
         QTest::newRow("empty") << QString() << false;
@@ -110,11 +115,18 @@ private slots:
         QFETCH(bool, opened);
         if (address.startsWith(QLatin1Char('/')))
             address = QStringLiteral("http://127.0.0.1:%1").arg(m_demo.port()) + address;
+        HttpResponse silent;
+        silent.silent = true;
+        m_media.setResponse("/silent.mp4", silent);
+        if (address == QLatin1String("silent"))
+            address = m_media.baseUrl().toString() + QStringLiteral("/silent.mp4");
         VideoPlayer player(&m_engine);
         VideoView view;
         view.setPlayer(&player);
         QCOMPARE(player.open(address), opened);
-        QTRY_COMPARE_WITH_TIMEOUT(player.state(), VideoPlayer::State::Error, 5000);
+        // The ring turns no longer than the request time-out.
+        QTRY_COMPARE_WITH_TIMEOUT(player.state(), VideoPlayer::State::Error, 10000);
+        QVERIFY(!view.showsLoading());
         QVERIFY(view.showsError());
         // The controls do nothing on a failed media.
         player.play();
@@ -125,15 +137,83 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(player.state(), VideoPlayer::State::Playing, 10000);
     }
 
+    // libVLC follows a server's redirect to any scheme; the player opens nothing but http and https.
+    void redirects_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<bool>("plays");
+        QTest::newRow("to a local file") << "/to-file" << false;
+        QTest::newRow("to a local file after two redirects") << "/hop-to-file" << false;
+        QTest::newRow("to another http server") << "/to-demo" << true;
+        QTest::newRow("twice, the second one relative") << "/hop-to-relative" << true;
+    }
+    void redirects()
+    {
+        QFETCH(QString, first);
+        QFETCH(bool, plays);
+        const QByteArray localFile =
+            QUrl::fromLocalFile(QStringLiteral(QUORVIA_DEMO_DATA_DIR "/media/videos/lecture-sample.mp4"))
+                .toEncoded();
+        QVERIFY(QFile::exists(QUrl::fromEncoded(localFile).toLocalFile()));
+        const auto redirect = [this](const QString& path, const QByteArray& to) {
+            HttpResponse moved = HttpResponse::text({}, 302);
+            moved.headers.append({"Location", to});
+            m_media.setResponse(path, moved);
+        };
+        redirect("/to-file", localFile);
+        redirect("/hop-to-file", "/hop-2");
+        redirect("/hop-2", localFile);
+        redirect("/to-demo", video().toUtf8());
+        redirect("/hop-to-relative", "/relative");
+        redirect("/relative", "/media/videos/lecture-sample.mp4");
+        HttpResponse sample = HttpResponse::text({}, 301);
+        sample.headers.append({"Location", video().toUtf8()});
+        m_media.setResponse("/media/videos/lecture-sample.mp4", sample);
+
+        VideoPlayer player(&m_engine);
+        VideoView view;
+        view.resize(320, 180 + VideoView::controlsHeight);
+        view.setPlayer(&player);
+        view.show();
+        QVERIFY(player.open(m_media.baseUrl().toString() + first));
+        const VideoPlayer::State ending = plays ? VideoPlayer::State::Playing : VideoPlayer::State::Error;
+        QTRY_COMPARE_WITH_TIMEOUT(player.state(), ending, 10000);
+        if (plays) {
+            QTRY_VERIFY_WITH_TIMEOUT(view.framesPainted() >= 1, 10000);
+        } else {
+            QVERIFY(view.showsError());
+            QTest::qWait(500);
+            QCOMPARE(player.frames()->framesPresented(), 0);
+        }
+    }
+
     void aPlayerWithoutEngineRefusesEverything()
     {
-        VideoEngine notStarted;
-        VideoPlayer player(&notStarted);
+        VideoPlayer player(nullptr);
         QVERIFY(!player.isValid());
         QVERIFY(!player.open(video()));
         QCOMPARE(player.state(), VideoPlayer::State::Error);
         player.play();
         QCOMPARE(player.state(), VideoPlayer::State::Error);
+    }
+
+    // A player made before the engine's instance waits for it, and plays what it was asked to meanwhile.
+    void aPlayerWaitsForTheEngine()
+    {
+        VideoEngine notStarted;
+        VideoPlayer player(&notStarted);
+        QVERIFY(notStarted.isInitialising());
+        QVERIFY(!player.isValid());
+        QVERIFY(!player.open(QStringLiteral("file:///etc/passwd")));
+        QCOMPARE(player.state(), VideoPlayer::State::Error);
+        QVERIFY(player.open(video()));
+        QCOMPARE(player.state(), VideoPlayer::State::Opening);
+        VideoView view;
+        view.setPlayer(&player);
+        view.show();
+        QTRY_COMPARE_WITH_TIMEOUT(player.state(), VideoPlayer::State::Playing, 10000);
+        QVERIFY(player.isValid());
+        QTRY_VERIFY_WITH_TIMEOUT(view.framesPainted() >= 1, 10000);
     }
 
     void preparingRefusesControlsUntilOpened()

@@ -70,7 +70,9 @@ private slots:
         QVERIFY(p.firebase.options().has_value());
         QVERIFY(!p.push.hasBackgroundHandler());
         QVERIFY(p.notifications.channels().isEmpty());
-        QVERIFY(p.video.isInitialised());
+        // The libVLC instance is left to the first frame: start-up only checks the library.
+        QVERIFY(VideoEngine::isLibraryPresent());
+        QVERIFY(!p.video.isInitialising() && !p.video.isInitialised());
         QCOMPARE(session().deviceIp, QStringLiteral("203.0.113.9"));
         QCOMPARE(session().fcmToken, QString::fromUtf8(buildsettings::deviceToken));
     }
@@ -165,7 +167,7 @@ private slots:
         QCOMPARE(startUpLines(log),
                  (QStringList{"FirebaseOptions", "object", "Not able to find the Ip Address."}));
         QCOMPARE(session().deviceIp, QString());
-        QVERIFY(p.video.isInitialised());
+        QVERIFY(!p.video.isInitialising() && !p.video.isInitialised());
     }
 
     void holderTable()

@@ -27,14 +27,6 @@ namespace {
 
 using namespace shots;
 
-VideoEngine& engine()
-{
-    static VideoEngine video;
-    if (!video.isInitialised() && !QCoro::waitFor(video.initialise()))
-        qFatal("libVLC could not start");
-    return video;
-}
-
 template<class W> QList<W*> shown(QWidget* in)
 {
     QList<W*> widgets;
@@ -106,6 +98,15 @@ void shootDesktop(const Shots& shots, ShotApp& app)
     wait(200);
     app.navigator.pop();
 
+    // A lecture whose video cannot be opened: the error sign, and the list below still usable.
+    lectures.sendData(shots.origin + QStringLiteral("/media/videos/none.mp4"));
+    auto* failed = new LectureVideoScreen;
+    app.navigator.push(failed);
+    waitUntil([&] { return failed->videoView()->showsError(); }, 8000);
+    wait(200);
+    shots.save(app.navigator, QStringLiteral("LectureVideoScreen-error-") + look);
+    app.navigator.pop();
+
     auto* demo = new NewCheck(shots.origin + QStringLiteral("/media/videos/intro.mp4"));
     app.navigator.push(demo);
     shots.save(app.navigator, QStringLiteral("NewCheck-opening-") + look);
@@ -159,15 +160,28 @@ void shootPhone(const Shots& shots, ShotApp& app)
     playlist->chooseSpeed(1.5);
     wait(400);
     app.navigator.pop();
+
+    // A video that cannot be opened, under a long title.
+    auto* failed =
+        new LearnPlaylist({shots.origin + QStringLiteral("/media/videos/none.mp4"),
+                           QStringLiteral("Time and work: pipes, cisterns and the shortcuts that save "
+                                          "a minute in the quantitative section")});
+    app.navigator.push(failed);
+    waitUntil([&] { return failed->videoView()->showsError(); }, 8000);
+    wait(200);
+    shots.save(app.navigator, QStringLiteral("LearnPlaylist-error-") + look);
+    app.navigator.pop();
     app.navigator.pop();
     app.navigator.pop();
 }
 
 void shootLectures(const Shots& shots)
 {
+    // Made as the application makes it: the first player waits for its instance.
+    VideoEngine engine;
     for (const Look& look : looks()) {
         auto app = shots.app(look);
-        app->registry.provide<VideoEngine>(&engine());
+        app->registry.provide<VideoEngine>(&engine);
         session().apiToken = QStringLiteral("demo-token");
         if (look.isPhone())
             shootPhone(shots, *app);

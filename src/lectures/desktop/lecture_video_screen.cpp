@@ -101,16 +101,10 @@ void LectureVideoScreen::check()
 void LectureVideoScreen::setLive(bool live)
 {
     Page::setLive(live);
-    if (!ownsPlayer())
-        return;
-    // A covered or leaving pane is silent at once; uncovered, it goes on where it was.
-    if (!live && m_player->isPlaying()) {
-        m_player->pause();
-        m_pausedWhenCovered = true;
-    } else if (live && m_pausedWhenCovered) {
-        m_pausedWhenCovered = false;
-        m_player->play();
-    }
+    // A covered or leaving pane is silent at once, even while its video still opens; uncovered, it goes
+    // on where it was.
+    if (ownsPlayer())
+        m_player->setCovered(!live);
 }
 
 void LectureVideoScreen::applyWindowSize(const QSize& window)

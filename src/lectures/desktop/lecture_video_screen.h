@@ -38,5 +38,4 @@ private:
     VideoView* m_view;
     QVBoxLayout* m_column;
     QWidget* m_list = nullptr;
-    bool m_pausedWhenCovered = false;
 };

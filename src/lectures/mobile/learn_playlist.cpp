@@ -285,41 +285,37 @@ void LearnPlaylist::chooseSpeed(double speed)
 
 void LearnPlaylist::openFullScreen()
 {
-    if (m_fullScreen || !m_player)
+    if (!m_player || (m_fullScreen && m_fullScreen->isVisible()))
         return;
+    // One that the window manager closed is only hidden until it goes: a new one takes its place.
+    closeFullScreen();
     // A window of its own over everything, showing the whole picture on the same player.
-    m_fullScreen = std::make_unique<QWidget>(nullptr, Qt::Window);
+    m_fullScreen = new QWidget(nullptr, Qt::Window);
+    m_fullScreen->setAttribute(Qt::WA_DeleteOnClose);
     m_fullScreen->setObjectName(QStringLiteral("fullScreenVideo"));
     m_fullScreen->setWindowTitle(m_title);
-    auto* view = new VideoView(m_fullScreen.get());
+    auto* view = new VideoView(m_fullScreen);
     view->setPlayer(m_player.get());
     view->setFullScreenButton(true);
     connect(view, &VideoView::fullScreenRequested, this, &LearnPlaylist::closeFullScreen,
             Qt::QueuedConnection);
-    auto* layout = new QVBoxLayout(m_fullScreen.get());
+    auto* layout = new QVBoxLayout(m_fullScreen);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view);
-    auto* leave = new QShortcut(QKeySequence(Qt::Key_Escape), m_fullScreen.get());
+    auto* leave = new QShortcut(QKeySequence(Qt::Key_Escape), m_fullScreen);
     connect(leave, &QShortcut::activated, this, &LearnPlaylist::closeFullScreen, Qt::QueuedConnection);
     m_fullScreen->showFullScreen();
 }
 
 void LearnPlaylist::closeFullScreen()
 {
-    m_fullScreen.reset();
+    delete m_fullScreen.data();
 }
 
 void LearnPlaylist::setLive(bool live)
 {
     Page::setLive(live);
-    // A covered page is silent; uncovered, it goes on where it was.
-    if (!m_player)
-        return;
-    if (!live && m_player->isPlaying()) {
-        m_player->pause();
-        m_pausedWhenCovered = true;
-    } else if (live && m_pausedWhenCovered) {
-        m_pausedWhenCovered = false;
-        m_player->play();
-    }
+    // A covered page is silent, even while its video still opens; uncovered, it goes on where it was.
+    if (m_player)
+        m_player->setCovered(!live);
 }

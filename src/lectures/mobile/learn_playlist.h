@@ -35,7 +35,7 @@ public:
     const QString& title() const { return m_title; }
     double selectedSpeed() const { return m_selectedSpeed; }
     bool isAutoPaused() const { return m_autoPaused; }
-    QWidget* fullScreenWindow() const { return m_fullScreen.get(); }
+    QWidget* fullScreenWindow() const { return m_fullScreen.data(); }
     QScrollArea* scrollArea() const { return m_scroll; }
     BottomSheet* settingsSheet() const { return m_settingsSheet; }
     BottomSheet* speedSheet() const { return m_speedSheet; }
@@ -69,7 +69,7 @@ private:
 
     std::unique_ptr<VideoPlayer> m_player;
     std::unique_ptr<WakeLock> m_wakeLock;
-    std::unique_ptr<QWidget> m_fullScreen;
+    QPointer<QWidget> m_fullScreen; // a window of its own, which also goes when the window manager closes it
     QLabel* m_titleLabel;
     QScrollArea* m_scroll;
     QVBoxLayout* m_column;
@@ -82,6 +82,5 @@ private:
     QString m_title;
     double m_selectedSpeed = 1.0;
     bool m_autoPaused = false;
-    bool m_pausedWhenCovered = false;
     double m_lastFraction = -1; // the watch starts anew with each player
 };

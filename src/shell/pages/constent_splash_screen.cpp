@@ -26,7 +26,6 @@ ConstentSplashScreen::ConstentSplashScreen(std::chrono::milliseconds duration, S
     : QWidget(parent)
     , m_duration(duration)
     , m_timings(timings)
-    , m_logo(ImageLoader::current().asset(QString::fromLatin1(logoPath)))
 {
     getPlatform();
     m_controller.setDuration(int(duration.count()));
@@ -112,19 +111,28 @@ void ConstentSplashScreen::showEvent(QShowEvent* event)
     m_controller.start();
 }
 
+const QImage& ConstentSplashScreen::logo()
+{
+    // Taken at the first paint: the window is built and shown while a worker still decodes it.
+    if (!m_logo)
+        m_logo = ImageLoader::current().asset(QString::fromLatin1(logoPath));
+    return *m_logo;
+}
+
 void ConstentSplashScreen::paintEvent(QPaintEvent*)
 {
-    if (m_logo.isNull())
+    const QImage& image = logo();
+    if (image.isNull())
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const int available = qMax(1, width() - 2 * logoSideSpace);
     const QSizeF logoSize =
-        QSizeF(m_logo.size())
-            .scaled(QSizeF(qMin(available, m_logo.width()), m_logo.height()), Qt::KeepAspectRatio);
+        QSizeF(image.size())
+            .scaled(QSizeF(qMin(available, image.width()), image.height()), Qt::KeepAspectRatio);
     const QPointF offset = logoOffset();
     const QPointF centred((width() - logoSize.width()) / 2, (height() - logoSize.height()) / 2);
     const QPointF topLeft(centred.x() + offset.x() * logoSize.width(),
                           centred.y() + offset.y() * logoSize.height());
-    painter.drawImage(QRectF(topLeft, logoSize), m_logo, QRectF(m_logo.rect()));
+    painter.drawImage(QRectF(topLeft, logoSize), image, QRectF(image.rect()));
 }

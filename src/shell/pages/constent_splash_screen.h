@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <chrono>
+#include <optional>
 
 // How long the splash waits; tests shorten these.
 struct SplashTimings {
@@ -42,11 +43,12 @@ private:
     void nav();
     void openHome();
     void after(std::chrono::milliseconds wait, void (ConstentSplashScreen::*step)());
+    const QImage& logo();
 
     std::chrono::milliseconds m_duration;
     SplashTimings m_timings;
     QVariantAnimation m_controller;
-    QImage m_logo;
+    std::optional<QImage> m_logo;
     bool m_isLogin = false;
     bool m_started = false;
 };

@@ -21,6 +21,7 @@ bool FirstPaintMarker::eventFilter(QObject* watched, QEvent* event)
 {
     if (!m_seen && event->type() == QEvent::Paint && m_match(watched)) {
         m_seen = true;
+        qApp->removeEventFilter(this);
         m_onFirstPaint();
     }
     return false;

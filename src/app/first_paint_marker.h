@@ -5,7 +5,7 @@
 #include <functional>
 
 // Watches every event of the application and calls back once, on the first paint event that a widget
-// chosen by `match` receives.
+// chosen by `match` receives; it stops watching then.
 class FirstPaintMarker : public QObject {
 public:
     using Match = std::function<bool(const QObject*)>;

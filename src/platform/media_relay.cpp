@@ -1,0 +1,268 @@
+#include "media_relay.h"
+
+#include "web_address.h"
+
+#include "core/log.h"
+
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QRandomGenerator>
+#include <QTcpSocket>
+#include <QTimer>
+
+#include <array>
+
+namespace {
+
+constexpr qsizetype maxHeadBytes = 16 * 1024;
+// What waits for libVLC in the socket, and what the toolkit reads ahead of it: a paused video holds
+// the transfer instead of filling memory.
+constexpr qint64 aheadBytes = 256 * 1024;
+constexpr qint64 chunkBytes = 64 * 1024;
+constexpr int maxRedirects = 20;
+// The answer headers libVLC needs to size and seek the media.
+constexpr std::array<const char*, 4> passedHeaders{"Content-Type", "Content-Length", "Content-Range",
+                                                   "Accept-Ranges"};
+
+QByteArray statusLine(int status, const QByteArray& reason)
+{
+    return "HTTP/1.1 " + QByteArray::number(status) + ' ' + (reason.isEmpty() ? "Status" : reason) + "\r\n";
+}
+
+} // namespace
+
+// One request of libVLC and its answer: reads the request head, fetches the origin with the same byte
+// range and streams the answer back at the pace libVLC reads it. One answer per connection.
+class MediaRelay::Exchange : public QObject {
+public:
+    Exchange(MediaRelay& relay, QTcpSocket* socket, QObject* parent)
+        : QObject(parent)
+        , m_relay(relay)
+        , m_socket(socket)
+    {
+        m_socket->setParent(this);
+        m_waiting.setSingleShot(true);
+        m_waiting.setInterval(relay.requestTimeout());
+        connect(&m_waiting, &QTimer::timeout, this, [this] {
+            log(QStringLiteral("The media server did not answer in time"));
+            m_timedOut = true;
+            if (m_reply)
+                m_reply->abort();
+        });
+        connect(m_socket, &QTcpSocket::readyRead, this, &Exchange::readHead);
+        connect(m_socket, &QTcpSocket::bytesWritten, this, &Exchange::pump);
+        connect(m_socket, &QTcpSocket::disconnected, this, &Exchange::close);
+        readHead();
+    }
+    ~Exchange() override
+    {
+        if (m_reply) {
+            m_reply->disconnect(this);
+            m_reply->abort();
+        }
+    }
+
+private:
+    void readHead()
+    {
+        if (m_reply || m_answered)
+            return;
+        m_head += m_socket->readAll();
+        const qsizetype end = m_head.indexOf("\r\n\r\n");
+        if (end < 0) {
+            if (m_head.size() > maxHeadBytes)
+                answer(431, "Request Header Fields Too Large");
+            return;
+        }
+        const QList<QByteArray> lines = m_head.left(end).split('\n');
+        const QList<QByteArray> requestLine = lines.first().trimmed().split(' ');
+        if (requestLine.size() < 2 || requestLine.first() != "GET") {
+            answer(405, "Method Not Allowed");
+            return;
+        }
+        const QUrl origin = m_relay.m_origins.value(QString::fromLatin1(requestLine.at(1)));
+        if (!origin.isValid()) {
+            answer(404, "Not Found");
+            return;
+        }
+        QNetworkRequest request(origin);
+        // Redirects are followed here, hop by hop, so that each target is checked.
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+        // The body goes on to libVLC as the server sent it, so its length stays true.
+        request.setRawHeader("Accept-Encoding", "identity");
+        for (const QByteArray& line : lines.mid(1)) {
+            const qsizetype colon = line.indexOf(':');
+            if (colon > 0 && line.left(colon).trimmed().toLower() == "range")
+                request.setRawHeader("Range", line.mid(colon + 1).trimmed());
+        }
+        start(request);
+    }
+
+    void start(const QNetworkRequest& request)
+    {
+        m_reply = m_relay.m_network.get(request);
+        m_reply->setParent(this);
+        m_reply->setReadBufferSize(aheadBytes);
+        connect(m_reply, &QNetworkReply::metaDataChanged, this, &Exchange::answerHead);
+        connect(m_reply, &QNetworkReply::readyRead, this, &Exchange::pump);
+        connect(m_reply, &QNetworkReply::finished, this, &Exchange::fetched);
+        m_waiting.start();
+    }
+
+    // The target of a redirect answer, resolved against the address that gave it; empty for others.
+    QUrl redirectTarget() const
+    {
+        const int code = status();
+        const QByteArray location = m_reply->rawHeader("Location");
+        if ((code != 301 && code != 302 && code != 303 && code != 307 && code != 308) || location.isEmpty())
+            return {};
+        return m_reply->url().resolved(QUrl(QString::fromUtf8(location), QUrl::TolerantMode));
+    }
+
+    void follow(const QUrl& target)
+    {
+        if (!WebAddress::isWeb(target)) {
+            log(QStringLiteral("The player opens only http and https addresses, not the redirect to: ") +
+                target.toDisplayString());
+            answer(502, "Bad Gateway");
+            return;
+        }
+        if (++m_hops > maxRedirects) {
+            log(QStringLiteral("The video was redirected too often: ") + target.toDisplayString());
+            answer(502, "Bad Gateway");
+            return;
+        }
+        QNetworkRequest next = m_reply->request();
+        next.setUrl(target);
+        m_reply->disconnect(this);
+        m_reply->deleteLater();
+        start(next);
+    }
+
+    int status() const { return m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(); }
+
+    // The origin's status and the headers that matter, once its final answer has begun.
+    void answerHead()
+    {
+        const int code = status();
+        if (m_answered || code == 0 || (code >= 300 && code < 400 && !m_reply->isFinished()))
+            return;
+        m_waiting.stop();
+        QByteArray head =
+            statusLine(code, m_reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray());
+        for (const char* name : passedHeaders) {
+            if (m_reply->hasRawHeader(name))
+                head += QByteArray(name) + ": " + m_reply->rawHeader(name) + "\r\n";
+        }
+        head += "Connection: close\r\n\r\n";
+        m_answered = true;
+        m_socket->write(head);
+        pump();
+    }
+
+    void pump()
+    {
+        if (!m_answered || !m_reply)
+            return;
+        while (m_socket->bytesToWrite() < aheadBytes) {
+            const QByteArray chunk = m_reply->read(chunkBytes);
+            if (chunk.isEmpty())
+                break;
+            m_socket->write(chunk);
+        }
+        if (m_reply->isFinished() && m_reply->bytesAvailable() == 0)
+            m_socket->disconnectFromHost();
+    }
+
+    void fetched()
+    {
+        m_waiting.stop();
+        if (m_answered) {
+            // Cut short after the answer began: libVLC sees the connection end early.
+            if (m_reply->error() != QNetworkReply::NoError && status() < 400)
+                m_socket->abort();
+            else
+                pump();
+            return;
+        }
+        if (const QUrl target = redirectTarget(); target.isValid()) {
+            follow(target);
+            return;
+        }
+        if (status() != 0 && !(status() >= 300 && status() < 400)) {
+            answerHead();
+            return;
+        }
+        log(QStringLiteral("The video could not be fetched: ") + m_reply->errorString());
+        answer(m_timedOut ? 504 : 502, m_timedOut ? "Gateway Timeout" : "Bad Gateway");
+    }
+
+    // An answer of the relay's own, without a body: nothing of the origin's follows it.
+    void answer(int code, const QByteArray& reason)
+    {
+        if (m_reply) {
+            m_reply->disconnect(this);
+            m_reply->abort();
+            m_reply = nullptr;
+        }
+        m_answered = true;
+        m_socket->write(statusLine(code, reason) + "Content-Length: 0\r\nConnection: close\r\n\r\n");
+        m_socket->disconnectFromHost();
+    }
+
+    void close()
+    {
+        if (m_reply) {
+            m_reply->disconnect(this);
+            m_reply->abort();
+        }
+        deleteLater();
+    }
+
+    MediaRelay& m_relay;
+    QTcpSocket* m_socket;
+    QNetworkReply* m_reply = nullptr;
+    QTimer m_waiting;
+    QByteArray m_head;
+    int m_hops = 0;
+    bool m_answered = false;
+    bool m_timedOut = false;
+};
+
+MediaRelay::MediaRelay(std::chrono::milliseconds requestTimeout, QObject* parent)
+    : QObject(parent)
+    , m_timeout(requestTimeout)
+{
+    connect(&m_server, &QTcpServer::newConnection, this, &MediaRelay::accept);
+}
+
+MediaRelay::~MediaRelay() = default;
+
+QUrl MediaRelay::addressFor(const QUrl& origin)
+{
+    if (!m_server.isListening() && !m_server.listen(QHostAddress::LocalHost, 0)) {
+        logWarning(QStringLiteral("The video relay cannot listen: ") + m_server.errorString());
+        return {};
+    }
+    // An address no other program on the machine can guess.
+    const QString path = QLatin1Char('/') + QString::number(QRandomGenerator::system()->generate64(), 36) +
+                         QString::number(QRandomGenerator::system()->generate64(), 36);
+    m_origins.insert(path, origin);
+    QUrl address;
+    address.setScheme(QStringLiteral("http"));
+    address.setHost(m_server.serverAddress().toString());
+    address.setPort(m_server.serverPort());
+    address.setPath(path);
+    return address;
+}
+
+void MediaRelay::forget(const QUrl& address)
+{
+    m_origins.remove(address.path());
+}
+
+void MediaRelay::accept()
+{
+    while (QTcpSocket* socket = m_server.nextPendingConnection())
+        new Exchange(*this, socket, &m_exchanges);
+}

@@ -1,0 +1,61 @@
+#include "demo_service.h"
+
+#include "app/client_app.h"
+#include "app/first_paint_marker.h"
+#include "core/session.h"
+#include "lectures/desktop/lecture_video_screen.h"
+#include "lectures/lecture_proveder.h"
+#include "platform/video_frame_sink.h"
+#include "platform/video_player.h"
+#include "widgets/navigator.h"
+#include "widgets/video_view.h"
+
+#include <QCoroTask>
+#include <QtTest>
+
+using namespace std::chrono_literals;
+
+// The client started as its entry point starts it: libVLC's instance is made only after the first
+// frame, and a lecture page opened at once still plays.
+class TestClientStart : public QObject {
+    Q_OBJECT
+
+    // The splash stays on the screen for the whole test.
+    static SplashTimings lingeringSplash() { return SplashTimings{60s, 60s, 60s}; }
+
+private slots:
+    void init() { session().reset(); }
+
+    void theVideoEngineIsMadeAfterTheFirstFrame()
+    {
+        ClientApp client(lingeringSplash());
+        VideoEngine& video = client.video();
+        std::optional<bool> madeBeforeFirstFrame;
+        FirstPaintMarker marker(
+            [](const QObject* object) { return object->isWidgetType(); },
+            [&] { madeBeforeFirstFrame = video.isInitialising() || video.isInitialised(); });
+        QCoro::waitFor(client.start());
+        QVERIFY(client.window()->isVisible());
+        QTRY_VERIFY(madeBeforeFirstFrame.has_value());
+        QCOMPARE(*madeBeforeFirstFrame, false);
+        QTRY_VERIFY_WITH_TIMEOUT(video.isInitialised(), 10000);
+    }
+
+    void aLecturePageOpenedAtOnceStillPlays()
+    {
+        DemoService demo(QStringLiteral(QUORVIA_DEMO_DATA_DIR));
+        QVERIFY(demo.listen(0));
+        ClientApp client(lingeringSplash());
+        QCoro::waitFor(client.start());
+        client.registry().get<LectureProveder>().sendData(
+            QStringLiteral("http://127.0.0.1:%1/media/videos/lecture-sample.mp4").arg(demo.port()));
+        auto* page = new LectureVideoScreen;
+        client.window()->navigator()->push(page);
+        QVERIFY(!client.video().isInitialised());
+        QTRY_VERIFY_WITH_TIMEOUT(page->player()->isPlaying(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(page->videoView()->framesPainted() >= 1, 10000);
+    }
+};
+
+QTEST_MAIN(TestClientStart)
+#include "tst_client_start.moc"
