@@ -34,5 +34,7 @@ bool waitUntil(const std::function<bool()>& done, int ms);
 QByteArray samplePng(const QSize& size, const QColor& colour);
 // The process's peak resident set (VmHWM of /proc/self/status) in KiB, 0 when unreadable.
 qint64 peakRssKb();
+// How many times the scheduler has taken the calling thread off its core.
+long involuntarySwitches();
 
 } // namespace bench

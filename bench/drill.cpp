@@ -73,7 +73,7 @@ public:
         // The frame starts as the question ticker's timer fires, before the tick is handled.
         if (type == QEvent::Timer && isQuestionTimer(receiver)) {
             tick.start();
-            switchesAtTick = involuntarySwitches();
+            switchesAtTick = bench::involuntarySwitches();
             ringPainted = false;
         }
         const bool result = QApplication::notify(receiver, event);
@@ -84,7 +84,7 @@ public:
             frames << bench::elapsedMs(tick);
             if (frames.last() >= frameTargetMs) {
                 ++slowFrames;
-                if (involuntarySwitches() > switchesAtTick)
+                if (bench::involuntarySwitches() > switchesAtTick)
                     ++preemptedSlowFrames;
             }
             tick.invalidate();
@@ -97,14 +97,6 @@ public:
     {
         const auto* ticker = receiver ? qobject_cast<const Ticker*>(receiver->parent()) : nullptr;
         return ticker && ticker->parent() == drill && ticker->interval() == DrillProvider::questionTick;
-    }
-
-    // Times the scheduler took the UI thread off its core.
-    static long involuntarySwitches()
-    {
-        rusage usage{};
-        getrusage(RUSAGE_THREAD, &usage);
-        return usage.ru_nivcsw;
     }
 
     const DrillProvider* drill = nullptr;

@@ -121,6 +121,7 @@ struct Figures {
     double paintedMs = -1;
     double picturesMs = -1;
     QList<double> stepMs;
+    QList<bool> stepOffCore; // whether the scheduler took the UI thread off its core during the step
     int cards = 0;
 };
 
@@ -175,11 +176,13 @@ Figures measure(QWidget* pane, Holder& holder, const std::function<bool()>& hold
     while (bar->value() < bar->maximum()) {
         paints.painted = false;
         QElapsedTimer step;
+        const long switches = bench::involuntarySwitches();
         step.start();
         bar->setValue(bar->value() + scrollStep);
         for (int pass = 0; pass < 10 && !paints.painted; ++pass)
             QCoreApplication::processEvents(QEventLoop::AllEvents);
         figures.stepMs << elapsedMs(step);
+        figures.stepOffCore << (bench::involuntarySwitches() > switches);
     }
     qApp->removeEventFilter(&paints);
     layout->removeWidget(pane);
@@ -205,6 +208,16 @@ int report(const char* name, int count, const Figures& figures)
                     QStringLiteral("< 16"), median < 16);
     bench::printRow(QStringLiteral("scroll step + repaint, max (ms)"), number(max, 2), QStringLiteral("< 33"),
                     max < 33);
+    // On a busy machine a slow step is mostly one the scheduler interrupted.
+    int slow = 0, slowOffCore = 0;
+    for (qsizetype i = 0; i < figures.stepMs.size(); ++i) {
+        if (figures.stepMs[i] >= 33) {
+            ++slow;
+            slowOffCore += figures.stepOffCore[i] ? 1 : 0;
+        }
+    }
+    bench::printRow(QStringLiteral("steps of 33 ms or more"), QString::number(slow));
+    bench::printRow(QStringLiteral("  of them taken off the core meanwhile"), QString::number(slowOffCore));
     return 0;
 }
 
