@@ -36,14 +36,13 @@ ClientApp::~ClientApp()
 
 QCoro::Task<> ClientApp::start()
 {
-    // The steps run up to their IP look-up, and the window is built while its reply is on its way; it is
-    // shown only once the steps are over.
-    StartUp startUp({m_firebase, m_push, m_localNotifications, m_ipEcho, m_video}, DeviceInfo::platform());
-    QCoro::Task<> steps = startUp.run();
+    // The window is built only after the steps: its splash starts restoring the session and counting its
+    // wait at once, and the home page's load sends the IP address the look-up found.
+    co_await StartUp({m_firebase, m_push, m_localNotifications, m_ipEcho, m_video}, DeviceInfo::platform())
+        .run();
     HolderTable::registerAll(m_registry);
     m_window = std::make_unique<MyApp>(m_registry, m_splash);
     AppPages::registerAll(*m_window->navigator(), m_panes);
-    co_await steps;
     // libVLC's instance is made once the first frame is on the screen, so it never delays it; a player
     // opened before it is ready waits for it.
     const QWidget* window = m_window.get();
