@@ -1,6 +1,6 @@
 #include "support_screen.h"
 
-#include "contact_card.h"
+#include "shell/pages/contact_card.h"
 
 #include "widgets/background.h"
 #include "widgets/theme.h"

@@ -1,6 +1,6 @@
 #include "help_screen.h"
 
-#include "shell/desktop/contact_card.h"
+#include "shell/pages/contact_card.h"
 
 #include "widgets/background.h"
 #include "widgets/page_app_bar.h"

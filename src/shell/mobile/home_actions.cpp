@@ -8,9 +8,9 @@
 #include "lectures/lecture_proveder.h"
 #include "lectures/pages.h"
 #include "platform/link_opener.h"
-#include "shell/desktop/contact_card.h"
 #include "shell/notifications_list_provider.h"
 #include "shell/pages.h"
+#include "shell/pages/contact_card.h"
 #include "shell/pages/course_offer.h"
 #include "widgets/navigator.h"
 
