@@ -30,7 +30,7 @@ ChangePasswordScreen::ChangePasswordScreen(QString email, int mode, QWidget* par
     m_password->addVisibilityToggle();
     m_password->setRule(AccountRules::newPassword());
     m_layout = RecoveryLayout::desktop(
-        this, QStringLiteral(":/assets/images/logo2.png"), QStringLiteral("RESET PASSWORD"),
+        formPanel(), width(), QStringLiteral(":/assets/images/logo2.png"), QStringLiteral("RESET PASSWORD"),
         {m_email, m_password, m_next, RecoveryLayout::backToLogin(accounts::pages::NewLoginScreen)});
     connect(m_next, &BusyButton::tapped, this, &ChangePasswordScreen::submit);
 }

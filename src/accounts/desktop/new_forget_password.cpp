@@ -19,7 +19,7 @@ NewForgetPassword::NewForgetPassword(QWidget* parent)
                                          QStringLiteral("Enter valid email id"),
                                          AccountRules::EmailCheck::DesktopSyntax));
     m_layout = RecoveryLayout::desktop(
-        this, QStringLiteral(":/assets/images/logo1.png"), QStringLiteral("FORGET PASSWORD"),
+        formPanel(), width(), QStringLiteral(":/assets/images/logo1.png"), QStringLiteral("FORGET PASSWORD"),
         {m_email, m_next, RecoveryLayout::backToLogin(accounts::pages::NewLoginScreen)});
     connect(m_next, &BusyButton::tapped, this, &NewForgetPassword::submit);
 }

@@ -19,7 +19,7 @@ NewVerificationScreen::NewVerificationScreen(QJsonValue otp, QString email, QWid
 {
     m_code->setFieldName(QStringLiteral("otp"));
     m_code->setRule(AccountRules::code());
-    m_layout = RecoveryLayout::desktop(this, QStringLiteral(":/assets/images/logo2.png"),
+    m_layout = RecoveryLayout::desktop(formPanel(), width(), QStringLiteral(":/assets/images/logo2.png"),
                                        QStringLiteral("Verification"),
                                        {m_code, RecoveryLayout::resendLine(), m_next,
                                         RecoveryLayout::backToLogin(accounts::pages::NewLoginScreen)});

@@ -1,8 +1,6 @@
 #include "recovery_layout.h"
 
 #include "accounts/pages/account_widgets.h"
-
-#include "accounts/desktop/desktop_account_page.h"
 #include "accounts/pages/accounts_pages.h"
 #include "widgets/busy_button.h"
 #include "widgets/icons.h"
@@ -54,10 +52,10 @@ void RecoveryLayout::phone(QWidget* page, const QString& picturePath, const QStr
     AccountWidgets::scrollingForm(page, column);
 }
 
-QVBoxLayout* RecoveryLayout::desktop(DesktopAccountPage* page, const QString& logo, const QString& title,
-                                     const QList<QWidget*>& content)
+QVBoxLayout* RecoveryLayout::desktop(QWidget* formPanel, int windowWidth, const QString& logo,
+                                     const QString& title, const QList<QWidget*>& content)
 {
-    auto* layout = new QVBoxLayout(page->formPanel());
+    auto* layout = new QVBoxLayout(formPanel);
     layout->setSpacing(12);
     layout->addWidget(picture(logo, 200));
     layout->addWidget(heading(QStringLiteral("Welcome Back"), 35, 0xFF34394A));
@@ -70,7 +68,7 @@ QVBoxLayout* RecoveryLayout::desktop(DesktopAccountPage* page, const QString& lo
     for (QWidget* widget : content)
         layout->addWidget(widget);
     layout->addStretch();
-    fitDesktopMargins(layout, page->width());
+    fitDesktopMargins(layout, windowWidth);
     return layout;
 }
 

@@ -4,7 +4,6 @@
 #include <QString>
 
 class BusyButton;
-class DesktopAccountPage;
 class QPushButton;
 class QVBoxLayout;
 class QWidget;
@@ -15,9 +14,10 @@ class RecoveryLayout {
 public:
     static void phone(QWidget* page, const QString& picture, const QString& title,
                       const QList<QWidget*>& content);
-    // Returns the panel's layout so the page can follow the window's width with its margins.
-    static QVBoxLayout* desktop(DesktopAccountPage* page, const QString& logo, const QString& title,
-                                const QList<QWidget*>& content);
+    // Lays out a desktop page's form panel for a window of windowWidth; returns the panel's layout so the
+    // page can follow the window's width with its margins.
+    static QVBoxLayout* desktop(QWidget* formPanel, int windowWidth, const QString& logo,
+                                const QString& title, const QList<QWidget*>& content);
     // 30 on each side when the window is wider than 850, else 10.
     static void fitDesktopMargins(QVBoxLayout* layout, int windowWidth);
 
