@@ -11,7 +11,7 @@
 #include "exams/desktop/start_exam_screen.h"
 #include "exams/mobile/questions_page.h"
 #include "exams/pages/exam_question_view.h"
-#include "exams/pages/exam_session_pages.h"
+#include "exams/pages/exams_pages.h"
 #include "exams/start_test_proveder.h"
 #include "widgets/html_view.h"
 #include "widgets/image_loader.h"
@@ -140,7 +140,7 @@ Figures measure(bool phone, const QSize& size)
     session().deviceType = phone ? QStringLiteral("Android") : QStringLiteral("Windows");
     session().customersId = 1;
     HolderTable::registerAll(app.registry);
-    ExamSessionPages::registerAll(app.navigator);
+    ExamsPages::registerExamPages(app.navigator);
     app.service.setResponse("/media/p1.png", picture({320, 200}, QColor(0x23, 0x36, 0x68)));
     app.service.setResponse("/media/p2.png", picture({320, 200}, QColor(0x4c, 0xaf, 0x50)));
     app.service.setResponse("/media/p3.png", picture({320, 200}, QColor(0x9c, 0x27, 0xb0)));

@@ -15,7 +15,7 @@
 #include "lectures/lecture_proveder.h"
 #include "shell/desktop/layout_app_bar.h"
 #include "shell/desktop/layout_screen.h"
-#include "shell/desktop/menue_row.h"
+#include "shell/pages/menue_row.h"
 #include "shell/desktop/menue_screen.h"
 #include "shell/desktop/pane_host.h"
 #include "shell/notifications_list_provider.h"

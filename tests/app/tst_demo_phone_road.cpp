@@ -11,7 +11,7 @@
 #include "exams/test_series_proveder.h"
 #include "lectures/lecture_proveder.h"
 #include "platform/app_exit.h"
-#include "shell/desktop/menue_row.h"
+#include "shell/pages/menue_row.h"
 #include "shell/home_screen_provider.h"
 #include "shell/menus_proveder.h"
 #include "shell/mobile/home.h"

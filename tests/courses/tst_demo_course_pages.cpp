@@ -18,7 +18,7 @@
 #include "shell/desktop/dashboard.h"
 #include "shell/desktop/dashboard_content.h"
 #include "shell/desktop/layout_screen.h"
-#include "shell/desktop/menue_row.h"
+#include "shell/pages/menue_row.h"
 #include "shell/desktop/menue_screen.h"
 #include "shell/desktop/pane_host.h"
 #include "shell/mobile/home.h"

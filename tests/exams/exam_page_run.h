@@ -10,8 +10,8 @@
 #include "exams/pages/exam_palette.h"
 #include "exams/pages/exam_palette_square.h"
 #include "exams/pages/exam_question_view.h"
-#include "exams/pages/exam_session_pages.h"
 #include "exams/pages/exam_symbol_button.h"
+#include "exams/pages/exams_pages.h"
 #include "exams/score_test_result_proveder.h"
 #include "exams/start_test_proveder.h"
 #include "widgets/dialog.h"
@@ -73,7 +73,7 @@ struct ExamPageRun {
         , driver(WebService::defaultTimeout, examSet == ExamSet::Desktop ? QSize(1400, 900) : QSize(412, 860))
     {
         HolderTable::registerAll(driver.app.registry);
-        ExamSessionPages::registerAll(driver.app.navigator);
+        ExamsPages::registerExamPages(driver.app.navigator);
         session().customersId = 42;
         session().deviceType =
             set == ExamSet::Desktop ? QStringLiteral("Windows") : QStringLiteral("Android");

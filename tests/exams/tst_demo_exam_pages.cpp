@@ -11,7 +11,7 @@
 #include "exams/pages/test_card.h"
 #include "exams/pages/test_score_screen.h"
 #include "shell/desktop/layout_screen.h"
-#include "shell/desktop/menue_row.h"
+#include "shell/pages/menue_row.h"
 #include "shell/desktop/menue_screen.h"
 #include "shell/desktop/pane_host.h"
 #include "shell/mobile/home.h"

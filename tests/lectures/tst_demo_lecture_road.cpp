@@ -11,7 +11,7 @@
 #include "platform/video_frame_sink.h"
 #include "platform/video_player.h"
 #include "shell/desktop/layout_screen.h"
-#include "shell/desktop/menue_row.h"
+#include "shell/pages/menue_row.h"
 #include "shell/desktop/menue_screen.h"
 #include "shell/desktop/pane_host.h"
 #include "shell/mobile/home.h"

@@ -1,10 +1,11 @@
 #include "exams_pages.h"
 
-#include "exam_session_pages.h"
 #include "exams/desktop/all_test_screen.h"
 #include "exams/desktop/analyses_screen.h"
+#include "exams/desktop/start_exam_screen.h"
 #include "exams/desktop/test_screen.h"
 #include "exams/mobile/mobile_all_test_screen.h"
+#include "exams/mobile/questions_page.h"
 #include "exams/mobile/test_category_screen.h"
 #include "exams/mobile/test_series_screen.h"
 #include "exams/pages.h"
@@ -36,5 +37,13 @@ void ExamsPages::registerAll(Navigator& navigator, PaneTable& panes)
     });
     navigator.registerPage(pages::AnalyzeScreen,
                            [](const QVariantMap&) -> Page* { return new AnalyzeScreen; });
-    ExamSessionPages::registerAll(navigator);
+    registerExamPages(navigator);
+}
+
+void ExamsPages::registerExamPages(Navigator& navigator)
+{
+    navigator.registerPage(exams::pages::StartExamScreen,
+                           [](const QVariantMap&) -> Page* { return new StartExamScreen; });
+    navigator.registerPage(exams::pages::QuestionsPage,
+                           [](const QVariantMap&) -> Page* { return new QuestionsPage; });
 }

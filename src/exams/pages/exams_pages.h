@@ -7,4 +7,7 @@ class PaneTable;
 class ExamsPages {
 public:
     static void registerAll(Navigator& navigator, PaneTable& panes);
+    // The two exam pages (the desktop StartExamScreen, the phone QuestionsPage) alone; the exam holder
+    // opens them by name once a start has succeeded.
+    static void registerExamPages(Navigator& navigator);
 };

@@ -1,8 +1,8 @@
 #include "dashboard_content.h"
 
-#include "dashboard_actions.h"
-#include "dashboard_drill_tiles.h"
-#include "dashboard_lecture_row.h"
+#include "shell/pages/dashboard_actions.h"
+#include "shell/pages/dashboard_drill_tiles.h"
+#include "shell/pages/dashboard_lecture_row.h"
 #include "dashboard_notification_card.h"
 
 #include "core/session.h"

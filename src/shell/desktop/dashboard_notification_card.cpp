@@ -1,6 +1,6 @@
 #include "dashboard_notification_card.h"
 
-#include "dashboard_actions.h"
+#include "shell/pages/dashboard_actions.h"
 #include "dashboard_notification_row.h"
 
 #include "core/date_formats.h"

@@ -1,6 +1,6 @@
 #include "menue_screen.h"
 
-#include "menue_row.h"
+#include "shell/pages/menue_row.h"
 
 #include "core/holder_registry.h"
 #include "courses/blog_list_provider.h"

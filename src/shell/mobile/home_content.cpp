@@ -6,9 +6,9 @@
 #include "home_entry_card.h"
 
 #include "core/session.h"
-#include "shell/desktop/dashboard_actions.h"
-#include "shell/desktop/dashboard_drill_tiles.h"
-#include "shell/desktop/dashboard_lecture_row.h"
+#include "shell/pages/dashboard_actions.h"
+#include "shell/pages/dashboard_drill_tiles.h"
+#include "shell/pages/dashboard_lecture_row.h"
 #include "widgets/background.h"
 #include "widgets/carousel.h"
 #include "widgets/elided_label.h"

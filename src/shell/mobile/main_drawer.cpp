@@ -13,7 +13,7 @@
 #include "exams/pages.h"
 #include "exams/test_series_proveder.h"
 #include "platform/link_opener.h"
-#include "shell/desktop/menue_row.h"
+#include "shell/pages/menue_row.h"
 #include "shell/menus_proveder.h"
 #include "shell/pages.h"
 #include "shell/pages/contact_card.h"
