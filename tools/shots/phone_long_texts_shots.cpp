@@ -7,7 +7,7 @@
 #include "support/pages/long_texts.h"
 
 #include "core/session.h"
-#include "shell/desktop/menue_row.h"
+#include "shell/pages/menue_row.h"
 #include "shell/home_screen_provider.h"
 #include "shell/mobile/home.h"
 #include "shell/mobile/home_content.h"

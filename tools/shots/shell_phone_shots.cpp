@@ -4,7 +4,7 @@
 #include "shots.h"
 
 #include "core/session.h"
-#include "shell/desktop/menue_row.h"
+#include "shell/pages/menue_row.h"
 #include "shell/home_screen_provider.h"
 #include "shell/mobile/home.h"
 #include "shell/mobile/main_drawer.h"
