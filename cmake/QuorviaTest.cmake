@@ -14,15 +14,29 @@ function(quorvia_add_test)
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=Asia/Kolkata;LC_ALL=C.UTF-8;QUORVIA_TEST=1;${T_ENV}")
 endfunction()
 
-# quorvia_add_area_tests(LIBS ...)
-# Every tst_*.cpp of the calling folder becomes one test linking LIBS; tst_demo_* run the client's flows
-# against the demo service itself and also link it (they are left out when the tools are not built).
+# quorvia_add_area_tests(HOLDER_TESTS name... HOLDER_LIBS ... PAGE_LIBS ...)
+# Every tst_*.cpp of the calling folder becomes one test on quorvia_test_support: the holder tests named
+# in HOLDER_TESTS link HOLDER_LIBS only (the holders they test, never a widget), every other test links
+# PAGE_LIBS. tst_demo_* run the client's flows against the demo service itself and also link it (they
+# are left out when the tools are not built). A test the folder added itself beforehand is kept as it is.
 function(quorvia_add_area_tests)
-    cmake_parse_arguments(A "" "" "LIBS" ${ARGN})
+    cmake_parse_arguments(A "" "" "HOLDER_TESTS;HOLDER_LIBS;PAGE_LIBS" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
+    foreach(holder_test IN LISTS A_HOLDER_TESTS)
+        if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${holder_test}.cpp)
+            message(FATAL_ERROR "no holder test ${holder_test}.cpp in ${CMAKE_CURRENT_SOURCE_DIR}")
+        endif()
+    endforeach()
     foreach(source ${sources})
         get_filename_component(name ${source} NAME_WE)
-        set(libs quorvia_test_support ${A_LIBS})
+        if(TARGET ${name})
+            continue()
+        endif()
+        if(name IN_LIST A_HOLDER_TESTS)
+            set(libs quorvia_test_support ${A_HOLDER_LIBS})
+        else()
+            set(libs quorvia_test_support ${A_PAGE_LIBS})
+        endif()
         if(name MATCHES "^tst_demo_")
             if(NOT TARGET quorvia_demo_service)
                 continue()

@@ -154,7 +154,6 @@ void TestDemoServiceAccounts::phoneGoogleFlowsThroughThePages()
                                      QStringLiteral("demo-client-secret")};
     // Made before the pages, so it outlives them.
     LoopbackGoogleSignInClient google(nullptr, config);
-    PaneTable panes;
     struct Client {
         PageTestApp app;
         Browser browser;
@@ -167,9 +166,7 @@ void TestDemoServiceAccounts::phoneGoogleFlowsThroughThePages()
     session().mediaBaseUrl = origin + QStringLiteral("/media");
     session().deviceType = QStringLiteral("Android");
     client.app.registry.provide<LinkOpener>(&client.browser.opener);
-    client.app.registry.provide<PaneTable>(&panes);
-    HolderTable::registerAll(client.app.registry);
-    AppPages::registerAll(client.app.navigator, panes);
+    client.app.registerAll();
     client.app.registry.provide<GoogleSignInClient>(&google);
     QSignalSpy shown(&client.app.messenger, &Messenger::shown);
     client.app.navigator.push(new Page);

@@ -48,8 +48,7 @@ private slots:
         QFETCH(QString, deviceType);
         AccountFormDriver driver(deviceType);
         LogCapture log;
-        HttpResponse slow = HttpResponse::json(R"({"success": false, "message": "No"})");
-        slow.delayMs = 300;
+        HttpResponse slow = FakeService::jsonAfter(R"({"success": false, "message": "No"})", 300);
         driver.app.service.setResponse(loginPath, slow);
         Page* page = openLoginPage(driver);
 
@@ -219,8 +218,7 @@ private slots:
         QFETCH(QString, deviceType);
         AccountFormDriver driver(deviceType);
         LogCapture log;
-        HttpResponse slow = HttpResponse::json(accepted);
-        slow.delayMs = 200;
+        HttpResponse slow = FakeService::jsonAfter(accepted, 200);
         driver.app.service.setResponse(loginPath, slow);
         openLoginPage(driver);
         driver.type("email", "asha@example.com");

@@ -11,7 +11,6 @@
 #include "support/log_capture.h"
 #include "support/pages/page_test_app.h"
 #include "widgets/busy_button.h"
-#include "widgets/pane_table.h"
 
 #include <QJsonDocument>
 #include <QLineEdit>
@@ -77,7 +76,7 @@ private slots:
     {
         app = std::make_unique<PageTestApp>();
         // The account pages as the application registers them, so each page opens the next for real.
-        AccountsPages::registerAll(app->navigator, panes);
+        app->registerPages<AccountsPages>();
         app->navigator.push(new Page); // the splash at the bottom
         app->navigator.resize(1000, 700);
         messages = std::make_unique<QSignalSpy>(&app->messenger, &Messenger::shown);
@@ -520,7 +519,6 @@ private slots:
     }
 
 private:
-    PaneTable panes;
     std::unique_ptr<PageTestApp> app;
     std::unique_ptr<QSignalSpy> messages;
 };

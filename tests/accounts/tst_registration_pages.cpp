@@ -65,8 +65,7 @@ private slots:
         QFETCH(QString, deviceType);
         AccountFormDriver driver(deviceType);
         LogCapture log;
-        HttpResponse slow = HttpResponse::json(R"({"success": false, "message": "Taken"})");
-        slow.delayMs = 300;
+        HttpResponse slow = FakeService::jsonAfter(R"({"success": false, "message": "Taken"})", 300);
         driver.app.service.setResponse(registerPath, slow);
         Page* page = openRegistrationPage(driver);
 

@@ -6,7 +6,6 @@
 #include "core/session.h"
 #include "shell/pages/splash_home_page.h"
 #include "shell/session_ender.h"
-#include "widgets/pane_table.h"
 
 #include <QCoroTask>
 #include <QLineEdit>
@@ -28,8 +27,7 @@ struct Client {
     explicit Client(PageTestApp& app)
         : app(app)
     {
-        app.registry.provide<PaneTable>(&panes);
-        AccountsPages::registerAll(app.navigator, panes);
+        app.registerPages<AccountsPages>();
         for (const QString& name : {QStringLiteral("LayoutScreen"), QStringLiteral("Home")})
             app.navigator.registerPage(name, [name](const QVariantMap&) { return new NamedPage(name); });
         app.service.setResponse("/api/index", HttpResponse::json("{}"));
@@ -48,7 +46,6 @@ struct Client {
         QTest::mouseClick(login->findChild<QWidget*>("loginButton"), Qt::LeftButton);
     }
     PageTestApp& app;
-    PaneTable panes;
     SplashHomePage* splash;
 };
 } // namespace

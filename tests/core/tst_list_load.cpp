@@ -62,9 +62,7 @@ struct Step {
 
 HttpResponse texts(const QStringList& items, int delayMs = 0)
 {
-    HttpResponse answer = HttpResponse::json(QJsonDocument(QJsonArray::fromStringList(items)).toJson());
-    answer.delayMs = delayMs;
-    return answer;
+    return FakeService::jsonAfter(QJsonDocument(QJsonArray::fromStringList(items)).toJson(), delayMs);
 }
 
 HttpResponse failing(int delayMs = 0)

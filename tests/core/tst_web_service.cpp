@@ -321,8 +321,7 @@ private slots:
         QVERIFY2(elapsed >= 250 && elapsed < 2000, qPrintable(QString::number(elapsed)));
 
         // The service still serves after its late answer met a closed connection.
-        HttpResponse later = HttpResponse::json(R"({"ok":true})");
-        later.delayMs = 800;
+        HttpResponse later = FakeService::jsonAfter(R"({"ok":true})", 800);
         m_service->setResponse(QStringLiteral("/api/after"), later);
         const WebReply after = post(*m_web, Kind::Form, QStringLiteral("/after"), {});
         QCOMPARE(after.status.value_or(-1), 200);
@@ -331,8 +330,7 @@ private slots:
 
     void overlappingRequestsAreIndependent()
     {
-        HttpResponse slow = HttpResponse::json(R"({"which":"slow"})");
-        slow.delayMs = 300;
+        HttpResponse slow = FakeService::jsonAfter(R"({"which":"slow"})", 300);
         m_service->setResponse(QStringLiteral("/api/slow"), slow);
         m_service->setResponse(QStringLiteral("/api/fast"), HttpResponse::json(R"({"which":"fast"})"));
 

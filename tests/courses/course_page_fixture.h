@@ -7,12 +7,10 @@
 #include "courses/order_details_provider.h"
 #include "courses/order_list_provider.h"
 #include "courses/pages/courses_pages.h"
-#include "widgets/pane_table.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QVBoxLayout>
 
 // A client with the course, order and blog holders and pages registered, its window at a given size. A
 // pane page stands in a page of its own, as it stands in the layout's content pane.
@@ -21,48 +19,29 @@ struct CoursePagesRun {
         : driver(WebService::defaultTimeout, window)
     {
         session().deviceType = deviceType;
-        driver.app.registry.provide<PaneTable>(&panes);
         driver.app.registry.add<CoursesDetailsProveder>();
         driver.app.registry.add<OrderListProvider>();
         driver.app.registry.add<OrderDetailsProvider>();
         driver.app.registry.add<BlogListProvider>();
-        CoursesPages::registerAll(driver.app.navigator, panes);
+        driver.app.registerPages<CoursesPages>();
     }
 
     template<class T> T& holder() { return driver.app.registry.get<T>(); }
     FakeService& service() { return driver.app.service; }
 
     // The pane page of that name inside a page of its own, on top of the navigator.
-    template<class P> P* openPane(const QString& name)
-    {
-        QWidget* pane = panes.create(name);
-        auto* host = new Page;
-        auto* layout = new QVBoxLayout(host);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(pane);
-        driver.open(host);
-        settle();
-        return qobject_cast<P*>(pane);
-    }
+    template<class P> P* openPane(const QString& name) { return driver.openPane<P>(name); }
     template<class P> P* openPage(const QString& name, const QVariantMap& args = {})
     {
         auto* page = qobject_cast<P*>(driver.open(name, args));
-        settle();
+        PageDriver::settle();
         return page;
     }
     void resize(QSize size)
     {
         driver.app.navigator.resize(size);
-        settle();
+        PageDriver::settle();
     }
-    // Lets queued refreshes, layouts and first paints run.
-    static void settle()
-    {
-        for (int i = 0; i < 5; ++i)
-            QCoreApplication::processEvents();
-    }
-
-    PaneTable panes;
     PageDriver driver;
 };
 

@@ -1,5 +1,8 @@
-#include "holder_failures.h"
+#include "support/holder_run.h"
+#include "support/json_fixtures.h"
+#include "support/load_failures.h"
 #include "support/log_capture.h"
+#include "support/record_fields.h"
 #include "support/test_app.h"
 
 #include "core/session.h"
@@ -44,40 +47,20 @@ QByteArray page(const QStringList& titles)
     return QJsonDocument(array).toJson(QJsonDocument::Compact);
 }
 
-HttpResponse slow(const QByteArray& body, int delayMs = 300)
-{
-    HttpResponse response = HttpResponse::json(body);
-    response.delayMs = delayMs;
-    return response;
-}
-
-QJsonObject object(const QByteArray& json)
-{
-    return QJsonDocument::fromJson(json).object();
-}
+using jsonfixtures::object;
 
 QStringList titles(const BlogListProvider& holder)
 {
-    QStringList out;
-    for (const auto& blog : holder.blogs())
-        out << blog.blogTitle.value_or(QStringLiteral("<none>"));
-    return out;
+    return recordfields::texts(holder.blogs(), &courses::BlogListModel::blogTitle);
 }
 
 QStringList chips(const BlogListProvider& holder)
 {
-    QStringList out;
-    for (const auto& category : holder.categories())
-        out << category.categoryName.value_or(QStringLiteral("<none>"));
-    return out;
+    return recordfields::texts(holder.categories(), &courses::BlogCategoryModel::categoryName);
 }
 
-struct Run {
-    explicit Run(std::chrono::milliseconds timeout = WebService::defaultTimeout)
-        : app(timeout)
-    {
-        app.registry.add<BlogListProvider>();
-    }
+struct Run : HolderRun<BlogListProvider> {
+    using HolderRun::HolderRun;
     BlogListProvider& holder() { return app.registry.get<BlogListProvider>(); }
     QList<QPair<QString, QString>> lastPageRequest() const
     {
@@ -89,9 +72,6 @@ struct Run {
     {
         return QTest::qWaitFor([&] { return app.service.requestsTo(blogsPath).size() >= n; }, 5000);
     }
-
-    TestApp app;
-    QSignalSpy shown{&app.messages, &RecordingMessages::shown};
 };
 
 using Fields = QList<QPair<QString, QString>>;
@@ -147,7 +127,7 @@ private slots:
     {
         Run run;
         run.app.service.enqueueResponse(blogsPath, HttpResponse::json(page({"One", "Two"})));
-        run.app.service.enqueueResponse(blogsPath, slow(page({"Three", "Four"})));
+        run.app.service.enqueueResponse(blogsPath, FakeService::jsonAfter(page({"Three", "Four"}), 300));
         run.app.service.enqueueResponse(blogsPath, HttpResponse::json(page({"Five"})));
         run.app.service.setResponse(blogsPath, HttpResponse::json("[]"));
         QCoro::waitFor(run.holder().loadBlogDetails(1, true));
@@ -180,7 +160,7 @@ private slots:
     {
         Run run;
         run.app.service.enqueueResponse(blogsPath, HttpResponse::json(page({"Old one"})));
-        run.app.service.enqueueResponse(blogsPath, slow(page({"Old two"})));
+        run.app.service.enqueueResponse(blogsPath, FakeService::jsonAfter(page({"Old two"}), 300));
         run.app.service.setResponse(blogsPath, HttpResponse::json(page({"New one"})));
         QCoro::waitFor(run.holder().loadBlogDetails(1, true));
 
@@ -197,7 +177,7 @@ private slots:
     {
         Run run;
         LogCapture log;
-        run.app.service.enqueueResponse(blogsPath, slow(page({"Category zero"})));
+        run.app.service.enqueueResponse(blogsPath, FakeService::jsonAfter(page({"Category zero"}), 300));
         run.app.service.setResponse(blogsPath, HttpResponse::json(page({"Tips one", "Tips two"})));
         QCoro::Task<> menu = run.holder().loadBlogDetails(1, true);
         QVERIFY(run.pageRequestsReach(1));
@@ -231,8 +211,9 @@ private slots:
     {
         Run run;
         LogCapture log;
-        HttpResponse lateCategories = slow(categories, 200);
-        run.app.service.enqueueResponse(categoryPath, slow(R"([{"id": 1, "category_name": "Stale"}])", 400));
+        HttpResponse lateCategories = FakeService::jsonAfter(categories, 200);
+        run.app.service.enqueueResponse(
+            categoryPath, FakeService::jsonAfter(R"([{"id": 1, "category_name": "Stale"}])", 400));
         run.app.service.setResponse(categoryPath, lateCategories);
         run.app.service.setResponse(blogsPath, HttpResponse::json(page({"One"})));
 
@@ -257,8 +238,8 @@ private slots:
 
     void failureEndsTheLoadCleanly_data()
     {
-        holder_failures::addRows(R"({"data": []})", R"([{"id": 1}, {"id": 2, "slug": 5}])",
-                                 R"([{"id": 1}, 2])");
+        LoadFailures::addListRows(R"({"data": []})", R"([{"id": 1}, {"id": 2, "slug": 5}])",
+                                  R"([{"id": 1}, 2])");
     }
     void failureEndsTheLoadCleanly()
     {
@@ -270,8 +251,8 @@ private slots:
         run.app.service.setResponse(blogsPath, HttpResponse::json(page({"One", "Two"})));
         QCoro::waitFor(run.holder().loadBlogDetails(1, true));
 
-        holder_failures::breakFrom(run.app, blogsPath, failure, body);
-        holder_failures::breakFrom(run.app, categoryPath, failure, body);
+        LoadFailures::breakFrom(run.app, blogsPath, failure, body);
+        LoadFailures::breakFrom(run.app, categoryPath, failure, body);
         QSignalSpy changed(&run.holder(), &Holder::changed);
         QCoro::waitFor(run.holder().loadBlogDetails(2, false));
         QCOMPARE(run.holder().blogs().size(), 2 + kept); // "View More" keeps the cards shown before
@@ -307,7 +288,7 @@ private slots:
         QCoro::waitFor(run.holder().loadBlogCategory());
         QCoro::waitFor(run.holder().selectCategory(run.holder().categories().value(0)));
 
-        run.app.service.setResponse(blogsPath, slow(page({"Late"}), 200));
+        run.app.service.setResponse(blogsPath, FakeService::jsonAfter(page({"Late"}), 200));
         QCoro::Task<> more = run.holder().loadBlogDetails(2, false);
         QVERIFY(run.pageRequestsReach(2));
         QCoro::waitFor(SessionEnder::endSession(false));

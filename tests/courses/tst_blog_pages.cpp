@@ -49,13 +49,6 @@ QByteArray articles(int category, int page, int count = 2)
     return jsonText(array);
 }
 
-HttpResponse slow(const QByteArray& body, int delayMs)
-{
-    HttpResponse response = HttpResponse::json(body);
-    response.delayMs = delayMs;
-    return response;
-}
-
 QStringList titles(const BlogScreen* pane)
 {
     QStringList out;
@@ -83,7 +76,7 @@ struct BlogPane {
         QCoro::waitFor(blog.loadBlogCategory());
         pane = run.openPane<BlogScreen>(courses::pages::BlogScreen);
         QCoro::waitFor(blog.loadBlogDetails(1, true));
-        CoursePagesRun::settle();
+        PageDriver::settle();
     }
     BlogListProvider& holder() { return run.holder<BlogListProvider>(); }
 
@@ -128,7 +121,7 @@ private slots:
         service.enqueueResponse(blogsPath, HttpResponse::json(articles(5, 3)));
         QTest::mouseClick(blog.pane->chips()[0], Qt::LeftButton);
         QCOMPARE(blog.pane->pageCounter(), 1);
-        CoursePagesRun::settle();
+        PageDriver::settle();
         QVERIFY(blog.pane->chips()[0]->property("chosen").toBool());
         QVERIFY(blog.pane->cards().isEmpty());
         QTRY_COMPARE(blog.pane->cards().size(), 2);
@@ -152,10 +145,10 @@ private slots:
         FakeService& service = blog.run.service();
         service.clearRequests();
         // Page 2 of category 0 is slow; a chip is tapped before it arrives.
-        service.enqueueResponse(blogsPath, slow(articles(0, 2), 400));
-        service.enqueueResponse(blogsPath, slow(articles(6, 1), 50));
-        service.enqueueResponse(blogsPath, slow(articles(6, 2), 300));
-        service.enqueueResponse(blogsPath, slow(articles(6, 3), 10));
+        service.enqueueResponse(blogsPath, FakeService::jsonAfter(articles(0, 2), 400));
+        service.enqueueResponse(blogsPath, FakeService::jsonAfter(articles(6, 1), 50));
+        service.enqueueResponse(blogsPath, FakeService::jsonAfter(articles(6, 2), 300));
+        service.enqueueResponse(blogsPath, FakeService::jsonAfter(articles(6, 3), 10));
         QTest::mouseClick(blog.pane->viewMoreButton(), Qt::LeftButton);
         QTest::qWait(50);
         QTest::mouseClick(blog.pane->chips()[1], Qt::LeftButton);
@@ -228,14 +221,15 @@ private slots:
         failed.delayMs = pageTwoFirst ? 300 : 100;
         service.clearRequests();
         service.enqueueResponse(blogsPath, failed);
-        service.enqueueResponse(blogsPath, slow(articles(category, 2, 1), pageTwoFirst ? 0 : 300));
+        service.enqueueResponse(blogsPath,
+                                FakeService::jsonAfter(articles(category, 2, 1), pageTwoFirst ? 0 : 300));
         QTest::mouseClick(blog.pane->chips()[chip], Qt::LeftButton);
         QTRY_COMPARE(service.requestsTo(blogsPath).size(), 1);
         QTest::mouseClick(blog.pane->viewMoreButton(), Qt::LeftButton);
         QTRY_COMPARE(service.requestsTo(blogsPath).size(), 2);
         QTRY_COMPARE(blog.run.driver.messages(), QStringList{QString::fromLatin1(Messages::loadFailedText)});
         QTest::qWait(400); // the page on its way has come and gone
-        CoursePagesRun::settle();
+        PageDriver::settle();
 
         QCOMPARE(titles(blog.pane), shown);
         for (int i = 0; i < blog.pane->chips().size(); ++i)
@@ -308,7 +302,7 @@ private slots:
         auto* below = run.openPage<Page>(courses::pages::OrderList);
         auto* feed = run.openPage<BlogList>(courses::pages::BlogList);
         QCoro::waitFor(run.holder<BlogListProvider>().loadBlogDetails(1, true));
-        run.settle();
+        PageDriver::settle();
         QCOMPARE(feed->showsRing(), !failed);
         QCOMPARE(feed->ring()->isVisible(), !failed);
         QCOMPARE(feed->showsFailure(), failed);
@@ -326,7 +320,7 @@ private slots:
         LogCapture logs;
         auto* feed = run.openPage<BlogList>(courses::pages::BlogList);
         QCoro::waitFor(run.holder<BlogListProvider>().loadBlogDetails(1, true));
-        run.settle();
+        PageDriver::settle();
         QVERIFY(!feed->showsRing());
         QVERIFY(feed->headerHidden());
         QVERIFY(!feed->header()->isVisible());
@@ -386,7 +380,7 @@ private slots:
         run.service().setResponse(blogsPath, HttpResponse::json(articles(0, 1, 1)));
         auto* feed = run.openPage<BlogList>(courses::pages::BlogList);
         QCoro::waitFor(run.holder<BlogListProvider>().loadBlogDetails(1, true));
-        run.settle();
+        PageDriver::settle();
         PageView* view = feed->pageView();
         QCOMPARE(view->count(), 1);
         QWidget* first = view->currentPage();

@@ -47,13 +47,13 @@ private slots:
     void catalogueShowsTheHeadingAloneUntilTheReplyAndThenOneCardPerCourse()
     {
         CoursePagesRun run;
-        HttpResponse reply = HttpResponse::json(jsonText({course(1, "Banking"), QJsonObject{{"id", 2}}}));
-        reply.delayMs = 200;
+        HttpResponse reply =
+            FakeService::jsonAfter(jsonText({course(1, "Banking"), QJsonObject{{"id", 2}}}), 200);
         run.service().setResponse(coursesPath, reply);
         auto* pane = run.openPane<CoursesListScreen>(courses::pages::CoursesListScreen);
         QVERIFY(pane);
         auto loading = run.holder<CoursesDetailsProveder>().loadCoursesDetails(1);
-        run.settle();
+        PageDriver::settle();
         QCOMPARE(pane->heading()->text(), QStringLiteral("Courses"));
         QVERIFY(pane->heading()->isVisible());
         QVERIFY(pane->cards().isEmpty());
@@ -131,7 +131,7 @@ private slots:
         auto* page =
             run.openPage<CoursesListDetails>(courses::pages::CoursesListDetails, args(course(42, "Banking")));
         QVERIFY(page);
-        run.settle();
+        PageDriver::settle();
         const QRect picture = page->pictureBlock()->geometry();
         const QRect text = page->textBlock()->geometry();
         QCOMPARE(text.top() == picture.top(), sideBySide);
@@ -229,7 +229,7 @@ private slots:
         QVERIFY(shown);
         QTRY_VERIFY(shown->findChild<CourseCard*>());
         CourseCard* card = shown->findChild<CourseCard*>();
-        run.settle();
+        PageDriver::settle();
         QCOMPARE(card->courseName(), name);
         const int line = QFontMetrics(CourseCard::lineFont()).height();
         if (wraps)
@@ -353,7 +353,7 @@ private slots:
         const QRect before = page->enrollButton()->geometry();
         QVERIFY(page->scrollArea()->verticalScrollBar()->maximum() > 0);
         page->scrollArea()->verticalScrollBar()->setValue(page->scrollArea()->verticalScrollBar()->maximum());
-        run.settle();
+        PageDriver::settle();
         QCOMPARE(page->enrollButton()->geometry(), before);
         QVERIFY(page->enrollButton()->isVisible());
         QCOMPARE(page->enrollButton()->width(), 400 - 60);

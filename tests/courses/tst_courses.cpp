@@ -1,5 +1,8 @@
-#include "holder_failures.h"
+#include "support/holder_run.h"
+#include "support/json_fixtures.h"
+#include "support/load_failures.h"
 #include "support/log_capture.h"
+#include "support/record_fields.h"
 #include "support/test_app.h"
 
 #include "core/session.h"
@@ -36,29 +39,16 @@ const QByteArray fullCourseInOrder =
 const QByteArray twoCourses = R"([{"id": 2, "course_name": "SSC Foundation", "full_price": "2999"},)"
                               R"({"id": 1, "course_name": "Banking Pack", "full_price": "4999.00"}])";
 
-QJsonObject object(const QByteArray& json)
-{
-    return QJsonDocument::fromJson(json).object();
-}
+using jsonfixtures::object;
 
 QStringList names(const CoursesDetailsProveder& holder)
 {
-    QStringList out;
-    for (const auto& course : holder.courses())
-        out << course.courseName.value_or(QStringLiteral("<none>"));
-    return out;
+    return recordfields::texts(holder.courses(), &courses::CoursesListModel::courseName);
 }
 
-struct Run {
-    explicit Run(std::chrono::milliseconds timeout = WebService::defaultTimeout)
-        : app(timeout)
-    {
-        app.registry.add<CoursesDetailsProveder>();
-    }
+struct Run : HolderRun<CoursesDetailsProveder> {
+    using HolderRun::HolderRun;
     CoursesDetailsProveder& holder() { return app.registry.get<CoursesDetailsProveder>(); }
-
-    TestApp app;
-    QSignalSpy shown{&app.messages, &RecordingMessages::shown};
 };
 
 } // namespace
@@ -139,8 +129,8 @@ private slots:
 
     void failureEndsTheLoadCleanly_data()
     {
-        holder_failures::addRows(R"({"courses": []})", R"([{"id": 1}, {"id": 2, "full_price": 2999}])",
-                                 R"([{"id": 1}, "SSC"])");
+        LoadFailures::addListRows(R"({"courses": []})", R"([{"id": 1}, {"id": 2, "full_price": 2999}])",
+                                  R"([{"id": 1}, "SSC"])");
     }
     void failureEndsTheLoadCleanly()
     {
@@ -153,7 +143,7 @@ private slots:
             run.app.service.setResponse(path, HttpResponse::json(twoCourses));
             QCoro::waitFor(run.holder().loadCoursesDetails(1));
 
-            holder_failures::breakFrom(run.app, path, failure, body);
+            LoadFailures::breakFrom(run.app, path, failure, body);
             QSignalSpy changed(&run.holder(), &Holder::changed);
             QCoro::waitFor(run.holder().loadCoursesDetails(categoryId));
             // Courses read before a bad one stay; a load that read none puts back the two shown
@@ -170,8 +160,7 @@ private slots:
     void logoutKeepsTheCatalogue()
     {
         Run run;
-        HttpResponse slow = HttpResponse::json(twoCourses);
-        slow.delayMs = 200;
+        HttpResponse slow = FakeService::jsonAfter(twoCourses, 200);
         run.app.service.setResponse(path, slow);
         QCoro::Task<> load = run.holder().loadCoursesDetails(1);
         QTRY_COMPARE(run.app.service.requestsTo(path).size(), 1);

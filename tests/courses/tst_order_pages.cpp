@@ -177,7 +177,7 @@ private slots:
         CoursePagesRun run({width, 800});
         auto* page = run.openPage<PopularCouresDetails>(courses::pages::PopularCouresDetails,
                                                         args(fixtures::order(1, orderCourse("Banking"))));
-        run.settle();
+        PageDriver::settle();
         const QRect first = page->orderBlock()->geometry();
         const QRect second = page->amountsBlock()->geometry();
         QCOMPARE(first.top() == second.top(), sideBySide);
@@ -197,7 +197,7 @@ private slots:
         auto* pane = run.openPane<PopularCouresScreen>(courses::pages::PopularCouresScreen);
         QVERIFY(pane->showsNoData());
         auto loading = run.holder<OrderListProvider>().loadAllOrderList();
-        run.settle();
+        PageDriver::settle();
         QVERIFY(pane->showsRing());
         QTRY_COMPARE(pane->cards().size(), 2);
         QVERIFY(!pane->showsRing());
@@ -213,7 +213,7 @@ private slots:
         // A reload shows the ring again even over cards; an empty reply shows "No Data".
         run.service().setResponse(ordersPath, HttpResponse::json("[]"));
         auto again = run.holder<OrderListProvider>().loadAllOrderList();
-        run.settle();
+        PageDriver::settle();
         QVERIFY(pane->showsRing());
         QTRY_VERIFY(pane->showsNoData());
         QVERIFY(pane->cards().isEmpty());
@@ -256,7 +256,7 @@ private slots:
         QVERIFY(page);
         QCoro::waitFor(run.holder<OrderListProvider>().loadAllOrderList());
         QTRY_COMPARE(page->cards().size(), 1);
-        run.settle();
+        PageDriver::settle();
         CourseCard* card = page->cards().first();
         const QRect price = card->priceBox();
         const QRect button = card->viewDetailsButton()->geometry();

@@ -1,5 +1,8 @@
-#include "holder_failures.h"
+#include "support/holder_run.h"
+#include "support/json_fixtures.h"
+#include "support/load_failures.h"
 #include "support/log_capture.h"
+#include "support/record_fields.h"
 #include "support/test_app.h"
 
 #include "core/session.h"
@@ -30,32 +33,22 @@ const QByteArray threeOrders =
     R"("payment_method": "UPI", "is_order": 1, "created_at": "2026-12-02T16:40:00.000000Z",)"
     R"("student": 42}, {"id": 1003, "total_price": 999}, {"id": 1004, "course": null}])";
 
-QJsonObject object(const QByteArray& json)
-{
-    return QJsonDocument::fromJson(json).object();
-}
+using jsonfixtures::object;
 
 QList<int> ids(const OrderListProvider& holder)
 {
-    QList<int> out;
-    for (const auto& order : holder.orders())
-        out << order.id.value_or(-1);
-    return out;
+    return recordfields::of(holder.orders(), &courses::MyOrdersCoursesModel::id, -1);
 }
 
-struct Run {
+struct Run : HolderRun<OrderListProvider> {
     explicit Run(std::chrono::milliseconds timeout = WebService::defaultTimeout)
-        : app(timeout)
+        : HolderRun(timeout)
     {
-        app.registry.add<OrderListProvider>();
         session().studentId = 42;
         session().customersId = 42;
         session().apiToken = QStringLiteral("tok-SECRET-31");
     }
     OrderListProvider& holder() { return app.registry.get<OrderListProvider>(); }
-
-    TestApp app;
-    QSignalSpy shown{&app.messages, &RecordingMessages::shown};
 };
 
 } // namespace
@@ -151,8 +144,8 @@ private slots:
     // A failed load used to leave the progress ring spinning until the next load.
     void failureClearsTheFlag_data()
     {
-        holder_failures::addRows(R"({"orders": []})", R"([{"id": 1}, {"id": 2, "total_price": "11800"}])",
-                                 R"([{"id": 1}, 2])");
+        LoadFailures::addListRows(R"({"orders": []})", R"([{"id": 1}, {"id": 2, "total_price": "11800"}])",
+                                  R"([{"id": 1}, 2])");
     }
     void failureClearsTheFlag()
     {
@@ -163,7 +156,7 @@ private slots:
         LogCapture log;
         run.app.service.setResponse(path, HttpResponse::json(R"([{"id": 7}, {"id": 8}, {"id": 9}])"));
         QCoro::waitFor(run.holder().loadAllOrderList());
-        holder_failures::breakFrom(run.app, path, failure, body);
+        LoadFailures::breakFrom(run.app, path, failure, body);
         QSignalSpy changed(&run.holder(), &Holder::changed);
         QCoro::waitFor(run.holder().loadAllOrderList());
         QVERIFY(!run.holder().isLoading());
@@ -178,8 +171,7 @@ private slots:
     void onlyTheLatestOfOverlappingLoadsFillsTheList()
     {
         Run run;
-        HttpResponse slow = HttpResponse::json(R"([{"id": 1}, {"id": 2}])");
-        slow.delayMs = 300;
+        HttpResponse slow = FakeService::jsonAfter(R"([{"id": 1}, {"id": 2}])", 300);
         run.app.service.enqueueResponse(path, slow);
         run.app.service.setResponse(path, HttpResponse::json(threeOrders));
 
@@ -204,8 +196,7 @@ private slots:
     {
         QFETCH(bool, inFlight);
         Run run;
-        HttpResponse reply = HttpResponse::json(threeOrders);
-        reply.delayMs = inFlight ? 200 : 0;
+        HttpResponse reply = FakeService::jsonAfter(threeOrders, inFlight ? 200 : 0);
         run.app.service.setResponse(path, reply);
         QCoro::Task<> load = run.holder().loadAllOrderList();
         if (inFlight)

@@ -3,19 +3,16 @@
 #include "support/log_capture.h"
 #include "support/pages/page_test_app.h"
 
-#include "app/app_pages.h"
-#include "app/holder_table.h"
 #include "drills/pages/drill_option_tile.h"
 #include "drills/pages/drill_screen.h"
 #include "drills/speed_math_test_provider.h"
 #include "drills/vocabulary_test_provider.h"
-#include "shell/pages/dashboard_drill_tile.h"
 #include "shell/desktop/layout_screen.h"
-#include "shell/pages/menue_row.h"
 #include "shell/desktop/menue_screen.h"
 #include "shell/menue_proveder.h"
+#include "shell/pages/dashboard_drill_tile.h"
+#include "shell/pages/menue_row.h"
 #include "widgets/loading_stack.h"
-#include "widgets/pane_table.h"
 
 #include <QCoroTask>
 #include <QJsonArray>
@@ -30,9 +27,7 @@ struct DrillPageApp {
     DrillPageApp(const QString& kind, const QString& device, QSize window)
         : speed(kind == QLatin1String("speed-math"))
     {
-        HolderTable::registerAll(app.registry);
-        app.registry.provide<PaneTable>(&panes);
-        AppPages::registerAll(app.navigator, panes);
+        app.registerAll();
         session().customersId = session().studentId = 42;
         session().deviceType = device;
         app.navigator.push(new Page);
@@ -53,8 +48,7 @@ struct DrillPageApp {
 
     void serve(const QString& endpoint, const QByteArray& body, int delayMs = 0)
     {
-        HttpResponse response = HttpResponse::json(body);
-        response.delayMs = delayMs;
+        HttpResponse response = FakeService::jsonAfter(body, delayMs);
         app.service.setResponse("/api" + endpoint, response);
     }
     void serveAnswers() { serve(answerEndpoint(), R"({"status":"success"})"); }
@@ -173,5 +167,4 @@ struct DrillPageApp {
     bool speed;
     LogCapture log;
     PageTestApp app;
-    PaneTable panes;
 };

@@ -103,8 +103,7 @@ struct DrillRun {
 
     void serve(const QString& endpoint, const QByteArray& body, int delayMs = 0)
     {
-        HttpResponse response = HttpResponse::json(body);
-        response.delayMs = delayMs;
+        HttpResponse response = FakeService::jsonAfter(body, delayMs);
         app.service.setResponse("/api" + endpoint, response);
     }
     void serveQuestion(const QString& marker = "q")

@@ -428,8 +428,7 @@ private slots:
         QFETCH(QString, drill);
         DrillRun run(drill);
         run.serveQuestion();
-        HttpResponse older = HttpResponse::json(R"({"status":"success","score":[],"older":true})");
-        older.delayMs = 300;
+        HttpResponse older = FakeService::jsonAfter(R"({"status":"success","score":[],"older":true})", 300);
         run.app.service.enqueueResponse("/api" + run.scoreEndpoint(), older);
         run.app.service.enqueueResponse(
             "/api" + run.scoreEndpoint(),

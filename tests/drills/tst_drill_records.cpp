@@ -1,3 +1,5 @@
+#include "support/json_fixtures.h"
+
 #include "drills/records.h"
 
 #include <QJsonDocument>
@@ -5,10 +7,7 @@
 
 namespace {
 
-QJsonObject object(const QByteArray& text)
-{
-    return QJsonDocument::fromJson(text).object();
-}
+using jsonfixtures::object;
 
 } // namespace
 

@@ -1,11 +1,8 @@
 #include "support/pages/page_driver.h"
 
-#include "app/app_pages.h"
-#include "app/holder_table.h"
 #include "drills/pages/vocabulary_score_screen.h"
 #include "shell/menue_proveder.h"
 #include "widgets/card_frame.h"
-#include "widgets/pane_table.h"
 
 #include <QPushButton>
 
@@ -18,9 +15,7 @@ class TestDrillResultPage : public QObject {
         ResultApp(const QString& device, QSize window)
             : PageDriver(WebService::defaultTimeout, window)
         {
-            HolderTable::registerAll(app.registry);
-            app.registry.provide<PaneTable>(&panes);
-            AppPages::registerAll(app.navigator, panes);
+            app.registerAll();
             session().deviceType = device;
             app.navigator.push(new Page); // the drill page beneath
         }
@@ -32,7 +27,6 @@ class TestDrillResultPage : public QObject {
             QCoreApplication::processEvents();
             return result;
         }
-        PaneTable panes;
     };
 
 private slots:

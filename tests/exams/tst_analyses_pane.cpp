@@ -1,4 +1,5 @@
 #include "support/pages/page_driver.h"
+#include "support/pages/pane_window.h"
 
 #include "exams/desktop/analyses_screen.h"
 #include "shell/menue_proveder.h"
@@ -9,7 +10,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QStackedWidget>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -18,16 +18,11 @@ struct Pane {
     explicit Pane(int width)
     {
         app.registry.add<MenueProveder>();
-        auto* layout = new QVBoxLayout(&window);
-        layout->setContentsMargins(0, 0, 0, 0);
-        pane = new AnalysesScreen;
-        layout->addWidget(pane);
-        window.resize(width, 900);
-        window.show();
-        QCoreApplication::processEvents();
+        window.emplace(width, 900);
+        pane = window->pane;
     }
     PageTestApp app;
-    QWidget window;
+    std::optional<PaneWindow<AnalysesScreen>> window;
     AnalysesScreen* pane = nullptr;
 };
 

@@ -1,4 +1,5 @@
 #include "support/pages/page_driver.h"
+#include "support/pages/pane_window.h"
 
 #include "core/messages.h"
 #include "exams/all_test_list_proveder.h"
@@ -15,10 +16,8 @@
 #include "widgets/elevated_button_widget.h"
 #include "widgets/fitting_label.h"
 #include "widgets/flow_layout.h"
-#include "widgets/pane_table.h"
 
 #include <QCoroTask>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -52,8 +51,7 @@ struct Catalogue : PageDriver {
         app.registry.add<MenueProveder>();
         app.registry.add<TestSeriesProveder>();
         app.registry.add<AllTestListProveder>();
-        app.registry.provide<PaneTable>(&panes);
-        ExamsPages::registerAll(app.navigator, panes);
+        app.registerPages<ExamsPages>();
         app.service.setResponse(QStringLiteral("/api/mock-test-series"), HttpResponse::json(threeSeries));
         app.service.setResponse(QStringLiteral("/api/mock-test-list"), HttpResponse::json(fourTests));
     }
@@ -62,24 +60,6 @@ struct Catalogue : PageDriver {
     {
         QCoro::waitFor(app.registry.get<AllTestListProveder>().loadAllTestList(id, title));
     }
-
-    PaneTable panes;
-};
-
-// A desktop pane in a window of the given width, as the layout's content pane holds it.
-template<class P> struct PaneWindow {
-    explicit PaneWindow(int width)
-    {
-        auto* layout = new QVBoxLayout(&window);
-        layout->setContentsMargins(0, 0, 0, 0);
-        pane = new P;
-        layout->addWidget(pane);
-        window.resize(width, 800);
-        window.show();
-        QCoreApplication::processEvents();
-    }
-    QWidget window;
-    P* pane = nullptr;
 };
 
 template<class Card> QStringList labelTexts(const QList<Card*>& cards, const QString& name)
@@ -182,8 +162,7 @@ private slots:
         QFETCH(QString, deviceType);
         Catalogue catalogue(deviceType);
         catalogue.loadSeries();
-        HttpResponse slow = HttpResponse::json(fourTests);
-        slow.delayMs = 300;
+        HttpResponse slow = FakeService::jsonAfter(fourTests, 300);
         catalogue.app.service.setResponse(QStringLiteral("/api/mock-test-list"), slow);
         std::unique_ptr<PaneWindow<TestScreen>> pane;
         SeriesCard* card = nullptr;

@@ -1,4 +1,7 @@
+#include "support/holder_run.h"
+#include "support/load_failures.h"
 #include "support/log_capture.h"
+#include "support/record_fields.h"
 #include "support/test_app.h"
 
 #include "core/decode_error.h"
@@ -51,43 +54,25 @@ const QByteArray miniList = R"({"mocks": [{"id": 301, "mock_title": "Mini Mock 1
                             R"("results": [1], "pause": [0], "series": []})";
 
 // A client with both catalogue holders and a signed-in student.
-struct CatalogueRun {
+struct CatalogueRun : HolderRun<TestSeriesProveder, AllTestListProveder> {
     explicit CatalogueRun(std::chrono::milliseconds timeout = WebService::defaultTimeout)
-        : app(timeout)
+        : HolderRun(timeout)
     {
-        app.registry.add<TestSeriesProveder>();
-        app.registry.add<AllTestListProveder>();
         session().customersId = 42;
         session().examCategoryId = 1;
     }
     TestSeriesProveder& series() { return app.registry.get<TestSeriesProveder>(); }
     AllTestListProveder& list() { return app.registry.get<AllTestListProveder>(); }
-
-    TestApp app;
-    QSignalSpy shown{&app.messages, &RecordingMessages::shown};
 };
-
-HttpResponse delayed(const QByteArray& body, int ms)
-{
-    HttpResponse response = HttpResponse::json(body);
-    response.delayMs = ms;
-    return response;
-}
 
 QStringList seriesTitles(const TestSeriesProveder& holder)
 {
-    QStringList titles;
-    for (const auto& s : holder.testSeries())
-        titles << s.title.value_or(QStringLiteral("<none>"));
-    return titles;
+    return recordfields::texts(holder.testSeries(), &catalogue::TestSeriesModel::title);
 }
 
 QList<int> testIds(const AllTestListProveder& holder)
 {
-    QList<int> ids;
-    for (const auto& m : holder.mocks())
-        ids << m.id.value_or(-1);
-    return ids;
+    return recordfields::of(holder.mocks(), &catalogue::Mocks::id, -1);
 }
 
 QList<CardAction> actions(const AllTestListProveder& holder)
@@ -96,14 +81,6 @@ QList<CardAction> actions(const AllTestListProveder& holder)
     for (qsizetype i = 0; i < holder.mocks().size(); ++i)
         list << holder.cardAction(i);
     return list;
-}
-
-void addFailureRows()
-{
-    QTest::addColumn<int>("status");
-    QTest::addColumn<QByteArray>("body");
-    QTest::newRow("status 500 html") << 500 << QByteArray("<html><body>Internal Server Error</body></html>");
-    QTest::newRow("not json") << 200 << QByteArray("mocks: none");
 }
 
 } // namespace
@@ -234,7 +211,7 @@ private slots:
         QCOMPARE(run.series().testSeries().size(), 2);
 
         QSignalSpy changed(&run.series(), &Holder::changed);
-        run.app.service.setResponse("/api/mock-test-series", delayed(sectionalSeries, 50));
+        run.app.service.setResponse("/api/mock-test-series", FakeService::jsonAfter(sectionalSeries, 50));
         QCoro::Task<> load = run.series().loadTestSeriesList(2);
         QVERIFY(run.series().testSeries().isEmpty());
         QCOMPARE(changed.count(), 2);
@@ -247,7 +224,7 @@ private slots:
     // nothing half-read is kept.
     void seriesFailureRestoresOnlyTheSameType_data()
     {
-        addFailureRows();
+        LoadFailures::addUnreadableRows("mocks: none");
         QTest::newRow("object, not array") << 200 << QByteArray(R"({"series": []})");
         QTest::newRow("wrong type") << 200 << QByteArray(R"([{"id": 1}, {"id": 2, "total_tests": "3"}])");
         QTest::newRow("element not an object") << 200 << QByteArray(R"([{"id": 1}, 2])");
@@ -332,7 +309,7 @@ private slots:
         QCoro::waitFor(run.list().loadAllTestList(11, QStringLiteral("Quant")));
 
         QSignalSpy changed(&run.list(), &Holder::changed);
-        run.app.service.setResponse("/api/mock-test-list", delayed(miniList, 50));
+        run.app.service.setResponse("/api/mock-test-list", FakeService::jsonAfter(miniList, 50));
         QCoro::Task<> load = run.list().loadAllTestList(3, QStringLiteral("Mini Mock"));
         QVERIFY(run.list().isLoading());
         QVERIFY(run.list().mocks().isEmpty());
@@ -384,7 +361,7 @@ private slots:
 
     void testListFailureRestoresWhatWasShown_data()
     {
-        addFailureRows();
+        LoadFailures::addUnreadableRows("mocks: none");
         QTest::newRow("an array") << 200 << QByteArray("[]");
         QTest::newRow("pause missing") << 200
                                        << QByteArray(R"({"mocks": [], "attempted_tests": [], "results": [],)"
@@ -474,7 +451,7 @@ private slots:
     void testListKeepsOnlyTheLatestLoad()
     {
         CatalogueRun run;
-        run.app.service.enqueueResponse("/api/mock-test-list", delayed(seriesList, 150));
+        run.app.service.enqueueResponse("/api/mock-test-list", FakeService::jsonAfter(seriesList, 150));
         run.app.service.enqueueResponse("/api/mock-test-list", HttpResponse::json(miniList));
         QSignalSpy changed(&run.list(), &Holder::changed);
         QCoro::Task<> area = run.list().loadAllTestList(11, QStringLiteral("Area Test"));
@@ -501,8 +478,8 @@ private slots:
         QCoro::waitFor(run.series().loadTestSeriesList(1));
         QCoro::waitFor(run.list().loadAllTestList(11, QStringLiteral("Quant")));
 
-        run.app.service.setResponse("/api/mock-test-series", delayed(sectionalSeries, 100));
-        run.app.service.setResponse("/api/mock-test-list", delayed(miniList, 100));
+        run.app.service.setResponse("/api/mock-test-series", FakeService::jsonAfter(sectionalSeries, 100));
+        run.app.service.setResponse("/api/mock-test-list", FakeService::jsonAfter(miniList, 100));
         QCoro::Task<> seriesLoad = run.series().loadTestSeriesList(2);
         QCoro::Task<> listLoad = run.list().loadAllTestList(3, QStringLiteral("Mini Mock"));
         QCoro::waitFor(SessionEnder::endSession(false));

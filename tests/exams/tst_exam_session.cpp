@@ -1,3 +1,4 @@
+#include "support/holder_run.h"
 #include "support/log_capture.h"
 #include "support/test_app.h"
 
@@ -74,12 +75,10 @@ HttpResponse okReply(const char* message)
 }
 
 // A client with the exam holder and the holders its flows reach, and a signed-in desktop student.
-struct ExamRun {
+struct ExamRun : HolderRun<StartTestProveder, ScoreTestResultProveder> {
     explicit ExamRun(std::chrono::milliseconds timeout = WebService::defaultTimeout)
-        : app(timeout)
+        : HolderRun(timeout)
     {
-        app.registry.add<StartTestProveder>();
-        app.registry.add<ScoreTestResultProveder>();
         session().customersId = 42;
         session().examCategoryId = 1;
         session().deviceType = QStringLiteral("Windows");
@@ -109,9 +108,6 @@ struct ExamRun {
         return texts;
     }
     int ticking() const { return app.ticks.running(1000ms); }
-
-    TestApp app;
-    QSignalSpy shown{&app.messages, &RecordingMessages::shown};
 };
 
 // Makes every request to path fail in the named way from now on, so a resend before the submission
@@ -708,8 +704,7 @@ private slots:
     void repeatedTapsDoNotDoubleTheSession()
     {
         ExamRun run;
-        HttpResponse slow = HttpResponse::json(startReply(600));
-        slow.delayMs = 150;
+        HttpResponse slow = FakeService::jsonAfter(startReply(600), 150);
         run.app.service.setResponse("/api/start-test", slow);
         QCoro::Task<> first = run.exam().loadStartTestData(testId);
         QCoro::Task<> second = run.exam().loadStartTestData(testId);
@@ -804,8 +799,7 @@ private slots:
         QVERIFY(run.exam().answers().isEmpty());
 
         // A start in flight at logout opens nothing, and the next sign-in can start again.
-        HttpResponse slow = HttpResponse::json(startReply());
-        slow.delayMs = 150;
+        HttpResponse slow = FakeService::jsonAfter(startReply(), 150);
         run.app.service.setResponse("/api/start-test", slow);
         QCoro::Task<> starting = run.exam().loadStartTestData(testId);
         run.exam().dropStudentData();

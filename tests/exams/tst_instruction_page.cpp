@@ -4,7 +4,6 @@
 #include "exams/pages/exams_pages.h"
 #include "exams/pages/instruction_screen.h"
 #include "exams/start_test_proveder.h"
-#include "widgets/pane_table.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -31,15 +30,13 @@ struct Instructions : PageDriver {
         session().deviceType = deviceType;
         session().customersId = 42;
         app.registry.add<StartTestProveder>();
-        ExamsPages::registerAll(app.navigator, panes);
+        app.registerPages<ExamsPages>();
     }
     InstructionScreen* open(const QJsonObject& mock)
     {
         return static_cast<InstructionScreen*>(PageDriver::open(
             exams::pages::InstructionScreen, exams::pages::InstructionArgs{mockOf(mock)}.toArgs()));
     }
-
-    PaneTable panes;
 };
 
 } // namespace
@@ -124,8 +121,7 @@ private slots:
     void startTestIgnoresTapsWhileAStartIsPending()
     {
         Instructions driver(QStringLiteral("Windows"));
-        HttpResponse refusal = HttpResponse::json(R"({"success": false, "message": "Not now"})");
-        refusal.delayMs = 300;
+        HttpResponse refusal = FakeService::jsonAfter(R"({"success": false, "message": "Not now"})", 300);
         driver.app.service.setResponse(QStringLiteral("/api/start-test"), refusal);
         driver.open(fullMock);
         driver.click("startTestButton");

@@ -7,7 +7,6 @@
 #include "exams/score_test_result_proveder.h"
 #include "exams/start_test_proveder.h"
 #include "shell/menue_proveder.h"
-#include "widgets/pane_table.h"
 
 #include <QCoroTask>
 #include <QJsonArray>
@@ -34,7 +33,7 @@ struct Score : PageDriver {
         app.registry.add<MenueProveder>();
         app.registry.add<ScoreTestResultProveder>();
         app.registry.add<StartTestProveder>();
-        ExamsPages::registerAll(app.navigator, panes);
+        app.registerPages<ExamsPages>();
     }
     // Loads the result as a submission does, without waiting, and opens the score page at once.
     TestScoreScreen* submitAndOpen(const exams::pages::ScoreArgs& args)
@@ -47,7 +46,6 @@ struct Score : PageDriver {
         return {text("totalQuestions"), text("correct"), text("incorrect"), text("unattempted")};
     }
 
-    PaneTable panes;
     std::optional<QCoro::Task<>> loading;
 };
 
@@ -71,8 +69,7 @@ private slots:
     void ringUntilTheResultThenTheFigures()
     {
         Score driver;
-        HttpResponse slow = HttpResponse::json(resultReply({scored}));
-        slow.delayMs = 300;
+        HttpResponse slow = FakeService::jsonAfter(resultReply({scored}), 300);
         driver.app.service.setResponse(resultPath, slow);
         TestScoreScreen* page = driver.submitAndOpen(args());
         QVERIFY(page->isSpinning());

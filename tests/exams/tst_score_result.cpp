@@ -1,3 +1,5 @@
+#include "support/holder_run.h"
+#include "support/load_failures.h"
 #include "support/log_capture.h"
 #include "support/test_app.h"
 
@@ -19,24 +21,10 @@ const QByteArray goodResult =
     R"("updated_at": "2026-12-15T10:15:00.000000Z"}]})";
 const QByteArray otherResult = R"({"success": true, "result": [{"id": 9002, "marks": 12}]})";
 
-struct ScoreRun {
-    ScoreRun()
-    {
-        app.registry.add<ScoreTestResultProveder>();
-        session().customersId = 42;
-    }
+struct ScoreRun : HolderRun<ScoreTestResultProveder> {
+    ScoreRun() { session().customersId = 42; }
     ScoreTestResultProveder& score() { return app.registry.get<ScoreTestResultProveder>(); }
-
-    TestApp app;
-    QSignalSpy shown{&app.messages, &RecordingMessages::shown};
 };
-
-HttpResponse delayed(const QByteArray& body, int ms)
-{
-    HttpResponse response = HttpResponse::json(body);
-    response.delayMs = ms;
-    return response;
-}
 
 } // namespace
 
@@ -92,7 +80,7 @@ private slots:
         QVERIFY(run.score().firstResult());
 
         QSignalSpy changed(&run.score(), &Holder::changed);
-        run.app.service.setResponse("/api/test-result", delayed(goodResult, 50));
+        run.app.service.setResponse("/api/test-result", FakeService::jsonAfter(goodResult, 50));
         QCoro::Task<> load = run.score().loadResultData(101, 9001);
         // The score page pushed right after the call starts with its ring, not with the old attempt.
         QVERIFY(run.score().isLoading());
@@ -117,11 +105,7 @@ private slots:
 
     void failureEndsTheLoad_data()
     {
-        QTest::addColumn<int>("status");
-        QTest::addColumn<QByteArray>("body");
-        QTest::newRow("status 500 html")
-            << 500 << QByteArray("<html><body>Internal Server Error</body></html>");
-        QTest::newRow("not json") << 200 << QByteArray("result: none");
+        LoadFailures::addUnreadableRows("result: none");
         QTest::newRow("an array") << 200 << QByteArray(R"([{"id": 1}])");
         QTest::newRow("refused") << 200 << QByteArray(R"({"success": false, "message": "No result found"})");
         QTest::newRow("success as text")
@@ -158,7 +142,7 @@ private slots:
     void onlyTheLatestLoadIsApplied()
     {
         ScoreRun run;
-        run.app.service.enqueueResponse("/api/test-result", delayed(goodResult, 150));
+        run.app.service.enqueueResponse("/api/test-result", FakeService::jsonAfter(goodResult, 150));
         run.app.service.enqueueResponse("/api/test-result", HttpResponse::json(otherResult));
         QCoro::Task<> first = run.score().loadResultData(101, 9001);
         QCoro::Task<> second = run.score().loadResultData(102, 9002);
@@ -175,7 +159,7 @@ private slots:
         run.app.service.setResponse("/api/test-result", HttpResponse::json(otherResult));
         QCoro::waitFor(run.score().loadResultData(101, 9002));
 
-        run.app.service.setResponse("/api/test-result", delayed(goodResult, 100));
+        run.app.service.setResponse("/api/test-result", FakeService::jsonAfter(goodResult, 100));
         QCoro::Task<> load = run.score().loadResultData(101, 9001);
         static_cast<StudentDataOwner&>(run.score()).dropStudentData();
         QVERIFY(!run.score().isLoading());

@@ -14,7 +14,6 @@
 #include "shell/session_ender.h"
 #include "widgets/bottom_sheet.h"
 #include "widgets/elevated_button_widget.h"
-#include "widgets/pane_table.h"
 #include "widgets/speed_list.h"
 #include "widgets/video_view.h"
 
@@ -23,7 +22,6 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QVBoxLayout>
 
 using namespace std::chrono_literals;
 
@@ -42,11 +40,10 @@ struct PlayerRun {
         if (!demo.listen(0) || !QCoro::waitFor(engine.initialise()))
             qFatal("no demo service or no libVLC");
         PageTestApp& app = driver.app;
-        app.registry.provide<PaneTable>(&panes);
         app.registry.provide<VideoEngine>(&engine);
         app.registry.add<MenueProveder>();
         app.registry.add<LectureProveder>();
-        AppPages::registerAll(app.navigator, panes);
+        app.registerPages<AppPages>();
         setRecorded(1);
     }
     QString video(const QString& name = QStringLiteral("lecture-sample.mp4")) const
@@ -68,13 +65,9 @@ struct PlayerRun {
     // A desktop player page as the pane shows it, in a page of its own.
     LectureVideoScreen* openDesktopPlayer(Page** host = nullptr)
     {
-        auto* page = new Page;
-        auto* layout = new QVBoxLayout(page);
-        auto* player = new LectureVideoScreen(page);
-        layout->addWidget(player);
-        driver.open(page);
+        auto* player = driver.openPane<LectureVideoScreen>(new LectureVideoScreen);
         if (host)
-            *host = page;
+            *host = driver.page();
         return player;
     }
     // The sample lecture from the test's own service, which answers after delayMs (or never).
@@ -111,7 +104,6 @@ struct PlayerRun {
 
     DemoService demo;
     VideoEngine engine;
-    PaneTable panes;
     PageDriver driver;
 };
 

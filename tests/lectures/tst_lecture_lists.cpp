@@ -12,12 +12,10 @@
 #include "widgets/elevated_button_widget.h"
 #include "widgets/flow_layout.h"
 #include "widgets/loading_stack.h"
-#include "widgets/pane_table.h"
 
 #include <QCoroTask>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -32,13 +30,6 @@ const QByteArray recordedReply = R"({"access": 1, "data": [{"id": 5, "title": "P
                                  R"( "start_time": "15:00:00", "created_at": "2023-05-10T09:30:00Z"},)"
                                  R"( {"id": 6, "title": "No video"}]})";
 
-void settle()
-{
-    // The holder's notifications reach the pages, and new rows show, on the next turns of the loop.
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-}
-
 // A client with the lecture pages registered, the lecture and pane holders, and the service's three
 // list replies.
 struct ListRun {
@@ -46,10 +37,9 @@ struct ListRun {
         : driver(WebService::defaultTimeout, window)
     {
         TestApp& app = driver.app;
-        app.registry.provide<PaneTable>(&panes);
         app.registry.add<MenueProveder>();
         app.registry.add<LectureProveder>();
-        AppPages::registerAll(driver.app.navigator, panes);
+        driver.app.registerPages<AppPages>();
         session().studentId = 3;
         session().apiToken = QStringLiteral("tok");
         setReplies(liveReply, subjectsReply, recordedReply);
@@ -69,19 +59,10 @@ struct ListRun {
         QCoro::waitFor(std::move(live));
     }
     // The desktop pane in a page of its own, in a window of the run's size.
-    AllLectureScreen* openPane()
-    {
-        auto* page = new Page;
-        auto* layout = new QVBoxLayout(page);
-        auto* pane = new AllLectureScreen(page);
-        layout->addWidget(pane);
-        driver.open(page);
-        QCoreApplication::processEvents();
-        return pane;
-    }
+    AllLectureScreen* openPane() { return driver.openPane<AllLectureScreen>(new AllLectureScreen); }
     QStringList rowTitles(QWidget* in) const
     {
-        settle();
+        PageDriver::settle();
         QStringList titles;
         for (LectureRow* row : in->findChildren<LectureRow*>())
             if (row->isVisibleTo(in))
@@ -90,7 +71,7 @@ struct ListRun {
     }
     QStringList tileNames(QWidget* in) const
     {
-        settle();
+        PageDriver::settle();
         QStringList names;
         for (SubjectTile* tile : in->findChildren<SubjectTile*>())
             if (tile->isVisibleTo(in))
@@ -99,14 +80,13 @@ struct ListRun {
     }
     bool showsNoData(QWidget* in) const
     {
-        settle();
+        PageDriver::settle();
         for (QLabel* label : in->findChildren<QLabel*>(QStringLiteral("noData")))
             if (label->isVisibleTo(in))
                 return true;
         return false;
     }
 
-    PaneTable panes;
     PageDriver driver;
 };
 
@@ -186,11 +166,11 @@ private slots:
         QCOMPARE(rows.first()->button()->text(), QStringLiteral("Join"));
 
         QTest::mouseClick(recorded, Qt::LeftButton);
-        settle();
+        PageDriver::settle();
         const QList<SubjectTile*> tiles = pane->findChildren<SubjectTile*>();
         QVERIFY(!tiles.isEmpty());
         QTest::mouseClick(tiles.first(), Qt::LeftButton);
-        settle();
+        PageDriver::settle();
         auto* loading = pane->findChild<LoadingStack*>();
         QVERIFY(loading);
         QVERIFY(loading->isLoading());
@@ -307,7 +287,7 @@ private slots:
         QCOMPARE(learn->tab(), 0);
         QVERIFY(run.showsNoData(learn));
         run.loadLists();
-        settle();
+        PageDriver::settle();
         QCOMPARE(run.rowTitles(learn), (QStringList{"Ratios live", "Syllogisms live"}));
         run.driver.click(QStringLiteral("recordedTab"));
         QCOMPARE(run.tileNames(learn), (QStringList{"Quant", "Reasoning"}));

@@ -1,5 +1,7 @@
+#include "support/holder_run.h"
 #include "support/load_failures.h"
 #include "support/log_capture.h"
+#include "support/record_fields.h"
 #include "support/test_app.h"
 
 #include "lectures/lecture_proveder.h"
@@ -43,12 +45,10 @@ QByteArray recordedReply(int subject, int access = 1)
 
 // A client with the lecture holder and the desktop pane holder, and a signed-in student whose token
 // must never reach the log.
-struct LectureRun {
+struct LectureRun : HolderRun<MenueProveder, LectureProveder> {
     explicit LectureRun(std::chrono::milliseconds timeout = WebService::defaultTimeout)
-        : app(timeout)
+        : HolderRun(timeout)
     {
-        app.registry.add<MenueProveder>();
-        app.registry.add<LectureProveder>();
         session().studentId = 42;
         session().customersId = 42;
         session().apiToken = apiToken;
@@ -66,9 +66,6 @@ struct LectureRun {
             return lectures().loadSubjectData();
         return lectures().loadRecordedVideo(subject);
     }
-
-    TestApp app;
-    QSignalSpy shown{&app.messages, &RecordingMessages::shown};
 };
 
 QString endpointOf(const QString& load)
@@ -84,30 +81,12 @@ QString endpointOf(const QString& load)
 
 template<class Record> QStringList titles(const QList<Record>& list)
 {
-    QStringList texts;
-    for (const Record& record : list)
-        texts << record.title.value_or(QStringLiteral("<none>"));
-    return texts;
+    return recordfields::texts(list, &Record::title);
 }
 
 QStringList sectionNames(const LectureProveder& holder)
 {
-    QStringList names;
-    for (const auto& subject : holder.subjects())
-        names << subject.sectionName.value_or(QStringLiteral("<none>"));
-    return names;
-}
-
-void breakFrom(LectureRun& run, const QString& path, const QString& failure, const QByteArray& body)
-{
-    LoadFailures::breakFrom(run.app, path, failure, HttpResponse::json(body, 500));
-}
-
-HttpResponse delayed(const QByteArray& body, int delayMs)
-{
-    HttpResponse response = HttpResponse::json(body);
-    response.delayMs = delayMs;
-    return response;
+    return recordfields::texts(holder.subjects(), &lectures::SubjectListModel::sectionName);
 }
 
 } // namespace
@@ -234,7 +213,8 @@ private slots:
         LectureRun run;
         LogCapture log;
         run.load("recorded");
-        run.app.service.setResponse("/api/recorded_lectures", delayed(recordedReply(3, access), 50));
+        run.app.service.setResponse("/api/recorded_lectures",
+                                    FakeService::jsonAfter(recordedReply(3, access), 50));
         QCoro::Task<> load = run.lectures().loadRecordedVideo(3);
         QVERIFY(run.lectures().isLoading());
         QVERIFY(run.lectures().recordedLectures().isEmpty());
@@ -272,8 +252,9 @@ private slots:
              R"({"data": [[]], "access": 1})"},
         };
         for (const char* load : {"live", "subjects", "recorded"}) {
-            for (const char* failure : {"refused", "dropped", "time-out", "html"})
-                QTest::addRow("%s, %s", load, failure) << load << failure << QByteArray();
+            for (const LoadFailures::Unanswered& unanswered : LoadFailures::unanswered)
+                QTest::addRow("%s, %s", load, unanswered.failure)
+                    << load << unanswered.failure << QByteArray();
             for (const Shape& shape : shapes) {
                 const char* body = QByteArray(load) == "live"       ? shape.live
                                    : QByteArray(load) == "subjects" ? shape.subjects
@@ -298,7 +279,7 @@ private slots:
         const QStringList subjectsBefore = sectionNames(run.lectures());
         const QStringList recordedBefore = titles(run.lectures().recordedLectures());
 
-        breakFrom(run, endpointOf(load), failure, body);
+        LoadFailures::breakFrom(run.app, endpointOf(load), failure, body, 500);
         QSignalSpy changed(&run.lectures(), &Holder::changed);
         run.load(load);
 
@@ -383,8 +364,10 @@ private slots:
         QFETCH(int, olderDelay);
         QFETCH(int, newerDelay);
         LectureRun run;
-        run.app.service.enqueueResponse("/api/recorded_lectures", delayed(recordedReply(1, 1), olderDelay));
-        run.app.service.enqueueResponse("/api/recorded_lectures", delayed(recordedReply(2, 2), newerDelay));
+        run.app.service.enqueueResponse("/api/recorded_lectures",
+                                        FakeService::jsonAfter(recordedReply(1, 1), olderDelay));
+        run.app.service.enqueueResponse("/api/recorded_lectures",
+                                        FakeService::jsonAfter(recordedReply(2, 2), newerDelay));
         QCoro::Task<> older = run.lectures().loadRecordedVideo(1);
         QTRY_COMPARE(run.app.service.requestsTo("/api/recorded_lectures").size(), 1);
         QCoro::Task<> newer = run.lectures().loadRecordedVideo(2);
@@ -412,8 +395,8 @@ private slots:
         QFETCH(bool, subjectsFirst);
         LectureRun run;
         // The first tap's replies come after the second tap's.
-        run.app.service.enqueueResponse("/api/live_lectures", delayed(liveReply, 300));
-        run.app.service.enqueueResponse("/api/get-subjects", delayed(subjectsReply, 300));
+        run.app.service.enqueueResponse("/api/live_lectures", FakeService::jsonAfter(liveReply, 300));
+        run.app.service.enqueueResponse("/api/get-subjects", FakeService::jsonAfter(subjectsReply, 300));
         auto tap = [&] {
             std::vector<QCoro::Task<>> loads;
             loads.push_back(run.start(subjectsFirst ? "subjects" : "live"));
@@ -434,7 +417,7 @@ private slots:
     void overlappingLiveLoadsNeverDoubleTheList()
     {
         LectureRun run;
-        run.app.service.enqueueResponse("/api/live_lectures", delayed(liveReply, 200));
+        run.app.service.enqueueResponse("/api/live_lectures", FakeService::jsonAfter(liveReply, 200));
         QCoro::Task<> older = run.lectures().loadLiveLecturesData();
         QTRY_COMPARE(run.app.service.requestsTo("/api/live_lectures").size(), 1);
         QCoro::waitFor(run.lectures().loadLiveLecturesData());
@@ -507,7 +490,7 @@ private slots:
         LectureRun run;
         LogCapture log;
         run.app.service.setResponse("/api/join_lecture",
-                                    delayed(R"({"success": false, "data": "Not yet"})", 100));
+                                    FakeService::jsonAfter(R"({"success": false, "data": "Not yet"})", 100));
         auto page = std::make_unique<QObject>();
         QCoro::Task<> join =
             run.lectures().joinLectures(5, page.get(), QStringLiteral("https://x.example.com"));
@@ -589,9 +572,9 @@ private slots:
         menu.videoTypeData(QStringLiteral("play_video"));
 
         // Replies still in flight at the end of the session are never applied.
-        run.app.service.setResponse("/api/recorded_lectures", delayed(recordedReply(9), 150));
-        run.app.service.setResponse("/api/live_lectures", delayed(liveReply, 150));
-        run.app.service.setResponse("/api/join_lecture", delayed(R"({"success": true})", 150));
+        run.app.service.setResponse("/api/recorded_lectures", FakeService::jsonAfter(recordedReply(9), 150));
+        run.app.service.setResponse("/api/live_lectures", FakeService::jsonAfter(liveReply, 150));
+        run.app.service.setResponse("/api/join_lecture", FakeService::jsonAfter(R"({"success": true})", 150));
         QCoro::Task<> recorded = run.lectures().loadRecordedVideo(9);
         QCoro::Task<> live = run.lectures().loadLiveLecturesData();
         QCoro::Task<> join =

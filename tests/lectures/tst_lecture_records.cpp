@@ -1,3 +1,5 @@
+#include "support/json_fixtures.h"
+
 #include "lectures/records.h"
 
 #include <QtTest>
@@ -9,10 +11,7 @@ static_assert(!std::is_same_v<lectures::Data, lectures::RecordedListData>,
 
 namespace {
 
-QJsonObject object(const QByteArray& text)
-{
-    return QJsonDocument::fromJson(text).object();
-}
+using jsonfixtures::object;
 
 } // namespace
 

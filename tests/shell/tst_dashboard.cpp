@@ -1,3 +1,4 @@
+#include "support/json_fixtures.h"
 #include "support/log_capture.h"
 #include "support/pages/page_test_app.h"
 
@@ -9,14 +10,14 @@
 #include "lectures/lecture_proveder.h"
 #include "shell/desktop/dashboard.h"
 #include "shell/desktop/dashboard_content.h"
-#include "shell/pages/dashboard_drill_tile.h"
-#include "shell/pages/dashboard_drill_tiles.h"
-#include "shell/pages/dashboard_lecture_row.h"
 #include "shell/desktop/dashboard_notification_card.h"
 #include "shell/desktop/dashboard_notification_row.h"
 #include "shell/home_screen_provider.h"
 #include "shell/menue_proveder.h"
 #include "shell/pages/course_offer.h"
+#include "shell/pages/dashboard_drill_tile.h"
+#include "shell/pages/dashboard_drill_tiles.h"
+#include "shell/pages/dashboard_lecture_row.h"
 #include "widgets/carousel.h"
 #include "widgets/elevated_button_widget.h"
 #include "widgets/html_view.h"
@@ -80,14 +81,7 @@ QJsonObject record()
             {"purchase", QJsonArray{}}};
 }
 
-QJsonObject with(QJsonObject object, const QString& key, const QJsonValue& value)
-{
-    if (value.isUndefined())
-        object.remove(key);
-    else
-        object.insert(key, value);
-    return object;
-}
+using jsonfixtures::with;
 
 // The dashboard inside a window of its own size: W and H are the window's, the pane is narrower (as
 // beside the side menu), so the rules must follow the window.
@@ -224,8 +218,7 @@ private slots:
     {
         DashRun run;
         Dashboard* page = run.open();
-        HttpResponse slow = HttpResponse::json(QJsonDocument(record()).toJson());
-        slow.delayMs = 300;
+        HttpResponse slow = FakeService::jsonAfter(QJsonDocument(record()).toJson(), 300);
         run.app.service.setResponse("/api/index", slow);
         QCoro::Task<> loading = run.home().loadHomeScreenDetails();
         QTRY_VERIFY(page->showsSpinner());

@@ -1,3 +1,4 @@
+#include "support/json_fixtures.h"
 #include "support/log_capture.h"
 #include "support/pages/long_texts.h"
 #include "support/pages/page_test_app.h"
@@ -7,10 +8,6 @@
 #include "app/holder_table.h"
 #include "core/session_store.h"
 #include "platform/app_exit.h"
-#include "shell/pages/dashboard_drill_tile.h"
-#include "shell/pages/dashboard_drill_tiles.h"
-#include "shell/pages/dashboard_lecture_row.h"
-#include "shell/pages/menue_row.h"
 #include "shell/home_screen_provider.h"
 #include "shell/menus_proveder.h"
 #include "shell/mobile/drawer_avatar.h"
@@ -20,6 +17,10 @@
 #include "shell/mobile/home_content.h"
 #include "shell/mobile/home_course_row.h"
 #include "shell/mobile/main_drawer.h"
+#include "shell/pages/dashboard_drill_tile.h"
+#include "shell/pages/dashboard_drill_tiles.h"
+#include "shell/pages/dashboard_lecture_row.h"
+#include "shell/pages/menue_row.h"
 #include "widgets/badge.h"
 #include "widgets/carousel.h"
 #include "widgets/dialog.h"
@@ -85,14 +86,7 @@ QJsonObject record()
             {"purchase", QJsonArray{}}};
 }
 
-QJsonObject with(QJsonObject object, const QString& key, const QJsonValue& value)
-{
-    if (value.isUndefined())
-        object.remove(key);
-    else
-        object.insert(key, value);
-    return object;
-}
+using jsonfixtures::with;
 
 const QJsonValue gone = QJsonValue(QJsonValue::Undefined);
 
@@ -124,10 +118,8 @@ struct HomeRun {
     explicit HomeRun(const QSize& size = {412, 860})
         : exit([this](int code) { exitCodes << code; })
     {
-        app.registry.provide<PaneTable>(&panes);
         app.registry.provide<AppExit>(&exit);
-        HolderTable::registerAll(app.registry);
-        AppPages::registerAll(app.navigator, panes);
+        app.registerAll();
         session().deviceType = QStringLiteral("Android");
         session().customersId = session().studentId = 7;
         session().apiToken = QStringLiteral("token-7");
@@ -190,7 +182,6 @@ struct HomeRun {
     int apiRequestCount() const { return int(apiRequests().size()); }
 
     PageTestApp app;
-    PaneTable panes;
     QList<int> exitCodes;
     AppExit exit;
     QPointer<Home> home;

@@ -1,5 +1,7 @@
+#include "support/holder_run.h"
 #include "support/load_failures.h"
 #include "support/log_capture.h"
+#include "support/record_fields.h"
 #include "support/test_app.h"
 
 #include "shell/home_screen_provider.h"
@@ -24,12 +26,10 @@ const QByteArray goodList = R"([{"id": 1, "message": "one"}, {"id": 2, "message"
                             R"({"id": 3, "message": "three"}])";
 
 // A client with both holders and a signed-in student whose tokens must never reach the log.
-struct HolderRun {
-    explicit HolderRun(std::chrono::milliseconds timeout = WebService::defaultTimeout)
-        : app(timeout)
+struct HomeHoldersRun : HolderRun<HomeScreenProvider, NotificationsListProvider> {
+    explicit HomeHoldersRun(std::chrono::milliseconds timeout = WebService::defaultTimeout)
+        : HolderRun(timeout)
     {
-        app.registry.add<HomeScreenProvider>();
-        app.registry.add<NotificationsListProvider>();
         session().examCategoryId = 1;
         session().customersId = 42;
         session().deviceType = QStringLiteral("Windows");
@@ -39,32 +39,18 @@ struct HolderRun {
     }
     HomeScreenProvider& home() { return app.registry.get<HomeScreenProvider>(); }
     NotificationsListProvider& list() { return app.registry.get<NotificationsListProvider>(); }
-
-    TestApp app;
-    QSignalSpy shown{&app.messages, &RecordingMessages::shown};
 };
 
 QStringList messages(const NotificationsListProvider& holder)
 {
-    QStringList texts;
-    for (const auto& row : holder.notifications())
-        texts << row.message.value_or(QStringLiteral("<none>"));
-    return texts;
-}
-
-void breakFrom(HolderRun& run, const QString& path, const QString& failure, const QByteArray& wrongShape)
-{
-    LoadFailures::breakFrom(run.app, path, failure, HttpResponse::json(wrongShape, 500));
+    return recordfields::texts(holder.notifications(), &shell::NotificationsModel::message);
 }
 
 void addFailureRows(const QByteArray& wrongShape, const QByteArray& wrongType, const QByteArray& badElement)
 {
     QTest::addColumn<QString>("failure");
     QTest::addColumn<QByteArray>("body");
-    QTest::newRow("refused") << "refused" << QByteArray();
-    QTest::newRow("dropped connection") << "dropped" << QByteArray();
-    QTest::newRow("time-out") << "time-out" << QByteArray();
-    QTest::newRow("html error page") << "html" << QByteArray();
+    LoadFailures::addUnansweredRows();
     QTest::newRow("wrong shape") << "json" << wrongShape;
     QTest::newRow("wrong type") << "json" << wrongType;
     QTest::newRow("element not an object") << "json" << badElement;
@@ -77,7 +63,7 @@ class TestHomeHolders : public QObject {
 private slots:
     void indexSendsTheSessionFieldsInOrder()
     {
-        HolderRun run;
+        HomeHoldersRun run;
         LogCapture log;
         run.app.service.setResponse("/api/index", HttpResponse::json(goodIndex));
         QCoro::waitFor(run.home().loadHomeScreenDetails());
@@ -98,7 +84,7 @@ private slots:
 
     void notificationsLogLineSaysNullWithoutTheKey()
     {
-        HolderRun run;
+        HomeHoldersRun run;
         LogCapture log;
         run.app.service.setResponse("/api/index", HttpResponse::json(R"({"banners": []})"));
         QCoro::waitFor(run.home().loadHomeScreenDetails());
@@ -107,7 +93,7 @@ private slots:
 
     void loadingIsAnnouncedBeforeTheCallReturns()
     {
-        HolderRun run;
+        HomeHoldersRun run;
         run.app.service.setResponse("/api/index", HttpResponse::json(goodIndex));
         run.app.service.setResponse("/api/notifications", HttpResponse::json(goodList));
         QSignalSpy homeChanged(&run.home(), &Holder::changed);
@@ -129,7 +115,7 @@ private slots:
 
     void eachLoadReplacesTheWholeRecord()
     {
-        HolderRun run;
+        HomeHoldersRun run;
         run.app.service.enqueueResponse("/api/index", HttpResponse::json(goodIndex));
         run.app.service.enqueueResponse("/api/index",
                                         HttpResponse::json(R"({"courses": [], "today": "Tue"})", 500));
@@ -151,13 +137,13 @@ private slots:
     {
         QFETCH(QString, failure);
         QFETCH(QByteArray, body);
-        HolderRun run(500ms);
+        HomeHoldersRun run(500ms);
         LogCapture log;
         run.app.service.setResponse("/api/index", HttpResponse::json(goodIndex));
         QCoro::waitFor(run.home().loadHomeScreenDetails());
         const QByteArray before = run.home().model().toJson();
 
-        breakFrom(run, "/api/index", failure, body);
+        LoadFailures::breakFrom(run.app, "/api/index", failure, body, 500);
         QCoro::waitFor(run.home().loadHomeScreenDetails());
         QVERIFY(!run.home().isLoading());
         QCOMPARE(run.home().model().toJson(), before);
@@ -177,12 +163,12 @@ private slots:
     {
         QFETCH(QString, failure);
         QFETCH(QByteArray, body);
-        HolderRun run(500ms);
+        HomeHoldersRun run(500ms);
         LogCapture log;
         run.app.service.setResponse("/api/notifications", HttpResponse::json(goodList));
         QCoro::waitFor(run.list().loadNotificationsList());
 
-        breakFrom(run, "/api/notifications", failure, body);
+        LoadFailures::breakFrom(run.app, "/api/notifications", failure, body, 500);
         QCoro::waitFor(run.list().loadNotificationsList());
         QVERIFY(!run.list().isLoading());
         // Nothing half-read is kept: the list of the last good load comes back whole.
@@ -195,7 +181,7 @@ private slots:
 
     void notificationsAskForTheFirstPageOnly()
     {
-        HolderRun run;
+        HomeHoldersRun run;
         LogCapture log;
         run.app.service.setResponse("/api/notifications", HttpResponse::json(goodList));
         QCoro::waitFor(run.list().loadNotificationsList());
@@ -215,12 +201,11 @@ private slots:
 
     void notificationsAreEmptiedWhileLoading()
     {
-        HolderRun run;
+        HomeHoldersRun run;
         run.app.service.setResponse("/api/notifications", HttpResponse::json(goodList));
         QCoro::waitFor(run.list().loadNotificationsList());
 
-        HttpResponse slow = HttpResponse::json(R"([{"message": "new"}])");
-        slow.delayMs = 100;
+        HttpResponse slow = FakeService::jsonAfter(R"([{"message": "new"}])", 100);
         run.app.service.setResponse("/api/notifications", slow);
         QCoro::Task<> load = run.list().loadNotificationsList();
         QVERIFY(run.list().notifications().isEmpty());
@@ -251,7 +236,7 @@ private slots:
         QFETCH(int, firstDelay);
         QFETCH(int, secondDelay);
         QFETCH(bool, firstBroken);
-        HolderRun run;
+        HomeHoldersRun run;
         auto reply = [](const QByteArray& body, int delay, bool broken) {
             HttpResponse response =
                 broken ? HttpResponse::text("<html>oops</html>", 500) : HttpResponse::json(body);
@@ -294,7 +279,7 @@ private slots:
 
     void secretsNeverReachTheLog()
     {
-        HolderRun run;
+        HomeHoldersRun run;
         LogCapture log;
         run.app.service.setResponse("/api/index",
                                     HttpResponse::json(R"({"api_token": ")" + apiToken.toUtf8() +
@@ -310,14 +295,13 @@ private slots:
 
     void endOfSessionDropsTheRecord()
     {
-        HolderRun run;
+        HomeHoldersRun run;
         run.app.service.setResponse("/api/index", HttpResponse::json(goodIndex));
         run.app.service.setResponse("/api/notifications", HttpResponse::json(goodList));
         QCoro::waitFor(run.home().loadHomeScreenDetails());
         QCoro::waitFor(run.list().loadNotificationsList());
 
-        HttpResponse late = HttpResponse::json(goodIndex);
-        late.delayMs = 200;
+        HttpResponse late = FakeService::jsonAfter(goodIndex, 200);
         run.app.service.setResponse("/api/index", late);
         QCoro::Task<> inFlight = run.home().loadHomeScreenDetails();
         QSignalSpy changed(&run.home(), &Holder::changed);
@@ -337,9 +321,8 @@ private slots:
     // A page's registry can go while its loads wait (a test's, or the application's at exit).
     void loadOutlivingItsHolderDoesNotCrash()
     {
-        HolderRun run;
-        HttpResponse late = HttpResponse::json(goodIndex);
-        late.delayMs = 100;
+        HomeHoldersRun run;
+        HttpResponse late = FakeService::jsonAfter(goodIndex, 100);
         run.app.service.setResponse("/api/index", late);
         run.app.service.setResponse("/api/notifications", late);
         auto registry = std::make_unique<HolderRegistry>();

@@ -47,13 +47,12 @@ struct LayoutRun {
         app.registry.add<HomeScreenProvider>();
         app.registry.add<MenueProveder>();
         app.registry.add<NotificationsListProvider>();
-        app.registry.provide<PaneTable>(&panes);
         session().deviceType = QStringLiteral("Windows");
         session().userEmail = QStringLiteral("asha@example.com");
         // The real pages are registered first, so the stand-ins take their place.
-        AppPages::registerAll(app.navigator, panes);
+        app.registerPages<AppPages>();
         for (const QString& name : paneNames) {
-            panes.registerPane(name, [this, name](const QVariantMap& args) -> QWidget* {
+            app.panes.registerPane(name, [this, name](const QVariantMap& args) -> QWidget* {
                 auto* pane = new QLabel(name);
                 pane->setObjectName(name);
                 pane->setProperty("args", args);
@@ -91,7 +90,6 @@ struct LayoutRun {
     }
 
     PageTestApp app;
-    PaneTable panes;
     int alive = 0;
     int maxAlive = 0;
 };
@@ -312,8 +310,7 @@ private slots:
     {
         LayoutRun run;
         LayoutScreen* page = run.open();
-        HttpResponse slow = HttpResponse::json(notificationRows(2));
-        slow.delayMs = 200;
+        HttpResponse slow = FakeService::jsonAfter(notificationRows(2), 200);
         run.app.service.setResponse("/api/notifications", slow);
         auto& holder = run.app.registry.get<NotificationsListProvider>();
         // A tap on the badge counts as a tap on the bell.
@@ -488,7 +485,7 @@ private slots:
         QTRY_VERIFY(!dashboard);
         QVERIFY(page->showsSideMenu());
         // A pane page whose feature has not registered it yet stays empty too.
-        run.panes.registerPane(QStringLiteral("BlogScreen"), {});
+        run.app.panes.registerPane(QStringLiteral("BlogScreen"), {});
         run.menu().updateScreen(QStringLiteral("Blog"));
         QVERIFY(!run.settledPane(page));
         QCOMPARE(page->paneHost()->paneName(), QStringLiteral("BlogScreen"));

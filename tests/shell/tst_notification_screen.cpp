@@ -157,8 +157,7 @@ private slots:
     {
         ScreenRun run;
         run.load(threeRows);
-        HttpResponse slow = HttpResponse::json(R"([{"message": "fresh"}])");
-        slow.delayMs = 200;
+        HttpResponse slow = FakeService::jsonAfter(R"([{"message": "fresh"}])", 200);
         run.app.service.setResponse("/api/notifications", slow);
         // A bell tap: the load starts and the page is pushed at once.
         QCoro::Task<> load = run.holder().loadNotificationsList();

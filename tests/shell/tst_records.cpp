@@ -1,3 +1,5 @@
+#include "support/json_fixtures.h"
+
 #include "core/web_reply.h"
 #include "shell/records.h"
 
@@ -10,14 +12,7 @@ using namespace shell;
 
 namespace {
 
-QJsonObject object(const QByteArray& text)
-{
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
-        qFatal("bad fixture: %s", text.constData());
-    return document.object();
-}
+using jsonfixtures::object;
 
 // The key a reader names when it refuses the object, or "" when it accepts it.
 QString refusedKey(const QJsonObject& reply)

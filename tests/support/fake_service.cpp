@@ -56,6 +56,13 @@ void FakeService::enqueueResponse(const QString& path, HttpResponse response)
     m_queued[path].enqueue(std::move(response));
 }
 
+HttpResponse FakeService::jsonAfter(const QByteArray& body, int delayMs)
+{
+    HttpResponse response = HttpResponse::json(body);
+    response.delayMs = delayMs;
+    return response;
+}
+
 QList<FakeService::Request> FakeService::requestsTo(const QString& path) const
 {
     QList<Request> matching;

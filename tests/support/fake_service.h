@@ -35,6 +35,8 @@ public:
     void setResponse(const QString& path, HttpResponse response);
     // A one-shot answer, used before the standing one; several queue up in order.
     void enqueueResponse(const QString& path, HttpResponse response);
+    // A JSON answer of status 200 that leaves delayMs after the request came in.
+    static HttpResponse jsonAfter(const QByteArray& body, int delayMs);
 
     const QList<Request>& requests() const { return m_requests; }
     QList<Request> requestsTo(const QString& path) const;

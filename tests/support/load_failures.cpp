@@ -4,6 +4,27 @@
 
 #include <QTcpServer>
 
+void LoadFailures::addListRows(const QByteArray& wrongShape, const QByteArray& wrongTypeAfterOne,
+                               const QByteArray& notAnObjectAfterOne)
+{
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("kept");
+    addUnansweredRows(0);
+    QTest::newRow("not json") << "json" << QByteArray("[{\"id\": 1},") << 0;
+    QTest::newRow("object, not a list") << "json" << wrongShape << 0;
+    QTest::newRow("wrong type in second") << "json" << wrongTypeAfterOne << 1;
+    QTest::newRow("second not an object") << "json" << notAnObjectAfterOne << 1;
+}
+
+void LoadFailures::addUnreadableRows(const QByteArray& notJson)
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::newRow("status 500 html") << 500 << QByteArray("<html><body>Internal Server Error</body></html>");
+    QTest::newRow("not json") << 200 << notJson;
+}
+
 QString LoadFailures::refusingBaseUrl()
 {
     QTcpServer probe;

@@ -3,10 +3,7 @@
 #include "demo_service.h"
 #include "support/pages/page_test_app.h"
 
-#include "app/app_pages.h"
-#include "app/holder_table.h"
 #include "core/session.h"
-#include "widgets/pane_table.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -21,9 +18,7 @@ struct DemoPagesApp {
         : demo(QStringLiteral(QUORVIA_DEMO_DATA_DIR))
         , listening(demo.listen(0))
     {
-        app.registry.provide<PaneTable>(&panes);
-        HolderTable::registerAll(app.registry);
-        AppPages::registerAll(app.navigator, panes);
+        app.registerAll();
         const QString origin = QStringLiteral("http://127.0.0.1:%1").arg(demo.port());
         session().apiBaseUrl = origin + QStringLiteral("/api");
         session().mediaBaseUrl = origin + QStringLiteral("/media");
@@ -69,6 +64,5 @@ struct DemoPagesApp {
     DemoService demo;
     const bool listening;
     PageTestApp app;
-    PaneTable panes;
     QSignalSpy shown{&app.messenger, &Messenger::shown};
 };

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTextDocumentFragment>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <chrono>
@@ -43,6 +44,33 @@ public:
         if (!page)
             qFatal("no page %s is registered", qPrintable(name));
         return show(page);
+    }
+    // The pane page inside a page of its own, as it stands in the layout's content pane; that page
+    // becomes the page under test once the pane has settled.
+    template<class P = QWidget> P* openPane(QWidget* pane)
+    {
+        auto* host = new Page;
+        auto* layout = new QVBoxLayout(host);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(pane);
+        open(host);
+        settle();
+        return qobject_cast<P*>(pane);
+    }
+    // The registered pane page of that name, opened as above.
+    template<class P = QWidget> P* openPane(const QString& name, const QVariantMap& args = {})
+    {
+        QWidget* pane = app.panes.create(name, args);
+        if (!pane)
+            qFatal("no pane %s is registered", qPrintable(name));
+        return openPane<P>(pane);
+    }
+    // Lets queued refreshes, layouts and first paints run: a holder's notification reaches its pages
+    // and new rows show on the next turns of the event loop.
+    static void settle(int turns = 5)
+    {
+        for (int i = 0; i < turns; ++i)
+            QCoreApplication::processEvents();
     }
     // Makes the navigator's top page the page under test (after the page under test opened it).
     Page* followTop() { return show(app.navigator.top()); }
