@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
 #include <functional>
@@ -17,6 +18,7 @@ public:
 
     void registerPane(const QString& name, Factory factory);
     bool hasPane(const QString& name) const;
+    QStringList paneNames() const { return m_factories.keys(); }
     // A new pane page built with args; a name without a factory (an empty one too) writes one log line
     // naming it and builds nothing.
     QWidget* create(const QString& name, const QVariantMap& args = {}) const;
