@@ -24,7 +24,7 @@ struct Opened {
     QVariantMap args;
 };
 
-// The names of the application's own registration, on the screen set the session runs.
+// The application's own registration of every page and pane.
 struct Registration {
     Registration() { AppPages::registerAll(navigator, panes); }
     Navigator navigator;
@@ -141,10 +141,9 @@ private slots:
         QTest::newRow("score, phone")
             << phone << score << QStringList{"TestScoreScreen"} << scoreArgs << "Home"
             << "";
-        QTest::newRow("score without a title")
-            << phone << untitledScore << QStringList{"TestScoreScreen"}
-            << QVariantMap{{"totalQuestions", 3}, {"title", QVariant()}} << "Home"
-            << "";
+        QTest::newRow("score without a title") << phone << untitledScore << QStringList{"TestScoreScreen"}
+                                               << QVariantMap{{"totalQuestions", 3}} << "Home"
+                                               << "";
         QTest::newRow("speed math, desktop") << desk << speedMath << QStringList{} << none << "speed-math"
                                              << "";
         QTest::newRow("speed math, phone") << phone << speedMath << QStringList{"SpeedMathTestScreen"}
