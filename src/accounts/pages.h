@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/page_args.h"
+
 #include <QJsonValue>
 #include <QLatin1String>
 #include <QString>
@@ -29,19 +31,16 @@ struct ProfileCompletionArgs {
     QString lastName;
     QString apiToken;
 
-    QVariantMap toArgs() const
+    static constexpr auto fields()
     {
-        return {{QStringLiteral("email"), email},
-                {QStringLiteral("firstName"), firstName},
-                {QStringLiteral("lastName"), lastName},
-                {QStringLiteral("apiToken"), apiToken}};
+        using M = ProfileCompletionArgs;
+        return std::tuple{json::field("email", &M::email), json::field("firstName", &M::firstName),
+                          json::field("lastName", &M::lastName), json::field("apiToken", &M::apiToken)};
     }
+    QVariantMap toArgs() const { return page_args::toArgs(*this); }
     static ProfileCompletionArgs fromArgs(const QVariantMap& args)
     {
-        return {args.value(QStringLiteral("email")).toString(),
-                args.value(QStringLiteral("firstName")).toString(),
-                args.value(QStringLiteral("lastName")).toString(),
-                args.value(QStringLiteral("apiToken")).toString()};
+        return page_args::fromArgs<ProfileCompletionArgs>(args);
     }
 };
 
@@ -51,26 +50,23 @@ struct CodeArgs {
     QJsonValue otp;
     QString email;
 
-    QVariantMap toArgs() const
+    static constexpr auto fields()
     {
-        return {{QStringLiteral("otp"), QVariant::fromValue(otp)}, {QStringLiteral("email"), email}};
+        return std::tuple{json::field("otp", &CodeArgs::otp), json::field("email", &CodeArgs::email)};
     }
-    static CodeArgs fromArgs(const QVariantMap& args)
-    {
-        const QVariant code = args.value(QStringLiteral("otp"));
-        return {code.canConvert<QJsonValue>() ? code.value<QJsonValue>() : QJsonValue(),
-                args.value(QStringLiteral("email")).toString()};
-    }
+    QVariantMap toArgs() const { return page_args::toArgs(*this); }
+    static CodeArgs fromArgs(const QVariantMap& args) { return page_args::fromArgs<CodeArgs>(args); }
 };
 
 // The phone reset page (NewPasswordScreen): the address whose password is set.
 struct NewPasswordArgs {
     QString email;
 
-    QVariantMap toArgs() const { return {{QStringLiteral("email"), email}}; }
+    static constexpr auto fields() { return std::tuple{json::field("email", &NewPasswordArgs::email)}; }
+    QVariantMap toArgs() const { return page_args::toArgs(*this); }
     static NewPasswordArgs fromArgs(const QVariantMap& args)
     {
-        return {args.value(QStringLiteral("email")).toString()};
+        return page_args::fromArgs<NewPasswordArgs>(args);
     }
 };
 
@@ -82,10 +78,15 @@ struct ChangePasswordArgs {
     QString email;
     int mode = 0;
 
-    QVariantMap toArgs() const { return {{QStringLiteral("email"), email}, {QStringLiteral("mode"), mode}}; }
+    static constexpr auto fields()
+    {
+        return std::tuple{json::field("email", &ChangePasswordArgs::email),
+                          json::field("mode", &ChangePasswordArgs::mode)};
+    }
+    QVariantMap toArgs() const { return page_args::toArgs(*this); }
     static ChangePasswordArgs fromArgs(const QVariantMap& args)
     {
-        return {args.value(QStringLiteral("email")).toString(), args.value(QStringLiteral("mode")).toInt()};
+        return page_args::fromArgs<ChangePasswordArgs>(args);
     }
 };
 

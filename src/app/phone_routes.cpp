@@ -39,13 +39,13 @@ void PhoneRoutes::showExam()
 void PhoneRoutes::showCourseCatalogue()
 {
     loadCourseCatalogue();
-    open(courses::pages::CoursesScreen, {{QStringLiteral("title"), QString()}});
+    open(courses::pages::CoursesScreen, courses::pages::CatalogueArgs{}.toArgs());
 }
 
 void PhoneRoutes::showDrill(const drills::pages::DrillArgs& args)
 {
     if (args.drill == drills::pages::Drill::SpeedMath)
-        open(drills::pages::SpeedMathTestScreen, {{QStringLiteral("testCount"), args.testCount}});
+        open(drills::pages::SpeedMathTestScreen, args.toArgs());
     else
         open(drills::pages::VocabularyTestScreen);
 }

@@ -2,9 +2,10 @@
 
 #include "records.h"
 
+#include "core/page_args.h"
+
 #include <QLatin1String>
 #include <QString>
-#include <QVariant>
 #include <QVariantMap>
 
 #include <optional>
@@ -25,25 +26,15 @@ inline constexpr QLatin1String BlogScreen{"BlogScreen"};
 inline constexpr QLatin1String BlogList{"BlogList"};
 inline constexpr QLatin1String BlogDetail{"BlogDetail"};
 
-namespace detail {
-inline QVariant optionalText(const std::optional<QString>& value)
-{
-    return value ? QVariant(*value) : QVariant();
-}
-inline std::optional<QString> optionalText(const QVariant& value)
-{
-    return value.isValid() && !value.isNull() ? std::optional<QString>(value.toString()) : std::nullopt;
-}
-} // namespace detail
-
 // CoursesScreen: the text before " Courses" in its title bar.
 struct CatalogueArgs {
     QString title;
 
-    QVariantMap toArgs() const { return {{QStringLiteral("title"), title}}; }
+    static constexpr auto fields() { return std::tuple{json::field("title", &CatalogueArgs::title)}; }
+    QVariantMap toArgs() const { return page_args::toArgs(*this); }
     static CatalogueArgs fromArgs(const QVariantMap& args)
     {
-        return {args.value(QStringLiteral("title")).toString()};
+        return page_args::fromArgs<CatalogueArgs>(args);
     }
 };
 
@@ -52,16 +43,13 @@ struct CourseArgs {
     std::optional<QString> courseName;
     CoursesListModel course;
 
-    QVariantMap toArgs() const
+    static constexpr auto fields()
     {
-        return {{QStringLiteral("title"), detail::optionalText(courseName)},
-                {QStringLiteral("course"), QVariant::fromValue(course)}};
+        return std::tuple{json::field("title", &CourseArgs::courseName),
+                          json::field("course", &CourseArgs::course)};
     }
-    static CourseArgs fromArgs(const QVariantMap& args)
-    {
-        return {detail::optionalText(args.value(QStringLiteral("title"))),
-                args.value(QStringLiteral("course")).value<CoursesListModel>()};
-    }
+    QVariantMap toArgs() const { return page_args::toArgs(*this); }
+    static CourseArgs fromArgs(const QVariantMap& args) { return page_args::fromArgs<CourseArgs>(args); }
 };
 
 // PopularCouresDetails and OrderDetails: the order's number and the order shown.
@@ -69,17 +57,13 @@ struct OrderArgs {
     std::optional<int> orderId;
     MyOrdersCoursesModel order;
 
-    QVariantMap toArgs() const
+    static constexpr auto fields()
     {
-        return {{QStringLiteral("orderId"), orderId ? QVariant(*orderId) : QVariant()},
-                {QStringLiteral("order"), QVariant::fromValue(order)}};
+        return std::tuple{json::field("orderId", &OrderArgs::orderId),
+                          json::field("order", &OrderArgs::order)};
     }
-    static OrderArgs fromArgs(const QVariantMap& args)
-    {
-        const QVariant id = args.value(QStringLiteral("orderId"));
-        return {id.isValid() && !id.isNull() ? std::optional<int>(id.toInt()) : std::nullopt,
-                args.value(QStringLiteral("order")).value<MyOrdersCoursesModel>()};
-    }
+    QVariantMap toArgs() const { return page_args::toArgs(*this); }
+    static OrderArgs fromArgs(const QVariantMap& args) { return page_args::fromArgs<OrderArgs>(args); }
 };
 
 // BlogDetail: the article's 0-based place in the feed and the texts it shows.
@@ -95,23 +79,18 @@ struct BlogDetailArgs {
     {
         return {index, blog.blogTitle, blog.blogImage, blog.blogDiscription, blog.blogStatus, blog.createdAt};
     }
-    QVariantMap toArgs() const
+    static constexpr auto fields()
     {
-        return {{QStringLiteral("index"), index},
-                {QStringLiteral("blogTitle"), detail::optionalText(blogTitle)},
-                {QStringLiteral("blogImage"), detail::optionalText(blogImage)},
-                {QStringLiteral("blogDiscription"), detail::optionalText(blogDiscription)},
-                {QStringLiteral("blogStatus"), detail::optionalText(blogStatus)},
-                {QStringLiteral("createdAt"), detail::optionalText(createdAt)}};
+        using M = BlogDetailArgs;
+        return std::tuple{
+            json::field("index", &M::index),           json::field("blogTitle", &M::blogTitle),
+            json::field("blogImage", &M::blogImage),   json::field("blogDiscription", &M::blogDiscription),
+            json::field("blogStatus", &M::blogStatus), json::field("createdAt", &M::createdAt)};
     }
+    QVariantMap toArgs() const { return page_args::toArgs(*this); }
     static BlogDetailArgs fromArgs(const QVariantMap& args)
     {
-        return {args.value(QStringLiteral("index")).toInt(),
-                detail::optionalText(args.value(QStringLiteral("blogTitle"))),
-                detail::optionalText(args.value(QStringLiteral("blogImage"))),
-                detail::optionalText(args.value(QStringLiteral("blogDiscription"))),
-                detail::optionalText(args.value(QStringLiteral("blogStatus"))),
-                detail::optionalText(args.value(QStringLiteral("createdAt")))};
+        return page_args::fromArgs<BlogDetailArgs>(args);
     }
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/page_args.h"
+
 #include <QLatin1String>
 #include <QString>
 #include <QVariantMap>
@@ -13,10 +15,15 @@ inline constexpr QLatin1String VocabularyScoreScreen{"VocabularyScoreScreen"};
 
 enum class Drill { SpeedMath, Vocabulary };
 
-// The drill page of a run of testCount questions.
+// The drill page of a run of testCount questions. The page's name says which drill it is, so only the
+// length travels as its argument.
 struct DrillArgs {
     Drill drill = Drill::SpeedMath;
     int testCount = 0;
+
+    static constexpr auto fields() { return std::tuple{json::field("testCount", &DrillArgs::testCount)}; }
+    QVariantMap toArgs() const { return page_args::toArgs(*this); }
+    static DrillArgs fromArgs(const QVariantMap& args) { return page_args::fromArgs<DrillArgs>(args); }
 };
 
 // VocabularyScoreScreen(correctAnswers, total, title).
@@ -25,16 +32,16 @@ struct DrillResultArgs {
     int total = 0;
     QString title;
 
-    QVariantMap toArgs() const
+    static constexpr auto fields()
     {
-        return {{QStringLiteral("correctAnswers"), correctAnswers},
-                {QStringLiteral("total"), total},
-                {QStringLiteral("title"), title}};
+        using M = DrillResultArgs;
+        return std::tuple{json::field("correctAnswers", &M::correctAnswers), json::field("total", &M::total),
+                          json::field("title", &M::title)};
     }
+    QVariantMap toArgs() const { return page_args::toArgs(*this); }
     static DrillResultArgs fromArgs(const QVariantMap& args)
     {
-        return {args.value(QStringLiteral("correctAnswers")).toInt(),
-                args.value(QStringLiteral("total")).toInt(), args.value(QStringLiteral("title")).toString()};
+        return page_args::fromArgs<DrillResultArgs>(args);
     }
 };
 

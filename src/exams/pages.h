@@ -2,10 +2,10 @@
 
 #include "catalogue_records.h"
 
-#include <QJsonDocument>
+#include "core/page_args.h"
+
 #include <QLatin1String>
 #include <QString>
-#include <QVariant>
 #include <QVariantMap>
 
 #include <optional>
@@ -34,37 +34,26 @@ struct ScoreArgs {
     std::optional<int> totalMarks;
     std::optional<QString> mockDuration;
 
-    QVariantMap toArgs() const
+    static constexpr auto fields()
     {
-        QVariantMap args{{QStringLiteral("totalQuestions"), totalQuestions},
-                         {QStringLiteral("title"), title ? QVariant(*title) : QVariant()}};
-        if (totalMarks)
-            args.insert(QStringLiteral("totalMarks"), *totalMarks);
-        if (mockDuration)
-            args.insert(QStringLiteral("mockDuration"), *mockDuration);
-        return args;
+        using M = ScoreArgs;
+        return std::tuple{json::field("totalQuestions", &M::totalQuestions), json::field("title", &M::title),
+                          json::field("totalMarks", &M::totalMarks),
+                          json::field("mockDuration", &M::mockDuration)};
     }
-    static ScoreArgs fromArgs(const QVariantMap& args)
-    {
-        const QVariant title = args.value(QStringLiteral("title"));
-        const QVariant marks = args.value(QStringLiteral("totalMarks"));
-        const QVariant duration = args.value(QStringLiteral("mockDuration"));
-        return {args.value(QStringLiteral("totalQuestions")).toInt(),
-                title.isValid() ? std::optional<QString>(title.toString()) : std::nullopt,
-                marks.isValid() ? std::optional<int>(marks.toInt()) : std::nullopt,
-                duration.isValid() ? std::optional<QString>(duration.toString()) : std::nullopt};
-    }
+    QVariantMap toArgs() const { return page_args::toArgs(*this); }
+    static ScoreArgs fromArgs(const QVariantMap& args) { return page_args::fromArgs<ScoreArgs>(args); }
 };
 
 // InstructionScreen: the catalogue record of the test card that opened it.
 struct InstructionArgs {
     catalogue::Mocks mock;
 
-    QVariantMap toArgs() const { return {{QStringLiteral("mock"), QString::fromUtf8(mock.toJson())}}; }
+    static constexpr auto fields() { return std::tuple{json::field("mock", &InstructionArgs::mock)}; }
+    QVariantMap toArgs() const { return page_args::toArgs(*this); }
     static InstructionArgs fromArgs(const QVariantMap& args)
     {
-        const QByteArray json = args.value(QStringLiteral("mock")).toString().toUtf8();
-        return {catalogue::Mocks::fromJson(QJsonDocument::fromJson(json).object())};
+        return page_args::fromArgs<InstructionArgs>(args);
     }
 };
 
@@ -72,11 +61,9 @@ struct InstructionArgs {
 struct ListArgs {
     QString title;
 
-    QVariantMap toArgs() const { return {{QStringLiteral("title"), title}}; }
-    static ListArgs fromArgs(const QVariantMap& args)
-    {
-        return {args.value(QStringLiteral("title")).toString()};
-    }
+    static constexpr auto fields() { return std::tuple{json::field("title", &ListArgs::title)}; }
+    QVariantMap toArgs() const { return page_args::toArgs(*this); }
+    static ListArgs fromArgs(const QVariantMap& args) { return page_args::fromArgs<ListArgs>(args); }
 };
 
 } // namespace exams::pages

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/page_args.h"
+
 #include <QLatin1String>
 #include <QString>
 #include <QVariantMap>
@@ -22,20 +24,15 @@ struct LearnPlaylistArgs {
     std::optional<QString> videoUrl;
     QString title;
 
-    QVariantMap toMap() const
+    static constexpr auto fields()
     {
-        QVariantMap map{{QStringLiteral("title"), title}};
-        if (videoUrl)
-            map.insert(QStringLiteral("videoUrl"), *videoUrl);
-        return map;
+        return std::tuple{json::field("videoUrl", &LearnPlaylistArgs::videoUrl),
+                          json::field("title", &LearnPlaylistArgs::title)};
     }
-    static LearnPlaylistArgs fromMap(const QVariantMap& map)
+    QVariantMap toArgs() const { return page_args::toArgs(*this); }
+    static LearnPlaylistArgs fromArgs(const QVariantMap& args)
     {
-        LearnPlaylistArgs args;
-        if (map.contains(QStringLiteral("videoUrl")))
-            args.videoUrl = map.value(QStringLiteral("videoUrl")).toString();
-        args.title = map.value(QStringLiteral("title")).toString();
-        return args;
+        return page_args::fromArgs<LearnPlaylistArgs>(args);
     }
 };
 

@@ -14,7 +14,7 @@ MenueProveder::MenueProveder(QObject* parent)
 
 void MenueProveder::updateScreen(const QString& name)
 {
-    if (name != QLatin1String("Test"))
+    if (name != shell::screens::Test)
         m_testMenuOpen = false;
     m_screenName = name;
     log("CatelougeBool:  " + boolText(m_testMenuOpen));

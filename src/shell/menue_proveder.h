@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/holder.h"
+#include "shell/pages.h"
 
 #include <QString>
 
@@ -36,7 +37,7 @@ public:
 
 private:
     bool m_testMenuOpen = false;
-    QString m_screenName = QStringLiteral("Home");
+    QString m_screenName = shell::screens::Home;
     QString m_testType = QStringLiteral("Area Test");
     QString m_videoType;
     std::vector<TimerCloser> m_timerClosers;

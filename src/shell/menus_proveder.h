@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/holder.h"
+#include "shell/pages.h"
 
 #include <QString>
 
@@ -14,5 +15,5 @@ public:
     void showData(const QString& menu);
 
 private:
-    QString m_selectedMenu = QStringLiteral("Home");
+    QString m_selectedMenu = shell::screens::Home;
 };

@@ -2,6 +2,7 @@
 
 #include "overlay.h"
 
+#include "core/log.h"
 #include "core/session.h"
 
 #include <QAbstractButton>
@@ -81,8 +82,11 @@ Page* Navigator::open(const QString& name, const QVariantMap& args)
 {
     emit pageOpened(name, args);
     const auto factory = m_factories.constFind(name);
-    if (factory == m_factories.constEnd() || !*factory)
+    if (factory == m_factories.constEnd() || !*factory) {
+        // A name nobody registered is a slip in the code: said once, and the stack stays as it is.
+        logWarning(QStringLiteral("No page is registered as \"%1\"").arg(name));
         return nullptr;
+    }
     Page* page = (*factory)(args);
     if (page)
         push(page);

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPointer>
 #include <QStackedWidget>
+#include <QStringList>
 #include <QVariantMap>
 
 #include <functional>
@@ -32,7 +33,9 @@ public:
 
     void registerPage(const QString& name, Factory factory);
     bool hasPage(const QString& name) const;
-    // Announces the request and, when the page's factory is registered, pushes a new instance of it.
+    QStringList pageNames() const { return m_factories.keys(); }
+    // Announces the request and, when the page's factory is registered, pushes a new instance of it; a
+    // name nobody registered writes one log line naming it and opens nothing.
     Page* open(const QString& name, const QVariantMap& args = {});
 
     // Takes ownership of the page.

@@ -1,5 +1,7 @@
 #include "pane_table.h"
 
+#include "core/log.h"
+
 #include <QWidget>
 
 void PaneTable::registerPane(const QString& name, Factory factory)
@@ -15,7 +17,10 @@ bool PaneTable::hasPane(const QString& name) const
 
 QWidget* PaneTable::create(const QString& name, const QVariantMap& args) const
 {
-    if (name.isEmpty() || !hasPane(name))
+    if (!hasPane(name)) {
+        // A pane state that names no registered pane is a slip in the code: said once, the pane stays empty.
+        logWarning(QStringLiteral("No pane is registered as \"%1\"").arg(name));
         return nullptr;
+    }
     return m_factories.value(name)(args);
 }

@@ -2,13 +2,16 @@
 #include "support/pages/page_test_app.h"
 
 #include "accounts/pages.h"
+#include "app/app_pages.h"
 #include "app/holder_table.h"
 #include "drills/pages.h"
 #include "drills/speed_math_test_provider.h"
 #include "drills/vocabulary_test_provider.h"
 #include "exams/all_test_list_proveder.h"
 #include "exams/pages.h"
+#include "shell/desktop/pane_choice.h"
 #include "shell/menue_proveder.h"
+#include "widgets/pane_table.h"
 
 #include <QtTest>
 
@@ -21,7 +24,15 @@ struct Opened {
     QVariantMap args;
 };
 
-// The application's routes over a navigator that records what they open.
+// The application's own registration of every page and pane.
+struct Registration {
+    Registration() { AppPages::registerAll(navigator, panes); }
+    Navigator navigator;
+    PaneTable panes;
+};
+
+// The application's routes over a navigator that records what they open: every page name the
+// application registers opens a blank page here.
 struct RouteRun {
     explicit RouteRun(const QString& device)
     {
@@ -31,15 +42,11 @@ struct RouteRun {
         app.service.setResponse("/api/get-courses", HttpResponse::json("[]"));
         app.service.setResponse("/api/index", HttpResponse::json("{}"));
         app.service.setResponse("/api/notifications", HttpResponse::json("[]"));
-        for (const QString& name : QStringList{"NewLoginScreen", "LoginScreen", "LayoutScreen", "Home"})
+        for (const QString& name : PageTestApp::applicationNames().pages)
             app.navigator.registerPage(name, [this, name](const QVariantMap& args) {
                 opened.append({name, args});
                 return new Page;
             });
-        QObject::connect(&app.navigator, &Navigator::pageOpened, &app.navigator, [this](const QString& name) {
-            if (!app.navigator.hasPage(name))
-                opened.append({name, {}});
-        });
         app.navigator.push(new Page); // the splash
     }
     QStringList pages() const
@@ -134,10 +141,9 @@ private slots:
         QTest::newRow("score, phone")
             << phone << score << QStringList{"TestScoreScreen"} << scoreArgs << "Home"
             << "";
-        QTest::newRow("score without a title")
-            << phone << untitledScore << QStringList{"TestScoreScreen"}
-            << QVariantMap{{"totalQuestions", 3}, {"title", QVariant()}} << "Home"
-            << "";
+        QTest::newRow("score without a title") << phone << untitledScore << QStringList{"TestScoreScreen"}
+                                               << QVariantMap{{"totalQuestions", 3}} << "Home"
+                                               << "";
         QTest::newRow("speed math, desktop") << desk << speedMath << QStringList{} << none << "speed-math"
                                              << "";
         QTest::newRow("speed math, phone") << phone << speedMath << QStringList{"SpeedMathTestScreen"}
@@ -242,6 +248,8 @@ private slots:
     void noScorePageNoChangeOfTheStack()
     {
         RouteRun run(QStringLiteral("Windows"));
+        run.app.navigator.registerPage(exams::pages::TestScoreScreen,
+                                       [](const QVariantMap&) { return nullptr; });
         for (const char* name : {"LayoutScreen", "InstructionScreen", "StartExamScreen"})
             run.app.navigator.push(new NamedPage(QString::fromLatin1(name)));
         run.app.appRoutes.showScore({7, QStringLiteral("Quant Mock 1"), {}, {}});
@@ -305,6 +313,50 @@ private slots:
         run.app.appRoutes.restartAtLogin();
         QCOMPARE(run.app.navigator.depth(), 2);
         QCOMPARE(run.pages().last(), login);
+    }
+
+    // Every page name that a route opens and every pane that it leaves the desktop layout on is one that
+    // the application registers, on each screen set; a name only a route knows would open nothing.
+    void everyRouteNameIsRegistered_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::newRow("desktop") << "Windows";
+        QTest::newRow("phone") << "Android";
+    }
+    void everyRouteNameIsRegistered()
+    {
+        QFETCH(QString, device);
+        const QList<Route> routes{
+            [](Routes& r) { r.showLogin(); },
+            [](Routes& r) { r.restartAtLogin(); },
+            [](Routes& r) { r.showHome(); },
+            [](Routes& r) { r.goHome(); },
+            [](Routes& r) { r.showProfileCompletion({}); },
+            [](Routes& r) { r.showExam(); },
+            [](Routes& r) { r.showScore({}); },
+            [](Routes& r) { r.showCourseCatalogue(); },
+            [](Routes& r) {
+                r.showDrill({drills::pages::Drill::SpeedMath, 2});
+            },
+            [](Routes& r) {
+                r.showDrill({drills::pages::Drill::Vocabulary, 2});
+            },
+            [](Routes& r) { r.showDrillResult({}); },
+        };
+        int opened = 0;
+        for (const Route& route : routes) {
+            RouteRun run(device);
+            const Registration registration;
+            route(run.app.appRoutes);
+            for (const Navigator::Request& request : std::as_const(run.app.openedPages)) {
+                QVERIFY2(registration.navigator.hasPage(request.page), qPrintable(request.page));
+                ++opened;
+            }
+            const MenueProveder& menu = run.app.registry.get<MenueProveder>();
+            const QString pane = PaneChoice::paneFor(menu.screenName(), menu.testType(), menu.videoType());
+            QVERIFY2(registration.panes.hasPane(pane), qPrintable(menu.screenName()));
+        }
+        QVERIFY(opened >= routes.size() - 2); // the desktop drills only switch the pane
     }
 };
 

@@ -203,7 +203,9 @@ private slots:
         std::unique_ptr<QWidget> drill(table.create(name, PaneChoice::argsFor(name)));
         QVERIFY(drill);
         QCOMPARE(seen, QVariantMap({{"testCount", 0}}));
+        QTest::ignoreMessage(QtWarningMsg, "No pane is registered as \"BlogScreen\"");
         QVERIFY(!table.create(QStringLiteral("BlogScreen")));
+        QTest::ignoreMessage(QtWarningMsg, "No pane is registered as \"\"");
         QVERIFY(!table.create(QString()));
         QVERIFY(PaneChoice::argsFor(QStringLiteral("VocabularyTestScreen")).isEmpty());
     }
@@ -479,12 +481,15 @@ private slots:
         LayoutRun run;
         LayoutScreen* page = run.open();
         QPointer<QWidget> dashboard = run.settledPane(page);
+        // A screen name without a pane is a slip, said in the log.
+        QTest::ignoreMessage(QtWarningMsg, "No pane is registered as \"\"");
         run.menu().updateScreen(QStringLiteral("Nowhere"));
         QVERIFY(!run.settledPane(page));
         QCOMPARE(page->paneHost()->paneName(), QString());
         QTRY_VERIFY(!dashboard);
         QVERIFY(page->showsSideMenu());
-        // A pane page whose feature has not registered it yet stays empty too.
+        // A pane page whose feature has not registered it stays empty too, and is named in the log.
+        QTest::ignoreMessage(QtWarningMsg, "No pane is registered as \"BlogScreen\"");
         run.app.panes.registerPane(QStringLiteral("BlogScreen"), {});
         run.menu().updateScreen(QStringLiteral("Blog"));
         QVERIFY(!run.settledPane(page));

@@ -5,6 +5,7 @@
 #include "widgets/icons.h"
 #include "widgets/messenger.h"
 #include "widgets/navigator.h"
+#include "widgets/pane_table.h"
 #include "widgets/side_sheet.h"
 #include "widgets/snack_bar.h"
 
@@ -12,6 +13,7 @@
 #include <QJsonDocument>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -99,6 +101,7 @@ private slots:
     void escapeClosesOnlyTheTopOverlay();
     void navigatorLiveFollowsTopAndReset();
     void navigatorOpen();
+    void unknownNamesOpenNothing();
 
     void replyText_data();
     void replyText();
@@ -338,6 +341,35 @@ void TestWidgets::navigatorOpen()
     QCOMPARE(opened[0].at(1).toMap(), loginArgs);
     QCOMPARE(opened[1].at(0).toString(), QStringLiteral("ScoreScreen"));
     QCOMPARE(opened[1].at(1).toMap(), scoreArgs);
+}
+
+// A name nobody registered is said in one log line naming it, and opens nothing: the stack, its top
+// and the top's liveness stay as they were, and no pane page is built (nor for an empty name).
+void TestWidgets::unknownNamesOpenNothing()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^No (page|pane) is registered as ")));
+    Navigator navigator;
+    const QList<TestPage*> pages = fill(navigator, 1);
+    navigator.registerPage(QStringLiteral("LoginScreen"),
+                           [](const QVariantMap&) { return new TestPage(QStringLiteral("LoginScreen")); });
+    QSignalSpy tops(&navigator, &Navigator::topChanged);
+
+    QTest::ignoreMessage(QtWarningMsg, "No page is registered as \"LogInScreen\"");
+    QCOMPARE(navigator.open(QStringLiteral("LogInScreen")), nullptr);
+    QCOMPARE(navigator.depth(), 2);
+    QCOMPARE(navigator.top(), pages.last());
+    QVERIFY(pages.last()->isLive());
+    QVERIFY(tops.isEmpty());
+
+    PaneTable panes;
+    panes.registerPane(QStringLiteral("Dashboard"), [](const QVariantMap&) { return new QWidget; });
+    for (const QString& name : {QStringLiteral("Dashbord"), QString()}) {
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(QStringLiteral("No pane is registered as \"%1\"").arg(name)));
+        QCOMPARE(panes.create(name), nullptr);
+    }
+    const std::unique_ptr<QWidget> pane(panes.create(QStringLiteral("Dashboard")));
+    QVERIFY(pane);
 }
 
 void TestWidgets::replyText_data()

@@ -11,9 +11,7 @@
 void DrillsPages::registerAll(Navigator& navigator, PaneTable& panes)
 {
     namespace pages = drills::pages;
-    const auto testCount = [](const QVariantMap& args) {
-        return args.value(QStringLiteral("testCount")).toInt();
-    };
+    const auto testCount = [](const QVariantMap& args) { return pages::DrillArgs::fromArgs(args).testCount; };
     // The drill pages fill the desktop pane and stand as pages of their own on phones.
     panes.registerPane(pages::SpeedMathTestScreen, [testCount](const QVariantMap& args) {
         return new SpeedMathTestScreen(testCount(args));

@@ -1,6 +1,7 @@
 #include "all_test_screen.h"
 
 #include "exams/all_test_list_proveder.h"
+#include "exams/pages.h"
 #include "exams/pages/exam_lists.h"
 #include "exams/pages/test_card.h"
 
@@ -17,7 +18,7 @@
 AllTestScreen::AllTestScreen(QWidget* parent)
     : QWidget(parent)
 {
-    setObjectName(QStringLiteral("AllTestScreen"));
+    setObjectName(exams::pages::AllTestScreen);
     Background::fill(this);
 
     auto* content = new QWidget;

@@ -2,9 +2,12 @@
 
 #include "analyses_samples.h"
 
+#include "exams/pages.h"
+
 #include "core/holder_registry.h"
 #include "core/log.h"
 #include "shell/menue_proveder.h"
+#include "shell/pages.h"
 #include "widgets/background.h"
 #include "widgets/card_frame.h"
 #include "widgets/carousel.h"
@@ -156,7 +159,7 @@ private:
 AnalysesScreen::AnalysesScreen(QWidget* parent)
     : QWidget(parent)
 {
-    setObjectName(QStringLiteral("AnalysesScreen"));
+    setObjectName(exams::pages::AnalysesScreen);
     Background::fill(this);
     const int windowHeight = std::max(window()->height(), 600);
 
@@ -203,7 +206,7 @@ AnalysesScreen::AnalysesScreen(QWidget* parent)
     m_column->addWidget(panels);
 
     gap(0.035);
-    m_column->addWidget(buildHeadingRow(QStringLiteral("Blog"), QStringLiteral("Blog"), content));
+    m_column->addWidget(buildHeadingRow(QStringLiteral("Blog"), shell::screens::Blog, content));
     const int pictureHeight = int(windowHeight * 0.3);
     m_column->addWidget(cardList(
         [this, pictureHeight](QWidget* row) {
@@ -214,8 +217,7 @@ AnalysesScreen::AnalysesScreen(QWidget* parent)
         content));
 
     gap(0.035);
-    m_column->addWidget(
-        buildHeadingRow(QStringLiteral("Popular Course"), QStringLiteral("My Course"), content));
+    m_column->addWidget(buildHeadingRow(QStringLiteral("Popular Course"), shell::screens::MyCourse, content));
     m_column->addWidget(cardList(
         [pictureHeight](QWidget* row) { return AnalysesSamples::courseCard(pictureHeight, row); }, content));
     gap(0.04);

@@ -1,6 +1,7 @@
 #include "test_screen.h"
 
 #include "exams/all_test_list_proveder.h"
+#include "exams/pages.h"
 #include "exams/pages/exam_lists.h"
 #include "exams/pages/series_card.h"
 #include "exams/test_series_proveder.h"
@@ -46,7 +47,7 @@ void openSeries(const catalogue::TestSeriesModel& series)
 TestScreen::TestScreen(QWidget* parent)
     : QWidget(parent)
 {
-    setObjectName(QStringLiteral("TestScreen"));
+    setObjectName(exams::pages::TestScreen);
     Background::fill(this);
 
     auto* content = new QWidget;

@@ -1,6 +1,7 @@
 #include "all_lecture_screen.h"
 
 #include "lectures/lecture_proveder.h"
+#include "lectures/pages.h"
 #include "lectures/pages/lecture_actions.h"
 #include "lectures/pages/lecture_row.h"
 #include "lectures/pages/subject_tile.h"
@@ -55,7 +56,7 @@ QPushButton* toggle(const QString& text, const QString& name, QWidget* parent)
 AllLectureScreen::AllLectureScreen(QWidget* parent)
     : QWidget(parent)
 {
-    setObjectName(QStringLiteral("AllLectureScreen"));
+    setObjectName(lectures::pages::AllLectureScreen);
     paintWhite(this);
 
     auto* content = new QWidget;

@@ -1,6 +1,7 @@
 #include "lecture_video_screen.h"
 
 #include "lectures/lecture_proveder.h"
+#include "lectures/pages.h"
 #include "lectures/pages/lecture_actions.h"
 #include "lectures/pages/lecture_row.h"
 
@@ -39,7 +40,7 @@ LectureVideoScreen::LectureVideoScreen(QWidget* parent)
     : Page(parent)
     , m_view(new VideoView)
 {
-    setObjectName(QStringLiteral("LectureVideoScreen"));
+    setObjectName(lectures::pages::LectureVideoScreen);
     paintWhite(this);
     VideoEngine* engine = holders().service<VideoEngine>();
     // Without an engine the page still opens: its view shows the error sign and the list works.

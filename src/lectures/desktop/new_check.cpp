@@ -1,5 +1,7 @@
 #include "new_check.h"
 
+#include "lectures/pages.h"
+
 #include "core/holder_registry.h"
 #include "platform/video_engine.h"
 #include "platform/video_player.h"
@@ -26,7 +28,7 @@ NewCheck::NewCheck(const QString& videoUrl, QWidget* parent)
     , m_forward(new ElevatedButtonWidget(QStringLiteral("Forward 10s"), [this] { forward(); }))
     , m_videoUrl(videoUrl)
 {
-    setObjectName(QStringLiteral("NewCheck"));
+    setObjectName(lectures::pages::NewCheck);
     auto* bar = new PageAppBar(QString::fromLatin1(title), PageAppBar::Look{}, this);
     m_back = bar->backButton();
 

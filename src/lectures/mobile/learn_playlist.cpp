@@ -1,6 +1,7 @@
 #include "learn_playlist.h"
 
 #include "lectures/lecture_proveder.h"
+#include "lectures/pages.h"
 #include "lectures/pages/lecture_actions.h"
 #include "lectures/pages/lecture_row.h"
 
@@ -46,7 +47,7 @@ LearnPlaylist::LearnPlaylist(const lectures::pages::LearnPlaylistArgs& args, QWi
     , m_settings(new QToolButton(m_playerArea))
     , m_title(args.title)
 {
-    setObjectName(QStringLiteral("LearnPlaylist"));
+    setObjectName(lectures::pages::LearnPlaylist);
     Background::fill(this);
     auto* bar = new PageAppBar(m_title, PageAppBar::Look{40, 12, true}, this);
     m_titleLabel = bar->title();

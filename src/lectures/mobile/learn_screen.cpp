@@ -53,7 +53,7 @@ LearnScreen::LearnScreen(QWidget* parent)
     : Page(parent)
     , m_tab(session().learnTabIndex == 1 ? 1 : 0)
 {
-    setObjectName(QStringLiteral("LearnScreen"));
+    setObjectName(lectures::pages::LearnScreen);
     Background::fill(this);
     auto* bar = new PageAppBar(QStringLiteral("Learn"), PageAppBar::Look{24, 24, false}, this);
 

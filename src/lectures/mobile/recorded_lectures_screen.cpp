@@ -1,6 +1,7 @@
 #include "recorded_lectures_screen.h"
 
 #include "lectures/lecture_proveder.h"
+#include "lectures/pages.h"
 #include "lectures/pages/phone_lists.h"
 
 #include "core/holder_registry.h"
@@ -14,7 +15,7 @@
 RecordedLecturesScreen::RecordedLecturesScreen(QWidget* parent)
     : Page(parent)
 {
-    setObjectName(QStringLiteral("RecordedLecturesScreen"));
+    setObjectName(lectures::pages::RecordedLecturesScreen);
     Background::fill(this);
     auto* bar = new PageAppBar(QStringLiteral("Recorded Lectures"), PageAppBar::Look{24, 24, false}, this);
     m_loading = new LoadingStack(lectures::phone::scrollingColumn(&m_column), this);

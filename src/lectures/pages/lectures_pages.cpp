@@ -22,7 +22,7 @@ void LecturesPages::registerAll(Navigator& navigator, PaneTable& panes)
     navigator.registerPage(names::RecordedLecturesScreen,
                            [](const QVariantMap&) -> Page* { return new ::RecordedLecturesScreen; });
     navigator.registerPage(names::LearnPlaylist, [](const QVariantMap& args) -> Page* {
-        return new ::LearnPlaylist(names::LearnPlaylistArgs::fromMap(args));
+        return new ::LearnPlaylist(names::LearnPlaylistArgs::fromArgs(args));
     });
     navigator.registerPage(names::NewCheck, [](const QVariantMap&) -> Page* {
         return new ::NewCheck(QString::fromUtf8(buildsettings::introVideoUrl));

@@ -64,7 +64,7 @@ void openPlayer(const RecordedListData& lecture)
         return;
     const pages::LearnPlaylistArgs args{lecture.videos, lecture.title.value_or(QString())};
     if (Navigator* navigator = holders().service<Navigator>())
-        navigator->open(pages::LearnPlaylist, args.toMap());
+        navigator->open(pages::LearnPlaylist, args.toArgs());
 }
 
 void addRecordedCards(QVBoxLayout* column, const QList<RecordedListData>& lectures)

@@ -1,9 +1,11 @@
 #include "layout_app_bar.h"
 
+#include "accounts/pages.h"
 #include "core/holder_registry.h"
 #include "core/log.h"
 #include "core/session.h"
 #include "shell/notifications_list_provider.h"
+#include "shell/pages.h"
 #include "widgets/badge.h"
 #include "widgets/holder_watch.h"
 #include "widgets/icons.h"
@@ -192,15 +194,15 @@ void LayoutAppBar::openNotifications()
     if (m_notifications)
         m_notifications->loadNotificationsList();
     if (Navigator* navigator = holders().service<Navigator>())
-        navigator->open(QStringLiteral("NotificationScreen"));
+        navigator->open(shell::pages::NotificationScreen);
 }
 
 void LayoutAppBar::openChangePassword()
 {
     log(QStringLiteral("object"));
     if (Navigator* navigator = holders().service<Navigator>())
-        navigator->open(QStringLiteral("ChangePasswordScreen"),
-                        {{QStringLiteral("email"), session().userEmail}, {QStringLiteral("mode"), 0}});
+        navigator->open(accounts::pages::ChangePasswordScreen,
+                        accounts::pages::ChangePasswordArgs{session().userEmail, 0}.toArgs());
 }
 
 void LayoutAppBar::paintEvent(QPaintEvent*)

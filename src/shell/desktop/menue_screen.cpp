@@ -6,10 +6,12 @@
 #include "courses/blog_list_provider.h"
 #include "courses/order_list_provider.h"
 #include "exams/all_test_list_proveder.h"
+#include "exams/pages.h"
 #include "exams/test_series_proveder.h"
 #include "lectures/lecture_proveder.h"
 #include "shell/home_screen_provider.h"
 #include "shell/menue_proveder.h"
+#include "shell/pages.h"
 #include "shell/session_ender.h"
 #include "widgets/background.h"
 #include "widgets/holder_watch.h"
@@ -33,14 +35,14 @@ MenueProveder& menu()
 // Each tap starts its loads and goes on; the holders apply the replies whenever they come.
 void tapHome()
 {
-    menu().updateScreen(QStringLiteral("Home"));
+    menu().updateScreen(shell::screens::Home);
     // A dashboard whose last load failed would otherwise stay empty for the rest of the session.
     holders().get<HomeScreenProvider>().reloadIfFailed();
 }
 
 void tapTest()
 {
-    menu().updateScreen(QStringLiteral("Test"));
+    menu().updateScreen(shell::screens::Test);
     holders().get<TestSeriesProveder>().loadTestSeriesList(1);
     menu().updateData();
 }
@@ -51,11 +53,11 @@ void tapSeries(const QString& type, int seriesType)
     holders().get<TestSeriesProveder>().loadTestSeriesList(seriesType);
 }
 
-// A mock list is shown as a test list, so the test type ends at "all_test_screen".
+// A mock list is shown as a test list, so the test type ends at the test list's mode.
 void tapMockList(const QString& title, int id)
 {
     menu().testTypeData(title);
-    menu().testTypeData(QStringLiteral("all_test_screen"));
+    menu().testTypeData(shell::screens::allTestType);
     holders().get<AllTestListProveder>().loadAllTestList(id, title);
 }
 
@@ -66,7 +68,7 @@ void tapLearn()
         menu().videoTypeData(QString());
         return;
     }
-    menu().updateScreen(QStringLiteral("Learn"));
+    menu().updateScreen(shell::screens::Learn);
     LectureProveder& lectures = holders().get<LectureProveder>();
     lectures.loadSubjectData();
     lectures.loadLiveLecturesData();
@@ -75,26 +77,26 @@ void tapLearn()
 void tapAnalysis()
 {
     if (Navigator* navigator = holders().service<Navigator>())
-        navigator->open(QStringLiteral("AnalyzeScreen"));
+        navigator->open(exams::pages::AnalyzeScreen);
 }
 
 void tapBlogs()
 {
     BlogListProvider& blog = holders().get<BlogListProvider>();
     blog.loadBlogCategory();
-    menu().updateScreen(QStringLiteral("Blog"));
+    menu().updateScreen(shell::screens::Blog);
     blog.loadBlogDetails(1, true);
 }
 
 void tapCourses()
 {
-    menu().updateScreen(QStringLiteral("My Course"));
+    menu().updateScreen(shell::screens::MyCourse);
     holders().get<OrderListProvider>().loadAllOrderList();
 }
 
 void tapSupport()
 {
-    menu().updateScreen(QStringLiteral("support"));
+    menu().updateScreen(shell::screens::Support);
 }
 
 void tapLogOut()
@@ -102,9 +104,9 @@ void tapLogOut()
     SessionEnder::endSession(false);
 }
 
-bool screenIs(const MenueProveder& m, const char* name)
+bool screenIs(const MenueProveder& m, QLatin1String name)
 {
-    return m.screenName() == QLatin1String(name);
+    return m.screenName() == name;
 }
 
 struct Entry {
@@ -120,28 +122,28 @@ struct Entry {
 
 const std::array<Entry, 12> entries{{
     {"Home", "home_outline", 36, 0.03, false, false,
-     [](const MenueProveder& m) { return screenIs(m, "Home"); }, tapHome},
-    {"Test", "note_add", 35, 0.03, false, true, [](const MenueProveder& m) { return screenIs(m, "Test"); },
-     tapTest},
+     [](const MenueProveder& m) { return screenIs(m, shell::screens::Home); }, tapHome},
+    {"Test", "note_add", 35, 0.03, false, true,
+     [](const MenueProveder& m) { return screenIs(m, shell::screens::Test); }, tapTest},
     {"Area Test", "", 0, 0.03, true, false,
      [](const MenueProveder& m) { return m.testType() == QLatin1String("Area Test"); },
      [] { tapSeries(QStringLiteral("Area Test"), 1); }},
     {"Sectional", "", 0, 0.03, true, false,
      [](const MenueProveder& m) { return m.testType() == QLatin1String("Sectional"); },
      [] { tapSeries(QStringLiteral("Sectional"), 2); }},
-    // The mock lists leave the test type at "all_test_screen", so they are never highlighted.
+    // The mock lists leave the test type at the test list's mode, so they are never highlighted.
     {"Mini Mock", "", 0, 0.03, true, false, [](const MenueProveder&) { return false; },
      [] { tapMockList(QStringLiteral("Mini Mock"), 3); }},
     {"Full Mock", "", 0, 0.03, true, false, [](const MenueProveder&) { return false; },
      [] { tapMockList(QStringLiteral("Full Mock"), 4); }},
     {"Learn", "home_outline", 40, 0.03, false, false,
-     [](const MenueProveder& m) { return screenIs(m, "Learn"); }, tapLearn},
+     [](const MenueProveder& m) { return screenIs(m, shell::screens::Learn); }, tapLearn},
     {"Analysis", "analytics", 35, 0.03, false, false, [](const MenueProveder&) { return false; },
      tapAnalysis},
-    {"Blogs", "edit_note", 35, 0.02, false, false, [](const MenueProveder& m) { return screenIs(m, "Blog"); },
-     tapBlogs},
+    {"Blogs", "edit_note", 35, 0.02, false, false,
+     [](const MenueProveder& m) { return screenIs(m, shell::screens::Blog); }, tapBlogs},
     {"My Courses", "computer", 35, 0.03, false, false,
-     [](const MenueProveder& m) { return screenIs(m, "My Course"); }, tapCourses},
+     [](const MenueProveder& m) { return screenIs(m, shell::screens::MyCourse); }, tapCourses},
     {"Support", "help_outline", 35, 0.03, false, false, [](const MenueProveder&) { return false; },
      tapSupport},
     {"Log Out", "login", 35, 0.0, false, false, [](const MenueProveder&) { return false; }, tapLogOut},

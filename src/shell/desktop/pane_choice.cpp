@@ -1,5 +1,6 @@
 #include "pane_choice.h"
 
+#include "courses/pages.h"
 #include "drills/pages.h"
 #include "exams/pages.h"
 #include "lectures/pages.h"
@@ -10,20 +11,20 @@
 namespace {
 
 struct PaneRow {
-    const char* screenName;
-    const char* pane;
+    QLatin1String screenName;
+    QLatin1String pane;
 };
 
 // The screen names with a single pane page; "Test" and "Learn" also look at the mode.
 constexpr std::array<PaneRow, 8> singlePanes{{
-    {"Home", "Dashboard"},
-    {"Analysis", "AnalysesScreen"},
-    {"Blog", "BlogScreen"},
-    {"My Course", "PopularCouresScreen"},
-    {"CourseList", "CoursesListScreen"},
-    {"speed-math", "SpeedMathTestScreen"},
-    {"vocabulary-questions", "VocabularyTestScreen"},
-    {"support", "SupportScreen"},
+    {shell::screens::Home, shell::pages::Dashboard},
+    {shell::screens::Analysis, exams::pages::AnalysesScreen},
+    {shell::screens::Blog, courses::pages::BlogScreen},
+    {shell::screens::MyCourse, courses::pages::PopularCouresScreen},
+    {shell::screens::CourseList, courses::pages::CoursesListScreen},
+    {shell::screens::SpeedMath, drills::pages::SpeedMathTestScreen},
+    {shell::screens::Vocabulary, drills::pages::VocabularyTestScreen},
+    {shell::screens::Support, shell::pages::SupportScreen},
 }};
 
 } // namespace
@@ -37,8 +38,8 @@ QString PaneChoice::paneFor(const QString& screenName, const QString& testType, 
         return videoType == shell::screens::playVideoType ? QString(lectures::pages::LectureVideoScreen)
                                                           : QString(lectures::pages::AllLectureScreen);
     for (const PaneRow& row : singlePanes) {
-        if (screenName == QLatin1String(row.screenName))
-            return QString::fromLatin1(row.pane);
+        if (screenName == row.screenName)
+            return row.pane;
     }
     return {};
 }
@@ -46,6 +47,6 @@ QString PaneChoice::paneFor(const QString& screenName, const QString& testType, 
 QVariantMap PaneChoice::argsFor(const QString& paneName)
 {
     if (paneName == drills::pages::SpeedMathTestScreen)
-        return {{QStringLiteral("testCount"), 0}};
+        return drills::pages::DrillArgs{drills::pages::Drill::SpeedMath, 0}.toArgs();
     return {};
 }

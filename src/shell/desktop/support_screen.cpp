@@ -1,5 +1,6 @@
 #include "support_screen.h"
 
+#include "shell/pages.h"
 #include "shell/pages/contact_card.h"
 
 #include "widgets/background.h"
@@ -32,7 +33,7 @@ QLabel* heading(QWidget* parent)
 SupportScreen::SupportScreen(QWidget* parent)
     : QWidget(parent)
 {
-    setObjectName(QStringLiteral("SupportScreen"));
+    setObjectName(shell::pages::SupportScreen);
     Background::fill(this);
 
     auto* content = new QWidget;

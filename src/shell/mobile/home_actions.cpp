@@ -14,8 +14,6 @@
 #include "shell/pages/course_offer.h"
 #include "widgets/navigator.h"
 
-#include <QVariant>
-
 namespace {
 
 void open(const QString& page, const QVariantMap& args = {})
@@ -61,14 +59,13 @@ void HomeActions::openAnalyse()
 void HomeActions::openCourses()
 {
     holders().get<CoursesDetailsProveder>().loadCoursesDetails(session().examCategoryId);
-    open(courses::pages::CoursesScreen, {{QStringLiteral("title"), QString()}});
+    open(courses::pages::CoursesScreen, courses::pages::CatalogueArgs{}.toArgs());
 }
 
 void HomeActions::openCourse(const shell::Courses& course)
 {
-    const courses::CoursesListModel copy = CourseOffer::toCourse(course);
-    open(courses::pages::CourseDetails, {{QStringLiteral("title"), course.courseName.value_or(QString())},
-                                         {QStringLiteral("course"), QVariant::fromValue(copy)}});
+    open(courses::pages::CourseDetails,
+         courses::pages::CourseArgs{course.courseName, CourseOffer::toCourse(course)}.toArgs());
 }
 
 void HomeActions::callUs()

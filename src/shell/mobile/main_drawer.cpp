@@ -13,10 +13,10 @@
 #include "exams/pages.h"
 #include "exams/test_series_proveder.h"
 #include "platform/link_opener.h"
-#include "shell/pages/menue_row.h"
 #include "shell/menus_proveder.h"
 #include "shell/pages.h"
 #include "shell/pages/contact_card.h"
+#include "shell/pages/menue_row.h"
 #include "shell/session_ender.h"
 #include "widgets/background.h"
 #include "widgets/elided_label.h"
@@ -36,6 +36,8 @@
 namespace {
 
 constexpr int labelPixels = 18;
+// The drawer's own selection while its Practice Test list is open; no page has this name.
+constexpr QLatin1String practiceTest{"Practice Test"};
 constexpr int linkSize = 30;
 
 MenusProveder& menus()
@@ -51,7 +53,7 @@ void open(const QString& page, const QVariantMap& args = {})
 
 QVariantMap titled(const char* title)
 {
-    return {{QStringLiteral("title"), QString::fromLatin1(title)}};
+    return exams::pages::ListArgs{QString::fromLatin1(title)}.toArgs();
 }
 
 void tapHome()
@@ -74,14 +76,14 @@ void tapMockList(int id, const char* title)
 
 void tapBlogs()
 {
-    menus().showData(QStringLiteral("Blog"));
+    menus().showData(shell::screens::Blog);
     holders().get<BlogListProvider>().loadBlogDetails(1, true);
     open(courses::pages::BlogList);
 }
 
 void tapCourses()
 {
-    menus().showData(QStringLiteral("My Course"));
+    menus().showData(shell::screens::MyCourse);
     holders().get<OrderListProvider>().loadAllOrderList();
     open(courses::pages::OrderList);
 }
@@ -97,23 +99,23 @@ enum class Kind { Entry, PracticeTest, SubEntry };
 struct Entry {
     const char* text;
     const char* icon;
-    const char* highlight; // the MenusProveder value that highlights it, or null
+    QLatin1String highlight; // the MenusProveder value that highlights it, or none
     Kind kind;
     void (*tap)();
 };
 
 const std::array<Entry, 11> entries{{
-    {"Home", "home", "Home", Kind::Entry, tapHome},
-    {"Practice Test", "description", "Practice Test", Kind::PracticeTest, nullptr},
-    {"Area Mocks", nullptr, nullptr, Kind::SubEntry, [] { tapSeries(1, "Area Mocks"); }},
-    {"Sectional Mocks", nullptr, nullptr, Kind::SubEntry, [] { tapSeries(2, "Sectional Mocks"); }},
-    {"Mini Mocks", nullptr, nullptr, Kind::SubEntry, [] { tapMockList(3, "Mini Mocks"); }},
-    {"Full Mocks", nullptr, nullptr, Kind::SubEntry, [] { tapMockList(4, "Full Mocks"); }},
-    {"Analyse", "analytics", nullptr, Kind::Entry, [] { open(exams::pages::AnalyzeScreen); }},
-    {"Blogs", "newspaper", "Blog", Kind::Entry, tapBlogs},
-    {"My Courses", "list", "My Course", Kind::Entry, tapCourses},
-    {"Support", "help_outline", nullptr, Kind::Entry, [] { open(shell::pages::HelpScreen); }},
-    {"Log Out", "logout", nullptr, Kind::Entry, tapLogOut},
+    {"Home", "home", shell::screens::Home, Kind::Entry, tapHome},
+    {"Practice Test", "description", practiceTest, Kind::PracticeTest, nullptr},
+    {"Area Mocks", nullptr, {}, Kind::SubEntry, [] { tapSeries(1, "Area Mocks"); }},
+    {"Sectional Mocks", nullptr, {}, Kind::SubEntry, [] { tapSeries(2, "Sectional Mocks"); }},
+    {"Mini Mocks", nullptr, {}, Kind::SubEntry, [] { tapMockList(3, "Mini Mocks"); }},
+    {"Full Mocks", nullptr, {}, Kind::SubEntry, [] { tapMockList(4, "Full Mocks"); }},
+    {"Analyse", "analytics", {}, Kind::Entry, [] { open(exams::pages::AnalyzeScreen); }},
+    {"Blogs", "newspaper", shell::screens::Blog, Kind::Entry, tapBlogs},
+    {"My Courses", "list", shell::screens::MyCourse, Kind::Entry, tapCourses},
+    {"Support", "help_outline", {}, Kind::Entry, [] { open(shell::pages::HelpScreen); }},
+    {"Log Out", "logout", {}, Kind::Entry, tapLogOut},
 }};
 
 // A long name or address is cut with an ellipsis, so that the drawer keeps its width.
@@ -255,7 +257,7 @@ QWidget* MainDrawer::buildFollowRow(QWidget* parent)
 
 void MainDrawer::togglePracticeTest()
 {
-    menus().showData(QStringLiteral("Practice Test"));
+    menus().showData(practiceTest);
     m_practiceTestOpen = !m_practiceTestOpen;
     log(m_practiceTestOpen ? QStringLiteral("true") : QStringLiteral("false"));
     m_subList->setVisible(m_practiceTestOpen);
@@ -276,7 +278,7 @@ void MainDrawer::refresh()
         return;
     const QString& selected = m_holder->selectedMenu();
     for (const auto& [index, row] : m_rows) {
-        const char* highlight = entries.at(index).highlight;
-        row->setHighlighted(highlight && selected == QLatin1String(highlight));
+        const QLatin1String highlight = entries.at(index).highlight;
+        row->setHighlighted(!highlight.isEmpty() && selected == highlight);
     }
 }

@@ -6,15 +6,17 @@
 #include "core/preferences.h"
 #include "core/session.h"
 #include "courses/courses_details_proveder.h"
+#include "courses/pages.h"
 #include "drills/speed_math_test_provider.h"
 #include "drills/vocabulary_test_provider.h"
 #include "lectures/lecture_proveder.h"
+#include "lectures/pages.h"
 #include "shell/menue_proveder.h"
+#include "shell/pages.h"
 #include "shell/pages/course_offer.h"
 #include "widgets/navigator.h"
 
 #include <QPointer>
-#include <QVariant>
 
 namespace {
 
@@ -72,12 +74,12 @@ void DashboardActions::startVocabulary(int drillLength)
 
 void DashboardActions::openAllNotifications()
 {
-    open(QStringLiteral("NewCheck"));
+    open(lectures::pages::NewCheck);
 }
 
 void DashboardActions::viewMoreLectures()
 {
-    holders().get<MenueProveder>().updateScreen(QStringLiteral("Learn"));
+    holders().get<MenueProveder>().updateScreen(shell::screens::Learn);
     auto& lectures = holders().get<LectureProveder>();
     lectures.loadSubjectData();
     lectures.loadLiveLecturesData();
@@ -85,7 +87,7 @@ void DashboardActions::viewMoreLectures()
 
 void DashboardActions::viewMoreCourses()
 {
-    holders().get<MenueProveder>().updateScreen(QStringLiteral("CourseList"));
+    holders().get<MenueProveder>().updateScreen(shell::screens::CourseList);
     holders().get<CoursesDetailsProveder>().loadCoursesDetails(session().examCategoryId);
 }
 
@@ -101,8 +103,6 @@ void DashboardActions::joinLecture(const shell::Lectures& lecture, std::optional
 
 void DashboardActions::viewDetails(const shell::Courses& course)
 {
-    const courses::CoursesListModel copy = CourseOffer::toCourse(course);
-    open(QStringLiteral("CoursesListDetails"),
-         {{QStringLiteral("title"), course.courseName.value_or(QString())},
-          {QStringLiteral("course"), QVariant::fromValue(copy)}});
+    open(courses::pages::CoursesListDetails,
+         courses::pages::CourseArgs{course.courseName, CourseOffer::toCourse(course)}.toArgs());
 }

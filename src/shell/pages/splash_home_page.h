@@ -2,6 +2,7 @@
 
 #include "constent_splash_screen.h"
 
+#include "shell/pages.h"
 #include "widgets/page.h"
 
 // The bottom page of the stack: it centres the splash, inset on the desktop by one eighth of the
@@ -12,7 +13,7 @@ public:
     explicit SplashHomePage(SplashTimings timings = {}, QWidget* parent = nullptr);
 
     ConstentSplashScreen* splash() const { return m_splash; }
-    QString pageName() const override { return QStringLiteral("ConstentSplashScreen"); }
+    QString pageName() const override { return shell::pages::ConstentSplashScreen; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
