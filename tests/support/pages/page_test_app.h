@@ -4,15 +4,16 @@
 
 #include "app/app_pages.h"
 #include "app/holder_table.h"
+#include "app/pane_routes.h"
 #include "app/screen_set_routes.h"
 #include "widgets/messenger.h"
 #include "widgets/navigator.h"
 #include "widgets/pane_table.h"
 
 // A fresh client around one page test: everything of TestApp, plus the navigation stack, the pane table
-// of the desktop layout, the messenger that shows the snack bar and the application's own routes. The
-// recording routes and messages still see every call before they hand it on. Pages are registered by
-// the test: one feature's, or all of them.
+// of the desktop layout, the messenger that shows the snack bar and the application's own routes and panes.
+// The recording routes and messages still see every call before they hand it on. Pages are registered by the
+// test: one feature's, or all of them.
 class PageTestApp : public TestApp {
 public:
     explicit PageTestApp(std::chrono::milliseconds requestTimeout = WebService::defaultTimeout)
@@ -23,6 +24,7 @@ public:
         registry.provide<PaneTable>(&panes);
         messages.forwardTo(&messenger);
         routes.forwardTo(&appRoutes);
+        paneRoutes.provideTo(registry);
         QObject::connect(&navigator, &Navigator::pageOpened, &navigator,
                          [this](const QString& name, const QVariantMap& args) {
                              openedPages.append({name, args});
@@ -44,4 +46,5 @@ public:
     QList<Navigator::Request> openedPages;
     Messenger messenger;
     ScreenSetRoutes appRoutes;
+    PaneRoutes paneRoutes;
 };
