@@ -1,6 +1,7 @@
 #include "sign_in_completion.h"
 
 #include "account_request.h"
+#include "account_routes.h"
 #include "pages.h"
 
 #include "core/credential_store.h"
@@ -248,7 +249,7 @@ void runLastSteps(const Row& row, const QJsonObject& reply,
             if (row.page == Opens::Home)
                 routes.showHome();
             else
-                routes.showProfileCompletion(profile);
+                AccountRoutes::current().showProfileCompletion(profile);
             break;
         }
     }

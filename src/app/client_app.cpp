@@ -25,7 +25,8 @@ ClientApp::ClientApp(SplashTimings splash)
     m_registry.provide<PaneTable>(&m_panes);
     m_registry.provide<VideoEngine>(&m_video);
     m_registry.provide<GoogleSignInClient>(&m_googleSignIn);
-    m_registry.provide<Routes>(&m_routes);
+    m_routes.provideTo(m_registry);
+    m_paneRoutes.provideTo(m_registry);
 }
 
 ClientApp::~ClientApp()

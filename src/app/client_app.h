@@ -6,6 +6,7 @@
 #include "core/timer_tick_source.h"
 #include "core/web_service.h"
 #include "first_paint_marker.h"
+#include "pane_routes.h"
 #include "platform/app_exit.h"
 #include "platform/firebase_layer.h"
 #include "platform/google_sign_in_client.h"
@@ -56,6 +57,7 @@ private:
     ImageLoader m_images;
     PaneTable m_panes;
     ScreenSetRoutes m_routes;
+    PaneRoutes m_paneRoutes;
 #if defined(Q_OS_ANDROID) || defined(Q_OS_IOS)
     UnavailableGoogleSignInClient m_googleSignIn; // stands where the platform's picker goes
 #else

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/routes.h"
+#include "app_routes.h"
 
 #include <QString>
 #include <QVariantMap>
@@ -9,7 +9,7 @@ class Navigator;
 
 // What both screen sets' routes do alike: the reloads of the shell's records and the pages that serve
 // both sets. Pages are opened on the registry's navigator.
-class CommonRoutes : public Routes {
+class CommonRoutes : public AppRoutes {
 public:
     void reloadDashboard() override;
     void reloadNotifications() override;

@@ -9,8 +9,8 @@ public:
     void restartAtLogin() override;
     void showHome() override;
     void goHome() override;
+    void showCourseCatalogue() override;
     void showProfileCompletion(const accounts::pages::ProfileCompletionArgs& args) override;
     void showExam() override;
-    void showCourseCatalogue() override;
     void showDrill(const drills::pages::DrillArgs& args) override;
 };

@@ -2,7 +2,7 @@
 
 #include "core/session.h"
 
-Routes& ScreenSetRoutes::set()
+CommonRoutes& ScreenSetRoutes::set()
 {
     if (session().isDesktop())
         return m_desktop;

@@ -5,26 +5,26 @@
 
 // The application's routes: each call goes to the screen set that the session's device type selects
 // at that moment (the splash sets it once the window is up).
-class ScreenSetRoutes : public Routes {
+class ScreenSetRoutes : public AppRoutes {
 public:
     void showLogin() override { set().showLogin(); }
     void restartAtLogin() override { set().restartAtLogin(); }
     void showHome() override { set().showHome(); }
     void goHome() override { set().goHome(); }
+    void reloadDashboard() override { set().reloadDashboard(); }
+    void reloadNotifications() override { set().reloadNotifications(); }
+    void showCourseCatalogue() override { set().showCourseCatalogue(); }
     void showProfileCompletion(const accounts::pages::ProfileCompletionArgs& args) override
     {
         set().showProfileCompletion(args);
     }
-    void reloadDashboard() override { set().reloadDashboard(); }
-    void reloadNotifications() override { set().reloadNotifications(); }
     void showExam() override { set().showExam(); }
     void showScore(const exams::pages::ScoreArgs& args) override { set().showScore(args); }
-    void showCourseCatalogue() override { set().showCourseCatalogue(); }
     void showDrill(const drills::pages::DrillArgs& args) override { set().showDrill(args); }
     void showDrillResult(const drills::pages::DrillResultArgs& args) override { set().showDrillResult(args); }
 
 private:
-    Routes& set();
+    CommonRoutes& set();
 
     DesktopRoutes m_desktop;
     PhoneRoutes m_phone;

@@ -1,7 +1,5 @@
 #include "routes.h"
 
-#include "holder_registry.h"
-
 namespace {
 
 // Where flows go when no routes is provided (a registry without pages): nowhere.
@@ -11,14 +9,9 @@ public:
     void restartAtLogin() override {}
     void showHome() override {}
     void goHome() override {}
-    void showProfileCompletion(const accounts::pages::ProfileCompletionArgs&) override {}
     void reloadDashboard() override {}
     void reloadNotifications() override {}
-    void showExam() override {}
-    void showScore(const exams::pages::ScoreArgs&) override {}
     void showCourseCatalogue() override {}
-    void showDrill(const drills::pages::DrillArgs&) override {}
-    void showDrillResult(const drills::pages::DrillResultArgs&) override {}
 };
 
 } // namespace
@@ -26,8 +19,5 @@ public:
 Routes& Routes::current()
 {
     static NoRoutes nowhere;
-    if (HolderRegistry* registry = HolderRegistry::current())
-        if (Routes* routes = registry->service<Routes>())
-            return *routes;
-    return nowhere;
+    return providedRoutes<Routes>(nowhere);
 }

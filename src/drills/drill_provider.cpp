@@ -1,5 +1,6 @@
 #include "drill_provider.h"
 
+#include "drill_routes.h"
 #include "records.h"
 
 #include "core/decode_error.h"
@@ -7,7 +8,6 @@
 #include "core/log.h"
 #include "core/messages.h"
 #include "core/preferences.h"
-#include "core/routes.h"
 #include "core/session.h"
 #include "core/tick_source.h"
 #include "core/ticker.h"
@@ -143,7 +143,7 @@ void DrillProvider::startRun(int correct, int attempted, int testCount)
 {
     // The page comes first: on the desktop its pane switch stops both drills and forgets their
     // questions on the way, and this run's first question must not be one of them.
-    Routes::current().showDrill({m_settings.drill, testCount});
+    DrillRoutes::current().showDrill({m_settings.drill, testCount});
     loadQuestions(true, correct, attempted, attempted, testCount);
 }
 
@@ -294,7 +294,7 @@ void DrillProvider::onPauseTick()
 
 void DrillProvider::openResult(int correctAnswers, int total)
 {
-    Routes::current().showDrillResult({correctAnswers, total, m_settings.title});
+    DrillRoutes::current().showDrillResult({correctAnswers, total, m_settings.title});
 }
 
 QCoro::Task<> DrillProvider::saveScore(int isCorrect)

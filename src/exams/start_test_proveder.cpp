@@ -1,5 +1,6 @@
 #include "start_test_proveder.h"
 
+#include "exam_routes.h"
 #include "pages.h"
 #include "score_test_result_proveder.h"
 
@@ -202,7 +203,7 @@ void StartTestProveder::applyStart(const QJsonObject& reply)
     startTimer();
     endTimer();
     m_isLoading = false;
-    Routes::current().showExam();
+    ExamRoutes::current().showExam();
     notify();
 }
 
@@ -509,7 +510,7 @@ void StartTestProveder::showEnded(int testId, int resultId, bool resultLoaded)
         args.totalMarks = m_test.first().totalMarks;
         args.mockDuration = m_test.first().mockDuration;
     }
-    Routes::current().showScore(args);
+    ExamRoutes::current().showScore(args);
 }
 
 QCoro::Task<> StartTestProveder::pauseTest(int testId, int resultId)

@@ -62,7 +62,7 @@ struct RouteRun {
     QList<Opened> opened;
 };
 
-using Route = std::function<void(Routes&)>;
+using Route = std::function<void(AppRoutes&)>;
 
 QStringList stackNames(const Navigator& navigator)
 {
@@ -90,21 +90,21 @@ private slots:
         QTest::addColumn<QString>("pane");
         QTest::addColumn<QString>("load"); // the endpoint a route starts loading
 
-        const Route login = [](Routes& r) { r.showLogin(); };
-        const Route home = [](Routes& r) { r.showHome(); };
-        const Route goHome = [](Routes& r) { r.goHome(); };
-        const Route exam = [](Routes& r) { r.showExam(); };
-        const Route catalogue = [](Routes& r) { r.showCourseCatalogue(); };
-        const Route score = [](Routes& r) { r.showScore({7, QStringLiteral("Quant Mock 1"), {}, {}}); };
-        const Route untitledScore = [](Routes& r) { r.showScore({3, std::nullopt, {}, {}}); };
-        const Route speedMath = [](Routes& r) { r.showDrill({drills::pages::Drill::SpeedMath, 6}); };
-        const Route vocabulary = [](Routes& r) { r.showDrill({drills::pages::Drill::Vocabulary, 2}); };
-        const Route result = [](Routes& r) { r.showDrillResult({1, 2, QStringLiteral("Vocabulary")}); };
-        const Route profile = [](Routes& r) {
+        const Route login = [](AppRoutes& r) { r.showLogin(); };
+        const Route home = [](AppRoutes& r) { r.showHome(); };
+        const Route goHome = [](AppRoutes& r) { r.goHome(); };
+        const Route exam = [](AppRoutes& r) { r.showExam(); };
+        const Route catalogue = [](AppRoutes& r) { r.showCourseCatalogue(); };
+        const Route score = [](AppRoutes& r) { r.showScore({7, QStringLiteral("Quant Mock 1"), {}, {}}); };
+        const Route untitledScore = [](AppRoutes& r) { r.showScore({3, std::nullopt, {}, {}}); };
+        const Route speedMath = [](AppRoutes& r) { r.showDrill({drills::pages::Drill::SpeedMath, 6}); };
+        const Route vocabulary = [](AppRoutes& r) { r.showDrill({drills::pages::Drill::Vocabulary, 2}); };
+        const Route result = [](AppRoutes& r) { r.showDrillResult({1, 2, QStringLiteral("Vocabulary")}); };
+        const Route profile = [](AppRoutes& r) {
             r.showProfileCompletion({"m@example.com", "Meera", "Iyer", "t"});
         };
-        const Route dashboard = [](Routes& r) { r.reloadDashboard(); };
-        const Route notifications = [](Routes& r) { r.reloadNotifications(); };
+        const Route dashboard = [](AppRoutes& r) { r.reloadDashboard(); };
+        const Route notifications = [](AppRoutes& r) { r.reloadNotifications(); };
         const QVariantMap none;
         const QVariantMap scoreArgs{{"totalQuestions", 7}, {"title", "Quant Mock 1"}};
         const QVariantMap resultArgs{{"correctAnswers", 1}, {"total", 2}, {"title", "Vocabulary"}};

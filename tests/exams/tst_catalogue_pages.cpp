@@ -150,6 +150,17 @@ private slots:
         QCOMPARE(labelTexts(cards, "seriesRelease"), QStringList(3, "Release Date: Mar 5, 2024  "));
     }
 
+    // The desktop series list's heading follows the test type the side menu chooses while it shows.
+    void desktopHeadingFollowsTheTestType()
+    {
+        Catalogue catalogue(desktop);
+        catalogue.loadSeries();
+        PaneWindow<TestScreen> pane(1200);
+        QCOMPARE(pane.pane->heading()->text(), QStringLiteral("Area Test"));
+        catalogue.app.registry.get<MenueProveder>().testTypeData(QStringLiteral("Mini Mock"));
+        QTRY_COMPARE(pane.pane->heading()->text(), QStringLiteral("Mini Mock"));
+    }
+
     // A series card loads its tests; the desktop turns its pane to the test list, the phone opens it.
     void seriesCardOpensItsTests_data()
     {

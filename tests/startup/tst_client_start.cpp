@@ -2,6 +2,8 @@
 
 #include "app/client_app.h"
 #include "app/first_paint_marker.h"
+#include "app/pane_routes.h"
+#include "app/screen_set_routes.h"
 #include "core/session.h"
 #include "lectures/desktop/lecture_video_screen.h"
 #include "lectures/lecture_proveder.h"
@@ -16,7 +18,7 @@
 using namespace std::chrono_literals;
 
 // The client started as its entry point starts it: libVLC's instance is made only after the first
-// frame, and a lecture page opened at once still plays.
+// frame, a lecture page opened at once still plays, and every flow and page finds the client's routes.
 class TestClientStart : public QObject {
     Q_OBJECT
 
@@ -39,6 +41,19 @@ private slots:
         QTRY_VERIFY(madeBeforeFirstFrame.has_value());
         QCOMPARE(*madeBeforeFirstFrame, false);
         QTRY_VERIFY_WITH_TIMEOUT(video.isInitialised(), 10000);
+    }
+
+    // Each routes interface that holders and pages look up is the client's, not the one that goes
+    // nowhere: an interface the client forgot would leave its flows without a way on.
+    void everyRoutesLookupFindsTheClient()
+    {
+        ClientApp client(lingeringSplash());
+        QVERIFY(dynamic_cast<ScreenSetRoutes*>(&Routes::current()));
+        QVERIFY(dynamic_cast<ScreenSetRoutes*>(&AccountRoutes::current()));
+        QVERIFY(dynamic_cast<ScreenSetRoutes*>(&ExamRoutes::current()));
+        QVERIFY(dynamic_cast<ScreenSetRoutes*>(&DrillRoutes::current()));
+        QVERIFY(dynamic_cast<PaneRoutes*>(&ExamPanes::current()));
+        QVERIFY(dynamic_cast<PaneRoutes*>(&LecturePanes::current()));
     }
 
     void aLecturePageOpenedAtOnceStillPlays()

@@ -1,6 +1,7 @@
 #include "recording_routes.h"
 
 #include "accounts/pages.h"
+#include "core/holder_registry.h"
 #include "drills/pages.h"
 #include "exams/pages.h"
 
@@ -10,6 +11,14 @@ QStringList RecordingRoutes::routes() const
     for (const Call& call : m_calls)
         names << call.route;
     return names;
+}
+
+void RecordingRoutes::provideTo(HolderRegistry& registry)
+{
+    registry.provide<Routes>(this);
+    registry.provide<AccountRoutes>(this);
+    registry.provide<ExamRoutes>(this);
+    registry.provide<DrillRoutes>(this);
 }
 
 void RecordingRoutes::record(const QString& route, const QVariantMap& args)
@@ -49,8 +58,8 @@ void RecordingRoutes::goHome()
 void RecordingRoutes::showProfileCompletion(const accounts::pages::ProfileCompletionArgs& args)
 {
     record(QStringLiteral("showProfileCompletion"), args.toArgs());
-    if (m_next)
-        m_next->showProfileCompletion(args);
+    if (m_nextAccount)
+        m_nextAccount->showProfileCompletion(args);
 }
 
 void RecordingRoutes::reloadDashboard()
@@ -70,15 +79,15 @@ void RecordingRoutes::reloadNotifications()
 void RecordingRoutes::showExam()
 {
     record(QStringLiteral("showExam"));
-    if (m_next)
-        m_next->showExam();
+    if (m_nextExam)
+        m_nextExam->showExam();
 }
 
 void RecordingRoutes::showScore(const exams::pages::ScoreArgs& args)
 {
     record(QStringLiteral("showScore"), args.toArgs());
-    if (m_next)
-        m_next->showScore(args);
+    if (m_nextExam)
+        m_nextExam->showScore(args);
 }
 
 void RecordingRoutes::showCourseCatalogue()
@@ -94,13 +103,13 @@ void RecordingRoutes::showDrill(const drills::pages::DrillArgs& args)
     record(QStringLiteral("showDrill"), {{QStringLiteral("drill"), speedMath ? QStringLiteral("speed-math")
                                                                              : QStringLiteral("vocabulary")},
                                          {QStringLiteral("testCount"), args.testCount}});
-    if (m_next)
-        m_next->showDrill(args);
+    if (m_nextDrill)
+        m_nextDrill->showDrill(args);
 }
 
 void RecordingRoutes::showDrillResult(const drills::pages::DrillResultArgs& args)
 {
     record(QStringLiteral("showDrillResult"), args.toArgs());
-    if (m_next)
-        m_next->showDrillResult(args);
+    if (m_nextDrill)
+        m_nextDrill->showDrillResult(args);
 }

@@ -34,7 +34,7 @@ public:
         registry.provide<WebService>(&web);
         registry.provide<Preferences>(&preferences);
         registry.provide<CredentialStore>(&credentials);
-        registry.provide<Routes>(&routes);
+        routes.provideTo(registry);
         registry.provide<Messages>(&messages);
         registry.provide<LinkOpener>(&links);
         registry.provide<TickSource>(&ticks);

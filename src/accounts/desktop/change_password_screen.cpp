@@ -6,7 +6,7 @@
 #include "accounts/pages/recovery_layout.h"
 #include "accounts/password_recovery.h"
 #include "core/messages.h"
-#include "shell/pages.h"
+#include "core/routes.h"
 #include "widgets/busy_button.h"
 
 #include <QResizeEvent>
@@ -62,7 +62,9 @@ void ChangePasswordScreen::showReset(const QJsonObject& reply)
         return;
     }
     Messages::postFromReply(reply, QStringLiteral("data"));
-    AccountsPages::open(m_mode == accounts::pages::ChangePasswordArgs::recoveryMode
-                            ? accounts::pages::NewLoginScreen
-                            : shell::pages::LayoutScreen);
+    // A recovery goes on to the sign-in; the signed-in student's change goes back to a new layout.
+    if (m_mode == accounts::pages::ChangePasswordArgs::recoveryMode)
+        AccountsPages::open(accounts::pages::NewLoginScreen);
+    else
+        Routes::current().showHome();
 }

@@ -4,10 +4,8 @@
 
 #include "exams/pages.h"
 
-#include "core/holder_registry.h"
 #include "core/log.h"
-#include "shell/menue_proveder.h"
-#include "shell/pages.h"
+#include "exams/pages/exam_panes.h"
 #include "widgets/background.h"
 #include "widgets/card_frame.h"
 #include "widgets/carousel.h"
@@ -206,7 +204,8 @@ AnalysesScreen::AnalysesScreen(QWidget* parent)
     m_column->addWidget(panels);
 
     gap(0.035);
-    m_column->addWidget(buildHeadingRow(QStringLiteral("Blog"), shell::screens::Blog, content));
+    m_column->addWidget(buildHeadingRow(
+        QStringLiteral("Blog"), [] { ExamPanes::current().showBlog(); }, content));
     const int pictureHeight = int(windowHeight * 0.3);
     m_column->addWidget(cardList(
         [this, pictureHeight](QWidget* row) {
@@ -217,7 +216,8 @@ AnalysesScreen::AnalysesScreen(QWidget* parent)
         content));
 
     gap(0.035);
-    m_column->addWidget(buildHeadingRow(QStringLiteral("Popular Course"), shell::screens::MyCourse, content));
+    m_column->addWidget(buildHeadingRow(
+        QStringLiteral("Popular Course"), [] { ExamPanes::current().showPopularCourses(); }, content));
     m_column->addWidget(cardList(
         [pictureHeight](QWidget* row) { return AnalysesSamples::courseCard(pictureHeight, row); }, content));
     gap(0.04);
@@ -348,15 +348,15 @@ QWidget* AnalysesScreen::buildTabPanel(QWidget* parent)
     return panel;
 }
 
-QWidget* AnalysesScreen::buildHeadingRow(const QString& title, const QString& screen, QWidget* parent)
+QWidget* AnalysesScreen::buildHeadingRow(const QString& title, const std::function<void()>& viewMore,
+                                         QWidget* parent)
 {
     auto* row = new QWidget(parent);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(heading(title, row), 1);
     // It loads nothing: the pane shows what that page's holder holds.
-    auto* more = new ElevatedButtonWidget(
-        QStringLiteral("View More"), [screen] { holders().get<MenueProveder>().updateScreen(screen); }, row);
+    auto* more = new ElevatedButtonWidget(QStringLiteral("View More"), viewMore, row);
     more->setObjectName(title == QLatin1String("Blog") ? QStringLiteral("blogMore")
                                                        : QStringLiteral("courseMore"));
     layout->addWidget(more);

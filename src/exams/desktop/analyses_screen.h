@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+
 class FlowLayout;
 class QComboBox;
 class QLabel;
@@ -41,7 +43,7 @@ private:
     QWidget* buildPracticeTest(QWidget* parent);
     QWidget* buildLecturePanel(QWidget* parent);
     QWidget* buildTabPanel(QWidget* parent);
-    QWidget* buildHeadingRow(const QString& heading, const QString& screen, QWidget* parent);
+    QWidget* buildHeadingRow(const QString& heading, const std::function<void()>& viewMore, QWidget* parent);
     void selectTab(int index);
     void applyWindowSize();
 

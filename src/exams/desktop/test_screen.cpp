@@ -3,14 +3,13 @@
 #include "exams/all_test_list_proveder.h"
 #include "exams/pages.h"
 #include "exams/pages/exam_lists.h"
+#include "exams/pages/exam_panes.h"
 #include "exams/pages/series_card.h"
 #include "exams/test_series_proveder.h"
 
 #include "core/date_formats.h"
 #include "core/holder_registry.h"
 #include "core/log.h"
-#include "shell/menue_proveder.h"
-#include "shell/pages.h"
 #include "widgets/background.h"
 #include "widgets/flow_layout.h"
 #include "widgets/holder_watch.h"
@@ -37,7 +36,7 @@ void logReleaseCheck(const catalogue::TestSeriesModel& series)
 
 void openSeries(const catalogue::TestSeriesModel& series)
 {
-    holders().get<MenueProveder>().testTypeData(shell::screens::allTestType);
+    ExamPanes::current().showSeriesTests();
     holders().get<AllTestListProveder>().loadAllTestList(series.id.value_or(0),
                                                          series.title.value_or(QString()));
 }
@@ -70,7 +69,7 @@ TestScreen::TestScreen(QWidget* parent)
     layout->addWidget(scroll);
 
     new HolderWatch(&holders().get<TestSeriesProveder>(), this, [this] { rebuild(); });
-    new HolderWatch(&holders().get<MenueProveder>(), this, [this] { rebuild(); });
+    ExamPanes::current().watch(this, [this] { rebuild(); });
     rebuild();
     new WindowSizeWatch(this, [this](const QSize&) { applyWindowSize(); });
 }
@@ -88,7 +87,7 @@ int TestScreen::cardWidth() const
 
 void TestScreen::rebuild()
 {
-    const QString heading = holders().get<MenueProveder>().testType();
+    const QString heading = ExamPanes::current().testType();
     log(QStringLiteral("courses: ") + heading);
     m_heading->setText(heading);
 

@@ -1,10 +1,10 @@
 #include "lecture_actions.h"
 
+#include "lecture_panes.h"
+
 #include "core/holder_registry.h"
 #include "core/messages.h"
 #include "lectures/lecture_proveder.h"
-#include "shell/menue_proveder.h"
-#include "shell/pages.h"
 
 #include <QPointer>
 
@@ -31,6 +31,6 @@ void LectureActions::playOnDesktop(const lectures::RecordedListData& lecture)
 {
     if (!mayPlay() || !lecture.videos)
         return;
-    holders().get<MenueProveder>().videoTypeData(QString(shell::screens::playVideoType));
+    LecturePanes::current().showPlayer();
     holders().get<LectureProveder>().sendData(*lecture.videos);
 }

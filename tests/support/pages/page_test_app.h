@@ -4,6 +4,7 @@
 
 #include "app/app_pages.h"
 #include "app/holder_table.h"
+#include "app/pane_routes.h"
 #include "app/screen_set_routes.h"
 #include "widgets/messenger.h"
 #include "widgets/navigator.h"
@@ -13,8 +14,8 @@
 #include <QtTest>
 
 // A fresh client around one page test: everything of TestApp, plus the navigation stack, the pane table
-// of the desktop layout, the messenger that shows the snack bar and the application's own routes. The
-// recording routes and messages still see every call before they hand it on. Pages are registered by
+// of the desktop layout, the messenger that shows the snack bar and the application's own routes and panes.
+// The recording routes and messages still see every call before they hand it on. Pages are registered by
 // the test: one feature's, or all of them. Until then every page and pane name the application
 // registers opens nothing, so a test sees the request without building the page; opening a name the
 // application does not register fails the test.
@@ -33,6 +34,7 @@ public:
         registry.provide<PaneTable>(&panes);
         messages.forwardTo(&messenger);
         routes.forwardTo(&appRoutes);
+        paneRoutes.provideTo(registry);
         QObject::connect(&navigator, &Navigator::pageOpened, &navigator,
                          [this](const QString& name, const QVariantMap& args) {
                              openedPages.append({name, args});
@@ -70,4 +72,5 @@ public:
     QList<Navigator::Request> openedPages;
     Messenger messenger;
     ScreenSetRoutes appRoutes;
+    PaneRoutes paneRoutes;
 };
