@@ -60,6 +60,16 @@ std::optional<QDateTime> DateFormats::parseIso(const QString& text)
     return QDateTime(date, time, Qt::UTC).addSecs(-*offset).toLocalTime();
 }
 
+std::optional<QDate> DateFormats::writtenDate(const QString& text)
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\s*(\\d{4})-(\\d{2})-(\\d{2})(?:$|[Tt ])"));
+    const QRegularExpressionMatch m = pattern.match(text);
+    if (!m.hasMatch())
+        return std::nullopt;
+    const QDate date(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    return date.isValid() ? std::optional<QDate>(date) : std::nullopt;
+}
+
 QString DateFormats::notificationDate(const QDateTime& dateTime)
 {
     return english().toString(dateTime.toLocalTime(), QStringLiteral("MMM dd, yyyy hh:mm AP"));
@@ -85,6 +95,16 @@ std::optional<QTime> DateFormats::parseTimeOfDay(const QString& text)
             return time;
     }
     return std::nullopt;
+}
+
+std::optional<QTime> DateFormats::leadingTimeOfDay(const QString& text)
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\s*(\\d{2}):(\\d{2}):(\\d{2})"));
+    const QRegularExpressionMatch m = pattern.match(text);
+    if (!m.hasMatch())
+        return std::nullopt;
+    const QTime time(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    return time.isValid() ? std::optional<QTime>(time) : std::nullopt;
 }
 
 QString DateFormats::timeOfDay(const QTime& time)

@@ -9,32 +9,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QVBoxLayout>
 
 namespace {
-
-// The calendar date at the start of an ISO date-time, as written there (no change of zone).
-std::optional<QDate> writtenDate(const QString& text)
-{
-    static const QRegularExpression pattern(QStringLiteral("^\\s*(\\d{4})-(\\d{2})-(\\d{2})(?:$|[Tt ])"));
-    const QRegularExpressionMatch m = pattern.match(text);
-    if (!m.hasMatch())
-        return std::nullopt;
-    const QDate date(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
-    return date.isValid() ? std::optional<QDate>(date) : std::nullopt;
-}
-
-// "HH:mm:ss" at the start of the text; what follows the seconds is ignored.
-std::optional<QTime> startTimeOf(const QString& text)
-{
-    static const QRegularExpression pattern(QStringLiteral("^\\s*(\\d{2}):(\\d{2}):(\\d{2})"));
-    const QRegularExpressionMatch m = pattern.match(text);
-    if (!m.hasMatch())
-        return std::nullopt;
-    const QTime time(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
-    return time.isValid() ? std::optional<QTime>(time) : std::nullopt;
-}
 
 QColor whenColour()
 {
@@ -46,9 +23,9 @@ QColor whenColour()
 QString LectureRow::whenText(const std::optional<QString>& createdAt, const std::optional<QString>& startTime)
 {
     QStringList parts;
-    if (const std::optional<QDate> date = writtenDate(createdAt.value_or(QString())))
+    if (const std::optional<QDate> date = DateFormats::writtenDate(createdAt.value_or(QString())))
         parts << DateFormats::lectureDate(*date);
-    if (const std::optional<QTime> time = startTimeOf(startTime.value_or(QString())))
+    if (const std::optional<QTime> time = DateFormats::leadingTimeOfDay(startTime.value_or(QString())))
         parts << DateFormats::timeOfDay(*time);
     return parts.join(QLatin1Char('-'));
 }

@@ -7,7 +7,6 @@
 #include "widgets/theme.h"
 
 #include <QPainter>
-#include <QRegularExpression>
 
 namespace {
 
@@ -35,17 +34,6 @@ QColor darkGrey()
     return QColor::fromRgba(0xFF616161);
 }
 
-// The calendar date at the start of an ISO text, as written there.
-std::optional<QDate> writtenDate(const QString& text)
-{
-    static const QRegularExpression pattern(QStringLiteral("^\\s*(\\d{4})-(\\d{2})-(\\d{2})(?:$|[Tt ])"));
-    const QRegularExpressionMatch m = pattern.match(text);
-    if (!m.hasMatch())
-        return std::nullopt;
-    const QDate date(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
-    return date.isValid() ? std::optional<QDate>(date) : std::nullopt;
-}
-
 } // namespace
 
 DashboardLectureRow::DashboardLectureRow(const shell::Lectures& lecture, std::function<void()> onJoin,
@@ -68,7 +56,7 @@ DashboardLectureRow::DashboardLectureRow(const shell::Lectures& lecture, std::fu
 
 QString DashboardLectureRow::whenText(const shell::Lectures& lecture, const QString& separator)
 {
-    const std::optional<QDate> date = writtenDate(lecture.createdAt.value_or(QString()));
+    const std::optional<QDate> date = DateFormats::writtenDate(lecture.createdAt.value_or(QString()));
     const QString time = DateFormats::timeOfDay(lecture.startTime.value_or(QString()));
     QStringList parts;
     if (date)
