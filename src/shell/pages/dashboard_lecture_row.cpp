@@ -29,11 +29,6 @@ const QFont& whenFont()
     return font;
 }
 
-QColor darkGrey()
-{
-    return QColor::fromRgba(0xFF616161);
-}
-
 } // namespace
 
 DashboardLectureRow::DashboardLectureRow(const shell::Lectures& lecture, std::function<void()> onJoin,
@@ -129,9 +124,9 @@ void DashboardLectureRow::paintEvent(QPaintEvent*)
     const QRect line(padding, titleRect.bottom() + 1 + lineGap, text, qMax(calendarSize, metrics.height()));
     const int calendar = m_style == Style::Phone ? phoneCalendarSize : calendarSize;
     painter.drawPixmap(line.left(), line.center().y() - calendar / 2 + 1,
-                       Icons::pixmap(QStringLiteral("calendar_today"), calendar, darkGrey()));
+                       Icons::pixmap(QStringLiteral("calendar_today"), calendar, theme::darkGrey()));
     painter.setFont(whenFont());
-    painter.setPen(m_style == Style::Phone ? theme::grey() : darkGrey());
+    painter.setPen(m_style == Style::Phone ? theme::grey() : theme::darkGrey());
     const QRect whenRect = line.adjusted(calendar + calendarGap, 0, 0, 0);
     painter.drawText(whenRect, Qt::AlignLeft | Qt::AlignVCenter,
                      metrics.elidedText(m_when, Qt::ElideRight, whenRect.width()));
