@@ -21,8 +21,6 @@ class StartTestProveder;
 // The steps the desktop and the phone exam pages take alike; each page only lays the parts out.
 namespace exam_parts {
 
-// A plain-text label in the font and colour given.
-QLabel* label(const QString& text, const QFont& font, const QColor& colour);
 // The exam's title in the bar above it: one line, cut with an ellipsis where the bar ends, so a long
 // title never makes the page wider than its window.
 QLabel* titleLabel(const QFont& font, const QColor& colour);

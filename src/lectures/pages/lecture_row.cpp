@@ -4,21 +4,13 @@
 #include "widgets/card_frame.h"
 #include "widgets/elevated_button_widget.h"
 #include "widgets/icons.h"
+#include "widgets/labels.h"
 #include "widgets/theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
-
-namespace {
-
-QColor whenColour()
-{
-    return QColor::fromRgba(0xFF616161);
-}
-
-} // namespace
 
 QString LectureRow::whenText(const std::optional<QString>& createdAt, const std::optional<QString>& startTime)
 {
@@ -46,13 +38,10 @@ LectureRow::LectureRow(const QString& title, const QString& when, const QString&
     m_when->setTextFormat(Qt::PlainText);
     m_title->setWordWrap(true);
     m_title->setFont(theme::font(16, QFont::Bold));
-    m_when->setFont(theme::font(14));
-    QPalette grey = m_when->palette();
-    grey.setColor(QPalette::WindowText, look == Look::Phone ? theme::grey() : whenColour());
-    m_when->setPalette(grey);
+    Labels::style(m_when, theme::font(14), look == Look::Phone ? theme::grey() : theme::darkGrey());
 
     auto* calendar = new QLabel(this);
-    calendar->setPixmap(Icons::pixmap(QStringLiteral("calendar_today"), 16, whenColour()));
+    calendar->setPixmap(Icons::pixmap(QStringLiteral("calendar_today"), 16, theme::darkGrey()));
     auto* whenLine = new QHBoxLayout;
     whenLine->setSpacing(6);
     whenLine->addWidget(calendar);
