@@ -228,13 +228,7 @@ void QuestionsPage::refresh()
     if (!m_holder)
         return;
     const StartTestProveder& holder = *m_holder;
-    m_stack->setLoading(holder.isLoading());
-    // The end closes an open dialog once; after a time-up whose submission failed, the student can
-    // open the submit dialog again.
-    if (holder.isEnded() && !m_ended)
-        closeDialogs();
-    m_ended = holder.isEnded();
-    if (holder.isLoading()) {
+    if (!exam_parts::followLoadAndEnd(holder, m_stack, m_ended, [this] { closeDialogs(); })) {
         m_drawer->dismiss();
         return;
     }

@@ -79,6 +79,16 @@ void recordAnswers(ExamQuestionView* view, QObject* context, const QPointer<Star
     });
 }
 
+bool followLoadAndEnd(const StartTestProveder& holder, LoadingStack* stack, bool& ended,
+                      const std::function<void()>& closeDialogs)
+{
+    stack->setLoading(holder.isLoading());
+    if (holder.isEnded() && !ended)
+        closeDialogs();
+    ended = holder.isEnded();
+    return !holder.isLoading();
+}
+
 void showProgress(const StartTestProveder& holder, ExamPalette* palette, ExamLegend* legend)
 {
     QList<AnswerState> states;

@@ -9,6 +9,7 @@ class Dialog;
 class ExamLegend;
 class ExamPalette;
 class ExamQuestionView;
+class LoadingStack;
 class QColor;
 class QFont;
 class QFrame;
@@ -37,6 +38,11 @@ QString widestDigits(const QString& text);
 QString title(const StartTestProveder& holder);
 // An option's marker and the one-liner field record their answer with the holder.
 void recordAnswers(ExamQuestionView* view, QObject* context, const QPointer<StartTestProveder>& holder);
+// The first step of both pages' refresh: the stack shows the holder's loading, and the attempt's end
+// closes the open dialogs once (after a time-up whose submission failed, the student can open the
+// submit dialog again). ended keeps what the last refresh saw. Returns whether the attempt has loaded.
+bool followLoadAndEnd(const StartTestProveder& holder, LoadingStack* stack, bool& ended,
+                      const std::function<void()>& closeDialogs);
 // The palette's squares and the legend's counts follow the answers.
 void showProgress(const StartTestProveder& holder, ExamPalette* palette, ExamLegend* legend);
 
