@@ -19,7 +19,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -173,17 +172,9 @@ void HomeContent::addLectures(const shell::HomeModel& model, QObject* joinContex
     if (!model.lectures || model.lectures->isEmpty())
         return;
     addPadded(heading(QStringLiteral("Upcoming Lectures"), QStringLiteral("lecturesHeading")), 8);
-    const std::optional<int> access = model.access;
-    const QPointer<QObject> context(joinContext);
-    m_lectureRows.reserve(model.lectures->size());
-    for (const shell::Lectures& lecture : *model.lectures) {
-        auto* row = new DashboardLectureRow(
-            lecture,
-            [lecture, access, context] { DashboardActions::joinLecture(lecture, access, context.data()); },
-            DashboardLectureRow::Style::Phone, this);
-        m_lectureRows << row;
+    m_lectureRows = DashboardLectureRow::rowsFor(model, joinContext, DashboardLectureRow::Style::Phone, this);
+    for (DashboardLectureRow* row : m_lectureRows)
         addPadded(row);
-    }
     m_lecturesViewMore = viewMore(QStringLiteral("lecturesViewMore"));
     connect(m_lecturesViewMore, &QAbstractButton::clicked, this, [] { HomeActions::viewMoreLectures(); });
     m_layout->addWidget(m_lecturesViewMore, 0, Qt::AlignHCenter);

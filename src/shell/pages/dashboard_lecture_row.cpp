@@ -1,12 +1,14 @@
 #include "dashboard_lecture_row.h"
 
 #include "core/date_formats.h"
+#include "shell/pages/dashboard_actions.h"
 #include "widgets/card_frame.h"
 #include "widgets/elevated_button_widget.h"
 #include "widgets/icons.h"
 #include "widgets/theme.h"
 
 #include <QPainter>
+#include <QPointer>
 
 namespace {
 
@@ -59,6 +61,23 @@ QString DashboardLectureRow::whenText(const shell::Lectures& lecture, const QStr
     if (!time.isEmpty())
         parts << time;
     return parts.join(separator);
+}
+
+QList<DashboardLectureRow*> DashboardLectureRow::rowsFor(const shell::HomeModel& model, QObject* joinContext,
+                                                         Style style, QWidget* parent)
+{
+    QList<DashboardLectureRow*> rows;
+    if (!model.lectures)
+        return rows;
+    const std::optional<int> access = model.access;
+    const QPointer<QObject> context(joinContext);
+    rows.reserve(model.lectures->size());
+    for (const shell::Lectures& lecture : *model.lectures)
+        rows << new DashboardLectureRow(
+            lecture,
+            [lecture, access, context] { DashboardActions::joinLecture(lecture, access, context.data()); },
+            style, parent);
+    return rows;
 }
 
 int DashboardLectureRow::textWidth(int width) const
