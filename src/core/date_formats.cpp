@@ -34,6 +34,17 @@ std::optional<int> zoneOffset(const QString& zone)
     return m.captured(1) == QLatin1String("-") ? -seconds : seconds;
 }
 
+// The date or the time of day of the three numbers the pattern captures, when it matches the text and
+// they make a valid one.
+template<class T> std::optional<T> fromThreeNumbers(const QRegularExpression& pattern, const QString& text)
+{
+    const QRegularExpressionMatch m = pattern.match(text);
+    if (!m.hasMatch())
+        return std::nullopt;
+    const T value(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    return value.isValid() ? std::optional<T>(value) : std::nullopt;
+}
+
 } // namespace
 
 std::optional<QDateTime> DateFormats::parseIso(const QString& text)
@@ -63,11 +74,7 @@ std::optional<QDateTime> DateFormats::parseIso(const QString& text)
 std::optional<QDate> DateFormats::writtenDate(const QString& text)
 {
     static const QRegularExpression pattern(QStringLiteral("^\\s*(\\d{4})-(\\d{2})-(\\d{2})(?:$|[Tt ])"));
-    const QRegularExpressionMatch m = pattern.match(text);
-    if (!m.hasMatch())
-        return std::nullopt;
-    const QDate date(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
-    return date.isValid() ? std::optional<QDate>(date) : std::nullopt;
+    return fromThreeNumbers<QDate>(pattern, text);
 }
 
 QString DateFormats::notificationDate(const QDateTime& dateTime)
@@ -100,11 +107,7 @@ std::optional<QTime> DateFormats::parseTimeOfDay(const QString& text)
 std::optional<QTime> DateFormats::leadingTimeOfDay(const QString& text)
 {
     static const QRegularExpression pattern(QStringLiteral("^\\s*(\\d{2}):(\\d{2}):(\\d{2})"));
-    const QRegularExpressionMatch m = pattern.match(text);
-    if (!m.hasMatch())
-        return std::nullopt;
-    const QTime time(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
-    return time.isValid() ? std::optional<QTime>(time) : std::nullopt;
+    return fromThreeNumbers<QTime>(pattern, text);
 }
 
 QString DateFormats::timeOfDay(const QTime& time)
