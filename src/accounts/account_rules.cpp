@@ -44,6 +44,12 @@ AccountRules::Rule AccountRules::mobile(QString missing)
     };
 }
 
+AccountRules::Rule AccountRules::phoneEmail()
+{
+    return email(QStringLiteral("Email is Required *"), QStringLiteral("Enter valid email id"),
+                 EmailCheck::PhonePattern);
+}
+
 AccountRules::Rule AccountRules::code()
 {
     return required(QStringLiteral("Please enter OTP."));

@@ -19,6 +19,8 @@ public:
     static Rule password(QString missing);
     // Then "Please enter your 10 digit mobile number": exactly ten characters, of any kind.
     static Rule mobile(QString missing);
+    // The phone pages' email field: "Email is Required *", then "Enter valid email id" (the phone pattern).
+    static Rule phoneEmail();
     // The code pages' field: empty gives "Please enter OTP.".
     static Rule code();
     // The new password of both reset pages: "Please enter new password", then the length.

@@ -45,8 +45,7 @@ void GoogleAccount::endPhonePick()
 QCoro::Task<std::optional<GoogleAccount::DesktopUser>>
 GoogleAccount::consentOnDesktop(GoogleConsentConfig config, QPointer<GoogleConsentSlot> slot, int attempt)
 {
-    const bool inSlot = !slot.isNull();
-    const auto current = [&slot, inSlot, attempt] { return !inSlot || (slot && slot->isCurrent(attempt)); };
+    const std::function<bool()> current = GoogleConsentSlot::currentCheck(slot, attempt);
     std::optional<GoogleConsentResult> credentials;
     {
         // The flow and its HTTP client live until its result is delivered.

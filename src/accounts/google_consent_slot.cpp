@@ -22,6 +22,13 @@ void GoogleConsentSlot::end()
     m_flow.clear();
 }
 
+std::function<bool()> GoogleConsentSlot::currentCheck(GoogleConsentSlot* slot, int attempt)
+{
+    return [guard = QPointer<GoogleConsentSlot>(slot), attempt, inSlot = slot != nullptr] {
+        return !inSlot || (guard && guard->isCurrent(attempt));
+    };
+}
+
 void GoogleConsentSlot::hold(int attempt, GoogleConsentFlow* flow)
 {
     if (!isCurrent(attempt)) {

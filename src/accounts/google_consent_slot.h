@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
+
 class GoogleConsentFlow;
 
 // The one Google attempt a desktop account page runs. A new tap begins a new attempt and ends the
@@ -19,6 +21,9 @@ public:
     // Ends the current attempt, if any: its consent flow stops and its listeners close.
     void end();
     bool isCurrent(int attempt) const { return m_running && attempt == m_attempt; }
+    // The same question as a check that outlives the slot: without a slot every check passes, and once
+    // the slot is gone none does.
+    static std::function<bool()> currentCheck(GoogleConsentSlot* slot, int attempt);
     // The consent flow of an attempt; a flow of an attempt that has ended is stopped at once.
     void hold(int attempt, GoogleConsentFlow* flow);
 

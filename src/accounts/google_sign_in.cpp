@@ -49,9 +49,7 @@ QCoro::Task<> GoogleSignIn::signInOnDesktop(GoogleConsentSlot* slot, TypedReader
 {
     QPointer<GoogleConsentSlot> guard(slot);
     const int attempt = slot ? slot->begin() : 0;
-    const auto current = [guard, attempt, inSlot = slot != nullptr] {
-        return !inSlot || (guard && guard->isCurrent(attempt));
-    };
+    const std::function<bool()> current = GoogleConsentSlot::currentCheck(slot, attempt);
     const std::optional<GoogleAccount::DesktopUser> user =
         co_await GoogleAccount::consentOnDesktop(std::move(config), guard, attempt);
     if (!user)

@@ -34,6 +34,17 @@ std::optional<int> zoneOffset(const QString& zone)
     return m.captured(1) == QLatin1String("-") ? -seconds : seconds;
 }
 
+// The date or the time of day of the three numbers the pattern captures, when it matches the text and
+// they make a valid one.
+template<class T> std::optional<T> fromThreeNumbers(const QRegularExpression& pattern, const QString& text)
+{
+    const QRegularExpressionMatch m = pattern.match(text);
+    if (!m.hasMatch())
+        return std::nullopt;
+    const T value(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    return value.isValid() ? std::optional<T>(value) : std::nullopt;
+}
+
 } // namespace
 
 std::optional<QDateTime> DateFormats::parseIso(const QString& text)
@@ -58,6 +69,12 @@ std::optional<QDateTime> DateFormats::parseIso(const QString& text)
     if (!offset)
         return std::nullopt;
     return QDateTime(date, time, Qt::UTC).addSecs(-*offset).toLocalTime();
+}
+
+std::optional<QDate> DateFormats::writtenDate(const QString& text)
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\s*(\\d{4})-(\\d{2})-(\\d{2})(?:$|[Tt ])"));
+    return fromThreeNumbers<QDate>(pattern, text);
 }
 
 QString DateFormats::notificationDate(const QDateTime& dateTime)
@@ -85,6 +102,12 @@ std::optional<QTime> DateFormats::parseTimeOfDay(const QString& text)
             return time;
     }
     return std::nullopt;
+}
+
+std::optional<QTime> DateFormats::leadingTimeOfDay(const QString& text)
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\s*(\\d{2}):(\\d{2}):(\\d{2})"));
+    return fromThreeNumbers<QTime>(pattern, text);
 }
 
 QString DateFormats::timeOfDay(const QTime& time)

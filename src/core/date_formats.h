@@ -15,6 +15,10 @@ public:
     // zone the text is local time already. Anything else gives nothing.
     static std::optional<QDateTime> parseIso(const QString& text);
 
+    // The calendar date at the start of an ISO date-time, as written there (no change of zone); what
+    // follows a "T" or a blank is not read.
+    static std::optional<QDate> writtenDate(const QString& text);
+
     // "MMM dd, yyyy hh:mm a" in local time: "Mar 05, 2024 02:30 PM".
     static QString notificationDate(const QDateTime& dateTime);
     // The ISO text written as notificationDate; empty when the text is not a date-time.
@@ -25,6 +29,8 @@ public:
 
     // A time of day read as "HH:mm:ss" (also "HH:mm").
     static std::optional<QTime> parseTimeOfDay(const QString& text);
+    // "HH:mm:ss" at the start of the text; what follows the seconds is ignored ("14:30:00.000").
+    static std::optional<QTime> leadingTimeOfDay(const QString& text);
     // "h:mm a": "6:30 PM".
     static QString timeOfDay(const QTime& time);
     // "18:30:00" written as "6:30 PM"; empty when the text is not a time of day.

@@ -75,6 +75,10 @@ template<class T> T readValue(const QJsonValue& v, const char* key)
         return v.toString();
     } else if constexpr (std::is_same_v<T, QJsonValue>) {
         return v;
+    } else if constexpr (std::is_same_v<T, QJsonArray>) {
+        if (!v.isArray())
+            throw fail("a list");
+        return v.toArray();
     } else if constexpr (std::is_same_v<T, QJsonObject>) {
         if (!v.isObject())
             throw fail("an object");

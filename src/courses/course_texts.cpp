@@ -95,7 +95,8 @@ QString CourseTexts::blogCardDate(const std::optional<QString>& createdAt)
     if (!createdAt || !DateFormats::parseIso(*createdAt))
         return {};
     // The day as the service wrote it, in the offset it names: the card makes no local conversion.
-    return DateFormats::lectureDate(QDate::fromString(createdAt->trimmed().left(10), Qt::ISODate));
+    const std::optional<QDate> date = DateFormats::writtenDate(*createdAt);
+    return date ? DateFormats::lectureDate(*date) : QString();
 }
 
 QString CourseTexts::blogFeedDate(const std::optional<QString>& createdAt)

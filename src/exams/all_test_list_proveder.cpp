@@ -15,10 +15,7 @@ namespace {
 
 QJsonArray arrayAt(const QJsonObject& reply, const char* key)
 {
-    const QJsonValue value = reply.value(QLatin1String(key));
-    if (!value.isArray())
-        throw DecodeError(QStringLiteral("expected a list"), QLatin1String(key));
-    return value.toArray();
+    return json::readValue<QJsonArray>(reply.value(QLatin1String(key)), key);
 }
 
 } // namespace

@@ -37,17 +37,6 @@ bool succeeded(const QJsonObject& reply)
     return reply.value(QLatin1String("success")) == QJsonValue(true);
 }
 
-template<class R> QList<R> readList(const QJsonObject& reply, const char* key)
-{
-    const QJsonValue value = reply.value(QLatin1String(key));
-    if (!value.isArray())
-        throw DecodeError(QStringLiteral("expected a list"), QLatin1String(key));
-    QList<R> records;
-    for (const QJsonValue& element : value.toArray())
-        records.append(json::fromJsonValue<R>(element, key));
-    return records;
-}
-
 QString number(int value)
 {
     return QString::number(value);
@@ -174,10 +163,13 @@ void StartTestProveder::applyStart(const QJsonObject& reply)
         return;
     }
     // The whole reply is read before the attempt takes it, so a bad reply leaves no half attempt.
-    QList<exam::Test> test = readList<exam::Test>(reply, "test");
-    QList<exam::Result> result = readList<exam::Result>(reply, "result");
-    QList<exam::QuestionList> questions = readList<exam::QuestionList>(reply, "questions");
-    QList<exam::AnswerListModel> answers = readList<exam::AnswerListModel>(reply, "answers");
+    QList<exam::Test> test = json::listFromJson<exam::Test>(reply.value(QLatin1String("test")), "test");
+    QList<exam::Result> result =
+        json::listFromJson<exam::Result>(reply.value(QLatin1String("result")), "result");
+    QList<exam::QuestionList> questions =
+        json::listFromJson<exam::QuestionList>(reply.value(QLatin1String("questions")), "questions");
+    QList<exam::AnswerListModel> answers =
+        json::listFromJson<exam::AnswerListModel>(reply.value(QLatin1String("answers")), "answers");
     if (test.isEmpty() || !test.first().id)
         throw DecodeError(QStringLiteral("expected a test with an id"), QStringLiteral("test"));
     if (result.isEmpty() || !result.first().id || !result.first().timeLeft)

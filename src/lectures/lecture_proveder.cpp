@@ -33,13 +33,6 @@ QJsonObject objectOf(const QJsonValue& reply, const char* what)
     return reply.toObject();
 }
 
-QJsonArray arrayOf(const QJsonValue& value, const char* what)
-{
-    if (!value.isArray())
-        throw DecodeError(QStringLiteral("expected a list"), QLatin1String(what));
-    return value.toArray();
-}
-
 int accessOf(const QJsonObject& reply)
 {
     return json::readValue<int>(reply.value(QLatin1String("access")), "access");
@@ -113,7 +106,7 @@ void LectureProveder::applyLiveLectures(const QJsonValue& reply)
 {
     log(QStringLiteral("responsData: ") + logText(reply));
     const QJsonObject object = objectOf(reply, "live_lectures");
-    const QJsonArray data = arrayOf(object.value(QLatin1String("data")), "data");
+    const QJsonArray data = json::readValue<QJsonArray>(object.value(QLatin1String("data")), "data");
     m_liveAccess = accessOf(object);
     log(QStringLiteral("isAccessLive: ") + QString::number(m_liveAccess));
     log(QStringLiteral("NewUpdateDataList: ") + logText(data));
@@ -136,7 +129,7 @@ QCoro::Task<> LectureProveder::loadSubjectData()
 
 void LectureProveder::applySubjects(const QJsonValue& reply)
 {
-    const QJsonArray subjects = arrayOf(reply, "get-subjects");
+    const QJsonArray subjects = json::readValue<QJsonArray>(reply, "get-subjects");
     log(QStringLiteral("SubjectData: ") + logText(subjects));
     appendEach(m_subjects, subjects, "get-subjects");
     endLoad();
@@ -164,7 +157,7 @@ QCoro::Task<> LectureProveder::loadRecordedVideo(int subjectId)
 void LectureProveder::applyRecordedLectures(const QJsonValue& reply)
 {
     const QJsonObject object = objectOf(reply, "recorded_lectures");
-    const QJsonArray data = arrayOf(object.value(QLatin1String("data")), "data");
+    const QJsonArray data = json::readValue<QJsonArray>(object.value(QLatin1String("data")), "data");
     m_recordedAccess = accessOf(object);
     log(QStringLiteral("is Recorded AccessRecorded: ") + QString::number(m_recordedAccess));
     log(QStringLiteral("NewUpdateDataList: ") + logText(data));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "theme.h"
+
 #include <QWidget>
 
 // A count in white on a red filled circle, hidden while the count is 0. The circle is 18 across and
@@ -9,7 +11,7 @@ class Badge : public QWidget {
 public:
     static constexpr int minimumDiameter = 18;
     static constexpr int fontPixels = 9;
-    static QColor fill() { return QColor::fromRgba(0xFFF44336); }
+    static QColor fill() { return theme::error(); }
 
     explicit Badge(QWidget* parent = nullptr);
 

@@ -1,6 +1,7 @@
 #include "html_view.h"
 
 #include "html_view_document.h"
+#include "theme.h"
 
 #include <QEvent>
 #include <QScrollBar>
@@ -60,7 +61,8 @@ void HtmlView::setContent(const QString& html, HtmlStyleRules rules)
     // Text outside any element takes the colour of "#" from the palette.
     QPalette look = palette();
     const auto all = m_rules.find(QStringLiteral("#"));
-    look.setColor(QPalette::Text, all != m_rules.end() && all->second.color ? *all->second.color : Qt::black);
+    look.setColor(QPalette::Text,
+                  all != m_rules.end() && all->second.color ? *all->second.color : theme::defaultText());
     setPalette(look);
     rebuild();
 }

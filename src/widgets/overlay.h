@@ -1,5 +1,7 @@
 #pragma once
 
+#include "theme.h"
+
 #include <QPointer>
 #include <QVariantAnimation>
 #include <QWidget>
@@ -11,7 +13,7 @@
 class Overlay : public QWidget {
     Q_OBJECT
 public:
-    static QColor scrimColor() { return QColor::fromRgba(0x8A000000); }
+    static QColor scrimColor() { return theme::scrim(); }
 
     explicit Overlay(QWidget* host, int animationMs = 250);
     ~Overlay() override;

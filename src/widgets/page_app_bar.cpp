@@ -18,12 +18,14 @@ PageAppBar::PageAppBar(const QString& title, Look look, QWidget* parent)
     setObjectName(QStringLiteral("appBar"));
     setFixedHeight(56);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(
-        QStringLiteral("#appBar { background: white; %1 }"
-                       "#backButton { border: none; border-radius: %2px; padding: 4px; }"
-                       "#backButton:hover { background: rgba(0, 0, 0, 16); }")
-            .arg(look.ruleBelow ? QStringLiteral("border-bottom: 1px solid rgba(0, 0, 0, 24);") : QString())
-            .arg(look.backIconSize / 2 + 4));
+    setStyleSheet(QStringLiteral("#appBar { background: white; %1 }"
+                                 "#backButton { border: none; border-radius: %2px; padding: 4px; }"
+                                 "#backButton:hover { background: %3; }")
+                      .arg(look.ruleBelow ? QStringLiteral("border-bottom: 1px solid %1;")
+                                                .arg(theme::barRule().name(QColor::HexArgb))
+                                          : QString())
+                      .arg(look.backIconSize / 2 + 4)
+                      .arg(theme::backHoverWash().name(QColor::HexArgb)));
 
     m_back->setObjectName(QStringLiteral("backButton"));
     m_back->setAutoRaise(true);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "theme.h"
+
 #include <QColor>
 #include <QImage>
 #include <QUrl>
@@ -21,7 +23,7 @@ public:
     };
     enum class State { Empty, Loading, Ready, Failed };
 
-    static QColor defaultPlaceholder() { return QColor::fromRgba(0xffe0e0e0); }
+    static QColor defaultPlaceholder() { return theme::imagePlaceholder(); }
 
     explicit RemoteImage(QWidget* parent = nullptr);
     explicit RemoteImage(const QUrl& url, QWidget* parent = nullptr);

@@ -1,5 +1,7 @@
 #include "snack_bar.h"
 
+#include "theme.h"
+
 #include <QEvent>
 #include <QStackedWidget>
 
@@ -36,7 +38,7 @@ SnackBar::SnackBar(QWidget* page, const QString& text, const QColor& background)
     setFont(textFont);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, background);
-    colours.setColor(QPalette::WindowText, Qt::black);
+    colours.setColor(QPalette::WindowText, theme::defaultText());
     setPalette(colours);
     setAutoFillBackground(true);
 

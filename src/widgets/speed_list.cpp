@@ -8,20 +8,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QColor tickGreen()
-{
-    return QColor::fromRgba(0xFF4CAF50);
-}
-
-QColor nearlyBlack()
-{
-    return QColor::fromRgba(0xDD000000);
-}
-
-} // namespace
-
 QString SpeedList::label(double speed)
 {
     if (speed == 1.0)
@@ -57,13 +43,13 @@ SpeedList::SpeedList(const QList<double>& speeds, double selected, QWidget* pare
         tick->setObjectName(QStringLiteral("tick"));
         tick->setFixedSize(22, 22);
         if (isSelected)
-            tick->setPixmap(Icons::pixmap(QStringLiteral("check"), 22, tickGreen()));
+            tick->setPixmap(Icons::pixmap(QStringLiteral("check"), 22, theme::success()));
         auto* text = new QLabel(label(speed), line);
         text->setObjectName(QStringLiteral("speedLabel"));
         text->setFont(theme::font(18));
         // A style sheet, since the line's own style sheet would override a palette.
         text->setStyleSheet(QStringLiteral("QLabel { color: %1; background: transparent; }")
-                                .arg((isSelected ? nearlyBlack() : theme::grey()).name(QColor::HexArgb)));
+                                .arg((isSelected ? theme::text() : theme::grey()).name(QColor::HexArgb)));
         text->setAttribute(Qt::WA_TransparentForMouseEvents);
         tick->setAttribute(Qt::WA_TransparentForMouseEvents);
         row->addWidget(tick);

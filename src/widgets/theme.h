@@ -18,6 +18,24 @@ inline QString brandName()
 {
     return brand().name();
 }
+// The brand's filled buttons under the pointer and held down ("Update").
+inline QColor brandHover()
+{
+    return QColor::fromRgba(0xff2d4280);
+}
+inline QColor brandPressed()
+{
+    return QColor::fromRgba(0xff1b2a52);
+}
+// Pale tints of the brand colour: behind the desktop avatar and behind the contact symbols.
+inline QColor avatarTint()
+{
+    return QColor::fromRgba(0xffc5cae0);
+}
+inline QColor contactTint()
+{
+    return QColor::fromRgba(0xffe8ebf3);
+}
 
 // Text on white: the body text, the secondary text and the hint.
 inline QColor text()
@@ -27,6 +45,35 @@ inline QColor text()
 inline QColor secondaryText()
 {
     return QColor::fromRgba(0x8a000000);
+}
+// Full black: the app's default text, and the titles and symbols of the course and blog pages.
+inline QColor defaultText()
+{
+    return QColor::fromRgba(0xff000000);
+}
+// Black at 87 %: the titles of the course detail pages, exam options and desktop exam questions.
+inline QColor strongText()
+{
+    return QColor::fromRgba(0xde000000);
+}
+// Black at 45 %: phone exam questions and unmarked drill options.
+inline QColor faintText()
+{
+    return QColor::fromRgba(0x73000000);
+}
+// The outline and the circle of an exam option that is not chosen (black at 12 %).
+inline QColor optionOutline()
+{
+    return QColor::fromRgba(0x1f000000);
+}
+// The password-recovery pages' titles and their desktop greeting ("Welcome Back").
+inline QColor recoveryTitle()
+{
+    return QColor::fromRgba(0xff666666);
+}
+inline QColor recoveryGreeting()
+{
+    return QColor::fromRgba(0xff34394a);
 }
 inline QColor grey()
 {
@@ -50,6 +97,67 @@ inline QColor lightGrey()
 inline QColor pageBackground()
 {
     return QColor(0xfa, 0xfa, 0xfa);
+}
+// The warm off-white behind the course detail pages, the phone lists and the notifications page.
+inline QColor warmBackground()
+{
+    return QColor::fromRgba(0xfffcfafa);
+}
+// The face of plain buttons (the app palette's button colour).
+inline QColor buttonFace()
+{
+    return QColor(0xf5, 0xf5, 0xf5);
+}
+// A phone home card held down.
+inline QColor pressedCard()
+{
+    return QColor::fromRgba(0xfff2f2f2);
+}
+// A side-menu row under the pointer: lighter than the highlight, so the row answers before it is tapped.
+inline QColor menuHover()
+{
+    return QColor::fromRgba(0xfff6f6f6);
+}
+// The grey of a picture that has not arrived, where its page names none.
+inline QColor imagePlaceholder()
+{
+    return QColor::fromRgba(0xffe0e0e0);
+}
+// The dark bar of the video controls.
+inline QColor videoControls()
+{
+    return QColor(20, 20, 20);
+}
+// The translucent black washes of flat buttons: under the pointer, and held down (a round symbol
+// button, a text button on white); the back arrow's hover; the rule under a white bar; a scroll handle.
+inline QColor hoverWash()
+{
+    return QColor(0, 0, 0, 14);
+}
+inline QColor pressedWash()
+{
+    return QColor(0, 0, 0, 30);
+}
+inline QColor textPressedWash()
+{
+    return QColor(0, 0, 0, 20);
+}
+inline QColor backHoverWash()
+{
+    return QColor(0, 0, 0, 16);
+}
+inline QColor barRule()
+{
+    return QColor(0, 0, 0, 24);
+}
+inline QColor scrollHandle()
+{
+    return QColor(0, 0, 0, 60);
+}
+// The dimming behind a side sheet or a dialog, and behind a caption on a video.
+inline QColor scrim()
+{
+    return QColor::fromRgba(0x8a000000);
 }
 // Links in running text ("Create Account").
 inline QColor link()
@@ -76,10 +184,39 @@ inline QColor darkGrey()
 {
     return QColor::fromRgba(0xff616161);
 }
-// Field errors and refusals.
+// Field errors and refusals, and the count badge.
 inline QColor error()
 {
     return QColor::fromRgba(0xfff44336);
+}
+// The error line under an account form field.
+inline QColor fieldError()
+{
+    return QColor::fromRgba(0xffd32f2f);
+}
+// The text of a menu entry marked as dangerous.
+inline QColor danger()
+{
+    return QColor::fromRgba(0xffff0000);
+}
+// The green of a right answer and of a tick.
+inline QColor success()
+{
+    return QColor::fromRgba(0xff4caf50);
+}
+// The symbols at the start of text fields: the profile sheet's, and the account forms' (with the eye).
+inline QColor profileFieldIcon()
+{
+    return QColor::fromRgba(0xff757575);
+}
+inline QColor accountFieldIcon()
+{
+    return QColor::fromRgba(0xff808080);
+}
+// The blue of the Facebook symbol.
+inline QColor facebook()
+{
+    return QColor::fromRgba(0xff1877f2);
 }
 // The snack bar's two backgrounds.
 inline QColor messageBackground()

@@ -69,7 +69,7 @@ VideoView::VideoView(QWidget* parent)
     m_bar->setObjectName(QStringLiteral("videoControls"));
     m_bar->setAutoFillBackground(true);
     QPalette bar = m_bar->palette();
-    bar.setColor(QPalette::Window, QColor(20, 20, 20));
+    bar.setColor(QPalette::Window, theme::videoControls());
     bar.setColor(QPalette::WindowText, Qt::white);
     m_bar->setPalette(bar);
     m_playPause->setObjectName(QStringLiteral("videoPlayPause"));

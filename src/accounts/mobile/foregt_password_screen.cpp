@@ -13,9 +13,7 @@ ForegtPasswordScreen::ForegtPasswordScreen(QWidget* parent)
 {
     m_email->setFieldName(QStringLiteral("email"));
     m_email->setLeadingIcon(QStringLiteral("email"));
-    m_email->setRule(AccountRules::email(QStringLiteral("Email is Required *"),
-                                         QStringLiteral("Enter valid email id"),
-                                         AccountRules::EmailCheck::PhonePattern));
+    m_email->setRule(AccountRules::phoneEmail());
     RecoveryLayout::phone(this, QStringLiteral(":/assets/images/forget_img.JPG"),
                           QStringLiteral("FORGOT PASSWORD"),
                           {m_email, m_next, RecoveryLayout::backToLogin(accounts::pages::LoginScreen)});

@@ -33,9 +33,7 @@ GooglRegisterScreen::GooglRegisterScreen(QString email, QString firstName, QStri
     m_email->setLeadingIcon(QStringLiteral("email"));
     m_email->setText(email);
     m_email->setReadOnly(true);
-    m_email->setRule(AccountRules::email(QStringLiteral("Email is Required *"),
-                                         QStringLiteral("Enter valid email id"),
-                                         AccountRules::EmailCheck::PhonePattern));
+    m_email->setRule(AccountRules::phoneEmail());
     m_phone->setFieldName(QStringLiteral("phone"));
     m_phone->setLeadingIcon(QStringLiteral("phone"));
     m_phone->edit()->setInputMethodHints(Qt::ImhDigitsOnly);

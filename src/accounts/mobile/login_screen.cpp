@@ -50,9 +50,7 @@ QWidget* LoginScreen::buildForm()
     m_email->setLeadingIcon(QStringLiteral("email"));
     m_email->setFieldName(QStringLiteral("email"));
     m_email->edit()->setInputMethodHints(Qt::ImhEmailCharactersOnly);
-    m_email->setRule(AccountRules::email(QStringLiteral("Email is Required *"),
-                                         QStringLiteral("Enter valid email id"),
-                                         AccountRules::EmailCheck::PhonePattern));
+    m_email->setRule(AccountRules::phoneEmail());
     layout->addWidget(m_email);
     m_password = new AccountFormField(QString(), QStringLiteral("Password"), form);
     m_password->setLeadingIcon(QStringLiteral("lock"));

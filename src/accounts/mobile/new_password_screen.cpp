@@ -21,9 +21,7 @@ NewPasswordScreen::NewPasswordScreen(QString email, QWidget* parent)
     m_email->setLeadingIcon(QStringLiteral("email"));
     m_email->setText(email);
     m_email->setReadOnly(true);
-    m_email->setRule(AccountRules::email(QStringLiteral("Email is Required *"),
-                                         QStringLiteral("Enter valid email id"),
-                                         AccountRules::EmailCheck::PhonePattern));
+    m_email->setRule(AccountRules::phoneEmail());
     m_password->setFieldName(QStringLiteral("password"));
     m_password->setLeadingIcon(QStringLiteral("lock"));
     m_password->addVisibilityToggle();

@@ -60,10 +60,7 @@ QWidget* RegisterScreen::buildForm()
     m_lastName =
         addField(QStringLiteral("lastName"), QStringLiteral("Last Name"), QStringLiteral("person"), {}, form);
     m_email = addField(QStringLiteral("email"), QStringLiteral("Email"), QStringLiteral("email"),
-                       AccountRules::email(QStringLiteral("Email is Required *"),
-                                           QStringLiteral("Enter valid email id"),
-                                           AccountRules::EmailCheck::PhonePattern),
-                       form);
+                       AccountRules::phoneEmail(), form);
     m_mobile = addField(QStringLiteral("mobile"), QStringLiteral("Phone Number"), QStringLiteral("phone"),
                         AccountRules::mobile(QStringLiteral("Please enter Phone Number")), form);
     m_password = addField(QStringLiteral("password"), QStringLiteral("Password"), QStringLiteral("lock"),

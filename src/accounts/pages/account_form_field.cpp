@@ -1,6 +1,7 @@
 #include "account_form_field.h"
 
 #include "widgets/icons.h"
+#include "widgets/labels.h"
 #include "widgets/theme.h"
 
 #include <QAction>
@@ -24,11 +25,7 @@ AccountFormField::AccountFormField(const QString& label, const QString& hint, QW
     layout->setContentsMargins(0, 4, 0, 4);
     layout->setSpacing(4);
     if (!label.isEmpty()) {
-        auto* caption = new QLabel(label, this);
-        caption->setFont(theme::font(labelSize));
-        QPalette palette = caption->palette();
-        palette.setColor(QPalette::WindowText, theme::text());
-        caption->setPalette(palette);
+        QLabel* caption = Labels::make(label, theme::font(labelSize), theme::text(), this);
         layout->addWidget(caption);
     }
     m_edit->setPlaceholderText(hint);
@@ -39,7 +36,7 @@ AccountFormField::AccountFormField(const QString& label, const QString& hint, QW
                               .arg(theme::radius::field));
     layout->addWidget(m_edit);
     m_error->setObjectName(QStringLiteral("error"));
-    m_error->setStyleSheet(QStringLiteral("color: #d32f2f;"));
+    m_error->setStyleSheet(QStringLiteral("color: %1;").arg(theme::fieldError().name()));
     m_error->setWordWrap(true);
     m_error->hide();
     layout->addWidget(m_error);
@@ -68,7 +65,7 @@ void AccountFormField::setReadOnly(bool readOnly)
 
 void AccountFormField::setLeadingIcon(const QString& iconName)
 {
-    m_edit->addAction(Icons::icon(iconName, 20, Qt::darkGray), QLineEdit::LeadingPosition);
+    m_edit->addAction(Icons::icon(iconName, 20, theme::accountFieldIcon()), QLineEdit::LeadingPosition);
 }
 
 bool AccountFormField::validate()
@@ -125,13 +122,13 @@ void AccountFormField::paintEye()
     eye.fill(Qt::transparent);
     QPainter painter(&eye);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Qt::darkGray, 1.5));
+    painter.setPen(QPen(theme::accountFieldIcon(), 1.5));
     QPainterPath lid;
     lid.moveTo(1, 8);
     lid.quadTo(8, 1, 15, 8);
     lid.quadTo(8, 15, 1, 8);
     painter.drawPath(lid);
-    painter.setBrush(Qt::darkGray);
+    painter.setBrush(theme::accountFieldIcon());
     painter.drawEllipse(QPointF(8, 8), 2.5, 2.5);
     if (isObscured())
         painter.drawLine(QPointF(2, 14), QPointF(14, 2));

@@ -4,6 +4,7 @@
 #include "accounts_pages.h"
 
 #include "widgets/busy_button.h"
+#include "widgets/labels.h"
 #include "widgets/theme.h"
 
 #include <QLabel>
@@ -58,11 +59,12 @@ QPushButton* AccountWidgets::googleButton(const QString& label, const QString& n
         button->setIcon(QIcon(google));
         button->setIconSize({googleIconSize, googleIconSize});
     }
-    button->setStyleSheet(QStringLiteral("QPushButton { background: white; color: black; border: 1px solid "
-                                         "#bdbdbd; border-radius: %1px; }"
-                                         "QPushButton:pressed { background: %2; }")
-                              .arg(theme::radius::formButton)
-                              .arg(theme::lightGrey().name()));
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { background: white; color: %3; border: 1px solid "
+                       "%4; border-radius: %1px; }"
+                       "QPushButton:pressed { background: %2; }")
+            .arg(theme::radius::formButton)
+            .arg(theme::lightGrey().name(), theme::defaultText().name(), theme::outline().name()));
     return button;
 }
 
@@ -79,17 +81,16 @@ QLabel* AccountWidgets::logo(QWidget* parent)
 
 QLabel* AccountWidgets::heading(const QString& text, int pixelSize, QWidget* parent)
 {
-    auto* label = new QLabel(text, parent);
+    QLabel* label = Labels::make(text, theme::font(pixelSize, QFont::Bold), parent);
     label->setObjectName(QStringLiteral("heading"));
     label->setAlignment(Qt::AlignCenter);
-    label->setFont(theme::font(pixelSize, QFont::Bold));
     return label;
 }
 
 QString AccountWidgets::linkText(const QString& lead, const QString& linkPart, const QColor& color)
 {
-    return QStringLiteral("<span style=\"color:#616161\">%1</span><span style=\"color:%2\">%3</span>")
-        .arg(lead.toHtmlEscaped(), color.name(), linkPart.toHtmlEscaped());
+    return QStringLiteral("<span style=\"color:%1\">%2</span><span style=\"color:%3\">%4</span>")
+        .arg(theme::darkGrey().name(), lead.toHtmlEscaped(), color.name(), linkPart.toHtmlEscaped());
 }
 
 AccountTapLine* AccountWidgets::pageLink(const QString& lead, const QString& linkPart, const QColor& color,

@@ -4,6 +4,7 @@
 #include "accounts/pages/accounts_pages.h"
 #include "widgets/busy_button.h"
 #include "widgets/icons.h"
+#include "widgets/labels.h"
 #include "widgets/theme.h"
 
 #include <QFrame>
@@ -14,12 +15,9 @@
 
 namespace {
 
-QLabel* heading(const QString& text, int size, QRgb colour)
+QLabel* heading(const QString& text, int size, const QColor& colour)
 {
-    auto* label = new QLabel(text);
-    label->setFont(theme::font(size, QFont::Bold));
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(QColor::fromRgba(colour).name()));
-    return label;
+    return Labels::make(text, theme::font(size, QFont::Bold), colour);
 }
 
 QLabel* picture(const QString& path, int maxWidth)
@@ -43,7 +41,7 @@ void RecoveryLayout::phone(QWidget* page, const QString& picturePath, const QStr
     layout->setContentsMargins(20, 20, 20, 20);
     layout->setSpacing(12);
     layout->addWidget(picture(picturePath, 300));
-    QLabel* titleLabel = heading(title, 20, 0xFF666666);
+    QLabel* titleLabel = heading(title, 20, theme::recoveryTitle());
     titleLabel->setAlignment(Qt::AlignCenter);
     layout->addWidget(titleLabel);
     for (QWidget* widget : content)
@@ -58,13 +56,13 @@ QVBoxLayout* RecoveryLayout::desktop(QWidget* formPanel, int windowWidth, const 
     auto* layout = new QVBoxLayout(formPanel);
     layout->setSpacing(12);
     layout->addWidget(picture(logo, 200));
-    layout->addWidget(heading(QStringLiteral("Welcome Back"), 35, 0xFF34394A));
+    layout->addWidget(heading(QStringLiteral("Welcome Back"), 35, theme::recoveryGreeting()));
     auto* divider = new QFrame;
     divider->setFrameShape(QFrame::HLine);
     divider->setFixedHeight(2);
-    divider->setStyleSheet(QStringLiteral("background: #bdbdbd; border: none;"));
+    divider->setStyleSheet(QStringLiteral("background: %1; border: none;").arg(theme::outline().name()));
     layout->addWidget(divider);
-    layout->addWidget(heading(title, 20, 0xFF666666));
+    layout->addWidget(heading(title, 20, theme::recoveryTitle()));
     for (QWidget* widget : content)
         layout->addWidget(widget);
     layout->addStretch();

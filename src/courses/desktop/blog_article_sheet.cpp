@@ -5,6 +5,7 @@
 
 #include "widgets/card_frame.h"
 #include "widgets/icons.h"
+#include "widgets/labels.h"
 #include "widgets/remote_image.h"
 #include "widgets/theme.h"
 
@@ -24,7 +25,7 @@ BlogArticleSheet::BlogArticleSheet(const courses::BlogListModel& blog, QWidget* 
     back->setObjectName(QStringLiteral("sheetBack"));
     back->setAutoRaise(true);
     back->setIconSize({24, 24});
-    back->setIcon(Icons::icon(QStringLiteral("arrow_back"), 24, Qt::black));
+    back->setIcon(Icons::icon(QStringLiteral("arrow_back"), 24, theme::defaultText()));
     back->setCursor(Qt::PointingHandCursor);
     connect(back, &QToolButton::clicked, this, &BlogArticleSheet::backRequested);
     column->addWidget(back, 0, Qt::AlignLeft);
@@ -42,8 +43,8 @@ BlogArticleSheet::BlogArticleSheet(const courses::BlogListModel& blog, QWidget* 
     picture->setFixedHeight(200);
     cardColumn->addWidget(picture);
     cardColumn->addSpacing(20);
-    QLabel* title = CoursePageParts::label(blog.blogTitle.value_or(QString()), theme::font(22, QFont::Bold),
-                                           Qt::black, card);
+    QLabel* title = Labels::make(blog.blogTitle.value_or(QString()), theme::font(22, QFont::Bold),
+                                 theme::defaultText(), card);
     title->setObjectName(QStringLiteral("sheetTitle"));
     title->setWordWrap(true);
     cardColumn->addWidget(title);
@@ -53,17 +54,17 @@ BlogArticleSheet::BlogArticleSheet(const courses::BlogListModel& blog, QWidget* 
     auto* calendar = new QLabel(card);
     calendar->setPixmap(Icons::pixmap(QStringLiteral("calendar_today"), 18, theme::grey()));
     dateRow->addWidget(calendar);
-    QLabel* date = CoursePageParts::label(CourseTexts::blogCardDate(blog.createdAt), theme::font(16),
-                                          CoursePageParts::mutedText(), card);
+    QLabel* date = Labels::make(CourseTexts::blogCardDate(blog.createdAt), theme::font(16),
+                                theme::secondaryText(), card);
     date->setObjectName(QStringLiteral("sheetDate"));
     dateRow->addWidget(date, 1);
     cardColumn->addLayout(dateRow);
     cardColumn->addSpacing(20);
-    cardColumn->addWidget(CoursePageParts::label(QStringLiteral("Description "),
-                                                 theme::font(18, QFont::Medium), Qt::black, card));
+    cardColumn->addWidget(Labels::make(QStringLiteral("Description "), theme::font(18, QFont::Medium),
+                                       theme::defaultText(), card));
     cardColumn->addSpacing(10);
-    QLabel* text = CoursePageParts::label(blog.blogDiscription.value_or(QString()), theme::font(18),
-                                          CoursePageParts::mutedText(), card);
+    QLabel* text =
+        Labels::make(blog.blogDiscription.value_or(QString()), theme::font(18), theme::secondaryText(), card);
     text->setObjectName(QStringLiteral("sheetDescription"));
     text->setWordWrap(true);
     cardColumn->addWidget(text);

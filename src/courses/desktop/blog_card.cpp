@@ -4,7 +4,9 @@
 #include "courses/pages/course_page_parts.h"
 #include "courses/pages/course_symbols.h"
 
+#include "widgets/elided_label.h"
 #include "widgets/icons.h"
+#include "widgets/labels.h"
 #include "widgets/remote_image.h"
 #include "widgets/theme.h"
 
@@ -46,21 +48,21 @@ BlogCard::BlogCard(const courses::BlogListModel& blog, QWidget* parent)
     column->setSpacing(0);
     column->addWidget(m_picture);
     column->addSpacing(10);
-    m_title = CoursePageParts::label(blog.blogTitle.value_or(QString()), theme::font(18, QFont::Medium),
-                                     Qt::black, this);
+    m_title = Labels::make(blog.blogTitle.value_or(QString()), theme::font(18, QFont::Medium),
+                           theme::defaultText(), this);
     m_title->setObjectName(QStringLiteral("blogTitle"));
     m_title->setWordWrap(true);
     column->addWidget(m_title);
     m_gapAfterTitle = new QWidget(this);
     column->addWidget(m_gapAfterTitle);
     QLabel* slug =
-        CoursePageParts::oneLineLabel(blog.slug.value_or(QString()), theme::font(16), theme::text(), this);
+        Labels::style(new ElidedLabel(blog.slug.value_or(QString()), this), theme::font(16), theme::text());
     slug->setObjectName(QStringLiteral("slug"));
     column->addLayout(symbolRow(CourseSymbols::category(15, theme::text()), slug, this));
     m_gapAfterSlug = new QWidget(this);
     column->addWidget(m_gapAfterSlug);
-    m_date = CoursePageParts::label(CourseTexts::blogCardDate(blog.createdAt), theme::font(16),
-                                    CoursePageParts::mutedText(), this);
+    m_date = Labels::make(CourseTexts::blogCardDate(blog.createdAt), theme::font(16), theme::secondaryText(),
+                          this);
     m_date->setObjectName(QStringLiteral("blogDate"));
     column->addLayout(
         symbolRow(Icons::pixmap(QStringLiteral("calendar_today"), 15, theme::grey()), m_date, this));

@@ -10,6 +10,7 @@
 #include "widgets/background.h"
 #include "widgets/flow_layout.h"
 #include "widgets/holder_watch.h"
+#include "widgets/labels.h"
 #include "widgets/page.h"
 #include "widgets/side_sheet.h"
 #include "widgets/theme.h"
@@ -63,8 +64,7 @@ BlogScreen::BlogScreen(QWidget* parent)
         column->addWidget(gap);
     };
     addGap();
-    m_heading = CoursePageParts::label(QStringLiteral("Blog"), theme::font(25, QFont::Medium), theme::brand(),
-                                       content);
+    m_heading = Labels::make(QStringLiteral("Blog"), theme::font(25, QFont::Medium), theme::brand(), content);
     m_heading->setObjectName(QStringLiteral("heading"));
     m_heading->setContentsMargins(8, 8, 8, 8);
     column->addWidget(m_heading);

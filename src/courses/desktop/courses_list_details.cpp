@@ -6,6 +6,7 @@
 #include "widgets/background.h"
 #include "widgets/flow_layout.h"
 #include "widgets/html_view.h"
+#include "widgets/labels.h"
 #include "widgets/page_app_bar.h"
 #include "widgets/remote_image.h"
 #include "widgets/theme.h"
@@ -27,7 +28,7 @@ CoursesListDetails::CoursesListDetails(std::optional<QString> courseName, course
     m_back = bar->backButton();
     m_title = bar->title();
 
-    QScrollArea* scroll = CoursePageParts::scrollArea(CoursePageParts::pageBackground(), this);
+    QScrollArea* scroll = CoursePageParts::scrollArea(theme::warmBackground(), this);
     scroll->setObjectName(QStringLiteral("detailsScroll"));
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
@@ -73,8 +74,8 @@ QWidget* CoursesListDetails::buildTextBlock()
     auto* column = new QVBoxLayout(m_textBlock);
     column->setContentsMargins(8, 0, 8, 0);
     column->setSpacing(0);
-    QLabel* name = CoursePageParts::label(m_course.courseName.value_or(QString()),
-                                          theme::font(25, QFont::Bold), theme::brand(), m_textBlock);
+    QLabel* name = Labels::make(m_course.courseName.value_or(QString()), theme::font(25, QFont::Bold),
+                                theme::brand(), m_textBlock);
     name->setObjectName(QStringLiteral("courseName"));
     name->setWordWrap(true);
     column->addWidget(name);
@@ -84,8 +85,8 @@ QWidget* CoursesListDetails::buildTextBlock()
     rule->setStyleSheet(QStringLiteral("color: %1;").arg(theme::divider().name()));
     column->addWidget(rule);
     CoursePageParts::gap(column, 15);
-    QLabel* price = CoursePageParts::label(CourseTexts::money(m_course.fullPrice) + QStringLiteral("/-"),
-                                           theme::font(20, QFont::Bold), theme::brand(), m_textBlock);
+    QLabel* price = Labels::make(CourseTexts::money(m_course.fullPrice) + QStringLiteral("/-"),
+                                 theme::font(20, QFont::Bold), theme::brand(), m_textBlock);
     price->setObjectName(QStringLiteral("price"));
     column->addWidget(price);
     CoursePageParts::gap(column, 10);

@@ -9,6 +9,7 @@
 #include "core/holder_registry.h"
 #include "widgets/background.h"
 #include "widgets/holder_watch.h"
+#include "widgets/labels.h"
 #include "widgets/theme.h"
 
 #include <QLabel>
@@ -35,7 +36,7 @@ CoursesListScreen::CoursesListScreen(QWidget* parent)
     column->setContentsMargins(30, 15, 30, 15);
     column->setSpacing(0);
     CoursePageParts::gap(column, 50);
-    m_heading = CoursePageParts::label(QStringLiteral("Courses"), theme::font(25), theme::brand(), content);
+    m_heading = Labels::make(QStringLiteral("Courses"), theme::font(25), theme::brand(), content);
     m_heading->setObjectName(QStringLiteral("heading"));
     column->addWidget(m_heading);
     CoursePageParts::gap(column, 20);

@@ -8,6 +8,7 @@
 #include "widgets/background.h"
 #include "widgets/card_frame.h"
 #include "widgets/flow_layout.h"
+#include "widgets/labels.h"
 #include "widgets/page_app_bar.h"
 #include "widgets/theme.h"
 #include "widgets/window_size_watch.h"
@@ -67,13 +68,13 @@ QWidget* PopularCouresDetails::buildOrderBlock()
     m_addressBox->setObjectName(QStringLiteral("addressBox"));
     m_addressColumn = new QVBoxLayout(m_addressBox);
     m_addressColumn->setSpacing(0);
-    m_addressColumn->addWidget(CoursePageParts::label(
-        QStringLiteral("Address"), theme::font(18, QFont::DemiBold), Qt::black, m_addressBox));
+    m_addressColumn->addWidget(Labels::make(QStringLiteral("Address"), theme::font(18, QFont::DemiBold),
+                                            theme::defaultText(), m_addressBox));
     m_addressGap = new QWidget(m_addressBox);
     m_addressColumn->addWidget(m_addressGap);
     const QStringList lines = CourseTexts::desktopAddressLines(m_order);
     for (int i = 0; i < lines.size(); ++i) {
-        QLabel* line = CoursePageParts::label(lines[i], theme::font(16), theme::text(), m_addressBox);
+        QLabel* line = Labels::make(lines[i], theme::font(16), theme::text(), m_addressBox);
         line->setObjectName(QStringLiteral("addressLine%1").arg(i + 1));
         line->setWordWrap(true);
         m_addressColumn->addWidget(line);

@@ -9,6 +9,7 @@
 #include "core/holder_registry.h"
 #include "widgets/background.h"
 #include "widgets/holder_watch.h"
+#include "widgets/labels.h"
 #include "widgets/progress_ring.h"
 #include "widgets/theme.h"
 #include "widgets/window_size_watch.h"
@@ -67,7 +68,7 @@ void PopularCouresScreen::refresh()
         m_ring->setObjectName(QStringLiteral("ring"));
         column->addWidget(m_ring, 0, Qt::AlignHCenter);
     } else if (m_holder->orders().isEmpty()) {
-        m_noData = CoursePageParts::label(QStringLiteral("No Data"), theme::font(14), theme::text(), body);
+        m_noData = Labels::make(QStringLiteral("No Data"), theme::font(14), theme::text(), body);
         m_noData->setObjectName(QStringLiteral("noData"));
         column->addWidget(m_noData, 0, Qt::AlignHCenter);
     } else {

@@ -7,6 +7,7 @@
 #include "core/log.h"
 #include "widgets/background.h"
 #include "widgets/icons.h"
+#include "widgets/labels.h"
 #include "widgets/page_app_bar.h"
 #include "widgets/theme.h"
 #include "widgets/window_size_watch.h"
@@ -25,7 +26,7 @@ BlogDetail::BlogDetail(courses::pages::BlogDetailArgs args, QWidget* parent)
     PageAppBar* bar = CoursePageParts::titledPage(m_args.blogTitle.value_or(QString()), this);
     m_back = bar->backButton();
     m_title = bar->title();
-    QScrollArea* scroll = CoursePageParts::scrollArea(CoursePageParts::pageBackground(), this);
+    QScrollArea* scroll = CoursePageParts::scrollArea(theme::warmBackground(), this);
     scroll->setObjectName(QStringLiteral("blogScroll"));
     scroll->setWidget(buildBody());
 
@@ -47,14 +48,14 @@ QWidget* BlogDetail::buildBody()
     column->setSpacing(0);
     m_picture = new BlogPicture(CourseTexts::mediaUrl(m_args.blogImage), body);
     column->addWidget(m_picture);
-    QLabel* title = CoursePageParts::label(m_args.blogTitle.value_or(QString()), theme::font(22, QFont::Bold),
-                                           CoursePageParts::strongText(), body);
+    QLabel* title = Labels::make(m_args.blogTitle.value_or(QString()), theme::font(22, QFont::Bold),
+                                 theme::strongText(), body);
     title->setObjectName(QStringLiteral("blogTitle"));
     title->setWordWrap(true);
     title->setContentsMargins(10, 10, 10, 10);
     column->addWidget(title);
     QLabel* status =
-        CoursePageParts::label(m_args.blogStatus.value_or(QString()), theme::font(12), theme::grey(), body);
+        Labels::make(m_args.blogStatus.value_or(QString()), theme::font(12), theme::grey(), body);
     status->setObjectName(QStringLiteral("blogStatus"));
     status->setContentsMargins(10, 0, 0, 0);
     column->addWidget(status);
@@ -64,13 +65,13 @@ QWidget* BlogDetail::buildBody()
     auto* calendar = new QLabel(body);
     calendar->setPixmap(Icons::pixmap(QStringLiteral("calendar_today"), 16, theme::grey()));
     dateRow->addWidget(calendar);
-    QLabel* date = CoursePageParts::label(CourseTexts::blogFeedDate(m_args.createdAt), theme::font(14),
-                                          CoursePageParts::mutedText(), body);
+    QLabel* date = Labels::make(CourseTexts::blogFeedDate(m_args.createdAt), theme::font(14),
+                                theme::secondaryText(), body);
     date->setObjectName(QStringLiteral("blogDate"));
     dateRow->addWidget(date, 1);
     column->addLayout(dateRow);
-    QLabel* text = CoursePageParts::label(m_args.blogDiscription.value_or(QString()), theme::font(16),
-                                          theme::text(), body);
+    QLabel* text =
+        Labels::make(m_args.blogDiscription.value_or(QString()), theme::font(16), theme::text(), body);
     text->setObjectName(QStringLiteral("blogText"));
     text->setWordWrap(true);
     text->setContentsMargins(10, 10, 10, 10);

@@ -6,6 +6,7 @@
 
 #include "core/log.h"
 #include "widgets/icons.h"
+#include "widgets/labels.h"
 #include "widgets/theme.h"
 
 #include <QHBoxLayout>
@@ -24,8 +25,8 @@ BlogFeedPage::BlogFeedPage(const courses::BlogListModel& blog, int screenHeight,
     m_picture->setPictureHeight(int(screenHeight * 0.4));
     column->addWidget(m_picture);
 
-    m_title = CoursePageParts::label(blog.blogTitle.value_or(QString()), theme::font(22, QFont::Bold),
-                                     CoursePageParts::strongText(), this);
+    m_title = Labels::make(blog.blogTitle.value_or(QString()), theme::font(22, QFont::Bold),
+                           theme::strongText(), this);
     m_title->setObjectName(QStringLiteral("blogTitle"));
     m_title->setWordWrap(true);
     m_title->setContentsMargins(10, 10, 10, 10);
@@ -39,13 +40,13 @@ BlogFeedPage::BlogFeedPage(const courses::BlogListModel& blog, int screenHeight,
     auto* calendar = new QLabel(this);
     calendar->setPixmap(Icons::pixmap(QStringLiteral("calendar_today"), 16, theme::grey()));
     dateRow->addWidget(calendar);
-    m_date = CoursePageParts::label(date, theme::font(14), CoursePageParts::mutedText(), this);
+    m_date = Labels::make(date, theme::font(14), theme::secondaryText(), this);
     m_date->setObjectName(QStringLiteral("blogDate"));
     dateRow->addWidget(m_date, 1);
     column->addLayout(dateRow);
 
-    m_description = CoursePageParts::label(blog.blogDiscription.value_or(QString()), theme::font(16),
-                                           theme::text(), this);
+    m_description =
+        Labels::make(blog.blogDiscription.value_or(QString()), theme::font(16), theme::text(), this);
     m_description->setObjectName(QStringLiteral("blogText"));
     m_description->setWordWrap(true);
     m_description->setAlignment(Qt::AlignLeft | Qt::AlignTop);

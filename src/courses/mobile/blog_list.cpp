@@ -12,6 +12,7 @@
 #include "widgets/background.h"
 #include "widgets/holder_watch.h"
 #include "widgets/icons.h"
+#include "widgets/labels.h"
 #include "widgets/navigator.h"
 #include "widgets/page_view.h"
 #include "widgets/progress_ring.h"
@@ -31,7 +32,7 @@ QToolButton* backArrow(int size, QWidget* parent)
     back->setObjectName(QStringLiteral("backButton"));
     back->setAutoRaise(true);
     back->setIconSize({size, size});
-    back->setIcon(Icons::icon(QStringLiteral("arrow_back"), size, CoursePageParts::strongText()));
+    back->setIcon(Icons::icon(QStringLiteral("arrow_back"), size, theme::strongText()));
     back->setCursor(Qt::PointingHandCursor);
     back->setFocusPolicy(Qt::NoFocus);
     QObject::connect(back, &QToolButton::clicked, back, [] {
@@ -47,7 +48,7 @@ BlogList::BlogList(QWidget* parent)
     : Page(parent)
     , m_holder(&holders().get<BlogListProvider>())
 {
-    Background::fill(this, CoursePageParts::pageBackground());
+    Background::fill(this, theme::warmBackground());
     m_states = new QStackedLayout(this);
     m_states->setContentsMargins(0, 0, 0, 0);
     m_states->addWidget(buildWaiting());
@@ -107,13 +108,13 @@ QWidget* BlogList::buildFeed()
     row->setContentsMargins(10, 30, 10, 10);
     m_headerBack = backArrow(30, m_header);
     row->addWidget(m_headerBack);
-    QLabel* title = CoursePageParts::label(QStringLiteral("  My Feed"), theme::font(18, QFont::Bold),
-                                           Qt::black, m_header);
+    QLabel* title = Labels::make(QStringLiteral("  My Feed"), theme::font(18, QFont::Bold),
+                                 theme::defaultText(), m_header);
     title->setObjectName(QStringLiteral("feedTitle"));
     row->addWidget(title, 1);
     auto* filter = new QLabel(m_header);
     filter->setObjectName(QStringLiteral("filter"));
-    filter->setPixmap(CourseSymbols::filter(24, Qt::black));
+    filter->setPixmap(CourseSymbols::filter(24, theme::defaultText()));
     row->addWidget(filter);
     row->addSpacing(10);
     m_header->hide();

@@ -6,6 +6,7 @@
 #include "widgets/background.h"
 #include "widgets/html_view.h"
 #include "widgets/image_loader.h"
+#include "widgets/labels.h"
 #include "widgets/page_app_bar.h"
 #include "widgets/remote_image.h"
 #include "widgets/theme.h"
@@ -47,7 +48,7 @@ CourseDetails::CourseDetails(std::optional<QString> courseName, courses::Courses
     PageAppBar* bar = CoursePageParts::titledPage(courseName.value_or(QString()), this);
     m_back = bar->backButton();
     m_title = bar->title();
-    m_scroll = CoursePageParts::scrollArea(CoursePageParts::pageBackground(), this);
+    m_scroll = CoursePageParts::scrollArea(theme::warmBackground(), this);
     m_scroll->setObjectName(QStringLiteral("detailsScroll"));
     m_scroll->setWidget(buildBody());
 
@@ -104,14 +105,14 @@ QWidget* CourseDetails::buildBody()
     auto* textColumn = new QVBoxLayout(texts);
     textColumn->setContentsMargins(8, 0, 8, 0);
     textColumn->setSpacing(0);
-    QLabel* name = CoursePageParts::label(m_course.courseName.value_or(QString()),
-                                          theme::font(20, QFont::Bold), theme::brand(), texts);
+    QLabel* name = Labels::make(m_course.courseName.value_or(QString()), theme::font(20, QFont::Bold),
+                                theme::brand(), texts);
     name->setObjectName(QStringLiteral("courseName"));
     name->setWordWrap(true);
     textColumn->addWidget(name);
     CoursePageParts::gap(textColumn, 5);
-    QLabel* price = CoursePageParts::label(CourseTexts::money(m_course.fullPrice),
-                                           theme::font(18, QFont::Bold), Qt::black, texts);
+    QLabel* price = Labels::make(CourseTexts::money(m_course.fullPrice), theme::font(18, QFont::Bold),
+                                 theme::defaultText(), texts);
     price->setObjectName(QStringLiteral("price"));
     textColumn->addWidget(price);
     CoursePageParts::gap(textColumn, 10);

@@ -10,6 +10,7 @@
 #include "widgets/background.h"
 #include "widgets/holder_watch.h"
 #include "widgets/page_app_bar.h"
+#include "widgets/theme.h"
 
 #include <QLabel>
 #include <QScrollArea>
@@ -23,7 +24,7 @@ CoursesScreen::CoursesScreen(const QString& title, QWidget* parent)
     PageAppBar* bar = CoursePageParts::titledPage(title + QStringLiteral(" Courses"), this);
     m_back = bar->backButton();
     m_title = bar->title();
-    m_scroll = CoursePageParts::scrollArea(CoursePageParts::pageBackground(), this);
+    m_scroll = CoursePageParts::scrollArea(theme::warmBackground(), this);
     m_scroll->setObjectName(QStringLiteral("coursesScroll"));
 
     CoursePageParts::stackBarOverScroll(this, bar, m_scroll);

@@ -7,6 +7,7 @@
 
 #include "widgets/background.h"
 #include "widgets/icons.h"
+#include "widgets/labels.h"
 #include "widgets/page_app_bar.h"
 #include "widgets/theme.h"
 
@@ -33,11 +34,7 @@ OrderDetails::OrderDetails(std::optional<int> orderId, courses::MyOrdersCoursesM
     bar->backButton()->setIcon(Icons::icon(QStringLiteral("arrow_back"), 24, Qt::white));
     m_back = bar->backButton();
     m_title = bar->title();
-    m_title->setTextFormat(Qt::PlainText);
-    m_title->setFont(theme::font(18, QFont::Bold));
-    QPalette palette = m_title->palette();
-    palette.setColor(QPalette::WindowText, Qt::white);
-    m_title->setPalette(palette);
+    Labels::style(m_title, theme::font(18, QFont::Bold), Qt::white);
 
     QScrollArea* scroll = CoursePageParts::scrollArea(Qt::white, this);
     scroll->setObjectName(QStringLiteral("orderScroll"));
@@ -60,8 +57,7 @@ QWidget* OrderDetails::buildBody()
     column->addWidget(OrderParts::numberAndDate(m_order, body));
     column->addWidget(OrderParts::caption(QStringLiteral("Address"), body));
     column->addSpacing(5);
-    m_address =
-        CoursePageParts::label(CourseTexts::phoneAddressLine(m_order), theme::font(16), theme::text(), body);
+    m_address = Labels::make(CourseTexts::phoneAddressLine(m_order), theme::font(16), theme::text(), body);
     m_address->setObjectName(QStringLiteral("addressLine"));
     m_address->setWordWrap(true);
     column->addWidget(m_address);

@@ -9,6 +9,7 @@
 #include "widgets/elided_label.h"
 #include "widgets/flow_layout.h"
 #include "widgets/html_view.h"
+#include "widgets/labels.h"
 #include "widgets/navigator.h"
 #include "widgets/page_app_bar.h"
 #include "widgets/theme.h"
@@ -17,34 +18,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
-
-namespace {
-
-QLabel* styled(QLabel* label, const QFont& font, const QColor& color)
-{
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
-    return label;
-}
-
-} // namespace
-
-QColor CoursePageParts::pageBackground()
-{
-    return QColor::fromRgba(0xFFFCFAFA);
-}
-
-QColor CoursePageParts::strongText()
-{
-    return QColor::fromRgba(0xde000000);
-}
-
-QColor CoursePageParts::mutedText()
-{
-    return QColor::fromRgba(0x8a000000);
-}
 
 QScrollArea* CoursePageParts::scrollArea(const QColor& background, QWidget* parent)
 {
@@ -57,27 +30,15 @@ QScrollArea* CoursePageParts::scrollArea(const QColor& background, QWidget* pare
     return scroll;
 }
 
-QLabel* CoursePageParts::label(const QString& text, const QFont& font, const QColor& color, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    return styled(label, font, color);
-}
-
 QLabel* CoursePageParts::loadFailed(QWidget* parent)
 {
-    QLabel* text = label(QString::fromLatin1(Messages::loadFailedText), theme::font(16), mutedText(), parent);
+    QLabel* text = Labels::make(QString::fromLatin1(Messages::loadFailedText), theme::font(16),
+                                theme::secondaryText(), parent);
     text->setObjectName(QStringLiteral("loadFailed"));
     text->setAlignment(Qt::AlignCenter);
     text->setWordWrap(true);
     text->hide();
     return text;
-}
-
-QLabel* CoursePageParts::oneLineLabel(const QString& text, const QFont& font, const QColor& color,
-                                      QWidget* parent)
-{
-    return styled(new ElidedLabel(text, parent), font, color);
 }
 
 void CoursePageParts::gap(QBoxLayout* layout, int height)
@@ -159,7 +120,8 @@ CoursePageParts::addCourseHtml(QBoxLayout* column, const courses::CoursesListMod
     }
     gap(column, 5);
     if (course.features) {
-        QLabel* heading = label(QStringLiteral("Features"), theme::font(18, QFont::Bold), Qt::black, parent);
+        QLabel* heading = Labels::make(QStringLiteral("Features"), theme::font(18, QFont::Bold),
+                                       theme::defaultText(), parent);
         heading->setObjectName(QStringLiteral("featuresHeading"));
         column->addWidget(heading);
         gap(column, 10);
@@ -199,6 +161,6 @@ QWidget* CoursePageParts::replaceList(QWidget* old, QWidget* fresh)
 
 PageAppBar* CoursePageParts::titledPage(const QString& title, QWidget* page)
 {
-    Background::fill(page, pageBackground());
+    Background::fill(page, theme::warmBackground());
     return titleBar(title, page);
 }

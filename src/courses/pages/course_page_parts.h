@@ -23,18 +23,8 @@ class QWidget;
 // The pieces the course, order and blog pages of both sets are built from, so they look alike.
 class CoursePageParts {
 public:
-    // The warm off-white behind the detail pages and the phone lists.
-    static QColor pageBackground();
-    // Black at 87 % and at 54 %, the texts of titles and of dates.
-    static QColor strongText();
-    static QColor mutedText();
-
     // A vertical scroll area without a frame or a horizontal bar, on the given colour.
     static QScrollArea* scrollArea(const QColor& background, QWidget* parent);
-    // A label with the font and colour given; plain text, never taken for rich text.
-    static QLabel* label(const QString& text, const QFont& font, const QColor& color, QWidget* parent);
-    // The same on one line, cut with an ellipsis when it is too long for the label.
-    static QLabel* oneLineLabel(const QString& text, const QFont& font, const QColor& color, QWidget* parent);
     // The load-failed message of an empty list, centred and wrapping; hidden until a page shows it.
     static QLabel* loadFailed(QWidget* parent);
     // Fixed vertical space in a column.

@@ -5,6 +5,7 @@
 
 #include "courses/course_texts.h"
 #include "widgets/icons.h"
+#include "widgets/labels.h"
 #include "widgets/theme.h"
 
 #include <QFrame>
@@ -56,8 +57,8 @@ QWidget* OrderParts::numberAndDate(const courses::MyOrdersCoursesModel& order, Q
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(16, 8, 16, 8);
     column->setSpacing(4);
-    QLabel* title = CoursePageParts::label(QStringLiteral("#") + number(order.id),
-                                           theme::font(16, QFont::Bold), theme::text(), box);
+    QLabel* title = Labels::make(QStringLiteral("#") + number(order.id), theme::font(16, QFont::Bold),
+                                 theme::text(), box);
     title->setObjectName(QStringLiteral("orderNumber"));
     column->addWidget(title);
     auto* row = new QHBoxLayout;
@@ -65,7 +66,7 @@ QWidget* OrderParts::numberAndDate(const courses::MyOrdersCoursesModel& order, Q
     auto* calendar = new QLabel(box);
     calendar->setPixmap(Icons::pixmap(QStringLiteral("calendar_today"), 16, theme::grey()));
     row->addWidget(calendar);
-    QLabel* date = CoursePageParts::label(CourseTexts::orderDate(order), theme::font(16), theme::grey(), box);
+    QLabel* date = Labels::make(CourseTexts::orderDate(order), theme::font(16), theme::grey(), box);
     date->setObjectName(QStringLiteral("orderDate"));
     row->addWidget(date, 1);
     column->addLayout(row);
@@ -74,7 +75,7 @@ QWidget* OrderParts::numberAndDate(const courses::MyOrdersCoursesModel& order, Q
 
 QWidget* OrderParts::caption(const QString& text, QWidget* parent)
 {
-    return CoursePageParts::label(text, theme::font(16, QFont::Bold), theme::grey(), parent);
+    return Labels::make(text, theme::font(16, QFont::Bold), theme::grey(), parent);
 }
 
 void OrderParts::addPaymentMethod(QVBoxLayout* column, const courses::MyOrdersCoursesModel& order)
@@ -83,8 +84,8 @@ void OrderParts::addPaymentMethod(QVBoxLayout* column, const courses::MyOrdersCo
     column->addSpacing(10);
     column->addWidget(caption(QStringLiteral("Payment Method"), parent));
     column->addSpacing(5);
-    QLabel* method = CoursePageParts::label(order.paymentMethod.value_or(QString()), theme::font(16),
-                                            theme::text(), parent);
+    QLabel* method =
+        Labels::make(order.paymentMethod.value_or(QString()), theme::font(16), theme::text(), parent);
     method->setObjectName(QStringLiteral("paymentMethod"));
     column->addWidget(method);
     column->addSpacing(10);
@@ -99,7 +100,7 @@ QWidget* OrderParts::amountRow(const QString& label, const QString& amount, cons
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(caption(label, row));
     layout->addStretch(1);
-    QLabel* value = CoursePageParts::label(amount, theme::font(18, QFont::Bold), Qt::black, row);
+    QLabel* value = Labels::make(amount, theme::font(18, QFont::Bold), theme::defaultText(), row);
     value->setObjectName(name);
     layout->addWidget(value);
     return row;

@@ -11,7 +11,7 @@ namespace drills::look {
 
 inline QColor green()
 {
-    return QColor::fromRgba(0xff4caf50);
+    return theme::success();
 }
 inline QColor red()
 {
@@ -25,7 +25,7 @@ inline QColor open()
 // The text of a tile that carries no mark: black at 45 % opacity.
 inline QColor tileText()
 {
-    return QColor::fromRgba(0x73000000);
+    return theme::faintText();
 }
 inline QColor tileHairline()
 {

@@ -1,6 +1,7 @@
 #include "drill_question_card.h"
 
 #include "drill_look.h"
+#include "widgets/labels.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -25,13 +26,9 @@ DrillQuestionCard::DrillQuestionCard(QWidget* parent)
     , m_text(new QLabel(this))
 {
     m_text->setObjectName(QStringLiteral("questionText"));
-    m_text->setTextFormat(Qt::PlainText);
+    Labels::style(m_text, theme::font(18), Qt::white);
     m_text->setAlignment(Qt::AlignCenter);
     m_text->setWordWrap(true);
-    m_text->setFont(theme::font(18));
-    QPalette palette = m_text->palette();
-    palette.setColor(QPalette::WindowText, Qt::white);
-    m_text->setPalette(palette);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(padding, pointHeight() + padding, padding, padding);

@@ -5,6 +5,7 @@
 #include "core/routes.h"
 #include "core/session.h"
 #include "widgets/card_frame.h"
+#include "widgets/labels.h"
 #include "widgets/theme.h"
 #include "widgets/window_size_watch.h"
 
@@ -28,11 +29,9 @@ constexpr qreal ruleThickness = 2.5;
 
 QLabel* label(const QString& text, int px, QFont::Weight weight, QWidget* parent)
 {
-    auto* shown = new QLabel(text, parent);
-    shown->setTextFormat(Qt::PlainText);
+    QLabel* shown = Labels::make(text, theme::font(px, weight), parent);
     shown->setAlignment(Qt::AlignCenter);
     shown->setWordWrap(true);
-    shown->setFont(theme::font(px, weight));
     return shown;
 }
 

@@ -2,6 +2,7 @@
 
 #include "widgets/card_frame.h"
 #include "widgets/icons.h"
+#include "widgets/labels.h"
 #include "widgets/theme.h"
 
 #include <QHBoxLayout>
@@ -15,13 +16,8 @@ namespace {
 
 QLabel* text(const QString& value, int px, QFont::Weight weight, const QColor& colour, QWidget* parent)
 {
-    auto* label = new QLabel(value, parent);
-    label->setTextFormat(Qt::PlainText);
+    QLabel* label = Labels::make(value, theme::font(px, weight), colour, parent);
     label->setWordWrap(true);
-    label->setFont(theme::font(px, weight));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
     return label;
 }
 

@@ -14,6 +14,7 @@
 #include "widgets/background.h"
 #include "widgets/dialog.h"
 #include "widgets/holder_watch.h"
+#include "widgets/labels.h"
 #include "widgets/loading_stack.h"
 #include "widgets/theme.h"
 
@@ -79,7 +80,7 @@ QWidget* StartExamScreen::buildHeader()
     auto* pause = new ExamSymbolButton(ExamSymbolButton::Symbol::Pause, 24, Qt::white);
     pause->setObjectName(QStringLiteral("pauseSymbol"));
     pause->setCursor(Qt::ArrowCursor); // it only displays
-    m_clock = exam_parts::label(QString(), theme::font(16, QFont::Medium), Qt::white);
+    m_clock = Labels::make(QString(), theme::font(16, QFont::Medium), Qt::white);
     m_clock->setObjectName(QStringLiteral("clock"));
     Background::fill(m_clock, theme::exam::accent()); // opaque: a tick repaints the clock alone
     auto* submit =
@@ -104,7 +105,7 @@ QWidget* StartExamScreen::buildQuestionArea()
     auto* layout = new QVBoxLayout(area);
     layout->setContentsMargins(20, 16, 20, 16);
     layout->setSpacing(10);
-    m_number = exam_parts::label(QString(), theme::font(16, QFont::Bold), theme::text());
+    m_number = Labels::make(QString(), theme::font(16, QFont::Bold), theme::text());
     m_number->setObjectName(QStringLiteral("questionNumber"));
     layout->addWidget(m_number);
     layout->addWidget(exam_parts::line(Qt::Horizontal, theme::divider()));
@@ -167,8 +168,7 @@ QWidget* StartExamScreen::buildSidePanel()
     m_legend = new ExamLegend(ExamSet::Desktop);
     layout->addWidget(m_legend);
     layout->addWidget(exam_parts::line(Qt::Horizontal, theme::divider()));
-    layout->addWidget(
-        exam_parts::label(QStringLiteral("Question"), theme::font(16, QFont::Bold), theme::text()));
+    layout->addWidget(Labels::make(QStringLiteral("Question"), theme::font(16, QFont::Bold), theme::text()));
 
     m_palette = new ExamPalette(ExamSet::Desktop);
     connect(m_palette, &ExamPalette::jumped, this, [this](int index) {
@@ -224,13 +224,7 @@ void StartExamScreen::refresh()
     if (!m_holder)
         return;
     const StartTestProveder& holder = *m_holder;
-    m_stack->setLoading(holder.isLoading());
-    // The end closes an open dialog once; after a time-up whose submission failed, the student can
-    // open the submit dialog again.
-    if (holder.isEnded() && !m_ended)
-        closeDialogs();
-    m_ended = holder.isEnded();
-    if (holder.isLoading())
+    if (!exam_parts::followLoadAndEnd(holder, m_stack, m_ended, [this] { closeDialogs(); }))
         return;
     exam_parts::setTextIfChanged(m_title, exam_parts::title(holder));
     setClock(holder.getTimerText());

@@ -14,6 +14,7 @@
 #include "widgets/card_frame.h"
 #include "widgets/dialog.h"
 #include "widgets/holder_watch.h"
+#include "widgets/labels.h"
 #include "widgets/loading_stack.h"
 #include "widgets/side_sheet.h"
 #include "widgets/theme.h"
@@ -105,7 +106,7 @@ QWidget* QuestionsPage::buildQuestionBar()
     auto* bar = new CardFrame(0, 1);
     bar->setObjectName(QStringLiteral("questionBar"));
     bar->setFixedHeight(questionBarHeight + 2 * CardFrame::shadowSpace);
-    m_counter = exam_parts::label(QString(), theme::font(15, QFont::Medium), theme::text());
+    m_counter = Labels::make(QString(), theme::font(15, QFont::Medium), theme::text());
     m_counter->setObjectName(QStringLiteral("questionCounter"));
     m_clock = new ExamSymbolButton(ExamSymbolButton::Symbol::Pause, 24, theme::text());
     m_clock->setObjectName(QStringLiteral("clock"));
@@ -167,10 +168,10 @@ QWidget* QuestionsPage::buildDrawerContent()
     auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(16, 24, 16, 16);
     layout->setSpacing(10);
-    m_drawerTitle = exam_parts::label(QString(), theme::font(16, QFont::Bold), theme::text());
+    m_drawerTitle = Labels::make(QString(), theme::font(16, QFont::Bold), theme::text());
     m_drawerTitle->setObjectName(QStringLiteral("drawerTitle"));
     m_drawerTitle->setWordWrap(true);
-    m_drawerCount = exam_parts::label(QString(), theme::font(14), theme::secondaryText());
+    m_drawerCount = Labels::make(QString(), theme::font(14), theme::secondaryText());
     m_drawerCount->setObjectName(QStringLiteral("drawerCount"));
     layout->addWidget(m_drawerTitle);
     layout->addWidget(m_drawerCount);
@@ -227,13 +228,7 @@ void QuestionsPage::refresh()
     if (!m_holder)
         return;
     const StartTestProveder& holder = *m_holder;
-    m_stack->setLoading(holder.isLoading());
-    // The end closes an open dialog once; after a time-up whose submission failed, the student can
-    // open the submit dialog again.
-    if (holder.isEnded() && !m_ended)
-        closeDialogs();
-    m_ended = holder.isEnded();
-    if (holder.isLoading()) {
+    if (!exam_parts::followLoadAndEnd(holder, m_stack, m_ended, [this] { closeDialogs(); })) {
         m_drawer->dismiss();
         return;
     }

@@ -6,6 +6,7 @@
 #include "widgets/background.h"
 #include "widgets/card_frame.h"
 #include "widgets/elevated_button_widget.h"
+#include "widgets/labels.h"
 #include "widgets/page_app_bar.h"
 #include "widgets/theme.h"
 
@@ -47,9 +48,8 @@ private:
 
 QLabel* noticeLine(const QString& text, QWidget* parent)
 {
-    auto* label = new QLabel(text, parent);
+    QLabel* label = Labels::make(text, theme::font(18, QFont::Bold), parent);
     label->setAlignment(Qt::AlignHCenter);
-    label->setFont(theme::font(18, QFont::Bold));
     return label;
 }
 

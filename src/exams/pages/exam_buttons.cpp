@@ -29,10 +29,11 @@ QPushButton* outlined(const QString& text, const QColor& outline, const QColor& 
     return button(text,
                   QStringLiteral("QPushButton { color: %1; background: transparent; border: 1px solid %2;"
                                  " border-radius: %3px; padding: 8px %4px; }"
-                                 "QPushButton:pressed { background: rgba(0, 0, 0, 20); }")
+                                 "QPushButton:pressed { background: %5; }")
                       .arg(textColour.name(QColor::HexArgb), outline.name(QColor::HexArgb))
                       .arg(radius)
-                      .arg(sides == Sides::Narrow ? narrowSides : 14));
+                      .arg(sides == Sides::Narrow ? narrowSides : 14)
+                      .arg(theme::textPressedWash().name(QColor::HexArgb)));
 }
 
 QPushButton* filled(const QString& text, const QColor& fill, int radius, Sides sides)

@@ -5,6 +5,7 @@
 #include "widgets/background.h"
 #include "widgets/card_frame.h"
 #include "widgets/flow_layout.h"
+#include "widgets/labels.h"
 #include "widgets/page_app_bar.h"
 #include "widgets/theme.h"
 
@@ -33,10 +34,8 @@ QScrollArea* scroll(QWidget* content, QWidget* parent)
 
 QLabel* heading(QWidget* parent)
 {
-    auto* label = new QLabel(parent);
+    QLabel* label = Labels::make(QString(), theme::font(25), parent);
     label->setObjectName(QStringLiteral("heading"));
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(theme::font(25));
     return label;
 }
 

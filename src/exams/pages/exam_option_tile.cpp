@@ -13,16 +13,6 @@ namespace {
 constexpr int checkSize = 24;
 constexpr int circleSize = 20;
 
-QColor faint()
-{
-    return QColor::fromRgba(0x1f000000); // black at 12 %
-}
-
-QColor strong()
-{
-    return QColor::fromRgba(0xde000000); // black at 87 %
-}
-
 } // namespace
 
 ExamOptionMarker::ExamOptionMarker(ExamSet set, QWidget* parent)
@@ -46,7 +36,7 @@ void ExamOptionMarker::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     if (m_set == ExamSet::Desktop) {
-        const QColor colour = isChecked() ? theme::exam::accent() : faint();
+        const QColor colour = isChecked() ? theme::exam::accent() : theme::optionOutline();
         painter.drawPixmap(rect(), Icons::pixmap(QStringLiteral("check"), checkSize, colour));
         return;
     }
@@ -109,7 +99,7 @@ void ExamOptionTile::restyle()
     if (m_set == ExamSet::Phone)
         return; // the phone's option text keeps its colour
     QPalette colours = m_text->palette();
-    colours.setColor(QPalette::WindowText, m_selected ? theme::exam::accent() : strong());
+    colours.setColor(QPalette::WindowText, m_selected ? theme::exam::accent() : theme::strongText());
     m_text->setPalette(colours);
 }
 
@@ -123,7 +113,7 @@ void ExamOptionTile::paintEvent(QPaintEvent*)
         CardFrame::paint(painter, box, theme::radius::button, 1);
         return;
     }
-    painter.setPen(QPen(m_selected ? theme::exam::accent() : faint(), 1));
+    painter.setPen(QPen(m_selected ? theme::exam::accent() : theme::optionOutline(), 1));
     painter.setBrush(Qt::white);
     painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), theme::radius::button,
                             theme::radius::button);

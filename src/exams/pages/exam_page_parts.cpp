@@ -9,6 +9,8 @@
 #include "widgets/background.h"
 #include "widgets/dialog.h"
 #include "widgets/elided_label.h"
+#include "widgets/labels.h"
+#include "widgets/loading_stack.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -16,28 +18,9 @@
 
 namespace exam_parts {
 
-namespace {
-
-QLabel* styled(QLabel* label, const QFont& font, const QColor& colour)
-{
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(font);
-    QPalette colours = label->palette();
-    colours.setColor(QPalette::WindowText, colour);
-    label->setPalette(colours);
-    return label;
-}
-
-} // namespace
-
-QLabel* label(const QString& text, const QFont& font, const QColor& colour)
-{
-    return styled(new QLabel(text), font, colour);
-}
-
 QLabel* titleLabel(const QFont& font, const QColor& colour)
 {
-    return styled(new ElidedLabel, font, colour);
+    return Labels::style(new ElidedLabel, font, colour);
 }
 
 QFrame* line(Qt::Orientation orientation, const QColor& colour)
@@ -94,6 +77,16 @@ void recordAnswers(ExamQuestionView* view, QObject* context, const QPointer<Star
         if (holder)
             exam_actions::type(*holder, text);
     });
+}
+
+bool followLoadAndEnd(const StartTestProveder& holder, LoadingStack* stack, bool& ended,
+                      const std::function<void()>& closeDialogs)
+{
+    stack->setLoading(holder.isLoading());
+    if (holder.isEnded() && !ended)
+        closeDialogs();
+    ended = holder.isEnded();
+    return !holder.isLoading();
 }
 
 void showProgress(const StartTestProveder& holder, ExamPalette* palette, ExamLegend* legend)

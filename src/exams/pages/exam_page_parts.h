@@ -9,6 +9,7 @@ class Dialog;
 class ExamLegend;
 class ExamPalette;
 class ExamQuestionView;
+class LoadingStack;
 class QColor;
 class QFont;
 class QFrame;
@@ -21,8 +22,6 @@ class StartTestProveder;
 // The steps the desktop and the phone exam pages take alike; each page only lays the parts out.
 namespace exam_parts {
 
-// A plain-text label in the font and colour given.
-QLabel* label(const QString& text, const QFont& font, const QColor& colour);
 // The exam's title in the bar above it: one line, cut with an ellipsis where the bar ends, so a long
 // title never makes the page wider than its window.
 QLabel* titleLabel(const QFont& font, const QColor& colour);
@@ -39,6 +38,11 @@ QString widestDigits(const QString& text);
 QString title(const StartTestProveder& holder);
 // An option's marker and the one-liner field record their answer with the holder.
 void recordAnswers(ExamQuestionView* view, QObject* context, const QPointer<StartTestProveder>& holder);
+// The first step of both pages' refresh: the stack shows the holder's loading, and the attempt's end
+// closes the open dialogs once (after a time-up whose submission failed, the student can open the
+// submit dialog again). ended keeps what the last refresh saw. Returns whether the attempt has loaded.
+bool followLoadAndEnd(const StartTestProveder& holder, LoadingStack* stack, bool& ended,
+                      const std::function<void()>& closeDialogs);
 // The palette's squares and the legend's counts follow the answers.
 void showProgress(const StartTestProveder& holder, ExamPalette* palette, ExamLegend* legend);
 

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr QRgb questionColourDesktop = 0xde000000; // black at 87 %
-constexpr QRgb faintColour = 0x73000000;           // black at 45 %
 constexpr int cardRadius = 3;
 
 HtmlStyleRules questionRules(QRgb colour)
@@ -87,12 +85,12 @@ void ExamQuestionView::showQuestion(const exam::QuestionList& question, const ex
     layout->setSpacing(0);
 
     const QString type = question.questionType.value_or(QString());
-    const QRgb questionColour = m_set == ExamSet::Desktop ? questionColourDesktop : faintColour;
+    const QRgb questionColour = (m_set == ExamSet::Desktop ? theme::strongText() : theme::faintText()).rgba();
     m_question = addHtml(layout, question.question.value_or(QString()), questionColour);
     m_question->setObjectName(QStringLiteral("questionText"));
     if (type == QLatin1String("paragraph")) {
         layout->addSpacing(gap(windowHeight, 0.01));
-        m_paragraph = addHtml(layout, question.paragraph.value_or(QString()), faintColour);
+        m_paragraph = addHtml(layout, question.paragraph.value_or(QString()), theme::faintText().rgba());
         m_paragraph->setObjectName(QStringLiteral("paragraphText"));
     }
     layout->addSpacing(gap(windowHeight, 0.01));

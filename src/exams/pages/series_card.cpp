@@ -4,7 +4,7 @@
 
 #include "core/date_formats.h"
 #include "widgets/card_frame.h"
-#include "widgets/icons.h"
+#include "widgets/labels.h"
 #include "widgets/theme.h"
 
 #include <QHBoxLayout>
@@ -17,21 +17,7 @@ namespace {
 
 QLabel* greyLabel(const QString& text, QWidget* parent)
 {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(theme::font(14));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, theme::grey());
-    label->setPalette(palette);
-    return label;
-}
-
-QLabel* iconLabel(const QString& name, int size, const QColor& colour, QWidget* parent)
-{
-    auto* label = new QLabel(parent);
-    label->setPixmap(Icons::pixmap(name, size, colour));
-    label->setFixedSize(size, size);
-    return label;
+    return Labels::make(text, theme::font(14), theme::grey(), parent);
 }
 
 } // namespace
@@ -57,7 +43,7 @@ SeriesCard::SeriesCard(const catalogue::TestSeriesModel& series, Look look, QWid
 
     auto* dateRow = new QHBoxLayout;
     dateRow->setSpacing(4);
-    dateRow->addWidget(iconLabel(QStringLiteral("calendar_today"), 14, theme::grey(), this));
+    dateRow->addWidget(Labels::icon(QStringLiteral("calendar_today"), 14, theme::grey(), this));
     auto* date = greyLabel(releaseText(series.releaseDate), this);
     date->setObjectName(QStringLiteral("seriesRelease"));
     dateRow->addWidget(date, 1);
@@ -72,7 +58,7 @@ SeriesCard::SeriesCard(const catalogue::TestSeriesModel& series, Look look, QWid
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(inset, inset, inset, inset);
     layout->addLayout(column, 1);
-    layout->addWidget(iconLabel(QStringLiteral("arrow_forward"), 22, theme::text(), this));
+    layout->addWidget(Labels::icon(QStringLiteral("arrow_forward"), 22, theme::text(), this));
 }
 
 QString SeriesCard::countText(std::optional<int> totalTests, Look look)

@@ -7,6 +7,7 @@
 #include "widgets/card_frame.h"
 #include "widgets/elevated_button_widget.h"
 #include "widgets/fitting_label.h"
+#include "widgets/labels.h"
 #include "widgets/theme.h"
 
 #include <QHBoxLayout>
@@ -35,9 +36,7 @@ TestCard::TestCard(const catalogue::Mocks& mock, catalogue::CardAction action, L
 
     m_line = new FittingLabel(lineText(mock), this);
     m_line->setObjectName(QStringLiteral("testLine"));
-    QPalette palette = m_line->palette();
-    palette.setColor(QPalette::WindowText, theme::grey());
-    m_line->setPalette(palette);
+    Labels::setTextColour(m_line, theme::grey());
 
     auto* column = new QVBoxLayout;
     column->setSpacing(6);

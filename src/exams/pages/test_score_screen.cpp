@@ -11,7 +11,7 @@
 #include "widgets/background.h"
 #include "widgets/card_frame.h"
 #include "widgets/holder_watch.h"
-#include "widgets/icons.h"
+#include "widgets/labels.h"
 #include "widgets/loading_stack.h"
 #include "widgets/page_app_bar.h"
 #include "widgets/theme.h"
@@ -23,29 +23,10 @@
 
 namespace {
 
-QLabel* textLabel(const QString& text, const QFont& font, const QColor& colour, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-    return label;
-}
-
-QLabel* iconLabel(const QString& name, int size, const QColor& colour, QWidget* parent)
-{
-    auto* label = new QLabel(parent);
-    label->setPixmap(Icons::pixmap(name, size, colour));
-    label->setFixedSize(size, size);
-    return label;
-}
-
 // A small rounded badge of one colour holding a white icon.
 QLabel* badge(const QString& icon, const QColor& colour, QWidget* parent)
 {
-    QLabel* label = iconLabel(icon, 18, Qt::white, parent);
+    QLabel* label = Labels::icon(icon, 18, Qt::white, parent);
     label->setFixedSize(30, 30);
     label->setAlignment(Qt::AlignCenter);
     label->setStyleSheet(QStringLiteral("background: %1; border-radius: 6px;").arg(colour.name()));
@@ -65,7 +46,7 @@ TestScoreScreen::TestScoreScreen(const exams::pages::ScoreArgs& args, QWidget* p
     auto* outer = new QVBoxLayout(content);
     outer->setContentsMargins(0, 0, 0, 0);
     m_failure =
-        textLabel(QString::fromLatin1(Messages::loadFailedText), theme::font(16), theme::text(), content);
+        Labels::make(QString::fromLatin1(Messages::loadFailedText), theme::font(16), theme::text(), content);
     m_failure->setObjectName(QStringLiteral("failureText"));
     m_failure->setAlignment(Qt::AlignCenter);
     m_failure->setWordWrap(true);
@@ -118,11 +99,11 @@ QWidget* TestScoreScreen::buildScoreCard(QWidget* parent)
 
     auto* scoreRow = new QHBoxLayout;
     scoreRow->setSpacing(2);
-    m_marks = textLabel(QString(), theme::font(40, QFont::Bold), theme::brand(), card);
+    m_marks = Labels::make(QString(), theme::font(40, QFont::Bold), theme::brand(), card);
     m_marks->setObjectName(QStringLiteral("marks"));
-    m_slash = textLabel(QStringLiteral("/"), theme::font(25, QFont::Bold), theme::grey(), card);
+    m_slash = Labels::make(QStringLiteral("/"), theme::font(25, QFont::Bold), theme::grey(), card);
     m_slash->setObjectName(QStringLiteral("slash"));
-    m_maximum = textLabel(QString(), theme::font(18, QFont::Bold), theme::grey(), card);
+    m_maximum = Labels::make(QString(), theme::font(18, QFont::Bold), theme::grey(), card);
     m_maximum->setObjectName(QStringLiteral("maximum"));
     scoreRow->addStretch(1);
     scoreRow->addWidget(m_marks, 0, Qt::AlignBottom);
@@ -131,17 +112,17 @@ QWidget* TestScoreScreen::buildScoreCard(QWidget* parent)
     scoreRow->addStretch(1);
     column->addLayout(scoreRow);
 
-    QLabel* score = textLabel(QStringLiteral("SCORE"), theme::font(18, QFont::Bold), theme::grey(), card);
+    QLabel* score = Labels::make(QStringLiteral("SCORE"), theme::font(18, QFont::Bold), theme::grey(), card);
     score->setAlignment(Qt::AlignHCenter);
     column->addWidget(score);
     column->addSpacing(20);
 
     auto* timeRow = new QHBoxLayout;
     timeRow->setSpacing(5);
-    m_time = textLabel(QString(), theme::font(18, QFont::Medium), theme::text(), card);
+    m_time = Labels::make(QString(), theme::font(18, QFont::Medium), theme::text(), card);
     m_time->setObjectName(QStringLiteral("timeLine"));
     timeRow->addStretch(1);
-    timeRow->addWidget(iconLabel(QStringLiteral("schedule"), 20, theme::exam::timeTaken(), card));
+    timeRow->addWidget(Labels::icon(QStringLiteral("schedule"), 20, theme::exam::timeTaken(), card));
     timeRow->addWidget(m_time);
     timeRow->addStretch(1);
     column->addLayout(timeRow);
@@ -160,8 +141,8 @@ QWidget* TestScoreScreen::buildCountsCard(QWidget* parent)
         auto* line = new QHBoxLayout;
         line->setSpacing(12);
         line->addWidget(badge(icon, colour, card));
-        line->addWidget(textLabel(caption, theme::font(16), theme::text(), card), 1);
-        QLabel* value = textLabel(QString(), theme::font(16, QFont::Bold), theme::text(), card);
+        line->addWidget(Labels::make(caption, theme::font(16), theme::text(), card), 1);
+        QLabel* value = Labels::make(QString(), theme::font(16, QFont::Bold), theme::text(), card);
         value->setObjectName(name);
         line->addWidget(value);
         column->addLayout(line);

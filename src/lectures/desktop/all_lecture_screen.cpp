@@ -7,6 +7,7 @@
 #include "lectures/pages/subject_tile.h"
 
 #include "core/holder_registry.h"
+#include "widgets/background.h"
 #include "widgets/flow_layout.h"
 #include "widgets/holder_watch.h"
 #include "widgets/loading_stack.h"
@@ -33,14 +34,6 @@ LectureProveder& lectureHolder()
     return holders().get<LectureProveder>();
 }
 
-void paintWhite(QWidget* widget)
-{
-    widget->setAutoFillBackground(true);
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    widget->setPalette(palette);
-}
-
 QPushButton* toggle(const QString& text, const QString& name, QWidget* parent)
 {
     auto* button = new QPushButton(text, parent);
@@ -57,10 +50,10 @@ AllLectureScreen::AllLectureScreen(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(lectures::pages::AllLectureScreen);
-    paintWhite(this);
+    Background::fill(this);
 
     auto* content = new QWidget;
-    paintWhite(content);
+    Background::fill(content);
     m_column = new QVBoxLayout(content);
     m_column->setSpacing(0);
 
@@ -89,7 +82,7 @@ AllLectureScreen::AllLectureScreen(QWidget* parent)
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidgetResizable(true);
     m_scroll->setWidget(content);
-    paintWhite(m_scroll->viewport());
+    Background::fill(m_scroll->viewport());
 
     m_loading = new LoadingStack(m_scroll, this);
     auto* layout = new QVBoxLayout(this);

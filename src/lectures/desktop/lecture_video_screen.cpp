@@ -9,6 +9,7 @@
 #include "core/log.h"
 #include "platform/video_engine.h"
 #include "platform/video_player.h"
+#include "widgets/background.h"
 #include "widgets/elevated_button_widget.h"
 #include "widgets/holder_watch.h"
 #include "widgets/video_view.h"
@@ -26,14 +27,6 @@ LectureProveder& lectureHolder()
     return holders().get<LectureProveder>();
 }
 
-void paintWhite(QWidget* widget)
-{
-    widget->setAutoFillBackground(true);
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    widget->setPalette(palette);
-}
-
 } // namespace
 
 LectureVideoScreen::LectureVideoScreen(QWidget* parent)
@@ -41,7 +34,7 @@ LectureVideoScreen::LectureVideoScreen(QWidget* parent)
     , m_view(new VideoView)
 {
     setObjectName(lectures::pages::LectureVideoScreen);
-    paintWhite(this);
+    Background::fill(this);
     VideoEngine* engine = holders().service<VideoEngine>();
     // Without an engine the page still opens: its view shows the error sign and the list works.
     m_player = engine ? &engine->lecturePlayer() : new VideoPlayer(nullptr, this);
@@ -50,7 +43,7 @@ LectureVideoScreen::LectureVideoScreen(QWidget* parent)
     m_view->setPlayer(m_player);
 
     auto* content = new QWidget;
-    paintWhite(content);
+    Background::fill(content);
     m_column = new QVBoxLayout(content);
     m_column->setContentsMargins(0, 0, 0, 20);
     m_column->setSpacing(0);
@@ -66,7 +59,7 @@ LectureVideoScreen::LectureVideoScreen(QWidget* parent)
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setWidget(content);
-    paintWhite(scroll->viewport());
+    Background::fill(scroll->viewport());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll);

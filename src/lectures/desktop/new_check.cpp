@@ -54,8 +54,8 @@ NewCheck::NewCheck(const QString& videoUrl, QWidget* parent)
     column->setSpacing(6);
     m_position->setObjectName(QStringLiteral("position"));
     m_position->setFont(theme::font(22));
-    m_position->setStyleSheet(
-        QStringLiteral("QLabel { color: white; background: rgba(0, 0, 0, 138); padding: 2px 6px; }"));
+    m_position->setStyleSheet(QStringLiteral("QLabel { color: white; background: %1; padding: 2px 6px; }")
+                                  .arg(theme::scrim().name(QColor::HexArgb)));
     m_restart->setObjectName(QStringLiteral("restart"));
     m_playPause->setObjectName(QStringLiteral("playPause"));
     m_forward->setObjectName(QStringLiteral("forward"));

@@ -4,51 +4,20 @@
 #include "widgets/card_frame.h"
 #include "widgets/elevated_button_widget.h"
 #include "widgets/icons.h"
+#include "widgets/labels.h"
 #include "widgets/theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QVBoxLayout>
-
-namespace {
-
-// The calendar date at the start of an ISO date-time, as written there (no change of zone).
-std::optional<QDate> writtenDate(const QString& text)
-{
-    static const QRegularExpression pattern(QStringLiteral("^\\s*(\\d{4})-(\\d{2})-(\\d{2})(?:$|[Tt ])"));
-    const QRegularExpressionMatch m = pattern.match(text);
-    if (!m.hasMatch())
-        return std::nullopt;
-    const QDate date(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
-    return date.isValid() ? std::optional<QDate>(date) : std::nullopt;
-}
-
-// "HH:mm:ss" at the start of the text; what follows the seconds is ignored.
-std::optional<QTime> startTimeOf(const QString& text)
-{
-    static const QRegularExpression pattern(QStringLiteral("^\\s*(\\d{2}):(\\d{2}):(\\d{2})"));
-    const QRegularExpressionMatch m = pattern.match(text);
-    if (!m.hasMatch())
-        return std::nullopt;
-    const QTime time(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
-    return time.isValid() ? std::optional<QTime>(time) : std::nullopt;
-}
-
-QColor whenColour()
-{
-    return QColor::fromRgba(0xFF616161);
-}
-
-} // namespace
 
 QString LectureRow::whenText(const std::optional<QString>& createdAt, const std::optional<QString>& startTime)
 {
     QStringList parts;
-    if (const std::optional<QDate> date = writtenDate(createdAt.value_or(QString())))
+    if (const std::optional<QDate> date = DateFormats::writtenDate(createdAt.value_or(QString())))
         parts << DateFormats::lectureDate(*date);
-    if (const std::optional<QTime> time = startTimeOf(startTime.value_or(QString())))
+    if (const std::optional<QTime> time = DateFormats::leadingTimeOfDay(startTime.value_or(QString())))
         parts << DateFormats::timeOfDay(*time);
     return parts.join(QLatin1Char('-'));
 }
@@ -69,13 +38,10 @@ LectureRow::LectureRow(const QString& title, const QString& when, const QString&
     m_when->setTextFormat(Qt::PlainText);
     m_title->setWordWrap(true);
     m_title->setFont(theme::font(16, QFont::Bold));
-    m_when->setFont(theme::font(14));
-    QPalette grey = m_when->palette();
-    grey.setColor(QPalette::WindowText, look == Look::Phone ? theme::grey() : whenColour());
-    m_when->setPalette(grey);
+    Labels::style(m_when, theme::font(14), look == Look::Phone ? theme::grey() : theme::darkGrey());
 
     auto* calendar = new QLabel(this);
-    calendar->setPixmap(Icons::pixmap(QStringLiteral("calendar_today"), 16, whenColour()));
+    calendar->setPixmap(Icons::pixmap(QStringLiteral("calendar_today"), 16, theme::darkGrey()));
     auto* whenLine = new QHBoxLayout;
     whenLine->setSpacing(6);
     whenLine->addWidget(calendar);

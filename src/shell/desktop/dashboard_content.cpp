@@ -1,9 +1,9 @@
 #include "dashboard_content.h"
 
+#include "dashboard_notification_card.h"
 #include "shell/pages/dashboard_actions.h"
 #include "shell/pages/dashboard_drill_tiles.h"
 #include "shell/pages/dashboard_lecture_row.h"
-#include "dashboard_notification_card.h"
 
 #include "core/session.h"
 #include "courses/course_texts.h"
@@ -18,7 +18,6 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
@@ -136,17 +135,10 @@ void DashboardContent::addLectures(QVBoxLayout* layout, const shell::HomeModel& 
     m_lecturesViewMore =
         new ElevatedButtonWidget(QStringLiteral("View More"), [] { DashboardActions::viewMoreLectures(); });
     layout->addWidget(sectionHeading(QStringLiteral("Upcoming Lectures"), m_lecturesViewMore, this));
-    const std::optional<int> access = model.access;
-    const QPointer<QObject> context(joinContext);
-    m_lectureRows.reserve(model.lectures->size());
-    for (const shell::Lectures& lecture : *model.lectures) {
-        auto* row = new DashboardLectureRow(
-            lecture,
-            [lecture, access, context] { DashboardActions::joinLecture(lecture, access, context.data()); },
-            this);
-        m_lectureRows << row;
+    m_lectureRows =
+        DashboardLectureRow::rowsFor(model, joinContext, DashboardLectureRow::Style::Desktop, this);
+    for (DashboardLectureRow* row : m_lectureRows)
         layout->addWidget(row);
-    }
 }
 
 void DashboardContent::addCourses(QVBoxLayout* layout, const shell::HomeModel& model)

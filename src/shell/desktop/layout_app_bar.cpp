@@ -49,7 +49,7 @@ public:
         if (action && action->property(dangerProperty).toBool()) {
             for (QPalette::ColorRole role :
                  {QPalette::Text, QPalette::ButtonText, QPalette::WindowText, QPalette::HighlightedText})
-                look.palette.setColor(role, Qt::red);
+                look.palette.setColor(role, theme::danger());
         }
         QProxyStyle::drawControl(element, &look, painter, widget);
     }
@@ -63,7 +63,7 @@ QPixmap avatarPicture(int radius)
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor::fromRgba(0xFFC5CAE0)); // a pale tint of the brand colour
+    painter.setBrush(theme::avatarTint());
     painter.drawEllipse(0, 0, size, size);
     const int icon = size * 3 / 4;
     painter.drawPixmap((size - icon) / 2, (size - icon) / 2,
@@ -77,11 +77,13 @@ void styleRoundButton(QToolButton* button, int diameter)
     button->setFixedSize(diameter, diameter);
     button->setCursor(Qt::PointingHandCursor);
     button->setFocusPolicy(Qt::NoFocus);
-    button->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent;"
-                                         " border-radius: %1px; }"
-                                         "QToolButton:hover { background: rgba(0, 0, 0, 14); }"
-                                         "QToolButton:pressed { background: rgba(0, 0, 0, 30); }")
-                              .arg(diameter / 2));
+    button->setStyleSheet(
+        QStringLiteral("QToolButton { border: none; background: transparent;"
+                       " border-radius: %1px; }"
+                       "QToolButton:hover { background: %2; }"
+                       "QToolButton:pressed { background: %3; }")
+            .arg(diameter / 2)
+            .arg(theme::hoverWash().name(QColor::HexArgb), theme::pressedWash().name(QColor::HexArgb)));
 }
 
 } // namespace

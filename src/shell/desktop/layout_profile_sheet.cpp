@@ -1,6 +1,7 @@
 #include "layout_profile_sheet.h"
 
 #include "widgets/icons.h"
+#include "widgets/labels.h"
 #include "widgets/theme.h"
 
 #include <QHBoxLayout>
@@ -36,27 +37,26 @@ LayoutProfileSheet::LayoutProfileSheet(QWidget* parent)
     m_column->setObjectName(QStringLiteral("profileColumn"));
     m_column->setStyleSheet(
         QStringLiteral("QLineEdit { border: 1px solid %1; border-radius: %3px; padding: 0 8px;"
-                       " background: white; color: rgba(0, 0, 0, 221); font-size: 15px; }"
+                       " background: white; color: %5; font-size: 15px; }"
                        "QLineEdit:focus { border: 2px solid %2; }"
                        "#updateButton { color: white; background: %2; border: none; border-radius: %4px;"
                        " font-size: 16px; font-weight: bold; }"
-                       "#updateButton:hover { background: #2d4280; }"
-                       "#updateButton:pressed { background: #1b2a52; }")
+                       "#updateButton:hover { background: %6; }"
+                       "#updateButton:pressed { background: %7; }")
             .arg(theme::outline().name(), theme::brandName())
             .arg(theme::radius::field)
-            .arg(theme::radius::formButton));
+            .arg(theme::radius::formButton)
+            .arg(theme::text().name(QColor::HexArgb), theme::brandHover().name(),
+                 theme::brandPressed().name()));
 
     auto* column = new QVBoxLayout(m_column);
     column->setContentsMargins(0, 40, 0, 40);
     column->setSpacing(20);
     column->addWidget(logoLabel(m_column));
 
-    m_heading = new QLabel(QStringLiteral("CREATE ACCOUNT"), m_column);
+    m_heading =
+        Labels::make(QStringLiteral("CREATE ACCOUNT"), theme::font(20, QFont::Bold), theme::grey(), m_column);
     m_heading->setObjectName(QStringLiteral("heading"));
-    m_heading->setFont(theme::font(20, QFont::Bold));
-    QPalette palette = m_heading->palette();
-    palette.setColor(QPalette::WindowText, theme::grey());
-    m_heading->setPalette(palette);
     m_heading->setAlignment(Qt::AlignCenter);
     column->addWidget(m_heading);
     column->addSpacing(10);
@@ -86,7 +86,7 @@ QLineEdit* LayoutProfileSheet::addField(const QString& hint, const QString& icon
     auto* field = new QLineEdit(m_column);
     field->setPlaceholderText(hint);
     field->setFixedHeight(fieldHeight);
-    field->addAction(Icons::icon(iconName, 22, QColor::fromRgba(0xFF757575)), QLineEdit::LeadingPosition);
+    field->addAction(Icons::icon(iconName, 22, theme::profileFieldIcon()), QLineEdit::LeadingPosition);
     m_column->layout()->addWidget(field);
     return field;
 }

@@ -16,6 +16,7 @@
 #include "widgets/background.h"
 #include "widgets/holder_watch.h"
 #include "widgets/navigator.h"
+#include "widgets/theme.h"
 #include "widgets/window_size_watch.h"
 
 #include <QEvent>
@@ -220,10 +221,11 @@ void MenueScreen::buildScrollBar()
     m_bar->setObjectName(QStringLiteral("menueScrollBar"));
     m_bar->hide();
     m_bar->setStyleSheet(QStringLiteral("QScrollBar:vertical { background: transparent; width: 6px; }"
-                                        "QScrollBar::handle:vertical { background: rgba(0, 0, 0, 60);"
+                                        "QScrollBar::handle:vertical { background: %1;"
                                         " border-radius: 3px; min-height: 30px; }"
                                         "QScrollBar::add-line, QScrollBar::sub-line { height: 0; }"
-                                        "QScrollBar::add-page, QScrollBar::sub-page { background: none; }"));
+                                        "QScrollBar::add-page, QScrollBar::sub-page { background: none; }")
+                             .arg(theme::scrollHandle().name(QColor::HexArgb)));
     QScrollBar* inner = m_scroll->verticalScrollBar();
     connect(inner, &QScrollBar::rangeChanged, m_bar, [this, inner](int minimum, int maximum) {
         m_bar->setRange(minimum, maximum);

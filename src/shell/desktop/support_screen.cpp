@@ -4,6 +4,7 @@
 #include "shell/pages/contact_card.h"
 
 #include "widgets/background.h"
+#include "widgets/labels.h"
 #include "widgets/theme.h"
 #include "widgets/window_size_watch.h"
 
@@ -19,12 +20,8 @@ constexpr int spaceAbove = 50;
 
 QLabel* heading(QWidget* parent)
 {
-    auto* label = new QLabel(QStringLiteral("Contact Us"), parent);
+    QLabel* label = Labels::make(QStringLiteral("Contact Us"), theme::font(25), theme::brand(), parent);
     label->setObjectName(QStringLiteral("heading"));
-    label->setFont(theme::font(25));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, theme::brand());
-    label->setPalette(palette);
     return label;
 }
 

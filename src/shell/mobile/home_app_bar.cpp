@@ -4,6 +4,7 @@
 
 #include "widgets/badge.h"
 #include "widgets/icons.h"
+#include "widgets/labels.h"
 #include "widgets/theme.h"
 
 #include <QEvent>
@@ -26,8 +27,9 @@ QToolButton* roundButton(const QString& name, const QString& icon, int iconSize,
     button->setFocusPolicy(Qt::NoFocus);
     button->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent;"
                                          " border-radius: %1px; }"
-                                         "QToolButton:pressed { background: rgba(0, 0, 0, 30); }")
-                              .arg(diameter / 2));
+                                         "QToolButton:pressed { background: %2; }")
+                              .arg(diameter / 2)
+                              .arg(theme::pressedWash().name(QColor::HexArgb)));
     return button;
 }
 
@@ -41,13 +43,9 @@ HomeAppBar::HomeAppBar(QWidget* parent)
 {
     setObjectName(QStringLiteral("homeAppBar"));
     setFixedHeight(barHeight);
-    auto* title = new QLabel(QStringLiteral("QUORVIA "), this);
+    QLabel* title =
+        Labels::make(QStringLiteral("QUORVIA "), theme::font(16, QFont::Bold), theme::defaultText(), this);
     title->setObjectName(QStringLiteral("homeTitle"));
-    title->setTextFormat(Qt::PlainText);
-    title->setFont(theme::font(16, QFont::Bold));
-    QPalette palette = title->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
-    title->setPalette(palette);
     m_badge->setObjectName(QStringLiteral("badge"));
     m_badge->installEventFilter(this);
 

@@ -2,6 +2,7 @@
 
 #include "home_actions.h"
 
+#include "widgets/labels.h"
 #include "widgets/theme.h"
 
 #include <QHBoxLayout>
@@ -9,21 +10,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-QLabel* line(const QString& text, int pixels, const QColor& colour, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setFont(theme::font(pixels, QFont::Bold));
-    label->setTextFormat(Qt::PlainText);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-    return label;
-}
-
-} // namespace
 
 HomeCallBox::HomeCallBox(QWidget* parent)
     : QWidget(parent)
@@ -48,8 +34,10 @@ HomeCallBox::HomeCallBox(QWidget* parent)
     auto* left = new QVBoxLayout;
     left->setSpacing(6);
     left->addStretch(1);
-    left->addWidget(line(QStringLiteral("Have Queries!"), 18, theme::text(), this));
-    left->addWidget(line(QStringLiteral("Speak to our expert's"), 14, theme::grey(), this));
+    left->addWidget(
+        Labels::make(QStringLiteral("Have Queries!"), theme::font(18, QFont::Bold), theme::text(), this));
+    left->addWidget(Labels::make(QStringLiteral("Speak to our expert's"), theme::font(14, QFont::Bold),
+                                 theme::grey(), this));
     left->addSpacing(6);
     left->addWidget(m_call, 0, Qt::AlignLeft);
     left->addStretch(1);

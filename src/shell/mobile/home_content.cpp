@@ -13,12 +13,12 @@
 #include "widgets/carousel.h"
 #include "widgets/elided_label.h"
 #include "widgets/icons.h"
+#include "widgets/labels.h"
 #include "widgets/theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -42,14 +42,6 @@ constexpr EntryCard cardTable[] = {
     {"Analyse", ":/assets/images/c7.png", HomeActions::openAnalyse},
     {"Courses", ":/assets/images/c8.png", HomeActions::openCourses},
 };
-
-QLabel* plainLabel(const QString& text, const QFont& font, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(font);
-    return label;
-}
 
 } // namespace
 
@@ -106,8 +98,8 @@ void HomeContent::addGreeting()
     m_greetingLine->setWordWrap(true);
     m_greetingLine->setText(
         QStringLiteral("<span style=\"color:%1\">Let's get started for your exams with</span>"
-                       "<span style=\"color:#000000; white-space:pre\">  Quorvia</span>")
-            .arg(theme::grey().name()));
+                       "<span style=\"color:%2; white-space:pre\">  Quorvia</span>")
+            .arg(theme::grey().name(), theme::defaultText().name()));
     addPadded(m_greetingLine, blockGap);
 }
 
@@ -151,7 +143,7 @@ void HomeContent::addCarousel(const shell::HomeModel& model)
 
 QLabel* HomeContent::heading(const QString& text, const QString& name)
 {
-    QLabel* label = plainLabel(text, theme::font(18, QFont::Bold), this);
+    QLabel* label = Labels::make(text, theme::font(18, QFont::Bold), this);
     label->setObjectName(name);
     return label;
 }
@@ -167,10 +159,11 @@ QAbstractButton* HomeContent::viewMore(const QString& name)
     button->setLayoutDirection(Qt::RightToLeft);
     button->setIcon(Icons::icon(QStringLiteral("arrow_drop_down"), 24, theme::text()));
     button->setIconSize({24, 24});
-    button->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; color: %1;"
-                                         " padding: 6px 10px; }"
-                                         "QPushButton:pressed { background: rgba(0, 0, 0, 20); }")
-                              .arg(theme::text().name(QColor::HexArgb)));
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { border: none; background: transparent; color: %1;"
+                       " padding: 6px 10px; }"
+                       "QPushButton:pressed { background: %2; }")
+            .arg(theme::text().name(QColor::HexArgb), theme::textPressedWash().name(QColor::HexArgb)));
     return button;
 }
 
@@ -179,17 +172,9 @@ void HomeContent::addLectures(const shell::HomeModel& model, QObject* joinContex
     if (!model.lectures || model.lectures->isEmpty())
         return;
     addPadded(heading(QStringLiteral("Upcoming Lectures"), QStringLiteral("lecturesHeading")), 8);
-    const std::optional<int> access = model.access;
-    const QPointer<QObject> context(joinContext);
-    m_lectureRows.reserve(model.lectures->size());
-    for (const shell::Lectures& lecture : *model.lectures) {
-        auto* row = new DashboardLectureRow(
-            lecture,
-            [lecture, access, context] { DashboardActions::joinLecture(lecture, access, context.data()); },
-            DashboardLectureRow::Style::Phone, this);
-        m_lectureRows << row;
+    m_lectureRows = DashboardLectureRow::rowsFor(model, joinContext, DashboardLectureRow::Style::Phone, this);
+    for (DashboardLectureRow* row : m_lectureRows)
         addPadded(row);
-    }
     m_lecturesViewMore = viewMore(QStringLiteral("lecturesViewMore"));
     connect(m_lecturesViewMore, &QAbstractButton::clicked, this, [] { HomeActions::viewMoreLectures(); });
     m_layout->addWidget(m_lecturesViewMore, 0, Qt::AlignHCenter);

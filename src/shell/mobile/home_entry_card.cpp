@@ -42,7 +42,7 @@ void HomeEntryCard::paintEvent(QPaintEvent*)
         painter.setBrush(QColor(0, 0, 0, 10 + 6 * (3 - i)));
         painter.drawEllipse(circle.adjusted(-i * 0.7, -i * 0.4, i * 0.7, i * 1.2));
     }
-    painter.setBrush(isDown() ? QColor::fromRgba(0xFFF2F2F2) : QColor(Qt::white));
+    painter.setBrush(isDown() ? theme::pressedCard() : QColor(Qt::white));
     painter.drawEllipse(circle);
     if (!m_picture.isNull()) {
         const QRectF picture(circle.center().x() - pictureSize / 2.0, circle.center().y() - pictureSize / 2.0,

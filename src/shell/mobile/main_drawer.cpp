@@ -22,6 +22,7 @@
 #include "widgets/elided_label.h"
 #include "widgets/holder_watch.h"
 #include "widgets/icons.h"
+#include "widgets/labels.h"
 #include "widgets/navigator.h"
 #include "widgets/theme.h"
 
@@ -121,12 +122,8 @@ const std::array<Entry, 11> entries{{
 // A long name or address is cut with an ellipsis, so that the drawer keeps its width.
 QLabel* centredLabel(const QString& text, const QFont& font, const QColor& colour, QWidget* parent)
 {
-    auto* label = new ElidedLabel(text, parent);
+    QLabel* label = Labels::style(new ElidedLabel(text, parent), font, colour);
     label->setAlignment(Qt::AlignHCenter);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
     return label;
 }
 
@@ -243,7 +240,7 @@ QWidget* MainDrawer::buildFollowRow(QWidget* parent)
     layout->addWidget(label);
     layout->addSpacing(5 - 15);
     m_links << linkButton(QStringLiteral("facebookLink"),
-                          Icons::icon(QStringLiteral("facebook"), linkSize, QColor::fromRgba(0xFF1877F2)),
+                          Icons::icon(QStringLiteral("facebook"), linkSize, theme::facebook()),
                           ContactCard::facebookLink(), row)
             << linkButton(QStringLiteral("youTubeLink"), QIcon(QStringLiteral(":/assets/images/f2.png")),
                           ContactCard::youTubeLink(), row)

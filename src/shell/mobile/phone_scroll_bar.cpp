@@ -1,4 +1,5 @@
 #include "phone_scroll_bar.h"
+#include "widgets/theme.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
@@ -9,8 +10,9 @@ void PhoneScrollBar::apply(QScrollArea* area)
         return;
     area->verticalScrollBar()->setStyleSheet(
         QStringLiteral("QScrollBar:vertical { background: transparent; width: 4px; }"
-                       "QScrollBar::handle:vertical { background: rgba(0, 0, 0, 60); border-radius: 2px;"
+                       "QScrollBar::handle:vertical { background: %1; border-radius: 2px;"
                        " min-height: 30px; }"
                        "QScrollBar::add-line, QScrollBar::sub-line { height: 0; }"
-                       "QScrollBar::add-page, QScrollBar::sub-page { background: none; }"));
+                       "QScrollBar::add-page, QScrollBar::sub-page { background: none; }")
+            .arg(theme::scrollHandle().name(QColor::HexArgb)));
 }

@@ -5,6 +5,7 @@
 #include "core/holder_registry.h"
 #include "platform/link_opener.h"
 #include "widgets/icons.h"
+#include "widgets/labels.h"
 #include "widgets/theme.h"
 
 #include <QGuiApplication>
@@ -24,16 +25,6 @@ constexpr int symbolSize = 22;
 constexpr int pictureSize = 36;
 constexpr int whatsAppHeight = 25;
 
-// A pale tint of the brand colour behind the contact symbols.
-QColor badgeTint()
-{
-    return QColor::fromRgba(0xFFE8EBF3);
-}
-QColor facebookBlue()
-{
-    return QColor::fromRgba(0xFF1877F2);
-}
-
 // A circular badge behind a symbol: tinted with the symbol in the brand colour, or filled with the
 // symbol in white.
 QPixmap badge(const QString& icon, bool filled)
@@ -45,7 +36,7 @@ QPixmap badge(const QString& icon, bool filled)
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(filled ? theme::brand() : badgeTint());
+    painter.setBrush(filled ? theme::brand() : theme::contactTint());
     painter.drawEllipse(QRectF(0, 0, badgeSize, badgeSize));
     const int offset = (badgeSize - symbolSize) / 2;
     painter.drawPixmap(offset, offset,
@@ -84,8 +75,7 @@ void open(const QString& link)
 
 QLabel* heading(const QString& text, QWidget* parent)
 {
-    auto* label = new QLabel(text, parent);
-    label->setFont(theme::font(18, QFont::Bold));
+    QLabel* label = Labels::make(text, theme::font(18, QFont::Bold), parent);
     // In line with the badges, which stand inside their lines' padding.
     label->setContentsMargins(4, 0, 0, 0);
     return label;
@@ -108,7 +98,8 @@ ContactCard::ContactCard(QWidget* parent)
     setObjectName(QStringLiteral("ContactCard"));
     setStyleSheet(QStringLiteral("QToolButton { border: none; border-radius: 8px; padding: 4px; }"
                                  "QToolButton:hover, #mailLine:hover, #phoneLine:hover {"
-                                 " background: rgba(0, 0, 0, 14); border-radius: 8px; }"));
+                                 " background: %1; border-radius: 8px; }")
+                      .arg(theme::hoverWash().name(QColor::HexArgb)));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
@@ -227,7 +218,7 @@ QWidget* ContactCard::buildFollowRow()
     layout->setSpacing(12);
     const QSize size(pictureSize, pictureSize);
     layout->addWidget(pictureButton(QStringLiteral("facebookLink"),
-                                    Icons::icon(QStringLiteral("facebook"), pictureSize, facebookBlue()),
+                                    Icons::icon(QStringLiteral("facebook"), pictureSize, theme::facebook()),
                                     size, facebookLink(), row));
     layout->addWidget(pictureButton(QStringLiteral("youTubeLink"),
                                     QIcon(QStringLiteral(":/assets/images/f2.png")), size, youTubeLink(),

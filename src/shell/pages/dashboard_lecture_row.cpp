@@ -1,13 +1,14 @@
 #include "dashboard_lecture_row.h"
 
 #include "core/date_formats.h"
+#include "shell/pages/dashboard_actions.h"
 #include "widgets/card_frame.h"
 #include "widgets/elevated_button_widget.h"
 #include "widgets/icons.h"
 #include "widgets/theme.h"
 
 #include <QPainter>
-#include <QRegularExpression>
+#include <QPointer>
 
 namespace {
 
@@ -28,22 +29,6 @@ const QFont& whenFont()
 {
     static const QFont font = theme::font(14);
     return font;
-}
-
-QColor darkGrey()
-{
-    return QColor::fromRgba(0xFF616161);
-}
-
-// The calendar date at the start of an ISO text, as written there.
-std::optional<QDate> writtenDate(const QString& text)
-{
-    static const QRegularExpression pattern(QStringLiteral("^\\s*(\\d{4})-(\\d{2})-(\\d{2})(?:$|[Tt ])"));
-    const QRegularExpressionMatch m = pattern.match(text);
-    if (!m.hasMatch())
-        return std::nullopt;
-    const QDate date(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
-    return date.isValid() ? std::optional<QDate>(date) : std::nullopt;
 }
 
 } // namespace
@@ -68,7 +53,7 @@ DashboardLectureRow::DashboardLectureRow(const shell::Lectures& lecture, std::fu
 
 QString DashboardLectureRow::whenText(const shell::Lectures& lecture, const QString& separator)
 {
-    const std::optional<QDate> date = writtenDate(lecture.createdAt.value_or(QString()));
+    const std::optional<QDate> date = DateFormats::writtenDate(lecture.createdAt.value_or(QString()));
     const QString time = DateFormats::timeOfDay(lecture.startTime.value_or(QString()));
     QStringList parts;
     if (date)
@@ -76,6 +61,23 @@ QString DashboardLectureRow::whenText(const shell::Lectures& lecture, const QStr
     if (!time.isEmpty())
         parts << time;
     return parts.join(separator);
+}
+
+QList<DashboardLectureRow*> DashboardLectureRow::rowsFor(const shell::HomeModel& model, QObject* joinContext,
+                                                         Style style, QWidget* parent)
+{
+    QList<DashboardLectureRow*> rows;
+    if (!model.lectures)
+        return rows;
+    const std::optional<int> access = model.access;
+    const QPointer<QObject> context(joinContext);
+    rows.reserve(model.lectures->size());
+    for (const shell::Lectures& lecture : *model.lectures)
+        rows << new DashboardLectureRow(
+            lecture,
+            [lecture, access, context] { DashboardActions::joinLecture(lecture, access, context.data()); },
+            style, parent);
+    return rows;
 }
 
 int DashboardLectureRow::textWidth(int width) const
@@ -141,9 +143,9 @@ void DashboardLectureRow::paintEvent(QPaintEvent*)
     const QRect line(padding, titleRect.bottom() + 1 + lineGap, text, qMax(calendarSize, metrics.height()));
     const int calendar = m_style == Style::Phone ? phoneCalendarSize : calendarSize;
     painter.drawPixmap(line.left(), line.center().y() - calendar / 2 + 1,
-                       Icons::pixmap(QStringLiteral("calendar_today"), calendar, darkGrey()));
+                       Icons::pixmap(QStringLiteral("calendar_today"), calendar, theme::darkGrey()));
     painter.setFont(whenFont());
-    painter.setPen(m_style == Style::Phone ? theme::grey() : darkGrey());
+    painter.setPen(m_style == Style::Phone ? theme::grey() : theme::darkGrey());
     const QRect whenRect = line.adjusted(calendar + calendarGap, 0, 0, 0);
     painter.drawText(whenRect, Qt::AlignLeft | Qt::AlignVCenter,
                      metrics.elidedText(m_when, Qt::ElideRight, whenRect.width()));

@@ -23,6 +23,11 @@ public:
     DashboardLectureRow(const shell::Lectures& lecture, std::function<void()> onJoin, Style style,
                         QWidget* parent = nullptr);
 
+    // A row for each upcoming lecture of the home reply (none without them); "Join" joins its lecture
+    // with the reply's access, on behalf of joinContext while it lives.
+    static QList<DashboardLectureRow*> rowsFor(const shell::HomeModel& model, QObject* joinContext,
+                                               Style style, QWidget* parent);
+
     // "created_at" written "yMMMd" as the service wrote it (no change of zone), the separator, and
     // "start_time" written "h:mm a"; a part that cannot be read is left out.
     static QString whenText(const shell::Lectures& lecture, const QString& separator = QStringLiteral(" - "));

@@ -1,6 +1,6 @@
 #include "menue_row.h"
 
-#include "widgets/icons.h"
+#include "widgets/labels.h"
 #include "widgets/theme.h"
 
 #include <QEnterEvent>
@@ -9,24 +9,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-
-namespace {
-
-// A lighter grey than the highlight under the pointer, so the row answers before it is tapped.
-QColor hoverColour()
-{
-    return QColor::fromRgba(0xFFF6F6F6);
-}
-
-QLabel* iconLabel(const QString& name, int size, const QColor& colour, QWidget* parent)
-{
-    auto* label = new QLabel(parent);
-    label->setFixedSize(size, size);
-    label->setPixmap(Icons::pixmap(name, size, colour));
-    return label;
-}
-
-} // namespace
 
 MenueRow::MenueRow(const QString& label, const Look& look, QWidget* parent)
     : QWidget(parent)
@@ -40,16 +22,12 @@ MenueRow::MenueRow(const QString& label, const Look& look, QWidget* parent)
     layout->setContentsMargins(m_look.indent + sideMargin, 0, sideMargin, 0);
     layout->setSpacing(0);
     if (!m_look.icon.isEmpty()) {
-        layout->addWidget(iconLabel(m_look.icon, m_look.iconSize, m_look.iconColour, this));
+        layout->addWidget(Labels::icon(m_look.icon, m_look.iconSize, m_look.iconColour, this));
         m_gap = new QWidget(this);
         m_gap->setFixedSize(0, 0);
         layout->addWidget(m_gap);
     }
-    m_label = new QLabel(label, this);
-    m_label->setFont(theme::font(labelSize));
-    QPalette palette = m_label->palette();
-    palette.setColor(QPalette::WindowText, m_look.labelColour);
-    m_label->setPalette(palette);
+    m_label = Labels::make(label, theme::font(labelSize), m_look.labelColour, this);
     // A long label gives way rather than widening the fixed column.
     m_label->setMinimumWidth(0);
     m_label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -57,7 +35,7 @@ MenueRow::MenueRow(const QString& label, const Look& look, QWidget* parent)
     layout->addWidget(m_label, 1);
     if (m_look.dropDown)
         layout->addWidget(
-            iconLabel(QStringLiteral("arrow_drop_down"), dropDownSize, m_look.iconColour, this));
+            Labels::icon(QStringLiteral("arrow_drop_down"), dropDownSize, m_look.iconColour, this));
 }
 
 QString MenueRow::label() const
@@ -133,7 +111,7 @@ void MenueRow::paintEvent(QPaintEvent*)
     if (m_highlighted)
         fill = theme::lightGrey();
     else if (m_hovered)
-        fill = hoverColour();
+        fill = theme::menuHover();
     painter.fillRect(area, fill);
 }
 

@@ -26,7 +26,7 @@ public:
         bool dropDown = false;
         // The phone drawer draws its icons grey and its sub-entries' labels grey.
         QColor iconColour = theme::text();
-        QColor labelColour = Qt::black;
+        QColor labelColour = theme::defaultText();
     };
 
     MenueRow(const QString& label, const Look& look, QWidget* parent = nullptr);

@@ -26,9 +26,9 @@ void MyApp::applyTheme(QApplication& app)
     QPalette palette = app.style()->standardPalette();
     palette.setColor(QPalette::Window, theme::pageBackground());
     palette.setColor(QPalette::Base, Qt::white);
-    palette.setColor(QPalette::Text, Qt::black);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    palette.setColor(QPalette::Button, QColor(0xf5, 0xf5, 0xf5));
+    palette.setColor(QPalette::Text, theme::defaultText());
+    palette.setColor(QPalette::WindowText, theme::defaultText());
+    palette.setColor(QPalette::Button, theme::buttonFace());
     palette.setColor(QPalette::Highlight, brandColour());
     palette.setColor(QPalette::HighlightedText, Qt::white);
     palette.setColor(QPalette::Link, brandColour());

@@ -10,17 +10,10 @@
 #include "widgets/holder_watch.h"
 #include "widgets/loading_stack.h"
 #include "widgets/page_app_bar.h"
+#include "widgets/theme.h"
 
 #include <QListView>
 #include <QVBoxLayout>
-
-namespace {
-// A warm off-white behind the notification cards.
-QColor pageBackground()
-{
-    return QColor::fromRgba(0xFFFCFAFA);
-}
-} // namespace
 
 NotificationScreen::NotificationScreen(QWidget* parent)
     : Page(parent)
@@ -28,7 +21,7 @@ NotificationScreen::NotificationScreen(QWidget* parent)
     , m_holder(&holders().get<NotificationsListProvider>())
     , m_model(new NotificationListModel(this))
 {
-    Background::fill(this, pageBackground());
+    Background::fill(this, theme::warmBackground());
 
     m_body = new LoadingStack(buildList(), this);
 
@@ -79,7 +72,7 @@ QWidget* NotificationScreen::buildList()
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setFrameShape(QFrame::NoFrame);
     m_list->setMouseTracking(false);
-    Background::fill(m_list->viewport(), pageBackground());
+    Background::fill(m_list->viewport(), theme::warmBackground());
 
     auto* layout = new QVBoxLayout(pane);
     const int inset = m_desktop ? desktopInset : 0;
