@@ -98,13 +98,13 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::newRow("no fields") << FormFields{} << "{}";
         QTest::newRow("plain and secret, order kept")
-            << FormFields{{QStringLiteral("email"), QStringLiteral("a@b.c")}, {QStringLiteral("password"), QStringLiteral("pw1")}, {QStringLiteral("device_ip"), QString()}, {QStringLiteral("api_token"), QStringLiteral("tok")}}
+            << FormFields{{"email", "a@b.c"}, {"password", "pw1"}, {"device_ip", ""}, {"api_token", "tok"}}
             << "{email: a@b.c, password: , device_ip: , api_token: }";
         QTest::newRow("every secret")
-            << FormFields{{QStringLiteral("otp"), QStringLiteral("1234")}, {QStringLiteral("access_token"), QStringLiteral("acc")}, {QStringLiteral("device_token"), QStringLiteral("dev")}}
+            << FormFields{{"otp", "1234"}, {"access_token", "acc"}, {"device_token", "dev"}}
             << "{otp: , access_token: , device_token: }";
         QTest::newRow("names are exact")
-            << FormFields{{QStringLiteral("otp_sent"), QStringLiteral("yes")}, {QStringLiteral("Password"), QStringLiteral("shown")}} << QStringLiteral("{otp_sent: yes, Password: shown}");
+            << FormFields{{"otp_sent", "yes"}, {"Password", "shown"}} << "{otp_sent: yes, Password: shown}";
     }
     void redactFields()
     {
@@ -169,7 +169,7 @@ private slots:
         QCOMPARE(alphaMade, 1);
         QVERIFY(registry.isCreated<AlphaHolder>());
         QVERIFY(!registry.isCreated<BetaHolder>());
-        QCOMPARE(registry.createdNames(), QStringList{QStringLiteral("AlphaHolder")});
+        QCOMPARE(registry.createdNames(), QStringList{"AlphaHolder"});
     }
 
     void registrationOrderIsKept()
@@ -188,11 +188,11 @@ private slots:
         QStringList visited;
         registry->forEachCreated([&](QObject* holder) { visited << holder->metaObject()->className(); });
 
-        QCOMPARE(registry->registeredNames(), (QStringList{QStringLiteral("GammaHolder"), QStringLiteral("AlphaHolder"), QStringLiteral("BetaHolder")}));
-        QCOMPARE(registry->createdNames(), (QStringList{QStringLiteral("GammaHolder"), QStringLiteral("BetaHolder")}));
-        QCOMPARE(visited, (QStringList{QStringLiteral("GammaHolder"), QStringLiteral("BetaHolder")}));
+        QCOMPARE(registry->registeredNames(), (QStringList{"GammaHolder", "AlphaHolder", "BetaHolder"}));
+        QCOMPARE(registry->createdNames(), (QStringList{"GammaHolder", "BetaHolder"}));
+        QCOMPARE(visited, (QStringList{"GammaHolder", "BetaHolder"}));
         registry.reset();
-        QCOMPARE(journal, (QStringList{QStringLiteral("Beta"), QStringLiteral("Gamma")}));
+        QCOMPARE(journal, (QStringList{"Beta", "Gamma"}));
     }
 
     void registryProvidesServicesAndBecomesCurrent()
@@ -273,12 +273,12 @@ private slots:
         const Sample s = parse(R"({"title":"Mock 1","count":3,"active":false,"price":9.5,"unknown":[1],)"
                                R"("tag":{"id":2,"label":"b"},"tags":[{"id":1,"label":"a"},{"id":null}]})");
 
-        QCOMPARE(s.title, std::optional<QString>(QStringLiteral("Mock 1")));
+        QCOMPARE(s.title, std::optional<QString>("Mock 1"));
         QCOMPARE(s.count, std::optional<int>(3));
         QCOMPARE(s.active, std::optional<bool>(false));
         QCOMPARE(s.price, std::optional<double>(9.5));
         QVERIFY(s.tag);
-        QCOMPARE(s.tag->label, std::optional<QString>(QStringLiteral("b")));
+        QCOMPARE(s.tag->label, std::optional<QString>("b"));
         QVERIFY(s.tags);
         QCOMPARE(s.tags->size(), 2);
         QCOMPARE(s.tags->at(0).id, std::optional<int>(1));
@@ -358,7 +358,7 @@ private slots:
         const QJsonValue array = QJsonDocument::fromJson(R"([{"id":1},{"id":2,"label":"b"}])").array();
         const QList<Tag> tags = json::listFromJson<Tag>(array);
         QCOMPARE(tags.size(), 2);
-        QCOMPARE(tags.at(1).label, std::optional<QString>(QStringLiteral("b")));
+        QCOMPARE(tags.at(1).label, std::optional<QString>("b"));
         QVERIFY_THROWS_EXCEPTION(DecodeError, json::listFromJson<Tag>(QJsonValue(QJsonObject())));
         QVERIFY_THROWS_EXCEPTION(DecodeError, json::fromJsonValue<Tag>(QJsonValue(QJsonArray())));
     }

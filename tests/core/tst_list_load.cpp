@@ -98,44 +98,44 @@ private slots:
         QTest::addColumn<QStringList>("shown");
         QTest::addColumn<int>("messages");
 
-        const QStringList a{QStringLiteral("a1"), QStringLiteral("a2")};
-        QTest::newRow("the same list fails: put back") << true << QList<Step>{load(QStringLiteral("A"), failing())} << a << 1;
+        const QStringList a{"a1", "a2"};
+        QTest::newRow("the same list fails: put back") << true << QList<Step>{load("A", failing())} << a << 1;
         QTest::newRow("another list fails: left empty")
-            << true << QList<Step>{load(QStringLiteral("B"), failing())} << QStringList() << 1;
+            << true << QList<Step>{load("B", failing())} << QStringList() << 1;
         QTest::newRow("nothing shown, fails: empty")
-            << false << QList<Step>{load(QStringLiteral("A"), failing())} << QStringList() << 1;
+            << false << QList<Step>{load("A", failing())} << QStringList() << 1;
         QTest::newRow("a bad record keeps what was read before it")
-            << true << QList<Step>{load(QStringLiteral("A"), HttpResponse::json(R"(["x", 5])"))} << QStringList{QStringLiteral("x")} << 1;
+            << true << QList<Step>{load("A", HttpResponse::json(R"(["x", 5])"))} << QStringList{"x"} << 1;
         QTest::newRow("the latest wins over a slower one")
-            << true << QList<Step>{load(QStringLiteral("B"), texts({QStringLiteral("b")}, slowMs)), load(QStringLiteral("C"), texts({QStringLiteral("c")}))}
-            << QStringList{QStringLiteral("c")} << 0;
+            << true << QList<Step>{load("B", texts({"b"}, slowMs)), load("C", texts({"c"}))}
+            << QStringList{"c"} << 0;
         QTest::newRow("the same list twice: the latest reply, not the slower one")
-            << true << QList<Step>{load(QStringLiteral("A"), texts({QStringLiteral("old")}, slowMs)), load(QStringLiteral("A"), texts({QStringLiteral("new")}))}
-            << QStringList{QStringLiteral("new")} << 0;
+            << true << QList<Step>{load("A", texts({"old"}, slowMs)), load("A", texts({"new"}))}
+            << QStringList{"new"} << 0;
         QTest::newRow("the same list twice, the latest fails: the list before both")
-            << true << QList<Step>{load(QStringLiteral("A"), texts({QStringLiteral("old")}, slowMs)), load(QStringLiteral("A"), failing())} << a << 1;
+            << true << QList<Step>{load("A", texts({"old"}, slowMs)), load("A", failing())} << a << 1;
         QTest::newRow("an older failure after the latest succeeded is not shown")
-            << true << QList<Step>{load(QStringLiteral("B"), failing(slowMs)), load(QStringLiteral("C"), texts({QStringLiteral("c")}))} << QStringList{QStringLiteral("c")}
+            << true << QList<Step>{load("B", failing(slowMs)), load("C", texts({"c"}))} << QStringList{"c"}
             << 0;
         QTest::newRow("an older success after the latest failed is dropped")
-            << true << QList<Step>{load(QStringLiteral("B"), texts({QStringLiteral("b")}, slowMs)), load(QStringLiteral("C"), failing())} << QStringList()
+            << true << QList<Step>{load("B", texts({"b"}, slowMs)), load("C", failing())} << QStringList()
             << 1;
         QTest::newRow("away and back to the list shown, which fails: it comes back")
-            << true << QList<Step>{load(QStringLiteral("B"), texts({QStringLiteral("b")}, slowMs)), load(QStringLiteral("A"), failing())} << a << 1;
+            << true << QList<Step>{load("B", texts({"b"}, slowMs)), load("A", failing())} << a << 1;
         QTest::newRow("away and back, the way back answered first")
-            << true << QList<Step>{load(QStringLiteral("B"), failing(slowMs)), load(QStringLiteral("A"), texts({QStringLiteral("a3")}))} << QStringList{QStringLiteral("a3")}
+            << true << QList<Step>{load("B", failing(slowMs)), load("A", texts({"a3"}))} << QStringList{"a3"}
             << 0;
         QTest::newRow("a page adds to the list shown")
-            << true << QList<Step>{more(texts({QStringLiteral("a3")}))} << QStringList{QStringLiteral("a1"), QStringLiteral("a2"), QStringLiteral("a3")} << 0;
+            << true << QList<Step>{more(texts({"a3"}))} << QStringList{"a1", "a2", "a3"} << 0;
         QTest::newRow("a failed page keeps the list shown") << true << QList<Step>{more(failing())} << a << 1;
         QTest::newRow("a put-back drops the pages still on their way")
-            << true << QList<Step>{load(QStringLiteral("A"), failing(slowMs)), more(texts({QStringLiteral("late")}, slowMs * 2))} << a << 1;
+            << true << QList<Step>{load("A", failing(slowMs)), more(texts({"late"}, slowMs * 2))} << a << 1;
         QTest::newRow("a list left empty drops the pages still on their way")
-            << true << QList<Step>{load(QStringLiteral("B"), failing(slowMs / 4)), more(texts({QStringLiteral("late")}, slowMs))}
+            << true << QList<Step>{load("B", failing(slowMs / 4)), more(texts({"late"}, slowMs))}
             << QStringList() << 1;
         QTest::newRow("a page of the list asked for lands while it loads")
-            << true << QList<Step>{load(QStringLiteral("B"), texts({QStringLiteral("b1")}, slowMs)), more(texts({QStringLiteral("b2")}))}
-            << QStringList{QStringLiteral("b2"), QStringLiteral("b1")} << 0;
+            << true << QList<Step>{load("B", texts({"b1"}, slowMs)), more(texts({"b2"}))}
+            << QStringList{"b2", "b1"} << 0;
     }
     void overlappingLoads()
     {
@@ -147,9 +147,9 @@ private slots:
         QSignalSpy messageSpy(&app.messages, &RecordingMessages::shown);
         ListHolder holder;
         if (shownFirst) {
-            app.service.enqueueResponse(listPath, texts({QStringLiteral("a1"), QStringLiteral("a2")}));
+            app.service.enqueueResponse(listPath, texts({"a1", "a2"}));
             QCoro::waitFor(holder.loadList(QStringLiteral("A")));
-            QCOMPARE(holder.items, (QStringList{QStringLiteral("a1"), QStringLiteral("a2")}));
+            QCOMPARE(holder.items, (QStringList{"a1", "a2"}));
         }
         const qsizetype before = app.service.requests().size();
 
@@ -175,20 +175,20 @@ private slots:
     {
         TestApp app;
         ListHolder holder;
-        app.service.enqueueResponse(listPath, texts({QStringLiteral("a1")}));
+        app.service.enqueueResponse(listPath, texts({"a1"}));
         QCoro::waitFor(holder.loadList(QStringLiteral("A")));
 
-        app.service.enqueueResponse(listPath, texts({QStringLiteral("a2")}, 100));
+        app.service.enqueueResponse(listPath, texts({"a2"}, 100));
         QCoro::Task<> own = holder.loadList(QStringLiteral("A"));
         holder.load.remember(QStringLiteral("A"));
         QCoro::waitFor(std::move(own));
-        QCOMPARE(holder.items, QStringList{QStringLiteral("a2")});
+        QCOMPARE(holder.items, QStringList{"a2"});
 
         holder.load.remember(QStringLiteral("A"));
         holder.items.clear();
         app.service.enqueueResponse(listPath, failing());
         QCoro::waitFor(holder.loadList(QStringLiteral("A")));
-        QCOMPARE(holder.items, QStringList{QStringLiteral("a2")});
+        QCOMPARE(holder.items, QStringList{"a2"});
     }
 
     // The end of a session: nothing on its way lands, nothing is put back and no failure is left.
@@ -197,11 +197,11 @@ private slots:
         TestApp app;
         QSignalSpy messageSpy(&app.messages, &RecordingMessages::shown);
         ListHolder holder;
-        app.service.enqueueResponse(listPath, texts({QStringLiteral("a1")}));
+        app.service.enqueueResponse(listPath, texts({"a1"}));
         QCoro::waitFor(holder.loadList(QStringLiteral("A")));
 
         app.service.enqueueResponse(listPath, failing(100));
-        app.service.enqueueResponse(listPath, texts({QStringLiteral("late")}, 100));
+        app.service.enqueueResponse(listPath, texts({"late"}, 100));
         QCoro::Task<> failed = holder.loadList(QStringLiteral("A"));
         QTRY_COMPARE(app.service.requests().size(), 2);
         QCoro::Task<> page = holder.loadMore();

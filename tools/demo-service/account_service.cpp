@@ -77,8 +77,8 @@ HttpResponse AccountService::updateRegistration(const HttpRequest& request)
     if (!request.field(QStringLiteral("last_name")).isEmpty())
         account->lastName = request.field(QStringLiteral("last_name"));
     return reply({{QStringLiteral("success"), true},
-                  {"message", "Profile updated successfully"},
-                  {"user_data", QJsonArray{userRecord(*account)}}});
+                  {QStringLiteral("message"), QStringLiteral("Profile updated successfully")},
+                  {QStringLiteral("user_data"), QJsonArray{userRecord(*account)}}});
 }
 
 HttpResponse AccountService::forgetPassword(const HttpRequest& request)
@@ -145,7 +145,7 @@ bool AccountService::googleIdentityAccepted(const QString& accessToken, const QS
 HttpResponse AccountService::signedIn(const AccountStore::Account& account, const QString& message)
 {
     return reply({{QStringLiteral("success"), true},
-                  {"message", message},
-                  {"user_data", QJsonArray{userRecord(account)}},
-                  {"api_token", m_store.issueToken(account.id)}});
+                  {QStringLiteral("message"), message},
+                  {QStringLiteral("user_data"), QJsonArray{userRecord(account)}},
+                  {QStringLiteral("api_token"), m_store.issueToken(account.id)}});
 }

@@ -64,9 +64,9 @@ HttpResponse saveAnswer(DrillScores& scores, const QString& drill, const HttpReq
         return refusal(QStringLiteral("is_correct must be 0 or 1"));
     const DrillScores::Score score = scores.record(drill, *student, isCorrect == QLatin1String("1"));
     return reply({{QStringLiteral("status"), QStringLiteral("success")},
-                  {"message", "Score saved successfully"},
-                  {"attempted_questions", score.attempted},
-                  {"correct_answers", score.correct}});
+                  {QStringLiteral("message"), QStringLiteral("Score saved successfully")},
+                  {QStringLiteral("attempted_questions"), score.attempted},
+                  {QStringLiteral("correct_answers"), score.correct}});
 }
 
 HttpResponse speedMathQuestion(const QJsonArray& bank)

@@ -215,11 +215,11 @@ HttpResponse ExamAttempts::start(const HttpRequest& request)
                              {QStringLiteral("created_at"), attempt.createdAt},
                              {QStringLiteral("updated_at"), attempt.updatedAt}};
     return reply({{QStringLiteral("success"), true},
-                  {"message", resumed ? "Welcome back! Your test continues." : "Your test has started."},
-                  {"test", QJsonArray{test}},
-                  {"result", QJsonArray{result}},
-                  {"questions", questionRecords(request, questions)},
-                  {"answers", answerRecords(attempt, questions)}});
+                  {QStringLiteral("message"), resumed ? QStringLiteral("Welcome back! Your test continues.") : QStringLiteral("Your test has started.")},
+                  {QStringLiteral("test"), QJsonArray{test}},
+                  {QStringLiteral("result"), QJsonArray{result}},
+                  {QStringLiteral("questions"), questionRecords(request, questions)},
+                  {QStringLiteral("answers"), answerRecords(attempt, questions)}});
 }
 
 ExamAttempts::Attempt* ExamAttempts::find(const HttpRequest& request)
@@ -255,9 +255,9 @@ HttpResponse ExamAttempts::save(const HttpRequest& request)
     if (const std::optional<int> left = number(request, "time_left"); left && *left >= 0)
         attempt->timeLeft = *left;
     attempt->updatedAt = now();
-    const char* message = bookmarked             ? "Marked for review."
-                          : answerText.isEmpty() ? "Response cleared."
-                                                 : "Answer saved.";
+    const QString message = bookmarked             ? QStringLiteral("Marked for review.")
+                            : answerText.isEmpty() ? QStringLiteral("Response cleared.")
+                                                   : QStringLiteral("Answer saved.");
     return reply({{QStringLiteral("success"), true}, {QStringLiteral("message"), message}});
 }
 

@@ -97,10 +97,10 @@ HttpResponse OAuthStandIn::token(const HttpRequest& request)
     m_tokens[accessToken] = {QString::fromLatin1(identityEmail),
                              QDeadlineTimer(tokenLifetimeSeconds * 1000LL)};
     return jsonReply({{QStringLiteral("access_token"), accessToken},
-                      {"expires_in", tokenLifetimeSeconds},
-                      {"token_type", "Bearer"},
-                      {"scope", grant.scope},
-                      {"id_token", "demo"}});
+                      {QStringLiteral("expires_in"), tokenLifetimeSeconds},
+                      {QStringLiteral("token_type"), QStringLiteral("Bearer")},
+                      {QStringLiteral("scope"), grant.scope},
+                      {QStringLiteral("id_token"), QStringLiteral("demo")}});
 }
 
 HttpResponse OAuthStandIn::userinfo(const HttpRequest& request)
@@ -116,12 +116,12 @@ HttpResponse OAuthStandIn::userinfo(const HttpRequest& request)
         return response;
     }
     return jsonReply({{QStringLiteral("sub"), QStringLiteral("100000000000000000001")},
-                      {"email", *email},
-                      {"email_verified", true},
-                      {"name", "Meera Iyer"},
-                      {"given_name", "Meera"},
-                      {"family_name", "Iyer"},
-                      {"picture", ""}});
+                      {QStringLiteral("email"), *email},
+                      {QStringLiteral("email_verified"), true},
+                      {QStringLiteral("name"), QStringLiteral("Meera Iyer")},
+                      {QStringLiteral("given_name"), QStringLiteral("Meera")},
+                      {QStringLiteral("family_name"), QStringLiteral("Iyer")},
+                      {QStringLiteral("picture"), QStringLiteral("")}});
 }
 
 bool OAuthStandIn::looksIssuedHere(const QString& accessToken)
