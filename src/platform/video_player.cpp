@@ -456,7 +456,8 @@ void VideoPlayer::onEvent(int type, qint64 value)
             play();
         break;
     case libvlc_MediaPlayerEncounteredError:
-        logWarning(QStringLiteral("The video could not be played: ") + WebAddress::parse(m_address).toDisplayString());
+        logWarning(QStringLiteral("The video could not be played: ") +
+                   WebAddress::parse(m_address).toDisplayString());
         setState(State::Error);
         break;
     case libvlc_MediaPlayerTimeChanged:

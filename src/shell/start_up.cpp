@@ -26,7 +26,8 @@ QCoro::Task<> StartUp::run()
     // Only the library is checked here: its instance is made on a worker once the first frame is
     // painted, so it never delays the window, and the first player waits for it.
     if (!VideoEngine::isLibraryPresent())
-        logWarning(QStringLiteral("The video engine could not be initialised; recorded lectures will not play."));
+        logWarning(
+            QStringLiteral("The video engine could not be initialised; recorded lectures will not play."));
 }
 
 QCoro::Task<> StartUp::initialiseFirebase()

@@ -44,8 +44,8 @@ AccountService::AccountService(std::shared_ptr<OAuthStandIn> oauth)
 
 HttpResponse AccountService::login(const HttpRequest& request)
 {
-    const AccountStore::Account* account =
-        m_store.checkPassword(request.field(QStringLiteral("email")), request.field(QStringLiteral("password")));
+    const AccountStore::Account* account = m_store.checkPassword(request.field(QStringLiteral("email")),
+                                                                 request.field(QStringLiteral("password")));
     if (!account)
         return refusal(QStringLiteral("Invalid email or password"));
     return signedIn(*account, QStringLiteral("Login successfully"));
@@ -56,8 +56,9 @@ HttpResponse AccountService::registerAccount(const HttpRequest& request)
     if (!present(request, {"email", "password", "first_name"}))
         return refusal(QStringLiteral("Please fill in every field"));
     const std::optional<int> id =
-        m_store.add({0, request.field(QStringLiteral("email")), request.field(QStringLiteral("password")), request.field(QStringLiteral("first_name")),
-                     request.field(QStringLiteral("last_name")), request.field(QStringLiteral("mobile"))});
+        m_store.add({0, request.field(QStringLiteral("email")), request.field(QStringLiteral("password")),
+                     request.field(QStringLiteral("first_name")), request.field(QStringLiteral("last_name")),
+                     request.field(QStringLiteral("mobile"))});
     if (!id)
         return refusal(QStringLiteral("The email has already been taken."));
     return signedIn(*m_store.byId(*id), QStringLiteral("Registered successfully"));
@@ -90,17 +91,24 @@ HttpResponse AccountService::forgetPassword(const HttpRequest& request)
     // The real service mails the code; the stand-in shows it here so the student can type it.
     qInfo().noquote() << "DEMO ONLY (a real service would e-mail it): the one-time code for"
                       << QString::fromLatin1(QUrl::toPercentEncoding(email, "@.+")) << "is" << *code;
-    return reply({{QStringLiteral("success"), true}, {QStringLiteral("message"), QStringLiteral("OTP sent to your email")}, {QStringLiteral("otp"), *code}});
+    return reply({{QStringLiteral("success"), true},
+                  {QStringLiteral("message"), QStringLiteral("OTP sent to your email")},
+                  {QStringLiteral("otp"), *code}});
 }
 
 HttpResponse AccountService::resetPassword(const HttpRequest& request)
 {
-    if (!m_store.resetPassword(request.field(QStringLiteral("email")), request.field(QStringLiteral("password")))) {
+    if (!m_store.resetPassword(request.field(QStringLiteral("email")),
+                               request.field(QStringLiteral("password")))) {
         const QString why = QStringLiteral("Could not change the password of this email");
-        return reply({{QStringLiteral("success"), false}, {QStringLiteral("data"), why}, {QStringLiteral("message"), why}});
+        return reply({{QStringLiteral("success"), false},
+                      {QStringLiteral("data"), why},
+                      {QStringLiteral("message"), why}});
     }
     const QString done = QStringLiteral("Password changed successfully");
-    return reply({{QStringLiteral("success"), true}, {QStringLiteral("data"), done}, {QStringLiteral("message"), done}});
+    return reply({{QStringLiteral("success"), true},
+                  {QStringLiteral("data"), done},
+                  {QStringLiteral("message"), done}});
 }
 
 HttpResponse AccountService::googleLogin(const HttpRequest& request)
@@ -110,7 +118,8 @@ HttpResponse AccountService::googleLogin(const HttpRequest& request)
         return refusal(QStringLiteral("Google sign-in could not be verified"));
     const AccountStore::Account* account = m_store.byEmail(email);
     if (!account)
-        return refusal(QStringLiteral("No account is registered with this Google email. Please sign up first."));
+        return refusal(
+            QStringLiteral("No account is registered with this Google email. Please sign up first."));
     return signedIn(*account, QStringLiteral("Login successfully"));
 }
 
@@ -123,8 +132,9 @@ HttpResponse AccountService::googleRegistration(const HttpRequest& request)
         return refusal(QStringLiteral("Google sign-in could not be verified"));
     if (!present(request, {"email", "first_name"}))
         return refusal(QStringLiteral("Please fill in every field"));
-    const std::optional<int> id = m_store.add(
-        {0, email, QString(), request.field(QStringLiteral("first_name")), request.field(QStringLiteral("last_name")), QString()});
+    const std::optional<int> id =
+        m_store.add({0, email, QString(), request.field(QStringLiteral("first_name")),
+                     request.field(QStringLiteral("last_name")), QString()});
     if (!id)
         return refusal(QStringLiteral("The email has already been taken."));
     return signedIn(*m_store.byId(*id), QStringLiteral("Registered successfully"));

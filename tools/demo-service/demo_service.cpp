@@ -37,8 +37,10 @@ void addAccountRoutes(DemoService& service)
                          [accounts, handler](const HttpRequest& r) { return (accounts.get()->*handler)(r); });
     service.addRoute("GET", QStringLiteral("/oauth/authorize"),
                      [oauth](const HttpRequest& r) { return oauth->authorize(r); });
-    service.addRoute("POST", QStringLiteral("/oauth/token"), [oauth](const HttpRequest& r) { return oauth->token(r); });
-    service.addRoute("GET", QStringLiteral("/oauth/userinfo"), [oauth](const HttpRequest& r) { return oauth->userinfo(r); });
+    service.addRoute("POST", QStringLiteral("/oauth/token"),
+                     [oauth](const HttpRequest& r) { return oauth->token(r); });
+    service.addRoute("GET", QStringLiteral("/oauth/userinfo"),
+                     [oauth](const HttpRequest& r) { return oauth->userinfo(r); });
 }
 } // namespace
 
@@ -75,9 +77,12 @@ HttpResponse DemoService::notFound()
 
 void DemoService::addSampleRoutes()
 {
-    addRoute("POST", QStringLiteral("/api/index"), [this](const HttpRequest&) { return dataFile(QStringLiteral("index.json")); });
-    addRoute("POST", QStringLiteral("/api/notifications"), [this](const HttpRequest& r) { return notifications(r); });
-    addRoute("GET", QStringLiteral("/ip"), [](const HttpRequest&) { return HttpResponse::text("127.0.0.1"); });
+    addRoute("POST", QStringLiteral("/api/index"),
+             [this](const HttpRequest&) { return dataFile(QStringLiteral("index.json")); });
+    addRoute("POST", QStringLiteral("/api/notifications"),
+             [this](const HttpRequest& r) { return notifications(r); });
+    addRoute("GET", QStringLiteral("/ip"),
+             [](const HttpRequest&) { return HttpResponse::text("127.0.0.1"); });
     addPrefixRoute("GET", mediaPrefix, [this](const HttpRequest& r) { return media(r); });
     addAccountRoutes(*this);
     addExamRoutes(*this, m_dataDir);
@@ -159,6 +164,8 @@ void DemoService::logRequest(const HttpRequest& request, int status)
     for (const auto& field : request.fields())
         names << QString::fromLatin1(QUrl::toPercentEncoding(field.first));
     qInfo().noquote() << QUrl::toPercentEncoding(QString::fromLatin1(request.method))
-                      << QUrl::toPercentEncoding(request.path, "/") << QStringLiteral("fields: [") + names.join(QStringLiteral(", ")) + QStringLiteral("] ->")
+                      << QUrl::toPercentEncoding(request.path, "/")
+                      << QStringLiteral("fields: [") + names.join(QStringLiteral(", ")) +
+                             QStringLiteral("] ->")
                       << status;
 }

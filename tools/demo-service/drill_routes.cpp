@@ -91,8 +91,10 @@ HttpResponse vocabularyQuestion(const QJsonArray& bank)
     }
     QJsonArray options;
     for (int i = 1; i < picked.size(); ++i)
-        options.append(QJsonObject{{QStringLiteral("word"), bank.at(picked.at(i)).toObject().value(QStringLiteral("word"))}});
-    return reply({{QStringLiteral("random_record"), QJsonArray{bank.at(picked.first())}}, {QStringLiteral("options"), options}});
+        options.append(QJsonObject{
+            {QStringLiteral("word"), bank.at(picked.at(i)).toObject().value(QStringLiteral("word"))}});
+    return reply({{QStringLiteral("random_record"), QJsonArray{bank.at(picked.first())}},
+                  {QStringLiteral("options"), options}});
 }
 
 } // namespace
@@ -115,7 +117,7 @@ void addDrillRoutes(DemoService& service, const QDir& dataDir)
                      [scores, vocabulary](const HttpRequest& r) { return scoreOf(*scores, vocabulary, r); });
     service.addRoute("POST", QStringLiteral("/api/vocabulary-questions"),
                      [words](const HttpRequest&) { return vocabularyQuestion(words); });
-    service.addRoute("POST", QStringLiteral("/api/save-vocabulary-score"), [scores, vocabulary](const HttpRequest& r) {
-        return saveAnswer(*scores, vocabulary, r);
-    });
+    service.addRoute(
+        "POST", QStringLiteral("/api/save-vocabulary-score"),
+        [scores, vocabulary](const HttpRequest& r) { return saveAnswer(*scores, vocabulary, r); });
 }

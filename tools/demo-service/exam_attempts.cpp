@@ -64,8 +64,10 @@ QString mediaBase(const HttpRequest& request)
 ExamAttempts::ExamAttempts(const QDir& dataDir)
     : m_dataDir(dataDir)
 {
-    const QJsonArray questions =
-        readJson(dataDir.filePath(QStringLiteral("exams/session/questions.json"))).object().value(QStringLiteral("questions")).toArray();
+    const QJsonArray questions = readJson(dataDir.filePath(QStringLiteral("exams/session/questions.json")))
+                                     .object()
+                                     .value(QStringLiteral("questions"))
+                                     .toArray();
     for (const QJsonValue& value : questions) {
         QJsonObject record = value.toObject();
         const QString correct = record.take(QStringLiteral("correct_answer")).toString();
@@ -93,11 +95,13 @@ QJsonObject ExamAttempts::testRecord(int testId, const QJsonObject& catalogue) c
         const QJsonValue value = catalogue.value(key);
         return value.isString() ? value.toString() : fallback;
     };
-    QJsonObject record{{QStringLiteral("id"), testId},
-                       {QStringLiteral("mock_title"), text(QStringLiteral("mock_title"), QStringLiteral("Practice Test %1").arg(testId))},
-                       {QStringLiteral("mock_duration"), text(QStringLiteral("mock_duration"), QStringLiteral("15"))},
-                       {QStringLiteral("pass_per"), text(QStringLiteral("pass_per"), QStringLiteral("40"))},
-                       {QStringLiteral("negative_marks"), text(QStringLiteral("negative_marks"), QStringLiteral("0.25"))}};
+    QJsonObject record{
+        {QStringLiteral("id"), testId},
+        {QStringLiteral("mock_title"),
+         text(QStringLiteral("mock_title"), QStringLiteral("Practice Test %1").arg(testId))},
+        {QStringLiteral("mock_duration"), text(QStringLiteral("mock_duration"), QStringLiteral("15"))},
+        {QStringLiteral("pass_per"), text(QStringLiteral("pass_per"), QStringLiteral("40"))},
+        {QStringLiteral("negative_marks"), text(QStringLiteral("negative_marks"), QStringLiteral("0.25"))}};
     if (catalogue.value(QStringLiteral("total_marks")).isDouble())
         record[QStringLiteral("total_marks")] = catalogue.value(QStringLiteral("total_marks")).toInt();
     return record;
@@ -108,8 +112,8 @@ QList<ExamAttempts::Question> ExamAttempts::questionsOf(int testId, const QJsonO
     constexpr int mostQuestions = 200;
     if (m_questions.isEmpty())
         return {};
-    const int count =
-        std::clamp(catalogue.value(QStringLiteral("total_questions")).toInt(int(m_questions.size())), 0, mostQuestions);
+    const int count = std::clamp(
+        catalogue.value(QStringLiteral("total_questions")).toInt(int(m_questions.size())), 0, mostQuestions);
     // The card's "question_ids" name the questions when they read as a list of numbers.
     const QJsonArray listed =
         QJsonDocument::fromJson(catalogue.value(QStringLiteral("question_ids")).toString().toUtf8()).array();
@@ -143,7 +147,8 @@ ExamAttempts::Attempt& ExamAttempts::open(int studentId, int testId, const QJson
     attempt.resultId = m_nextResultId++;
     attempt.studentId = studentId;
     attempt.testId = testId;
-    attempt.timeLeft = std::max(1, test.value(QStringLiteral("mock_duration")).toString().toInt()) * secondsPerMinute;
+    attempt.timeLeft =
+        std::max(1, test.value(QStringLiteral("mock_duration")).toString().toInt()) * secondsPerMinute;
     attempt.answers.resize(questionCount);
     attempt.createdAt = attempt.updatedAt = now();
     // A test that the catalogue shows as paused continues with two answers saved and some time gone.
@@ -177,12 +182,13 @@ QJsonArray ExamAttempts::answerRecords(const Attempt& attempt, const QList<Quest
     QJsonArray records;
     for (qsizetype i = 0; i < attempt.answers.size() && i < questions.size(); ++i) {
         const Answer& answer = attempt.answers.at(i);
-        records.append(QJsonObject{{QStringLiteral("id"), attempt.resultId * 1000 + int(i)},
-                                   {QStringLiteral("time_taken"), answer.timeTaken},
-                                   {QStringLiteral("question_id"), questions.at(i).record.value(QStringLiteral("id"))},
-                                   {QStringLiteral("answer_id"), answer.answerId},
-                                   {QStringLiteral("attempted"), answer.attempted},
-                                   {QStringLiteral("bookmarked"), answer.bookmarked}});
+        records.append(
+            QJsonObject{{QStringLiteral("id"), attempt.resultId * 1000 + int(i)},
+                        {QStringLiteral("time_taken"), answer.timeTaken},
+                        {QStringLiteral("question_id"), questions.at(i).record.value(QStringLiteral("id"))},
+                        {QStringLiteral("answer_id"), answer.answerId},
+                        {QStringLiteral("attempted"), answer.attempted},
+                        {QStringLiteral("bookmarked"), answer.bookmarked}});
     }
     return records;
 }
@@ -196,7 +202,9 @@ HttpResponse ExamAttempts::start(const HttpRequest& request)
     const auto catalogue = catalogueTest(*testId);
     const QJsonObject listed = catalogue ? catalogue->first : QJsonObject();
     if (listed.value(QStringLiteral("is_accessible")).toInt(1) != 1)
-        return reply({{QStringLiteral("success"), false}, {QStringLiteral("type"), QStringLiteral("1")}, {QStringLiteral("message"), QStringLiteral("Buy a course to unlock this test.")}});
+        return reply({{QStringLiteral("success"), false},
+                      {QStringLiteral("type"), QStringLiteral("1")},
+                      {QStringLiteral("message"), QStringLiteral("Buy a course to unlock this test.")}});
     const QList<Question> questions = questionsOf(*testId, listed);
     if (questions.isEmpty())
         return refusal(QStringLiteral("This test has no questions yet."));
@@ -215,7 +223,8 @@ HttpResponse ExamAttempts::start(const HttpRequest& request)
                              {QStringLiteral("created_at"), attempt.createdAt},
                              {QStringLiteral("updated_at"), attempt.updatedAt}};
     return reply({{QStringLiteral("success"), true},
-                  {QStringLiteral("message"), resumed ? QStringLiteral("Welcome back! Your test continues.") : QStringLiteral("Your test has started.")},
+                  {QStringLiteral("message"), resumed ? QStringLiteral("Welcome back! Your test continues.")
+                                                      : QStringLiteral("Your test has started.")},
                   {QStringLiteral("test"), QJsonArray{test}},
                   {QStringLiteral("result"), QJsonArray{result}},
                   {QStringLiteral("questions"), questionRecords(request, questions)},
@@ -270,7 +279,9 @@ HttpResponse ExamAttempts::pause(const HttpRequest& request)
         return refusal(QStringLiteral("This test has already been submitted."));
     attempt->paused = true;
     attempt->updatedAt = now();
-    return reply({{QStringLiteral("success"), true}, {QStringLiteral("message"), QStringLiteral("Test paused. Continue it any time from the test list.")}});
+    return reply({{QStringLiteral("success"), true},
+                  {QStringLiteral("message"),
+                   QStringLiteral("Test paused. Continue it any time from the test list.")}});
 }
 
 HttpResponse ExamAttempts::end(const HttpRequest& request)
@@ -284,7 +295,8 @@ HttpResponse ExamAttempts::end(const HttpRequest& request)
         attempt->timeLeft = *left;
     attempt->ended = true;
     attempt->updatedAt = now();
-    return reply({{QStringLiteral("success"), true}, {QStringLiteral("message"), QStringLiteral("Test submitted successfully.")}});
+    return reply({{QStringLiteral("success"), true},
+                  {QStringLiteral("message"), QStringLiteral("Test submitted successfully.")}});
 }
 
 ExamAttempts::Score ExamAttempts::score(const Attempt& attempt) const
@@ -336,7 +348,9 @@ HttpResponse ExamAttempts::result(const HttpRequest& request)
                              {QStringLiteral("is_resume"), 0},
                              {QStringLiteral("created_at"), attempt->createdAt},
                              {QStringLiteral("updated_at"), attempt->updatedAt}};
-    return reply({{QStringLiteral("success"), true}, {QStringLiteral("message"), QStringLiteral("Result found.")}, {QStringLiteral("result"), QJsonArray{record}}});
+    return reply({{QStringLiteral("success"), true},
+                  {QStringLiteral("message"), QStringLiteral("Result found.")},
+                  {QStringLiteral("result"), QJsonArray{record}}});
 }
 
 QJsonObject ExamAttempts::testList(const HttpRequest& request, QJsonObject list) const
@@ -348,7 +362,8 @@ QJsonObject ExamAttempts::testList(const HttpRequest& request, QJsonObject list)
     QJsonArray results = list.value(QStringLiteral("results")).toArray();
     QJsonArray pause = list.value(QStringLiteral("pause")).toArray();
     for (qsizetype i = 0; i < mocks.size(); ++i) {
-        const auto latest = m_started.constFind({*student, mocks.at(i).toObject().value(QStringLiteral("id")).toInt()});
+        const auto latest =
+            m_started.constFind({*student, mocks.at(i).toObject().value(QStringLiteral("id")).toInt()});
         if (latest == m_started.cend())
             continue;
         const Attempt& attempt = m_attempts[*latest];

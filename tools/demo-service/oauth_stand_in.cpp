@@ -53,7 +53,8 @@ HttpResponse OAuthStandIn::authorize(const HttpRequest& request)
 {
     dropExpired();
     // An unknown client or a redirect off this machine is answered here, never redirected.
-    const std::optional<QString> redirectUri = checkedRedirect(queryValue(request, QStringLiteral("redirect_uri")));
+    const std::optional<QString> redirectUri =
+        checkedRedirect(queryValue(request, QStringLiteral("redirect_uri")));
     if (!redirectUri)
         return refusalPage("The redirect address must be http://localhost or http://127.0.0.1 with a port.");
     if (queryValue(request, QStringLiteral("client_id")) != QLatin1String(clientId))
