@@ -273,7 +273,7 @@ SignInCompletion::Result SignInCompletion::complete(Completion completion, const
             AccountRequest::showUnreadable(why);
             return Result::Malformed;
         }
-        log("userDataString:  " + redactedJson(values->record));
+        log(QStringLiteral("userDataString:  ") + redactedJson(values->record));
         writeUserValues(row, *values, typed);
     } else {
         writeProfileValues(typedMobile);

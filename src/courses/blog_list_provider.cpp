@@ -110,10 +110,10 @@ void BlogListProvider::clearData()
 
 QCoro::Task<> BlogListProvider::selectCategory(courses::BlogCategoryModel category)
 {
-    log("object");
+    log(QStringLiteral("object"));
     if (!category.id)
         co_return;
     m_categoryId = *category.id;
-    log("NewUpdate: " + QString::number(m_categoryId));
+    log(QStringLiteral("NewUpdate: ") + QString::number(m_categoryId));
     co_await loadBlogDetails(1, true);
 }

@@ -188,14 +188,14 @@ void DrillProvider::resetRun(int correct, int attempted, int doneCount, int tota
     for (int i = 0; i < total; ++i) {
         const bool done = i < doneCount;
         if (doneCount >= 1)
-            log((done ? "newData" : "newDataNotUpdated"));
+            log((done ? QStringLiteral("newData") : QStringLiteral("newDataNotUpdated")));
         m_checkList << (done ? Right : Open);
     }
     m_total = total;
     m_correct = correct;
     m_attempted = attempted;
-    log("count: " + QString::number(m_correct));
-    log("Total: " + QString::number(m_attempted));
+    log(QStringLiteral("count: ") + QString::number(m_correct));
+    log(QStringLiteral("Total: ") + QString::number(m_attempted));
 }
 
 void DrillProvider::applyQuestion(const QJsonValue& reply)
@@ -250,7 +250,7 @@ bool DrillProvider::takeAnswer(int optionIndex)
     const bool right = m_selected == m_correctAnswer;
     if (right)
         ++m_correct;
-    log("total_count: " + QString::number(m_attempted));
+    log(QStringLiteral("total_count: ") + QString::number(m_attempted));
     saveScore(right ? 1 : 0);
     setStatus(m_attempted - 1, right ? Right : Wrong);
     if (m_settings.printsStatusOnTap)

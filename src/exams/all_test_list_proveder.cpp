@@ -72,7 +72,7 @@ void AllTestListProveder::applyReply(const QJsonValue& reply)
     // Logged as the reply gave it, with any secret value blanked like every other logged reply.
     QByteArray raw;
     json::writeScalar(raw, LogRedaction::json(attempted));
-    log("attempted_tests:  " + QString::fromUtf8(raw));
+    log(QStringLiteral("attempted_tests:  ") + QString::fromUtf8(raw));
 
     // Everything is read before anything changes, so a bad element leaves no partial list.
     QList<catalogue::Mocks> freshMocks = json::listFromJson<catalogue::Mocks>(mocks, "mocks");
@@ -102,9 +102,9 @@ void AllTestListProveder::getValue()
                                                  : DateFormats::parseIso(*series.first().releaseDate);
     if (release) {
         if (now < *release)
-            log("The target date is in the future");
+            log(QStringLiteral("The target date is in the future"));
         else
-            log("The target date is the same as the current date");
+            log(QStringLiteral("The target date is the same as the current date"));
     }
     notify();
 }

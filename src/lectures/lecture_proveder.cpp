@@ -218,7 +218,7 @@ QCoro::Task<bool> LectureProveder::launchURL(QString link)
     LinkOpener* opener = HolderRegistry::current() ? holders().service<LinkOpener>() : nullptr;
     if (!opener) {
         log(link);
-        logWarning("Could not launch " + link);
+        logWarning(QStringLiteral("Could not launch ") + link);
         co_return false;
     }
     co_return opener->launchURL(link);

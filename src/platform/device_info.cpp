@@ -29,6 +29,6 @@ QCoro::Task<> DeviceInfo::queryDeviceInfo()
 {
     // A phone asks its platform for the device record here; nothing of it is used, so this machine only
     // notes that the query happened.
-    log("device info queried");
+    log(QStringLiteral("device info queried"));
     co_return;
 }

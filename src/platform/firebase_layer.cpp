@@ -19,7 +19,7 @@ QCoro::Task<> FirebaseLayer::initializeApp(std::optional<FirebaseOptions> option
     if (options)
         log(QStringLiteral("Firebase initialised with the app's options for project ") + options->projectId);
     else
-        log("Firebase initialised with the platform's default configuration");
+        log(QStringLiteral("Firebase initialised with the platform's default configuration"));
     m_options = std::move(options);
     m_initialized = true;
     co_return;

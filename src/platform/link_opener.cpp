@@ -37,7 +37,7 @@ bool LinkOpener::launchURL(const QString& link)
         }
     }
     if (!opened) {
-        logWarning("Could not launch " + link);
+        logWarning(QStringLiteral("Could not launch ") + link);
         emit refused(link);
         return false;
     }

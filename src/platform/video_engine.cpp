@@ -100,7 +100,7 @@ void VideoEngine::finish(libvlc_instance_t* instance)
     m_done = true;
     m_instance = instance;
     if (!m_instance)
-        logWarning("libVLC could not be initialised");
+        logWarning(QStringLiteral("libVLC could not be initialised"));
     emit ready(m_instance != nullptr);
 }
 

@@ -102,7 +102,7 @@ VideoPlayer::VideoPlayer(VideoEngine* engine, QObject* parent)
     m_callbacks->owner = this;
     m_callbacks->sink = m_frames.get();
     if (!engine) {
-        logWarning("No video engine: the player shows nothing");
+        logWarning(QStringLiteral("No video engine: the player shows nothing"));
         return;
     }
     engine->addPlayer(this);
@@ -123,12 +123,12 @@ VideoPlayer::VideoPlayer(VideoEngine* engine, QObject* parent)
 void VideoPlayer::attach(libvlc_instance_t* instance)
 {
     if (!instance) {
-        logWarning("No video engine: the player shows nothing");
+        logWarning(QStringLiteral("No video engine: the player shows nothing"));
         return;
     }
     m_player = libvlc_media_player_new(instance);
     if (!m_player) {
-        logWarning("libVLC could not make a media player");
+        logWarning(QStringLiteral("libVLC could not make a media player"));
         return;
     }
     m_callbacks->player = m_player;
@@ -138,7 +138,7 @@ void VideoPlayer::attach(libvlc_instance_t* instance)
     if (libvlc_event_manager_t* events = libvlc_media_player_event_manager(m_player)) {
         for (libvlc_event_type_t type : playerEvents) {
             if (libvlc_event_attach(events, type, &Callbacks::event, m_callbacks.get()) != 0)
-                logWarning("libVLC refused a player event");
+                logWarning(QStringLiteral("libVLC refused a player event"));
         }
     }
 }
@@ -456,7 +456,8 @@ void VideoPlayer::onEvent(int type, qint64 value)
             play();
         break;
     case libvlc_MediaPlayerEncounteredError:
-        logWarning("The video could not be played: " + WebAddress::parse(m_address).toDisplayString());
+        logWarning(QStringLiteral("The video could not be played: ") +
+                   WebAddress::parse(m_address).toDisplayString());
         setState(State::Error);
         break;
     case libvlc_MediaPlayerTimeChanged:

@@ -46,7 +46,7 @@ QCoro::Task<> HomeScreenProvider::loadHomeScreenDetails()
         this, generation, QStringLiteral("/index"), indexFields(),
         [this](const QJsonValue& reply) {
             if (reply.isObject())
-                log("NewCCCCCCk: " + notificationsText(reply.toObject()));
+                log(QStringLiteral("NewCCCCCCk: ") + notificationsText(reply.toObject()));
             m_model = json::fromJsonValue<shell::HomeModel>(reply, "index");
             m_isLoading = false;
             notify();

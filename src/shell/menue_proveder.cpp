@@ -17,7 +17,7 @@ void MenueProveder::updateScreen(const QString& name)
     if (name != shell::screens::Test)
         m_testMenuOpen = false;
     m_screenName = name;
-    log("CatelougeBool:  " + boolText(m_testMenuOpen));
+    log(QStringLiteral("CatelougeBool:  ") + boolText(m_testMenuOpen));
     m_videoType.clear();
     for (const TimerCloser& close : m_timerClosers)
         close();
@@ -27,20 +27,20 @@ void MenueProveder::updateScreen(const QString& name)
 void MenueProveder::testTypeData(const QString& type)
 {
     m_testType = type;
-    log("testType: " + m_testType);
+    log(QStringLiteral("testType: ") + m_testType);
     notify();
 }
 
 void MenueProveder::videoTypeData(const QString& mode)
 {
     m_videoType = mode;
-    log("testType: " + m_testType);
+    log(QStringLiteral("testType: ") + m_testType);
     notify();
 }
 
 void MenueProveder::updateData()
 {
     m_testMenuOpen = !m_testMenuOpen;
-    log("CatelougeBool:  " + boolText(m_testMenuOpen));
+    log(QStringLiteral("CatelougeBool:  ") + boolText(m_testMenuOpen));
     notify();
 }

@@ -26,7 +26,8 @@ QCoro::Task<> StartUp::run()
     // Only the library is checked here: its instance is made on a worker once the first frame is
     // painted, so it never delays the window, and the first player waits for it.
     if (!VideoEngine::isLibraryPresent())
-        logWarning("The video engine could not be initialised; recorded lectures will not play.");
+        logWarning(
+            QStringLiteral("The video engine could not be initialised; recorded lectures will not play."));
 }
 
 QCoro::Task<> StartUp::initialiseFirebase()
@@ -36,7 +37,7 @@ QCoro::Task<> StartUp::initialiseFirebase()
         co_await m_services.firebase.initializeApp(FirebaseOptions::fromBuildSettings());
         break;
     case DeviceInfo::Platform::Windows:
-        log("FirebaseOptions");
+        log(QStringLiteral("FirebaseOptions"));
         co_await m_services.firebase.initializeApp(FirebaseOptions::fromBuildSettings());
         break;
     case DeviceInfo::Platform::Android:
@@ -57,15 +58,15 @@ QCoro::Task<> StartUp::setUpPush()
     const std::optional<QString> token = co_await m_services.push.getToken();
     session().fcmToken = token.value_or(QStringLiteral("null"));
     // The token itself never reaches the log.
-    log("fcmToken: ");
+    log(QStringLiteral("fcmToken: "));
 }
 
 QCoro::Task<> StartUp::lookUpIpAddress()
 {
-    log("object");
+    log(QStringLiteral("object"));
     const std::optional<QString> address = co_await m_services.ipEcho.lookUp();
     if (!address) {
-        log("Not able to find the Ip Address.");
+        log(QStringLiteral("Not able to find the Ip Address."));
         co_return;
     }
     log(*address);
@@ -75,5 +76,5 @@ QCoro::Task<> StartUp::lookUpIpAddress()
 QCoro::Task<> StartUp::firebaseMessagingBackgroundHandler(FirebaseLayer& firebase, PushMessage message)
 {
     co_await firebase.initializeApp(std::nullopt);
-    log("A bg message just showed up :  " + message.messageId);
+    log(QStringLiteral("A bg message just showed up :  ") + message.messageId);
 }

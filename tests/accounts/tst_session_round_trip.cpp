@@ -24,8 +24,8 @@ QByteArray accepted(const char* token)
 
 // A client on the test's stores: the splash at the bottom, the account pages and a stand-in home page.
 struct Client {
-    explicit Client(PageTestApp& app)
-        : app(app)
+    explicit Client(PageTestApp& testApp)
+        : app(testApp)
     {
         app.registerPages<AccountsPages>();
         for (const QString& name : {QStringLiteral("LayoutScreen"), QStringLiteral("Home")})

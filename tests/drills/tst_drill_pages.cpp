@@ -38,8 +38,8 @@ class TestDrillPages : public QObject {
 
     // Counts the paint events and the children added of every object while it lives.
     struct EventCount : QObject {
-        explicit EventCount(QWidget* root)
-            : root(root)
+        explicit EventCount(QWidget* watchedRoot)
+            : root(watchedRoot)
         {
             qApp->installEventFilter(this);
         }

@@ -130,13 +130,13 @@ void addCourseRoutes(DemoService& service, const QDir& dataDir)
     const QJsonArray categories = readArray(dataDir, QStringLiteral("blog_categories.json"));
     const QJsonArray blogs = readArray(dataDir, QStringLiteral("blogs.json"));
 
-    service.addRoute("POST", "/api/get-courses",
+    service.addRoute("POST", QStringLiteral("/api/get-courses"),
                      [courses](const HttpRequest& request) { return coursesOf(courses, request); });
-    service.addRoute("POST", "/api/my-orders",
+    service.addRoute("POST", QStringLiteral("/api/my-orders"),
                      [orders](const HttpRequest& request) { return ordersOf(orders, request); });
-    service.addRoute("POST", "/api/blog_category",
+    service.addRoute("POST", QStringLiteral("/api/blog_category"),
                      [categories](const HttpRequest&) { return reply(categories); });
-    service.addRoute("POST", "/api/blogs/",
+    service.addRoute("POST", QStringLiteral("/api/blogs/"),
                      [blogs](const HttpRequest& request) { return blogPage(blogs, request); });
     const QString coursePrefix = QStringLiteral("/course-details/");
     service.addPrefixRoute("GET", coursePrefix, [courses, coursePrefix](const HttpRequest& request) {

@@ -35,10 +35,12 @@ void addAccountRoutes(DemoService& service)
     for (const auto& [path, handler] : endpoints)
         service.addRoute("POST", QString::fromLatin1(path),
                          [accounts, handler](const HttpRequest& r) { return (accounts.get()->*handler)(r); });
-    service.addRoute("GET", "/oauth/authorize",
+    service.addRoute("GET", QStringLiteral("/oauth/authorize"),
                      [oauth](const HttpRequest& r) { return oauth->authorize(r); });
-    service.addRoute("POST", "/oauth/token", [oauth](const HttpRequest& r) { return oauth->token(r); });
-    service.addRoute("GET", "/oauth/userinfo", [oauth](const HttpRequest& r) { return oauth->userinfo(r); });
+    service.addRoute("POST", QStringLiteral("/oauth/token"),
+                     [oauth](const HttpRequest& r) { return oauth->token(r); });
+    service.addRoute("GET", QStringLiteral("/oauth/userinfo"),
+                     [oauth](const HttpRequest& r) { return oauth->userinfo(r); });
 }
 } // namespace
 
@@ -75,9 +77,12 @@ HttpResponse DemoService::notFound()
 
 void DemoService::addSampleRoutes()
 {
-    addRoute("POST", "/api/index", [this](const HttpRequest&) { return dataFile("index.json"); });
-    addRoute("POST", "/api/notifications", [this](const HttpRequest& r) { return notifications(r); });
-    addRoute("GET", "/ip", [](const HttpRequest&) { return HttpResponse::text("127.0.0.1"); });
+    addRoute("POST", QStringLiteral("/api/index"),
+             [this](const HttpRequest&) { return dataFile(QStringLiteral("index.json")); });
+    addRoute("POST", QStringLiteral("/api/notifications"),
+             [this](const HttpRequest& r) { return notifications(r); });
+    addRoute("GET", QStringLiteral("/ip"),
+             [](const HttpRequest&) { return HttpResponse::text("127.0.0.1"); });
     addPrefixRoute("GET", mediaPrefix, [this](const HttpRequest& r) { return media(r); });
     addAccountRoutes(*this);
     addExamRoutes(*this, m_dataDir);
@@ -116,9 +121,9 @@ HttpResponse DemoService::dataFile(const QString& name) const
 HttpResponse DemoService::notifications(const HttpRequest& request) const
 {
     // Only the first page holds records; the client never asks for another.
-    if (request.field("page") != QLatin1String("1"))
+    if (request.field(QStringLiteral("page")) != QLatin1String("1"))
         return HttpResponse::json("[]");
-    return dataFile("notifications.json");
+    return dataFile(QStringLiteral("notifications.json"));
 }
 
 HttpResponse DemoService::media(const HttpRequest& request) const
@@ -142,7 +147,7 @@ QString DemoService::mediaFile(const QString& relative) const
     if (relative.isEmpty() || relative.contains(QChar(0)) || relative.contains(QLatin1Char('\\')) ||
         QDir::isAbsolutePath(relative) || relative.split(QLatin1Char('/')).contains(QLatin1String("..")))
         return {};
-    const QString root = QFileInfo(m_dataDir.filePath("media")).canonicalFilePath();
+    const QString root = QFileInfo(m_dataDir.filePath(QStringLiteral("media"))).canonicalFilePath();
     if (root.isEmpty())
         return {};
     const QString canonical = QFileInfo(root + QLatin1Char('/') + relative).canonicalFilePath();
@@ -159,6 +164,8 @@ void DemoService::logRequest(const HttpRequest& request, int status)
     for (const auto& field : request.fields())
         names << QString::fromLatin1(QUrl::toPercentEncoding(field.first));
     qInfo().noquote() << QUrl::toPercentEncoding(QString::fromLatin1(request.method))
-                      << QUrl::toPercentEncoding(request.path, "/") << "fields: [" + names.join(", ") + "] ->"
+                      << QUrl::toPercentEncoding(request.path, "/")
+                      << QStringLiteral("fields: [") + names.join(QStringLiteral(", ")) +
+                             QStringLiteral("] ->")
                       << status;
 }

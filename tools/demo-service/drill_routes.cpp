@@ -21,7 +21,7 @@ HttpResponse reply(const QJsonObject& object)
 
 HttpResponse refusal(const QString& message)
 {
-    return reply({{"status", "error"}, {"message", message}});
+    return reply({{QStringLiteral("status"), QStringLiteral("error")}, {QStringLiteral("message"), message}});
 }
 
 QJsonArray readList(const QDir& dataDir, const QString& name)
@@ -35,7 +35,7 @@ QJsonArray readList(const QDir& dataDir, const QString& name)
 std::optional<int> studentOf(const HttpRequest& request)
 {
     bool ok = false;
-    const int id = request.field("student_id").trimmed().toInt(&ok);
+    const int id = request.field(QStringLiteral("student_id")).trimmed().toInt(&ok);
     return ok ? std::optional<int>(id) : std::nullopt;
 }
 
@@ -44,29 +44,29 @@ HttpResponse scoreOf(const DrillScores& scores, const QString& drill, const Http
 {
     const std::optional<int> student = studentOf(request);
     if (!student)
-        return refusal("student_id is required");
+        return refusal(QStringLiteral("student_id is required"));
     QJsonArray list;
     if (const std::optional<DrillScores::Score> score = scores.today(drill, *student))
-        list.append(QJsonObject{{"student_id", *student},
-                                {"attempted_questions", score->attempted},
-                                {"correct_answers", score->correct},
-                                {"test_date", QDate::currentDate().toString(Qt::ISODate)}});
-    return reply({{"status", "success"}, {"score", list}});
+        list.append(QJsonObject{{QStringLiteral("student_id"), *student},
+                                {QStringLiteral("attempted_questions"), score->attempted},
+                                {QStringLiteral("correct_answers"), score->correct},
+                                {QStringLiteral("test_date"), QDate::currentDate().toString(Qt::ISODate)}});
+    return reply({{QStringLiteral("status"), QStringLiteral("success")}, {QStringLiteral("score"), list}});
 }
 
 HttpResponse saveAnswer(DrillScores& scores, const QString& drill, const HttpRequest& request)
 {
     const std::optional<int> student = studentOf(request);
     if (!student)
-        return refusal("student_id is required");
-    const QString isCorrect = request.field("is_correct");
+        return refusal(QStringLiteral("student_id is required"));
+    const QString isCorrect = request.field(QStringLiteral("is_correct"));
     if (isCorrect != QLatin1String("0") && isCorrect != QLatin1String("1"))
-        return refusal("is_correct must be 0 or 1");
+        return refusal(QStringLiteral("is_correct must be 0 or 1"));
     const DrillScores::Score score = scores.record(drill, *student, isCorrect == QLatin1String("1"));
-    return reply({{"status", "success"},
-                  {"message", "Score saved successfully"},
-                  {"attempted_questions", score.attempted},
-                  {"correct_answers", score.correct}});
+    return reply({{QStringLiteral("status"), QStringLiteral("success")},
+                  {QStringLiteral("message"), QStringLiteral("Score saved successfully")},
+                  {QStringLiteral("attempted_questions"), score.attempted},
+                  {QStringLiteral("correct_answers"), score.correct}});
 }
 
 HttpResponse speedMathQuestion(const QJsonArray& bank)
@@ -74,7 +74,7 @@ HttpResponse speedMathQuestion(const QJsonArray& bank)
     if (bank.isEmpty())
         return DemoService::notFound();
     QJsonObject question = bank.at(QRandomGenerator::global()->bounded(bank.size())).toObject();
-    question.insert("success", true);
+    question.insert(QStringLiteral("success"), true);
     return reply(question);
 }
 
@@ -91,8 +91,10 @@ HttpResponse vocabularyQuestion(const QJsonArray& bank)
     }
     QJsonArray options;
     for (int i = 1; i < picked.size(); ++i)
-        options.append(QJsonObject{{"word", bank.at(picked.at(i)).toObject().value("word")}});
-    return reply({{"random_record", QJsonArray{bank.at(picked.first())}}, {"options", options}});
+        options.append(QJsonObject{
+            {QStringLiteral("word"), bank.at(picked.at(i)).toObject().value(QStringLiteral("word"))}});
+    return reply({{QStringLiteral("random_record"), QJsonArray{bank.at(picked.first())}},
+                  {QStringLiteral("options"), options}});
 }
 
 } // namespace
@@ -100,22 +102,22 @@ HttpResponse vocabularyQuestion(const QJsonArray& bank)
 void addDrillRoutes(DemoService& service, const QDir& dataDir)
 {
     auto scores = std::make_shared<DrillScores>();
-    const QJsonArray speedMath = readList(dataDir, "drills/speed_math.json");
-    const QJsonArray words = readList(dataDir, "drills/vocabulary.json");
+    const QJsonArray speedMath = readList(dataDir, QStringLiteral("drills/speed_math.json"));
+    const QJsonArray words = readList(dataDir, QStringLiteral("drills/vocabulary.json"));
     const QString speed = QStringLiteral("speed-math");
     const QString vocabulary = QStringLiteral("vocabulary");
 
-    service.addRoute("POST", "/api/speedmath-score",
+    service.addRoute("POST", QStringLiteral("/api/speedmath-score"),
                      [scores, speed](const HttpRequest& r) { return scoreOf(*scores, speed, r); });
-    service.addRoute("POST", "/api/speed-math",
+    service.addRoute("POST", QStringLiteral("/api/speed-math"),
                      [speedMath](const HttpRequest&) { return speedMathQuestion(speedMath); });
-    service.addRoute("POST", "/api/save-speedmath-score",
+    service.addRoute("POST", QStringLiteral("/api/save-speedmath-score"),
                      [scores, speed](const HttpRequest& r) { return saveAnswer(*scores, speed, r); });
-    service.addRoute("POST", "/api/vocabulary-score",
+    service.addRoute("POST", QStringLiteral("/api/vocabulary-score"),
                      [scores, vocabulary](const HttpRequest& r) { return scoreOf(*scores, vocabulary, r); });
-    service.addRoute("POST", "/api/vocabulary-questions",
+    service.addRoute("POST", QStringLiteral("/api/vocabulary-questions"),
                      [words](const HttpRequest&) { return vocabularyQuestion(words); });
-    service.addRoute("POST", "/api/save-vocabulary-score", [scores, vocabulary](const HttpRequest& r) {
-        return saveAnswer(*scores, vocabulary, r);
-    });
+    service.addRoute(
+        "POST", QStringLiteral("/api/save-vocabulary-score"),
+        [scores, vocabulary](const HttpRequest& r) { return saveAnswer(*scores, vocabulary, r); });
 }

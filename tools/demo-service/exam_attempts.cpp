@@ -20,7 +20,7 @@ HttpResponse reply(const QJsonObject& object)
 
 HttpResponse refusal(const QString& message)
 {
-    return reply({{"success", false}, {"message", message}});
+    return reply({{QStringLiteral("success"), false}, {QStringLiteral("message"), message}});
 }
 
 QJsonDocument readJson(const QString& path)
@@ -64,24 +64,26 @@ QString mediaBase(const HttpRequest& request)
 ExamAttempts::ExamAttempts(const QDir& dataDir)
     : m_dataDir(dataDir)
 {
-    const QJsonArray questions =
-        readJson(dataDir.filePath("exams/session/questions.json")).object().value("questions").toArray();
+    const QJsonArray questions = readJson(dataDir.filePath(QStringLiteral("exams/session/questions.json")))
+                                     .object()
+                                     .value(QStringLiteral("questions"))
+                                     .toArray();
     for (const QJsonValue& value : questions) {
         QJsonObject record = value.toObject();
-        const QString correct = record.take("correct_answer").toString();
+        const QString correct = record.take(QStringLiteral("correct_answer")).toString();
         m_questions.append({record, correct});
     }
 }
 
 std::optional<std::pair<QJsonObject, bool>> ExamAttempts::catalogueTest(int testId) const
 {
-    const QDir lists(m_dataDir.filePath("exams/test_lists"));
+    const QDir lists(m_dataDir.filePath(QStringLiteral("exams/test_lists")));
     for (const QString& name : lists.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
         const QJsonObject list = readJson(lists.filePath(name)).object();
-        const QJsonArray mocks = list.value("mocks").toArray();
-        const QJsonArray pause = list.value("pause").toArray();
+        const QJsonArray mocks = list.value(QStringLiteral("mocks")).toArray();
+        const QJsonArray pause = list.value(QStringLiteral("pause")).toArray();
         for (qsizetype i = 0; i < mocks.size(); ++i)
-            if (mocks.at(i).toObject().value("id").toInt() == testId)
+            if (mocks.at(i).toObject().value(QStringLiteral("id")).toInt() == testId)
                 return std::pair{mocks.at(i).toObject(), i < pause.size() && pause.at(i).toInt() == 1};
     }
     return std::nullopt;
@@ -89,17 +91,19 @@ std::optional<std::pair<QJsonObject, bool>> ExamAttempts::catalogueTest(int test
 
 QJsonObject ExamAttempts::testRecord(int testId, const QJsonObject& catalogue) const
 {
-    const auto text = [&](const char* key, const QString& fallback) {
-        const QJsonValue value = catalogue.value(QLatin1String(key));
+    const auto text = [&](const QString& key, const QString& fallback) {
+        const QJsonValue value = catalogue.value(key);
         return value.isString() ? value.toString() : fallback;
     };
-    QJsonObject record{{"id", testId},
-                       {"mock_title", text("mock_title", QStringLiteral("Practice Test %1").arg(testId))},
-                       {"mock_duration", text("mock_duration", QStringLiteral("15"))},
-                       {"pass_per", text("pass_per", QStringLiteral("40"))},
-                       {"negative_marks", text("negative_marks", QStringLiteral("0.25"))}};
-    if (catalogue.value("total_marks").isDouble())
-        record["total_marks"] = catalogue.value("total_marks").toInt();
+    QJsonObject record{
+        {QStringLiteral("id"), testId},
+        {QStringLiteral("mock_title"),
+         text(QStringLiteral("mock_title"), QStringLiteral("Practice Test %1").arg(testId))},
+        {QStringLiteral("mock_duration"), text(QStringLiteral("mock_duration"), QStringLiteral("15"))},
+        {QStringLiteral("pass_per"), text(QStringLiteral("pass_per"), QStringLiteral("40"))},
+        {QStringLiteral("negative_marks"), text(QStringLiteral("negative_marks"), QStringLiteral("0.25"))}};
+    if (catalogue.value(QStringLiteral("total_marks")).isDouble())
+        record[QStringLiteral("total_marks")] = catalogue.value(QStringLiteral("total_marks")).toInt();
     return record;
 }
 
@@ -108,11 +112,11 @@ QList<ExamAttempts::Question> ExamAttempts::questionsOf(int testId, const QJsonO
     constexpr int mostQuestions = 200;
     if (m_questions.isEmpty())
         return {};
-    const int count =
-        std::clamp(catalogue.value("total_questions").toInt(int(m_questions.size())), 0, mostQuestions);
+    const int count = std::clamp(
+        catalogue.value(QStringLiteral("total_questions")).toInt(int(m_questions.size())), 0, mostQuestions);
     // The card's "question_ids" name the questions when they read as a list of numbers.
     const QJsonArray listed =
-        QJsonDocument::fromJson(catalogue.value("question_ids").toString().toUtf8()).array();
+        QJsonDocument::fromJson(catalogue.value(QStringLiteral("question_ids")).toString().toUtf8()).array();
     QList<Question> questions;
     for (int i = 0; i < count; ++i) {
         Question question = m_questions.at(i % m_questions.size());
@@ -143,7 +147,8 @@ ExamAttempts::Attempt& ExamAttempts::open(int studentId, int testId, const QJson
     attempt.resultId = m_nextResultId++;
     attempt.studentId = studentId;
     attempt.testId = testId;
-    attempt.timeLeft = std::max(1, test.value("mock_duration").toString().toInt()) * secondsPerMinute;
+    attempt.timeLeft =
+        std::max(1, test.value(QStringLiteral("mock_duration")).toString().toInt()) * secondsPerMinute;
     attempt.answers.resize(questionCount);
     attempt.createdAt = attempt.updatedAt = now();
     // A test that the catalogue shows as paused continues with two answers saved and some time gone.
@@ -177,12 +182,13 @@ QJsonArray ExamAttempts::answerRecords(const Attempt& attempt, const QList<Quest
     QJsonArray records;
     for (qsizetype i = 0; i < attempt.answers.size() && i < questions.size(); ++i) {
         const Answer& answer = attempt.answers.at(i);
-        records.append(QJsonObject{{"id", attempt.resultId * 1000 + int(i)},
-                                   {"time_taken", answer.timeTaken},
-                                   {"question_id", questions.at(i).record.value("id")},
-                                   {"answer_id", answer.answerId},
-                                   {"attempted", answer.attempted},
-                                   {"bookmarked", answer.bookmarked}});
+        records.append(
+            QJsonObject{{QStringLiteral("id"), attempt.resultId * 1000 + int(i)},
+                        {QStringLiteral("time_taken"), answer.timeTaken},
+                        {QStringLiteral("question_id"), questions.at(i).record.value(QStringLiteral("id"))},
+                        {QStringLiteral("answer_id"), answer.answerId},
+                        {QStringLiteral("attempted"), answer.attempted},
+                        {QStringLiteral("bookmarked"), answer.bookmarked}});
     }
     return records;
 }
@@ -195,8 +201,10 @@ HttpResponse ExamAttempts::start(const HttpRequest& request)
         return refusal(QStringLiteral("The test could not be found."));
     const auto catalogue = catalogueTest(*testId);
     const QJsonObject listed = catalogue ? catalogue->first : QJsonObject();
-    if (listed.value("is_accessible").toInt(1) != 1)
-        return reply({{"success", false}, {"type", "1"}, {"message", "Buy a course to unlock this test."}});
+    if (listed.value(QStringLiteral("is_accessible")).toInt(1) != 1)
+        return reply({{QStringLiteral("success"), false},
+                      {QStringLiteral("type"), QStringLiteral("1")},
+                      {QStringLiteral("message"), QStringLiteral("Buy a course to unlock this test.")}});
     const QList<Question> questions = questionsOf(*testId, listed);
     if (questions.isEmpty())
         return refusal(QStringLiteral("This test has no questions yet."));
@@ -205,21 +213,22 @@ HttpResponse ExamAttempts::start(const HttpRequest& request)
         m_started.contains({*student, *testId}) && !m_attempts[m_started[{*student, *testId}]].ended;
     const Attempt& attempt =
         open(*student, *testId, test, catalogue && catalogue->second, int(questions.size()));
-    const QJsonObject result{{"id", attempt.resultId},
-                             {"mock_test_id", attempt.testId},
-                             {"student_id", attempt.studentId},
-                             {"time_left", attempt.timeLeft},
-                             {"active_question", attempt.activeQuestion},
-                             {"is_end", 0},
-                             {"is_resume", resumed ? 1 : 0},
-                             {"created_at", attempt.createdAt},
-                             {"updated_at", attempt.updatedAt}};
-    return reply({{"success", true},
-                  {"message", resumed ? "Welcome back! Your test continues." : "Your test has started."},
-                  {"test", QJsonArray{test}},
-                  {"result", QJsonArray{result}},
-                  {"questions", questionRecords(request, questions)},
-                  {"answers", answerRecords(attempt, questions)}});
+    const QJsonObject result{{QStringLiteral("id"), attempt.resultId},
+                             {QStringLiteral("mock_test_id"), attempt.testId},
+                             {QStringLiteral("student_id"), attempt.studentId},
+                             {QStringLiteral("time_left"), attempt.timeLeft},
+                             {QStringLiteral("active_question"), attempt.activeQuestion},
+                             {QStringLiteral("is_end"), 0},
+                             {QStringLiteral("is_resume"), resumed ? 1 : 0},
+                             {QStringLiteral("created_at"), attempt.createdAt},
+                             {QStringLiteral("updated_at"), attempt.updatedAt}};
+    return reply({{QStringLiteral("success"), true},
+                  {QStringLiteral("message"), resumed ? QStringLiteral("Welcome back! Your test continues.")
+                                                      : QStringLiteral("Your test has started.")},
+                  {QStringLiteral("test"), QJsonArray{test}},
+                  {QStringLiteral("result"), QJsonArray{result}},
+                  {QStringLiteral("questions"), questionRecords(request, questions)},
+                  {QStringLiteral("answers"), answerRecords(attempt, questions)}});
 }
 
 ExamAttempts::Attempt* ExamAttempts::find(const HttpRequest& request)
@@ -244,21 +253,21 @@ HttpResponse ExamAttempts::save(const HttpRequest& request)
     const std::optional<int> questionId = number(request, "question_id");
     const QList<Question> questions = questionsOf(attempt->testId);
     if (!index || *index < 0 || *index >= attempt->answers.size() || *index >= questions.size() ||
-        !questionId || questions.at(*index).record.value("id").toInt() != *questionId)
+        !questionId || questions.at(*index).record.value(QStringLiteral("id")).toInt() != *questionId)
         return refusal(QStringLiteral("The question could not be found."));
 
-    const QString answerText = request.field("answer");
-    const int bookmarked = request.field("is_bookmarked") == QLatin1String("1") ? 1 : 0;
+    const QString answerText = request.field(QStringLiteral("answer"));
+    const int bookmarked = request.field(QStringLiteral("is_bookmarked")) == QLatin1String("1") ? 1 : 0;
     attempt->answers[*index] = {answerText, std::max(0, number(request, "time_taken").value_or(0)),
                                 answerText.isEmpty() ? 0 : 1, bookmarked};
     attempt->activeQuestion = *index;
     if (const std::optional<int> left = number(request, "time_left"); left && *left >= 0)
         attempt->timeLeft = *left;
     attempt->updatedAt = now();
-    const char* message = bookmarked             ? "Marked for review."
-                          : answerText.isEmpty() ? "Response cleared."
-                                                 : "Answer saved.";
-    return reply({{"success", true}, {"message", message}});
+    const QString message = bookmarked             ? QStringLiteral("Marked for review.")
+                            : answerText.isEmpty() ? QStringLiteral("Response cleared.")
+                                                   : QStringLiteral("Answer saved.");
+    return reply({{QStringLiteral("success"), true}, {QStringLiteral("message"), message}});
 }
 
 HttpResponse ExamAttempts::pause(const HttpRequest& request)
@@ -270,7 +279,9 @@ HttpResponse ExamAttempts::pause(const HttpRequest& request)
         return refusal(QStringLiteral("This test has already been submitted."));
     attempt->paused = true;
     attempt->updatedAt = now();
-    return reply({{"success", true}, {"message", "Test paused. Continue it any time from the test list."}});
+    return reply({{QStringLiteral("success"), true},
+                  {QStringLiteral("message"),
+                   QStringLiteral("Test paused. Continue it any time from the test list.")}});
 }
 
 HttpResponse ExamAttempts::end(const HttpRequest& request)
@@ -284,7 +295,8 @@ HttpResponse ExamAttempts::end(const HttpRequest& request)
         attempt->timeLeft = *left;
     attempt->ended = true;
     attempt->updatedAt = now();
-    return reply({{"success", true}, {"message", "Test submitted successfully."}});
+    return reply({{QStringLiteral("success"), true},
+                  {QStringLiteral("message"), QStringLiteral("Test submitted successfully.")}});
 }
 
 ExamAttempts::Score ExamAttempts::score(const Attempt& attempt) const
@@ -295,16 +307,16 @@ ExamAttempts::Score ExamAttempts::score(const Attempt& attempt) const
     for (qsizetype i = 0; i < attempt.answers.size() && i < questions.size(); ++i) {
         const Answer& answer = attempt.answers.at(i);
         const Question& question = questions.at(i);
-        maximum += question.record.value("marks").toInt();
+        maximum += question.record.value(QStringLiteral("marks")).toInt();
         score.bookmarked += answer.bookmarked;
         if (isNoAnswer(answer.answerId)) {
             ++score.notAttempted;
         } else if (answer.answerId.trimmed().compare(question.correct, Qt::CaseInsensitive) == 0) {
             ++score.right;
-            score.marks += question.record.value("marks").toInt();
+            score.marks += question.record.value(QStringLiteral("marks")).toInt();
         } else {
             ++score.wrong;
-            score.marks -= question.record.value("negative_marks").toInt();
+            score.marks -= question.record.value(QStringLiteral("negative_marks")).toInt();
         }
     }
     score.percentage = maximum > 0 ? std::max(0, score.marks * 100 / maximum) : 0;
@@ -319,24 +331,26 @@ HttpResponse ExamAttempts::result(const HttpRequest& request)
     if (!attempt->ended)
         return refusal(QStringLiteral("The test has not been submitted yet."));
     const Score s = score(*attempt);
-    const QJsonObject record{{"id", attempt->resultId},
-                             {"is_deleted", false},
-                             {"mock_test_id", attempt->testId},
-                             {"student_id", attempt->studentId},
-                             {"time_left", attempt->timeLeft},
-                             {"active_question", attempt->activeQuestion},
-                             {"attempted", s.right + s.wrong},
-                             {"not_attempted", s.notAttempted},
-                             {"right_answered", s.right},
-                             {"wrong_answered", s.wrong},
-                             {"bookmarked", s.bookmarked},
-                             {"marks", s.marks},
-                             {"percentage", s.percentage},
-                             {"is_end", 1},
-                             {"is_resume", 0},
-                             {"created_at", attempt->createdAt},
-                             {"updated_at", attempt->updatedAt}};
-    return reply({{"success", true}, {"message", "Result found."}, {"result", QJsonArray{record}}});
+    const QJsonObject record{{QStringLiteral("id"), attempt->resultId},
+                             {QStringLiteral("is_deleted"), false},
+                             {QStringLiteral("mock_test_id"), attempt->testId},
+                             {QStringLiteral("student_id"), attempt->studentId},
+                             {QStringLiteral("time_left"), attempt->timeLeft},
+                             {QStringLiteral("active_question"), attempt->activeQuestion},
+                             {QStringLiteral("attempted"), s.right + s.wrong},
+                             {QStringLiteral("not_attempted"), s.notAttempted},
+                             {QStringLiteral("right_answered"), s.right},
+                             {QStringLiteral("wrong_answered"), s.wrong},
+                             {QStringLiteral("bookmarked"), s.bookmarked},
+                             {QStringLiteral("marks"), s.marks},
+                             {QStringLiteral("percentage"), s.percentage},
+                             {QStringLiteral("is_end"), 1},
+                             {QStringLiteral("is_resume"), 0},
+                             {QStringLiteral("created_at"), attempt->createdAt},
+                             {QStringLiteral("updated_at"), attempt->updatedAt}};
+    return reply({{QStringLiteral("success"), true},
+                  {QStringLiteral("message"), QStringLiteral("Result found.")},
+                  {QStringLiteral("result"), QJsonArray{record}}});
 }
 
 QJsonObject ExamAttempts::testList(const HttpRequest& request, QJsonObject list) const
@@ -344,11 +358,12 @@ QJsonObject ExamAttempts::testList(const HttpRequest& request, QJsonObject list)
     const std::optional<int> student = number(request, "student_id");
     if (!student)
         return list;
-    const QJsonArray mocks = list.value("mocks").toArray();
-    QJsonArray results = list.value("results").toArray();
-    QJsonArray pause = list.value("pause").toArray();
+    const QJsonArray mocks = list.value(QStringLiteral("mocks")).toArray();
+    QJsonArray results = list.value(QStringLiteral("results")).toArray();
+    QJsonArray pause = list.value(QStringLiteral("pause")).toArray();
     for (qsizetype i = 0; i < mocks.size(); ++i) {
-        const auto latest = m_started.constFind({*student, mocks.at(i).toObject().value("id").toInt()});
+        const auto latest =
+            m_started.constFind({*student, mocks.at(i).toObject().value(QStringLiteral("id")).toInt()});
         if (latest == m_started.cend())
             continue;
         const Attempt& attempt = m_attempts[*latest];

@@ -24,7 +24,7 @@ HttpResponse testSeries(const QDir& dataDir, const HttpRequest& request)
     const int type = request.field(QStringLiteral("series_type")).toInt(&ok);
     QJsonArray chosen;
     const QJsonArray all =
-        QJsonDocument::fromJson(readFile(dataDir.filePath("exams/test_series.json"))).array();
+        QJsonDocument::fromJson(readFile(dataDir.filePath(QStringLiteral("exams/test_series.json")))).array();
     for (const QJsonValue& series : all)
         if (ok && series.toObject().value(QLatin1String("series_type")).toInt() == type)
             chosen.append(series);
@@ -53,8 +53,8 @@ HttpResponse testList(const QDir& dataDir, const HttpRequest& request, const Exa
 void addExamCatalogueRoutes(DemoService& service, const QDir& dataDir,
                             std::shared_ptr<const ExamAttempts> attempts)
 {
-    service.addRoute("POST", "/api/mock-test-series",
+    service.addRoute("POST", QStringLiteral("/api/mock-test-series"),
                      [dataDir](const HttpRequest& r) { return testSeries(dataDir, r); });
-    service.addRoute("POST", "/api/mock-test-list",
+    service.addRoute("POST", QStringLiteral("/api/mock-test-list"),
                      [dataDir, attempts](const HttpRequest& r) { return testList(dataDir, r, *attempts); });
 }

@@ -95,7 +95,8 @@ HttpResponse LectureCatalogue::liveLectures(const HttpRequest& request) const
     QJsonArray data;
     for (const QJsonValue& sample : m_live)
         data.append(datedLiveLecture(sample.toObject(), base));
-    return HttpResponse::json(compact(QJsonObject{{"data", data}, {"access", 1}}));
+    return HttpResponse::json(
+        compact(QJsonObject{{QStringLiteral("data"), data}, {QStringLiteral("access"), 1}}));
 }
 
 HttpResponse LectureCatalogue::subjects(const HttpRequest&) const
@@ -113,7 +114,8 @@ HttpResponse LectureCatalogue::recordedLectures(const HttpRequest& request) cons
         lecture.insert(QLatin1String("videos"), onOrigin(lecture.value(QLatin1String("videos")), base));
         data.append(lecture);
     }
-    return HttpResponse::json(compact(QJsonObject{{"data", data}, {"access", 1}}));
+    return HttpResponse::json(
+        compact(QJsonObject{{QStringLiteral("data"), data}, {QStringLiteral("access"), 1}}));
 }
 
 HttpResponse LectureCatalogue::joinLecture(const HttpRequest& request) const
@@ -127,7 +129,8 @@ HttpResponse LectureCatalogue::joinLecture(const HttpRequest& request) const
     const QString refusal =
         QStringLiteral("This lecture starts on %1 at %2. Please join it then.")
             .arg(day.toString(Qt::ISODate), sample.value(QLatin1String("start_time")).toString());
-    return HttpResponse::json(compact(QJsonObject{{"success", false}, {"data", refusal}}));
+    return HttpResponse::json(
+        compact(QJsonObject{{QStringLiteral("success"), false}, {QStringLiteral("data"), refusal}}));
 }
 
 HttpResponse LectureCatalogue::livePage(const HttpRequest& request) const

@@ -10,13 +10,13 @@
 void addLectureRoutes(DemoService& service, const QDir& dataDir)
 {
     auto catalogue = std::make_shared<LectureCatalogue>(dataDir);
-    service.addRoute("POST", "/api/live_lectures",
+    service.addRoute("POST", QStringLiteral("/api/live_lectures"),
                      [catalogue](const HttpRequest& r) { return catalogue->liveLectures(r); });
-    service.addRoute("POST", "/api/get-subjects",
+    service.addRoute("POST", QStringLiteral("/api/get-subjects"),
                      [catalogue](const HttpRequest& r) { return catalogue->subjects(r); });
-    service.addRoute("POST", "/api/recorded_lectures",
+    service.addRoute("POST", QStringLiteral("/api/recorded_lectures"),
                      [catalogue](const HttpRequest& r) { return catalogue->recordedLectures(r); });
-    service.addRoute("POST", "/api/join_lecture",
+    service.addRoute("POST", QStringLiteral("/api/join_lecture"),
                      [catalogue](const HttpRequest& r) { return catalogue->joinLecture(r); });
     // The join links of the live lectures and of the dashboard open these pages in the browser.
     for (const char* prefix : {"/live/", "/join/"})

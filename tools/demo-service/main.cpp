@@ -63,14 +63,16 @@ std::optional<quint16> parsePort(const QString& text)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName("quorvia-demo-service");
+    QCoreApplication::setApplicationName(QStringLiteral("quorvia-demo-service"));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription("The web service with sample data, on 127.0.0.1 only.");
+    parser.setApplicationDescription(QStringLiteral("The web service with sample data, on 127.0.0.1 only."));
     parser.addHelpOption();
-    const QCommandLineOption dataOption("data", "Folder of the sample data.", "DIR",
-                                        QStringLiteral(QUORVIA_DEMO_DATA_DIR));
-    const QCommandLineOption portOption("port", "Port on 127.0.0.1 (0 lets the system choose).", "N", "8787");
+    const QCommandLineOption dataOption(QStringLiteral("data"), QStringLiteral("Folder of the sample data."),
+                                        QStringLiteral("DIR"), QStringLiteral(QUORVIA_DEMO_DATA_DIR));
+    const QCommandLineOption portOption(QStringLiteral("port"),
+                                        QStringLiteral("Port on 127.0.0.1 (0 lets the system choose)."),
+                                        QStringLiteral("N"), QStringLiteral("8787"));
     parser.addOption(dataOption);
     parser.addOption(portOption);
     parser.process(app);
@@ -92,7 +94,7 @@ int main(int argc, char** argv)
         return 1;
     }
     quitOnSignals(app);
-    qInfo().noquote() << "Demo service on http://127.0.0.1:" + QString::number(service.port())
+    qInfo().noquote() << QStringLiteral("Demo service on http://127.0.0.1:") + QString::number(service.port())
                       << "with data from" << QDir(dataDir).absolutePath();
     const int code = app.exec();
     qInfo() << "Demo service stopped";

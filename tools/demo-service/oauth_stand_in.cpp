@@ -37,7 +37,7 @@ HttpResponse jsonReply(const QJsonObject& object, int status = 200)
 
 HttpResponse invalidGrant()
 {
-    return jsonReply({{"error", "invalid_grant"}}, 400);
+    return jsonReply({{QStringLiteral("error"), QStringLiteral("invalid_grant")}}, 400);
 }
 
 HttpResponse refusalPage(const QByteArray& reason)
@@ -53,54 +53,55 @@ HttpResponse OAuthStandIn::authorize(const HttpRequest& request)
 {
     dropExpired();
     // An unknown client or a redirect off this machine is answered here, never redirected.
-    const std::optional<QString> redirectUri = checkedRedirect(queryValue(request, "redirect_uri"));
+    const std::optional<QString> redirectUri =
+        checkedRedirect(queryValue(request, QStringLiteral("redirect_uri")));
     if (!redirectUri)
         return refusalPage("The redirect address must be http://localhost or http://127.0.0.1 with a port.");
-    if (queryValue(request, "client_id") != QLatin1String(clientId))
+    if (queryValue(request, QStringLiteral("client_id")) != QLatin1String(clientId))
         return refusalPage("Unknown client.");
 
-    const QString state = queryValue(request, "state");
-    const QString stateParam = state.isEmpty() ? QString() : "&state=" + encoded(state);
-    const QString challenge = queryValue(request, "code_challenge");
+    const QString state = queryValue(request, QStringLiteral("state"));
+    const QString stateParam = state.isEmpty() ? QString() : QStringLiteral("&state=") + encoded(state);
+    const QString challenge = queryValue(request, QStringLiteral("code_challenge"));
     static const QRegularExpression challengeForm(QStringLiteral("^[A-Za-z0-9_-]{43}$"));
-    if (queryValue(request, "response_type") != QLatin1String("code") ||
-        queryValue(request, "code_challenge_method") != QLatin1String("S256") ||
+    if (queryValue(request, QStringLiteral("response_type")) != QLatin1String("code") ||
+        queryValue(request, QStringLiteral("code_challenge_method")) != QLatin1String("S256") ||
         !challengeForm.match(challenge).hasMatch())
-        return redirect(*redirectUri, "error=invalid_request" + stateParam);
+        return redirect(*redirectUri, QStringLiteral("error=invalid_request") + stateParam);
 
-    QString scope = queryValue(request, "scope");
+    QString scope = queryValue(request, QStringLiteral("scope"));
     if (scope.isEmpty())
         scope = QStringLiteral("email profile");
     const QString code = RandomText::base64Url(32);
     m_codes[code] = {*redirectUri, challenge, scope, QDeadlineTimer(codeLifetimeMs)};
-    return redirect(*redirectUri, "code=" + encoded(code) + stateParam);
+    return redirect(*redirectUri, QStringLiteral("code=") + encoded(code) + stateParam);
 }
 
 HttpResponse OAuthStandIn::token(const HttpRequest& request)
 {
     dropExpired();
     // A code is spent by the first exchange that names it, whether that exchange succeeds or not.
-    const auto found = m_codes.find(request.field("code"));
+    const auto found = m_codes.find(request.field(QStringLiteral("code")));
     if (found == m_codes.end())
         return invalidGrant();
     const Grant grant = found->second;
     m_codes.erase(found);
 
-    if (request.field("grant_type") != QLatin1String("authorization_code") ||
-        request.field("client_id") != QLatin1String(clientId) ||
-        request.field("client_secret") != QLatin1String(clientSecret) ||
-        request.field("redirect_uri") != grant.redirectUri ||
-        !verifierMatches(request.field("code_verifier"), grant.codeChallenge))
+    if (request.field(QStringLiteral("grant_type")) != QLatin1String("authorization_code") ||
+        request.field(QStringLiteral("client_id")) != QLatin1String(clientId) ||
+        request.field(QStringLiteral("client_secret")) != QLatin1String(clientSecret) ||
+        request.field(QStringLiteral("redirect_uri")) != grant.redirectUri ||
+        !verifierMatches(request.field(QStringLiteral("code_verifier")), grant.codeChallenge))
         return invalidGrant();
 
     const QString accessToken = tokenPrefix + RandomText::base64Url(32);
     m_tokens[accessToken] = {QString::fromLatin1(identityEmail),
                              QDeadlineTimer(tokenLifetimeSeconds * 1000LL)};
-    return jsonReply({{"access_token", accessToken},
-                      {"expires_in", tokenLifetimeSeconds},
-                      {"token_type", "Bearer"},
-                      {"scope", grant.scope},
-                      {"id_token", "demo"}});
+    return jsonReply({{QStringLiteral("access_token"), accessToken},
+                      {QStringLiteral("expires_in"), tokenLifetimeSeconds},
+                      {QStringLiteral("token_type"), QStringLiteral("Bearer")},
+                      {QStringLiteral("scope"), grant.scope},
+                      {QStringLiteral("id_token"), QStringLiteral("demo")}});
 }
 
 HttpResponse OAuthStandIn::userinfo(const HttpRequest& request)
@@ -111,17 +112,17 @@ HttpResponse OAuthStandIn::userinfo(const HttpRequest& request)
                                              ? emailForAccessToken(authorization.mid(scheme.size()).trimmed())
                                              : std::nullopt;
     if (!email) {
-        HttpResponse response = jsonReply({{"error", "invalid_token"}}, 401);
+        HttpResponse response = jsonReply({{QStringLiteral("error"), QStringLiteral("invalid_token")}}, 401);
         response.headers.emplaceBack("WWW-Authenticate", R"(Bearer error="invalid_token")");
         return response;
     }
-    return jsonReply({{"sub", "100000000000000000001"},
-                      {"email", *email},
-                      {"email_verified", true},
-                      {"name", "Meera Iyer"},
-                      {"given_name", "Meera"},
-                      {"family_name", "Iyer"},
-                      {"picture", ""}});
+    return jsonReply({{QStringLiteral("sub"), QStringLiteral("100000000000000000001")},
+                      {QStringLiteral("email"), *email},
+                      {QStringLiteral("email_verified"), true},
+                      {QStringLiteral("name"), QStringLiteral("Meera Iyer")},
+                      {QStringLiteral("given_name"), QStringLiteral("Meera")},
+                      {QStringLiteral("family_name"), QStringLiteral("Iyer")},
+                      {QStringLiteral("picture"), QStringLiteral("")}});
 }
 
 bool OAuthStandIn::looksIssuedHere(const QString& accessToken)
@@ -175,7 +176,7 @@ bool OAuthStandIn::verifierMatches(const QString& verifier, const QString& chall
 // The consent page of the stand-in: it redirects at once, as if the student had agreed.
 HttpResponse OAuthStandIn::redirect(const QString& redirectUri, const QString& query)
 {
-    const QByteArray location = (redirectUri + '?' + query).toUtf8();
+    const QByteArray location = (redirectUri + QLatin1Char('?') + query).toUtf8();
     HttpResponse response =
         HttpResponse::text("<!DOCTYPE html><title>Signing in</title><p>Signing in to Quorvia Student as " +
                                QByteArray(identityEmail) + "...",

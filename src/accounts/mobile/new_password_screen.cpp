@@ -44,9 +44,9 @@ void NewPasswordScreen::submit()
     // Every field shows its own message, so all three are checked.
     if (AccountFormField::validateAll({m_email, m_password, m_confirmation})) {
         resetPassword(m_email->text(), m_password->text());
-        log("Validated");
+        log(QStringLiteral("Validated"));
     } else {
-        log("Not Validated");
+        log(QStringLiteral("Not Validated"));
     }
 }
 
@@ -60,7 +60,7 @@ QCoro::Task<> NewPasswordScreen::resetPassword(QString email, QString password)
         showReset(outcome->object());
     else {
         if (outcome->kind != WebOutcome::Kind::OtherStatus)
-            log("catch some data");
+            log(QStringLiteral("catch some data"));
         AccountRequest::showFailure(*outcome);
     }
 }

@@ -109,7 +109,7 @@ QCoro::Task<> RegisterScreen::onSignUp()
         co_return;
     // Every field runs its rule, so each failing one shows its message.
     if (!AccountFormField::validateAll({m_firstName, m_lastName, m_email, m_mobile, m_password})) {
-        log("something went to be w");
+        log(QStringLiteral("something went to be w"));
         co_return;
     }
     QPointer<RegisterScreen> self(this);
@@ -119,7 +119,7 @@ QCoro::Task<> RegisterScreen::onSignUp()
     if (valid)
         registerUser(m_email->text(), m_password->text(), m_firstName->text(), m_lastName->text(),
                      m_mobile->text());
-    log("Validated");
+    log(QStringLiteral("Validated"));
 }
 
 QCoro::Task<> RegisterScreen::onGoogle()

@@ -22,14 +22,14 @@ void ProfileCompletionForm::submit()
     // Every field shows its own message, so all of them are checked.
     if (!AccountFormField::validateAll(
             {m_fields.firstName, m_fields.lastName, m_fields.email, m_fields.mobile})) {
-        log("something went to be w");
+        log(QStringLiteral("something went to be w"));
         return;
     }
     // Only the desktop form has a rule for the last name; the service needs one on both sets.
     if (AccountRules::checkLastName(m_fields.lastName->text()))
         updateUser(m_fields.email->text(), m_fields.firstName->text(), m_fields.lastName->text(),
                    m_fields.mobile->text());
-    log("Validated");
+    log(QStringLiteral("Validated"));
 }
 
 QCoro::Task<> ProfileCompletionForm::updateUser(QString email, QString firstName, QString lastName,

@@ -8,7 +8,7 @@ SpeedMathTestScreen::SpeedMathTestScreen(int testCount, QWidget* parent)
     : DrillScreen(holders().get<SpeedMathTestProvider>(), 90, parent)
     , m_speedMath(holders().get<SpeedMathTestProvider>())
 {
-    log("textCount: " + QString::number(testCount));
+    log(QStringLiteral("textCount: ") + QString::number(testCount));
     refresh();
 }
 

@@ -55,7 +55,7 @@ QCoro::Task<> ConstentSplashScreen::getPlatform()
 {
     const QString type = co_await getDeviceType();
     session().deviceType = type;
-    log("Device type: " + type);
+    log(QStringLiteral("Device type: ") + type);
 }
 
 QCoro::Task<> ConstentSplashScreen::getUserName()
@@ -67,7 +67,7 @@ QCoro::Task<> ConstentSplashScreen::getUserName()
         after(m_timings.noRecordWait, &ConstentSplashScreen::nav);
         co_return;
     }
-    log("SSSSSSS1");
+    log(QStringLiteral("SSSSSSS1"));
     const std::optional<SessionRecord> record = co_await store.restore();
     if (!self || !record)
         co_return;
@@ -80,7 +80,7 @@ QCoro::Task<> ConstentSplashScreen::getUserName()
     s.examCategoryId = 1;
     s.userEmail = record->userEmail;
     s.userName = record->userName;
-    log("customers_id: " + QString::number(s.customersId));
+    log(QStringLiteral("customers_id: ") + QString::number(s.customersId));
     log(QStringLiteral("GetData") + (m_isLogin ? QStringLiteral("true") : QStringLiteral("false")));
     after(m_timings.restoreDelay, m_isLogin ? &ConstentSplashScreen::openHome : &ConstentSplashScreen::nav);
 }

@@ -58,7 +58,7 @@ int DashboardActions::drillLength(const shell::HomeModel& model)
 void DashboardActions::startSpeedMath(int drillLength)
 {
     const StoredScore stored = storedScore(QStringLiteral("speed_score"), QStringLiteral("speed_total"));
-    log("speed_score: " + QString::number(stored.score));
+    log(QStringLiteral("speed_score: ") + QString::number(stored.score));
     holders().get<SpeedMathTestProvider>().loadSpeedmathScore(drillLength);
 }
 
@@ -66,9 +66,9 @@ void DashboardActions::startVocabulary(int drillLength)
 {
     const StoredScore stored =
         storedScore(QStringLiteral("vocabulary_score"), QStringLiteral("vocabulary_total"));
-    log("vocabulary_score: " + QString::number(stored.score));
-    log("Total: " + QString::number(stored.total));
-    log("TestCount: " + QString::number(drillLength));
+    log(QStringLiteral("vocabulary_score: ") + QString::number(stored.score));
+    log(QStringLiteral("Total: ") + QString::number(stored.total));
+    log(QStringLiteral("TestCount: ") + QString::number(drillLength));
     holders().get<VocabularyTestProvider>().loadVocabularyScore(drillLength);
 }
 

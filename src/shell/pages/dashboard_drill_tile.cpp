@@ -44,10 +44,10 @@ void DashboardDrillTile::paintEvent(QPaintEvent*)
     }
 
     const QFontMetrics metrics(font());
-    const int pictureSize = m_look.pictureSize;
-    const int contentHeight = pictureSize + m_look.labelGap + metrics.height();
+    const int side = m_look.pictureSize;
+    const int contentHeight = side + m_look.labelGap + metrics.height();
     const qreal top = box.top() + (box.height() - contentHeight) / 2;
-    const QRectF picture(box.center().x() - pictureSize / 2.0, top, pictureSize, pictureSize);
+    const QRectF picture(box.center().x() - side / 2.0, top, side, side);
     if (!m_picture.isNull())
         painter.drawPixmap(picture, m_picture, QRectF(m_picture.rect()));
     painter.setFont(font());

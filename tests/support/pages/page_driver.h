@@ -118,8 +118,8 @@ public:
         for (QWidget* widget : m_page->findChildren<QWidget*>())
             if (widget->isVisible() &&
                 (qobject_cast<QLabel*>(widget) || qobject_cast<QAbstractButton*>(widget)))
-                if (const QString shown = shownText(widget); !shown.isEmpty())
-                    texts << shown;
+                if (const QString label = shownText(widget); !label.isEmpty())
+                    texts << label;
         return texts;
     }
 
