@@ -63,10 +63,10 @@ private slots:
         // Taps a side-menu entry that the menu shows; false when it shows none of that label.
         const auto tapRow = [&](const QString& entry) {
             MenueRow* row = layout->sideMenu()->row(entry);
-            const bool shown = row && row->isVisible();
-            if (shown)
+            const bool onScreen = row && row->isVisible();
+            if (onScreen)
                 QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(row->width() - 5, row->height() / 2));
-            return shown;
+            return onScreen;
         };
 
         const QList<std::pair<QString, QString>> entries{

@@ -327,21 +327,21 @@ private slots:
     {
         QFETCH(QString, device);
         const QList<Route> routes{
-            [](Routes& r) { r.showLogin(); },
-            [](Routes& r) { r.restartAtLogin(); },
-            [](Routes& r) { r.showHome(); },
-            [](Routes& r) { r.goHome(); },
-            [](Routes& r) { r.showProfileCompletion({}); },
-            [](Routes& r) { r.showExam(); },
-            [](Routes& r) { r.showScore({}); },
-            [](Routes& r) { r.showCourseCatalogue(); },
-            [](Routes& r) {
+            [](AppRoutes& r) { r.showLogin(); },
+            [](AppRoutes& r) { r.restartAtLogin(); },
+            [](AppRoutes& r) { r.showHome(); },
+            [](AppRoutes& r) { r.goHome(); },
+            [](AppRoutes& r) { r.showProfileCompletion({}); },
+            [](AppRoutes& r) { r.showExam(); },
+            [](AppRoutes& r) { r.showScore({}); },
+            [](AppRoutes& r) { r.showCourseCatalogue(); },
+            [](AppRoutes& r) {
                 r.showDrill({drills::pages::Drill::SpeedMath, 2});
             },
-            [](Routes& r) {
+            [](AppRoutes& r) {
                 r.showDrill({drills::pages::Drill::Vocabulary, 2});
             },
-            [](Routes& r) { r.showDrillResult({}); },
+            [](AppRoutes& r) { r.showDrillResult({}); },
         };
         int opened = 0;
         for (const Route& route : routes) {

@@ -14,8 +14,8 @@ constexpr int areaTest = 101; // ten questions, the fourth a one-liner, 15 minut
 
 // An exam page of either set against the demo service, opened by the exam holder's own route.
 struct DemoExam : ExamPageRun {
-    explicit DemoExam(ExamSet set)
-        : ExamPageRun(set)
+    explicit DemoExam(ExamSet examSet)
+        : ExamPageRun(examSet)
         , demo(QStringLiteral(QUORVIA_DEMO_DATA_DIR))
     {
         listening = demo.listen(0);
