@@ -7,14 +7,15 @@
 #include "support/pages/long_texts.h"
 
 #include "core/session.h"
-#include "shell/pages/menue_row.h"
 #include "shell/home_screen_provider.h"
 #include "shell/mobile/home.h"
 #include "shell/mobile/home_content.h"
 #include "shell/mobile/home_course_row.h"
 #include "shell/mobile/main_drawer.h"
+#include "shell/pages/menue_row.h"
 
 #include <QFile>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -61,8 +62,12 @@ void tap(ShotApp& app, const QString& name)
 
 void tapDrawer(Home* home, const QString& entry)
 {
-    MainDrawer* drawer = home->drawer() ? home->drawer() : home->openDrawer();
+    // The open drawer, or a new one: a drawer dismissed on the way back home may still exist while
+    // it closes, and it is deleted during the wait below.
+    QPointer<MainDrawer> drawer = home->openDrawer();
     wait(400);
+    if (!drawer)
+        qFatal("the drawer closed before its entry %s was tapped", qPrintable(entry));
     MenueRow* row = drawer->row(entry);
     if (!row)
         qFatal("no drawer entry %s", qPrintable(entry));
