@@ -11,6 +11,6 @@ class PaneTable;
 class AccountsPages {
 public:
     static void registerAll(Navigator& navigator, PaneTable& panes);
-    // Opens a new page of the name through the navigator (the names of accounts::pages and the shell's).
+    // Opens a new page of the name (one of accounts::pages) through the navigator.
     static void open(const QString& name, const QVariantMap& args = {});
 };
