@@ -200,8 +200,9 @@ private slots:
         app.service.enqueueResponse(listPath, texts({"a1"}));
         QCoro::waitFor(holder.loadList(QStringLiteral("A")));
 
-        app.service.enqueueResponse(listPath, failing(100));
-        app.service.enqueueResponse(listPath, texts({"late"}, 100));
+        // The replies wait long enough that a loaded machine still forgets before they come.
+        app.service.enqueueResponse(listPath, failing(1000));
+        app.service.enqueueResponse(listPath, texts({"late"}, 1000));
         QCoro::Task<> failed = holder.loadList(QStringLiteral("A"));
         QTRY_COMPARE(app.service.requests().size(), 2);
         QCoro::Task<> page = holder.loadMore();
@@ -224,7 +225,7 @@ private slots:
         TestApp app;
         QSignalSpy messageSpy(&app.messages, &RecordingMessages::shown);
         auto holder = std::make_unique<ListHolder>();
-        app.service.enqueueResponse(listPath, failing(100));
+        app.service.enqueueResponse(listPath, failing(1000));
         QCoro::Task<> load = holder->loadList(QStringLiteral("A"));
         QTRY_COMPARE(app.service.requests().size(), 1);
         holder.reset();
