@@ -737,7 +737,8 @@ private slots:
         serveFour(run);
         QTRY_VERIFY(run.drillTile());
         QVERIFY(run.click(run.drillTile()));
-        QTRY_VERIFY(run.drill().isQuestionOpen() && run.screen());
+        // The page shows the question's options on its next refresh.
+        QTRY_VERIFY(run.drill().isQuestionOpen() && run.tile("12"));
         QVERIFY(run.click(run.tile("12")));
         QTRY_COMPARE(run.posts(), 1);
 

@@ -372,8 +372,12 @@ private slots:
             while (run.app.navigator.top() != run.home && run.app.navigator.pop()) {
             }
         }
-        // The loads of the set-up taps land first, so only the tap under test is counted below.
-        QTest::qWait(before.isEmpty() ? 0 : 100);
+        // The loads of the set-up taps land first (a slow build sends them late), so only the tap under
+        // test is counted below.
+        for (qsizetype seen = -1; !before.isEmpty() && seen != run.app.service.requests().size();) {
+            seen = run.app.service.requests().size();
+            QTest::qWait(300);
+        }
         run.app.service.clearRequests();
         const int opened = int(run.app.openedPages.size());
         LogCapture log;
