@@ -364,10 +364,13 @@ QString GoogleConsentFlow::consentUrl(const QStringList& scopes, const QString& 
 
 void GoogleConsentFlow::openInBrowser(const QString& url)
 {
-    // The consent URL holds only public values (the client id, the challenge and the state).
-    log(url);
+    // The consent URL holds only public values (the client id, the challenge and the state). It is
+    // written once: the link opener logs every link it is given, so the flow writes it only when there
+    // is no opener.
     emit consentUrlReady(url);
     LinkOpener* opener = holders().service<LinkOpener>();
+    if (!opener)
+        log(url);
     if (!opener || !opener->launchURL(url))
         log(QStringLiteral("Could not launch the URL: ") + url);
 }

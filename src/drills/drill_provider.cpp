@@ -61,6 +61,14 @@ std::optional<drills::DrillScore> firstScore(const drills::DrillScoreReply& repl
     return first;
 }
 
+// The service took an answer when its reply, of the HTTP status 200, says "status": "success", as its
+// drill replies do.
+bool answerTaken(const WebOutcome& outcome)
+{
+    return outcome.isReply() &&
+           outcome.object().value(QStringLiteral("status")).toString() == QLatin1String("success");
+}
+
 } // namespace
 
 DrillProvider::DrillProvider(Settings settings, QObject* parent)
@@ -303,14 +311,18 @@ QCoro::Task<> DrillProvider::saveScore(int isCorrect)
     FormFields fields = studentFields();
     fields.append({QStringLiteral("is_correct"), QString::number(isCorrect)});
     const QPointer<DrillProvider> alive(this);
-    const WebOutcome outcome = co_await WebRequest::post(m_settings.answerEndpoint, std::move(fields));
+    const WebOutcome outcome =
+        co_await WebRequest::post(m_settings.answerEndpoint, std::move(fields), WebOutcome::anObjectWith200);
     if (!alive)
         co_return;
-    // The reply carries nothing the drill uses. A post without a readable reply may not have been
-    // counted, so the service's count may differ from the marks shown: the student is told, and the run
-    // goes on.
-    if (!outcome.isReply()) {
-        outcome.logFailure();
+    // The reply carries nothing else the drill uses. An answer the service did not take (no reply,
+    // another HTTP status, or a reply that does not say "success") leaves its count behind the marks
+    // shown: the student is told, and the run goes on.
+    if (!answerTaken(outcome)) {
+        if (outcome.isReply())
+            log(QStringLiteral("API Error: the answer was not taken"));
+        else
+            outcome.logFailure();
         Messages::post(QString::fromLatin1(Messages::answerNotSavedText));
     }
     notify();

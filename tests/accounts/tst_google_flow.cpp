@@ -8,6 +8,7 @@
 #include "accounts/google_sign_in.h"
 #include "accounts/loopback_google_sign_in_client.h"
 #include "accounts/mobile/login_screen.h"
+#include "accounts/mobile/register_screen.h"
 #include "platform/google_sign_in_client.h"
 #include "shell/home_screen_provider.h"
 #include "shell/notifications_list_provider.h"
@@ -68,6 +69,8 @@ public:
     FakeBrowser()
         : opener(nullptr, [this](const QUrl& url) {
             consentUrls << url.toString(QUrl::FullyEncoded);
+            if (refuse)
+                return false;
             if (!hold)
                 QMetaObject::invokeMethod(
                     this, [this, u = consentUrls.last()] { follow(u); }, Qt::QueuedConnection);
@@ -106,6 +109,7 @@ public:
     QList<Answer> answers;
     Redirect redirect;
     bool hold = false;
+    bool refuse = false; // the system opens no browser
     QString host = QStringLiteral("127.0.0.1");
 };
 
@@ -521,6 +525,61 @@ private slots:
         QCOMPARE(f.browser.answers.first().status, 0); // nobody listens any more
         QVERIFY(f.tokenRequests().isEmpty());
         QCOMPARE(shown.count(), 0);
+    }
+
+    // Each tap on a Google button writes its consent address to the log once, whether the browser
+    // opens it or not.
+    void consentAddressIsLoggedOncePerTap_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<bool>("refuse");
+        QTest::newRow("desktop login") << "NewLoginScreen" << false;
+        QTest::newRow("desktop registration") << "NewSignUpScreen" << false;
+        QTest::newRow("phone login on a desktop") << "LoginScreen" << false;
+        QTest::newRow("phone registration on a desktop") << "RegisterScreen" << false;
+        QTest::newRow("desktop login, no browser") << "NewLoginScreen" << true;
+        QTest::newRow("phone login on a desktop, no browser") << "LoginScreen" << true;
+    }
+    void consentAddressIsLoggedOncePerTap()
+    {
+        QFETCH(QString, page);
+        QFETCH(bool, refuse);
+        Fixture f;
+        const bool phone = !page.startsWith(QLatin1String("New"));
+        session().deviceType = phone ? QStringLiteral("Android") : QStringLiteral("Windows");
+        f.browser.hold = true;
+        f.browser.refuse = refuse;
+        // The desktop pages use the flow of the build settings; the held browser never follows it.
+        auto* client = new LoopbackGoogleSignInClient(&f.app.navigator, f.config);
+        if (phone)
+            f.app.registry.provide<GoogleSignInClient>(client);
+        LogCapture log;
+        f.app.navigator.push(new Page);
+        Page* shown = nullptr;
+        if (page == QLatin1String("NewLoginScreen"))
+            shown = new NewLoginScreen;
+        else if (page == QLatin1String("NewSignUpScreen"))
+            shown = new NewSignUpScreen;
+        else if (page == QLatin1String("LoginScreen"))
+            shown = new LoginScreen;
+        else
+            shown = new RegisterScreen;
+        f.app.navigator.push(shown);
+        f.app.navigator.resize(phone ? QSize(412, 860) : QSize(1000, 800));
+        f.app.navigator.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.app.navigator));
+        auto* google = shown->findChild<QPushButton*>(QStringLiteral("googleButton"));
+        for (int tap = 1; tap <= 2; ++tap) {
+            google->click();
+            QTRY_COMPARE(f.browser.consentUrls.size(), tap);
+            if (phone) // the pick waits in the browser; the button comes back once it is ended
+                client->cancel();
+            QTRY_VERIFY(google->isVisible());
+        }
+        for (const QString& consent : std::as_const(f.browser.consentUrls)) {
+            QCOMPARE(log.lines().count(consent), 1);
+            QCOMPARE(log.contains(QStringLiteral("Could not launch the URL: ") + consent), refuse);
+        }
     }
 
     // A redirect that fails its checks ends the flow: the browser gets the error answer and the page

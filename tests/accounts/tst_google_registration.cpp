@@ -2,7 +2,9 @@
 #include "accounts/desktop/new_google_sign_up_screen.h"
 #include "accounts/google_registration.h"
 #include "accounts/mobile/googl_register_screen.h"
+#include "accounts/mobile/register_screen.h"
 #include "accounts/pages/account_form_field.h"
+#include "accounts/pages/accounts_pages.h"
 #include "shell/home_screen_provider.h"
 #include "shell/notifications_list_provider.h"
 #include "support/log_capture.h"
@@ -555,6 +557,61 @@ private slots:
         f.app.navigator.show();
         QTest::mouseClick(line, Qt::LeftButton);
         QCOMPARE(f.app.openedPages.last().page, login);
+    }
+
+    // The phone profile page, reached from the registration page's Google button, looks like the page it
+    // follows: the same background, the same margins and the same SIGN UP button.
+    void phoneProfilePageLooksLikeTheRegistration_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("412 wide") << QSize(412, 860);
+        QTest::newRow("360 wide") << QSize(360, 640);
+    }
+    void phoneProfilePageLooksLikeTheRegistration()
+    {
+        QFETCH(QSize, screen);
+        Fixture f(QStringLiteral("Android"));
+        f.app.registerPages<AccountsPages>();
+        f.google.enqueue(account(QStringLiteral("Ada Lovelace")));
+        auto* registration = new RegisterScreen;
+        f.app.navigator.push(registration);
+        f.app.navigator.resize(screen);
+        f.app.navigator.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.app.navigator));
+        registration->findChild<QPushButton*>(QStringLiteral("googleButton"))->click();
+        QTRY_VERIFY(qobject_cast<GooglRegisterScreen*>(f.app.navigator.top()));
+        auto* profile = qobject_cast<GooglRegisterScreen*>(f.app.navigator.top());
+        QTRY_VERIFY(profile->isVisible());
+        // The covered registration page is laid out at the same size for the comparison.
+        registration->resize(profile->size());
+        QCoreApplication::processEvents();
+
+        // The same column: the fields and the button keep the same margins in their form (which is
+        // narrower where a scroll bar stands beside it).
+        const auto margins = [](QWidget* page, const char* name) {
+            auto* widget = page->findChild<QWidget*>(QLatin1String(name));
+            const QRect r = widget->geometry();
+            return QMargins(r.left(), r.top(), widget->parentWidget()->width() - 1 - r.right(), 0);
+        };
+        for (const char* name : {"firstName", "lastName", "email", "signUpButton"})
+            QVERIFY2(margins(profile, name) == margins(registration, name), name);
+        QCOMPARE(margins(profile, "firstName").left(), 24);
+        QCOMPARE(margins(profile, "firstName").right(), 24);
+        // The same button: colour, corners, label and its font; pixel for pixel where both are as wide.
+        auto* profileButton = profile->findChild<QPushButton*>(QStringLiteral("signUpButton"));
+        auto* registrationButton = registration->findChild<QPushButton*>(QStringLiteral("signUpButton"));
+        QCOMPARE(profileButton->text(), registrationButton->text());
+        QCOMPARE(profileButton->font(), registrationButton->font());
+        QCOMPARE(profileButton->styleSheet(), registrationButton->styleSheet());
+        QCOMPARE(profileButton->height(), registrationButton->height());
+        if (profileButton->width() == registrationButton->width())
+            QCOMPARE(profileButton->grab().toImage(), registrationButton->grab().toImage());
+        // The same background, below the form.
+        const QImage profileShot = profile->grab().toImage();
+        const QImage registrationShot = registration->grab().toImage();
+        const QPoint corner(2, profile->height() - 3);
+        QCOMPARE(profileShot.pixelColor(corner), registrationShot.pixelColor(corner));
+        QCOMPARE(profileShot.pixelColor(corner), QColor(Qt::white));
     }
 };
 

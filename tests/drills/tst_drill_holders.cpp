@@ -550,23 +550,73 @@ private slots:
         }
     }
 
-    // A failed answer post is logged and told; the run goes on.
+    // An answer the service did not take, whether its post got no reply or a reply that says so, is
+    // logged and told; the run goes on. A reply of 200 with "status" "success" took it.
+    void failedAnswerPostDoesNotStopTheRun_data()
+    {
+        QTest::addColumn<QString>("drill");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("drop");
+        QTest::addColumn<bool>("taken");
+
+        struct Case {
+            const char* name;
+            int status;
+            QByteArray body;
+            bool drop;
+            bool taken;
+        };
+        const Case cases[] = {
+            {"html error page", 500, "<html></html>", false, false},
+            {"lost connection", 200, "", true, false},
+            {"500 with a JSON body", 500, R"({"status":"success"})", false, false},
+            {"403 with a refusal", 403, R"({"status":"error","message":"Not allowed"})", false, false},
+            {"refused", 200, R"({"status":"error","message":"is_correct must be 0 or 1"})", false, false},
+            {"no status", 200, R"({"message":"Score saved successfully"})", false, false},
+            {"status of another type", 200, R"({"status":true})", false, false},
+            {"not an object", 200, R"(["success"])", false, false},
+            {"taken", 200, R"({"status":"success"})", false, true},
+            {"taken with the counts", 200,
+             R"({"status":"success","message":"Score saved successfully","attempted_questions":1,)"
+             R"("correct_answers":1})",
+             false, true},
+        };
+        for (const QString& drill : bothDrills)
+            for (const Case& c : cases)
+                QTest::addRow("%s %s", qPrintable(drill), c.name)
+                    << drill << c.status << c.body << c.drop << c.taken;
+    }
     void failedAnswerPostDoesNotStopTheRun()
     {
-        for (const QString& drill : bothDrills) {
-            DrillRun run(drill);
-            QSignalSpy shown(&run.app.messages, &RecordingMessages::shown);
-            run.startFresh(2);
-            run.app.service.setResponse("/api" + run.answerEndpoint(),
-                                        HttpResponse::text("<html></html>", 500));
-            QVERIFY(run.tap("Candid"));
-            QTRY_VERIFY(run.log.indexOf("API Error: ") >= 0);
-            QCOMPARE(shown.count(), 1);
+        QFETCH(QString, drill);
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(bool, drop);
+        QFETCH(bool, taken);
+        DrillRun run(drill);
+        QSignalSpy shown(&run.app.messages, &RecordingMessages::shown);
+        run.startFresh(2);
+        HttpResponse answer =
+            body.startsWith('<') ? HttpResponse::text(body, status) : HttpResponse::json(body, status);
+        answer.drop = drop;
+        run.app.service.setResponse("/api" + run.answerEndpoint(), answer);
+        run.log.clear();
+        QVERIFY(run.tap("Candid"));
+        if (!taken) {
+            QTRY_COMPARE(shown.count(), 1);
             QCOMPARE(shown.first().first().toString(), QString::fromLatin1(Messages::answerNotSavedText));
-            run.pauseTick(3);
-            QTRY_VERIFY(run.drill().isQuestionOpen());
-            QCOMPARE(run.drill().correct(), 1);
         }
+        run.pauseTick(3);
+        QTRY_VERIFY(run.drill().isQuestionOpen());
+        QCOMPARE(run.drill().correct(), 1);
+        // By now the post has long been settled: told once, logged once, never sent again.
+        QCOMPARE(shown.count(), taken ? 0 : 1);
+        const QStringList& lines = run.log.lines();
+        const auto errors = std::count_if(lines.cbegin(), lines.cend(),
+                                          [](const QString& line) { return line.startsWith("API Error: "); });
+        QCOMPARE(int(errors), taken ? 0 : 1);
+        QCOMPARE(run.received(run.answerEndpoint()).size(), 1);
     }
 
     void vocabularyOffersTheWordAndItsChoicesShuffled()

@@ -779,19 +779,32 @@ private slots:
         QVERIFY(run.screen()->questionCard()->isVisible());
     }
 
-    // A score post without a readable reply tells the student, in the words of the exam's own save.
-    void aFailedAnswerPostIsTold_data() { addDrills(); }
+    // A score post that the service did not take, without a readable reply or with one that says so,
+    // tells the student, in the words of the exam's own save.
+    void aFailedAnswerPostIsTold_data()
+    {
+        QTest::addColumn<QString>("drill");
+        QTest::addColumn<QString>("reply");
+        for (const char* drill : {"speed-math", "vocabulary"})
+            for (const char* reply : {"lost", "500 with a JSON body", "refused"})
+                QTest::addRow("%s, %s", drill, reply)
+                    << QString::fromLatin1(drill) << QString::fromLatin1(reply);
+    }
     void aFailedAnswerPostIsTold()
     {
         QFETCH(QString, drill);
+        QFETCH(QString, reply);
         DrillPageApp run(drill, "Android", {360, 640});
         QSignalSpy shown(&run.app.messenger, &Messenger::shown);
         run.serveFreshScore();
         serveFour(run);
         QVERIFY(run.startAndShow(2));
-        HttpResponse dropped = HttpResponse::text("");
-        dropped.drop = true;
-        run.app.service.setResponse("/api" + run.answerEndpoint(), dropped);
+        HttpResponse answer = HttpResponse::json(R"({"status":"error","message":"Not saved"})");
+        if (reply == QLatin1String("lost"))
+            answer.drop = true;
+        else if (reply == QLatin1String("500 with a JSON body"))
+            answer = HttpResponse::json(R"({"status":"success"})", 500);
+        run.app.service.setResponse("/api" + run.answerEndpoint(), answer);
         QVERIFY(run.click(run.tile("13")));
         QTRY_VERIFY(!shown.isEmpty());
         QCOMPARE(shown.last().first().toString(), QString::fromLatin1(StartTestProveder::answerNotSavedText));

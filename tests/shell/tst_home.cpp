@@ -822,6 +822,45 @@ private slots:
         QCOMPARE(run.app.navigator.top(), run.home.data());
     }
 
+    // The test entries under "Practice Test" are indented by an invisible icon: their labels start where
+    // the other entries' labels start, and nothing is drawn in the icon's place.
+    void drawerSubEntriesLineUpWithTheLabels_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("412 wide") << QSize(412, 860);
+        QTest::newRow("360 wide") << QSize(360, 640);
+    }
+    void drawerSubEntriesLineUpWithTheLabels()
+    {
+        QFETCH(QSize, screen);
+        HomeRun run(screen);
+        run.load(record());
+        run.open();
+        QVERIFY(run.content());
+        MainDrawer* drawer = run.drawer();
+        run.tapRow(drawer, QStringLiteral("Practice Test"));
+        QTRY_VERIFY(drawer->row(QStringLiteral("Full Mocks"))->isVisible());
+        const auto labelLeft = [drawer](const char* text) {
+            const MenueRow* row = drawer->row(QLatin1String(text));
+            return row->mapTo(drawer, row->labelGeometry().topLeft()).x();
+        };
+        const int left = labelLeft("Home");
+        for (const char* text : {"Practice Test", "Area Mocks", "Sectional Mocks", "Mini Mocks", "Full Mocks",
+                                 "Analyse", "Blogs", "My Courses", "Support", "Log Out"})
+            QVERIFY2(labelLeft(text) == left, qPrintable(QStringLiteral("%1 at %2, Home at %3")
+                                                             .arg(QLatin1String(text))
+                                                             .arg(labelLeft(text))
+                                                             .arg(left)));
+        // Everything left of a sub-entry's label is the white of its block.
+        MenueRow* sub = drawer->row(QStringLiteral("Area Mocks"));
+        const QImage picture = sub->grab().toImage();
+        const qreal ratio = picture.devicePixelRatio();
+        for (int x = 0; x < int(sub->labelGeometry().left() * ratio); ++x)
+            for (int y = 0; y < picture.height(); ++y)
+                QVERIFY2(picture.pixelColor(x, y) == QColor(Qt::white),
+                         qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+    }
+
     // "Log Out" from the drawer ends the session: the phone login page with nothing pre-filled,
     // nothing of the student left, and the exam category 0.
     void logOutFromTheDrawer()

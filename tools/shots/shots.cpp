@@ -10,7 +10,10 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMap>
+#include <QStringList>
 #include <QWidget>
+
+#include <cstdio>
 
 namespace shots {
 namespace {
@@ -101,25 +104,84 @@ Shooter::Shooter(const char* name, std::function<void(const Shots&)> shoot)
 
 } // namespace shots
 
+namespace {
+
+// What the command line asks: the pictures, or only the use.
+struct Request {
+    enum class Kind { Shoot, Help, UnknownOption } kind = Kind::Shoot;
+    QString outDir = QStringLiteral("shots");
+    QStringList areas;
+    QString unknown; // the first option that is not known
+};
+
+Request readArguments(const QStringList& arguments)
+{
+    Request request;
+    bool outDirGiven = false;
+    for (const QString& argument : arguments) {
+        if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
+            request.kind = Request::Kind::Help;
+            return request;
+        }
+        // No folder or area starts with "-": such an argument is an option this tool does not know.
+        if (argument.startsWith(QLatin1Char('-'))) {
+            if (request.unknown.isEmpty())
+                request.unknown = argument;
+            request.kind = Request::Kind::UnknownOption;
+        } else if (!outDirGiven) {
+            request.outDir = argument;
+            outDirGiven = true;
+        } else {
+            request.areas << argument;
+        }
+    }
+    return request;
+}
+
+void printUse(FILE* to)
+{
+    QStringList areas;
+    for (auto it = shots::shooters().cbegin(); it != shots::shooters().cend(); ++it)
+        areas << it.key();
+    std::fprintf(
+        to,
+        "usage: quorvia-shots [output folder] [area ...]\n"
+        "Renders the pages of every area, or of the areas named, offscreen against the demo service,\n"
+        "one PNG per page and look, into the output folder (default: shots).\n"
+        "  -h, --help  print this use and write nothing\n"
+        "areas: %s\n",
+        qPrintable(areas.join(QLatin1Char(' '))));
+}
+
+} // namespace
+
 // quorvia-shots [output folder] [area ...]: renders the pages of every area (or of the areas named)
 // offscreen against the demo service, one PNG per page and look, for review.
 int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
     QApplication qapp(argc, argv);
+    // Qt has taken its own options out of the arguments by now.
+    const Request request = readArguments(QCoreApplication::arguments().mid(1));
+    if (request.kind == Request::Kind::Help) {
+        printUse(stdout);
+        return 0;
+    }
+    if (request.kind == Request::Kind::UnknownOption) {
+        std::fprintf(stderr, "quorvia-shots: unknown option %s\n", qPrintable(request.unknown));
+        printUse(stderr);
+        return 2;
+    }
     MyApp::applyTheme(qapp);
-    const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("shots"));
+    const QDir out(request.outDir);
     QDir().mkpath(out.path());
-    QStringList areas;
-    for (int i = 2; i < argc; ++i)
-        areas << QString::fromLocal8Bit(argv[i]);
 
     DemoService demo(QStringLiteral(QUORVIA_DEMO_DATA_DIR));
     if (!demo.listen(0))
         qFatal("the demo service could not listen");
     const shots::Shots shots{out, QStringLiteral("http://127.0.0.1:%1").arg(demo.port())};
     for (auto it = shots::shooters().cbegin(); it != shots::shooters().cend(); ++it) {
-        if (areas.isEmpty() || areas.contains(it.key()))
+        if (request.areas.isEmpty() || request.areas.contains(it.key()))
             it.value()(shots);
     }
     return 0;

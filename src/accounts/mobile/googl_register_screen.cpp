@@ -5,6 +5,7 @@
 #include "accounts/pages/account_tap_line.h"
 #include "accounts/pages/account_widgets.h"
 #include "accounts/pages/profile_completion_form.h"
+#include "phone_account_form.h"
 #include "widgets/busy_button.h"
 #include "widgets/theme.h"
 
@@ -18,9 +19,8 @@ GooglRegisterScreen::GooglRegisterScreen(QString email, QString firstName, QStri
     , m_lastName(new AccountFormField({}, QStringLiteral("Last Name")))
     , m_email(new AccountFormField({}, QStringLiteral("Email")))
     , m_phone(new AccountFormField({}, QStringLiteral("Phone Number")))
-    , m_signUp(AccountWidgets::busyFormButton(QStringLiteral("SIGN UP"), QStringLiteral("signUpButton"),
-                                              QStringLiteral("signUpSpinner"), 0, nullptr,
-                                              AccountWidgets::largeLabelPx))
+    , m_signUp(PhoneAccountForm::submitButton(QStringLiteral("SIGN UP"), QStringLiteral("signUpButton"),
+                                              QStringLiteral("signUpSpinner"), nullptr))
 {
     m_firstName->setFieldName(QStringLiteral("firstName"));
     m_firstName->setLeadingIcon(QStringLiteral("person"));
@@ -39,12 +39,9 @@ GooglRegisterScreen::GooglRegisterScreen(QString email, QString firstName, QStri
     m_phone->edit()->setInputMethodHints(Qt::ImhDigitsOnly);
     m_phone->setRule(AccountRules::mobile(QStringLiteral("Please enter Phone Number")));
 
+    // The look of the registration page it follows.
     auto* form = new QWidget;
-    auto* layout = new QVBoxLayout(form);
-    layout->setContentsMargins(20, 20, 20, 20);
-    layout->setSpacing(12);
-    layout->addWidget(AccountWidgets::logo(form));
-    layout->addWidget(AccountWidgets::heading(QStringLiteral("CREATE ACCOUNT"), 20, form));
+    QVBoxLayout* layout = PhoneAccountForm::column(form, QStringLiteral("CREATE ACCOUNT"));
     for (QWidget* field : {m_firstName, m_lastName, m_email, m_phone})
         layout->addWidget(field);
     layout->addWidget(m_signUp);
@@ -52,7 +49,7 @@ GooglRegisterScreen::GooglRegisterScreen(QString email, QString firstName, QStri
         QStringLiteral("ALL READY HAVE ACCOUNT? "), QStringLiteral("SIGN IN"), theme::link(),
         QStringLiteral("signInLine"), accounts::pages::LoginScreen, form));
     layout->addStretch();
-    AccountWidgets::scrollingForm(this, form);
+    PhoneAccountForm::place(this, form);
     new ProfileCompletionForm({m_firstName, m_lastName, m_email, m_phone}, m_signUp, std::move(apiToken),
                               Completion::PhoneProfileCompletion, this);
 }

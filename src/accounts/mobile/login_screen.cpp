@@ -13,7 +13,7 @@
 #include "core/holder_registry.h"
 #include "core/preferences.h"
 #include "core/session_store.h"
-#include "widgets/background.h"
+#include "phone_account_form.h"
 #include "widgets/busy_button.h"
 #include "widgets/theme.h"
 
@@ -23,28 +23,17 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-constexpr int sideMargin = 24;
-
-} // namespace
-
 LoginScreen::LoginScreen(QWidget* parent)
     : Page(parent)
 {
-    Background::fill(this);
-    AccountWidgets::scrollingForm(this, buildForm());
+    PhoneAccountForm::place(this, buildForm());
     getLoginDetails();
 }
 
 QWidget* LoginScreen::buildForm()
 {
     auto* form = new QWidget;
-    auto* layout = new QVBoxLayout(form);
-    layout->setContentsMargins(sideMargin, 40, sideMargin, 24);
-    layout->setSpacing(14);
-    layout->addWidget(AccountWidgets::logo(form));
-    layout->addWidget(AccountWidgets::heading(QStringLiteral("LOGIN TO YOUR ACCOUNT"), 20, form));
+    QVBoxLayout* layout = PhoneAccountForm::column(form, QStringLiteral("LOGIN TO YOUR ACCOUNT"));
 
     m_email = new AccountFormField(QString(), QStringLiteral("Email Address"), form);
     m_email->setLeadingIcon(QStringLiteral("email"));
@@ -66,8 +55,8 @@ QWidget* LoginScreen::buildForm()
             [] { AccountsPages::open(accounts::pages::ForegtPasswordScreen); });
     layout->addWidget(forgot, 0, Qt::AlignRight);
 
-    m_login = AccountWidgets::busyFormButton(QStringLiteral("LOGIN"), QStringLiteral("loginButton"),
-                                             QStringLiteral("loginSpinner"), theme::radius::formButton, form);
+    m_login = PhoneAccountForm::submitButton(QStringLiteral("LOGIN"), QStringLiteral("loginButton"),
+                                             QStringLiteral("loginSpinner"), form);
     connect(m_login, &BusyButton::tapped, this, &LoginScreen::onLogin);
     layout->addWidget(m_login);
 

@@ -8,7 +8,7 @@
 #include "accounts/pages/account_tap_line.h"
 #include "accounts/pages/account_widgets.h"
 #include "core/log.h"
-#include "widgets/background.h"
+#include "phone_account_form.h"
 #include "widgets/busy_button.h"
 #include "widgets/theme.h"
 
@@ -18,17 +18,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-constexpr int sideMargin = 24;
-
-} // namespace
-
 RegisterScreen::RegisterScreen(QWidget* parent)
     : Page(parent)
 {
-    Background::fill(this);
-    AccountWidgets::scrollingForm(this, buildForm());
+    PhoneAccountForm::place(this, buildForm());
 }
 
 AccountFormField* RegisterScreen::addField(const QString& name, const QString& hint, const QString& icon,
@@ -47,11 +40,7 @@ AccountFormField* RegisterScreen::addField(const QString& name, const QString& h
 QWidget* RegisterScreen::buildForm()
 {
     auto* form = new QWidget;
-    auto* layout = new QVBoxLayout(form);
-    layout->setContentsMargins(sideMargin, 40, sideMargin, 24);
-    layout->setSpacing(14);
-    layout->addWidget(AccountWidgets::logo(form));
-    layout->addWidget(AccountWidgets::heading(QStringLiteral("CREATE ACCOUNT"), 20, form));
+    QVBoxLayout* layout = PhoneAccountForm::column(form, QStringLiteral("CREATE ACCOUNT"));
 
     m_firstName =
         addField(QStringLiteral("firstName"), QStringLiteral("First Name"), QStringLiteral("person"),
@@ -69,9 +58,8 @@ QWidget* RegisterScreen::buildForm()
     m_password->edit()->setInputMethodHints(Qt::ImhEmailCharactersOnly | Qt::ImhSensitiveData);
     m_password->addVisibilityToggle();
 
-    m_signUp =
-        AccountWidgets::busyFormButton(QStringLiteral("SIGN UP"), QStringLiteral("signUpButton"),
-                                       QStringLiteral("signUpSpinner"), theme::radius::formButton, form);
+    m_signUp = PhoneAccountForm::submitButton(QStringLiteral("SIGN UP"), QStringLiteral("signUpButton"),
+                                              QStringLiteral("signUpSpinner"), form);
     connect(m_signUp, &BusyButton::tapped, this, &RegisterScreen::onSignUp);
     layout->addWidget(m_signUp);
 

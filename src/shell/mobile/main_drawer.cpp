@@ -40,6 +40,8 @@ constexpr int labelPixels = 18;
 // The drawer's own selection while its Practice Test list is open; no page has this name.
 constexpr QLatin1String practiceTest{"Practice Test"};
 constexpr int linkSize = 30;
+// Any icon of the set: a sub-entry draws it in no colour.
+constexpr const char* invisibleIcon = "description";
 
 MenusProveder& menus()
 {
@@ -190,12 +192,13 @@ QWidget* MainDrawer::buildContent()
         const Entry& entry = entries.at(i);
         const bool sub = entry.kind == Kind::SubEntry;
         MenueRow::Look look;
-        look.icon = entry.icon ? QString::fromLatin1(entry.icon) : QString();
+        // A sub-entry is indented by an invisible icon: one in no colour, taking the room and the gap of
+        // the other entries' icons, so that its label starts where theirs do.
+        look.icon = QString::fromLatin1(sub ? invisibleIcon : entry.icon);
         look.iconSize = iconSize;
-        // A sub-entry is indented by an invisible icon and the gap after it.
-        look.indent = sub ? iconSize + 24 : 6;
+        look.indent = 6;
         look.dropDown = entry.kind == Kind::PracticeTest;
-        look.iconColour = theme::grey();
+        look.iconColour = sub ? QColor(Qt::transparent) : theme::grey();
         look.labelColour = sub ? theme::grey() : theme::text();
         auto* row = new MenueRow(QString::fromLatin1(entry.text), look, sub ? m_subList : content);
         row->setLabelPixelSize(labelPixels);
