@@ -55,6 +55,10 @@ public:
         m_shownKey.reset();
     }
     bool lastFailed() const { return m_loads.lastFailed(); }
+    // The number of the list shown: the latest load's, or a later one once a failure dropped the
+    // replies on their way. A load is still the list's own while it is current.
+    int current() const { return m_loads.current(); }
+    bool isCurrent(int generation) const { return m_loads.isCurrent(generation); }
 
     // The request of the load that begin() numbered. `apply` takes the reply in (it may throw
     // DecodeError); `fail` runs after a failure has put back or emptied the list.
@@ -72,7 +76,9 @@ public:
                 fail();
             });
     }
-    // A request that adds to the list shown (its next page): a failure keeps what is shown.
+    // A request that adds to the list shown (its next page), under the current number: a failure keeps
+    // what is shown. A holder that pages asks for a page once the one before it has landed, so a page
+    // never lands ahead of its list's first page.
     QCoro::Task<> runMore(QObject* holder, QString endpoint, FormFields fields, Apply apply, Fail fail)
     {
         co_await m_loads.run(holder, m_loads.current(), std::move(endpoint), std::move(fields),

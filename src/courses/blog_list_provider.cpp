@@ -4,6 +4,10 @@
 #include "core/log.h"
 #include "core/session.h"
 
+#include <QPointer>
+
+#include <algorithm>
+
 namespace {
 const QString blogsEndpoint = QStringLiteral("/blogs/");
 const QString categoryEndpoint = QStringLiteral("/blog_category");
@@ -15,12 +19,45 @@ BlogListProvider::BlogListProvider(QObject* parent)
 
 QCoro::Task<> BlogListProvider::loadBlogDetails(int page, bool clear)
 {
-    const int generation = clear ? m_pageLoad.begin(m_categoryId) : 0;
-    if (clear)
+    if (clear) {
+        const int generation = m_pageLoad.begin(m_categoryId);
         clearData();
+        m_wanted = page;
+        notify();
+        co_await fetchPages(generation, true);
+        co_return;
+    }
+    m_wanted = std::max(m_wanted, page);
     notify();
-    log(session().apiBaseUrl + blogsEndpoint);
+    if (!isFetching())
+        co_await fetchPages(m_pageLoad.current(), false);
+}
 
+QCoro::Task<> BlogListProvider::loadNextPage()
+{
+    return loadBlogDetails(m_wanted + 1, false);
+}
+
+QCoro::Task<> BlogListProvider::fetchPages(int generation, bool fresh)
+{
+    const QPointer<BlogListProvider> alive(this);
+    m_fetching = generation;
+    while (m_pageLoad.isCurrent(generation) && lastPage() < m_wanted) {
+        const int page = lastPage() + 1;
+        co_await fetchPage(generation, page, fresh);
+        if (!alive)
+            co_return;
+        fresh = false;
+        if (m_pageLoad.isCurrent(generation) && lastPage() < page)
+            m_wanted = lastPage(); // past the last page: the next tap asks for it again
+    }
+    if (m_fetching == generation)
+        m_fetching.reset();
+}
+
+QCoro::Task<> BlogListProvider::fetchPage(int generation, int page, bool fresh)
+{
+    log(session().apiBaseUrl + blogsEndpoint);
     FormFields fields{{QStringLiteral("category_id"), QString::number(m_categoryId)},
                       {QStringLiteral("page"), QString::number(page)}};
     const auto apply = [this, page](const QJsonValue& reply) {
@@ -28,11 +65,16 @@ QCoro::Task<> BlogListProvider::loadBlogDetails(int page, bool clear)
         log(QStringLiteral("blogs: %1").arg(m_blogs.size()));
         notify();
     };
-    if (clear)
+    if (fresh)
         co_await m_pageLoad.run(this, generation, blogsEndpoint, std::move(fields), apply,
                                 [this] { pageFailed(); });
     else
         co_await m_pageLoad.runMore(this, blogsEndpoint, std::move(fields), apply, [this] { pageFailed(); });
+}
+
+bool BlogListProvider::isFetching() const
+{
+    return m_fetching && m_pageLoad.isCurrent(*m_fetching);
 }
 
 void BlogListProvider::applyPage(int page, const QJsonValue& reply)
@@ -43,44 +85,40 @@ void BlogListProvider::applyPage(int page, const QJsonValue& reply)
     } catch (...) {
         // The articles before the bad element stay, as they would in a list filled element by element;
         // a page that brought none keeps the copy shown before.
-        if (!articles.isEmpty())
-            keepPage(page, std::move(articles));
+        keepPage(page, std::move(articles), false);
         throw;
     }
-    keepPage(page, std::move(articles));
+    keepPage(page, std::move(articles), true);
 }
 
-void BlogListProvider::keepPage(int page, QList<courses::BlogListModel> articles)
+void BlogListProvider::keepPage(int page, QList<courses::BlogListModel> articles, bool whole)
 {
-    if (articles.isEmpty())
-        m_pages.byNumber.erase(page);
-    else
-        m_pages.byNumber[page] = std::move(articles);
+    if (page != lastPage() + 1)
+        return; // the articles were emptied while the page was on its way
+    if (whole && !articles.isEmpty()) {
+        m_pages.whole.append(std::move(articles));
+        m_pages.part.clear();
+    } else if (whole || !articles.isEmpty()) {
+        m_pages.part = std::move(articles);
+    }
     rebuildBlogs();
 }
 
+// The failed page ends the run waiting for it, and the pages wanted after it are dropped.
 void BlogListProvider::pageFailed()
 {
     rebuildBlogs();
-    emit pageLoadFailed(lastPage());
+    m_wanted = lastPage();
+    m_fetching.reset();
     notify();
-}
-
-bool BlogListProvider::Pages::isEmpty() const
-{
-    return !byNumber.contains(1);
-}
-
-int BlogListProvider::lastPage() const
-{
-    return m_pages.byNumber.empty() ? 0 : m_pages.byNumber.rbegin()->first;
 }
 
 void BlogListProvider::rebuildBlogs()
 {
     m_blogs.clear();
-    for (const auto& [page, articles] : m_pages.byNumber)
-        m_blogs.append(articles);
+    for (const QList<courses::BlogListModel>& page : m_pages.whole)
+        m_blogs.append(page);
+    m_blogs.append(m_pages.part);
 }
 
 QCoro::Task<> BlogListProvider::loadBlogCategory()
@@ -104,7 +142,7 @@ void BlogListProvider::clearData()
 {
     m_pages = {};
     m_blogs.clear();
-    emit cleared();
+    m_wanted = 0;
     notify();
 }
 

@@ -19,6 +19,8 @@ public:
     const QList<courses::MyOrdersCoursesModel>& orders() const { return m_orders; }
     // True from the start of a load until the latest load has ended, also when it failed.
     bool isLoading() const { return m_isLoading; }
+    // The latest load failed; the pages then show the failure in place of "No Data".
+    bool lastLoadFailed() const { return m_load.lastFailed(); }
 
     // Empties the list, sets the loading flag and sends the request before it returns; callers need not
     // wait for it. Only the latest of overlapping loads fills the list; a failed load keeps the orders

@@ -1,3 +1,5 @@
+#include "blog_reply_orders.h"
+
 #include "support/holder_run.h"
 #include "support/json_fixtures.h"
 #include "support/load_failures.h"
@@ -123,7 +125,7 @@ private slots:
         QVERIFY(log.indexOf("requestBodyData: ") > log.indexOf("requestBody: "));
     }
 
-    void viewMoreAppendsPagesInPageOrder()
+    void viewMoreAsksForOnePageAtATimeInPageOrder()
     {
         Run run;
         run.app.service.enqueueResponse(blogsPath, HttpResponse::json(page({"One", "Two"})));
@@ -132,18 +134,70 @@ private slots:
         run.app.service.setResponse(blogsPath, HttpResponse::json("[]"));
         QCoro::waitFor(run.holder().loadBlogDetails(1, true));
 
-        // Two quick taps: page 3 comes back before page 2 and still goes after it.
+        // Two quick taps: page 3 is asked for once page 2 has landed, and goes after it.
         QCoro::Task<> second = run.holder().loadBlogDetails(2, false);
-        QVERIFY(run.pageRequestsReach(2));
         QCoro::Task<> third = run.holder().loadBlogDetails(3, false);
+        QVERIFY(run.pageRequestsReach(2));
+        QCOMPARE(run.app.service.requestsTo(blogsPath).size(), 2);
         QCoro::waitFor(std::move(third));
-        QCOMPARE(titles(run.holder()), (QStringList{"One", "Two", "Five"}));
         QCoro::waitFor(std::move(second));
         QCOMPARE(titles(run.holder()), (QStringList{"One", "Two", "Three", "Four", "Five"}));
         QCOMPARE(run.lastPageRequest(), (Fields{{"category_id", "0"}, {"page", "3"}}));
+        QCOMPARE(run.holder().lastPage(), 3);
 
-        QCoro::waitFor(run.holder().loadBlogDetails(4, false)); // past the end
+        // A page past the end shows nothing and is the next one asked for again.
+        QCoro::waitFor(run.holder().loadNextPage());
+        QCoro::waitFor(run.holder().loadNextPage());
         QCOMPARE(run.holder().blogs().size(), 5);
+        QCOMPARE(run.holder().lastPage(), 3);
+        QCOMPARE(run.lastPageRequest(), (Fields{{"category_id", "0"}, {"page", "4"}}));
+        QCOMPARE(run.app.service.requestsTo(blogsPath).size(), 5);
+    }
+
+    // A chip and the "View More" pages asked for right after it, their answers in every order: at
+    // every step the articles are pages 1…n of the chip's category, each once, in order, with no gap,
+    // n is lastPage(), and no failure shows while the chip's first page is still coming. In the end n
+    // is the pages before the first failed one, and the next "View More" asks for page n + 1.
+    void viewMorePagesInEveryOrderOfReplies_data() { blogorders::addRows(); }
+    void viewMorePagesInEveryOrderOfReplies()
+    {
+        QFETCH(blogorders::Order, order);
+        QFETCH(bool, again);
+        Run run;
+        FakeService& service = run.app.service;
+        BlogListProvider& blog = run.holder();
+        const courses::BlogCategoryModel tips = category(QStringLiteral("Exam Tips"), 5);
+        if (again) {
+            service.enqueueResponse(blogsPath, HttpResponse::json(blogorders::articles(5, 1)));
+            service.enqueueResponse(blogsPath, HttpResponse::json(blogorders::articles(5, 2)));
+            QCoro::waitFor(blog.selectCategory(tips));
+            QCoro::waitFor(blog.loadBlogDetails(2, false));
+            QCOMPARE(titles(blog), blogorders::titles(5, blogorders::pagesBefore));
+        } else {
+            service.enqueueResponse(blogsPath, HttpResponse::json(blogorders::articles(0, 1)));
+            QCoro::waitFor(blog.loadBlogDetails(1, true));
+        }
+
+        blogorders::HeldPages held(service);
+        blog.selectCategory(tips);
+        for (int page = 2; page <= order.size(); ++page)
+            blog.loadBlogDetails(page, false);
+        blogorders::Order pending = order;
+        do {
+            QVERIFY(held.allArrived());
+            QCOMPARE(titles(blog), blogorders::titles(5, blog.lastPage()));
+            if (held.waits(5, 1))
+                QVERIFY(!blog.lastLoadFailed());
+        } while (held.answerNext(5, pending));
+
+        const int shown = blogorders::pagesShown(order, again);
+        QCOMPARE(titles(blog), blogorders::titles(5, shown));
+        QCOMPARE(blog.lastPage(), shown);
+        QCOMPARE(blog.lastLoadFailed(), blogorders::anyFails(order));
+        QCOMPARE(run.shown.count(), blogorders::anyFails(order) ? 1 : 0);
+        blog.loadBlogDetails(blog.lastPage() + 1, false);
+        QVERIFY(held.allArrived());
+        QVERIFY(held.waits(5, shown + 1));
     }
 
     void aPageLoadedTwiceIsNotDoubled()
@@ -153,6 +207,7 @@ private slots:
         QCoro::waitFor(run.holder().loadBlogDetails(1, true));
         QCoro::waitFor(run.holder().loadBlogDetails(1, false));
         QCOMPARE(titles(run.holder()), (QStringList{"One", "Two"}));
+        QCOMPARE(run.app.service.requestsTo(blogsPath).size(), 1); // a page shown is not asked again
     }
 
     // A fresh page 1 (a chip, the side menu) makes the pages still on their way belong to the old list.
@@ -256,6 +311,7 @@ private slots:
         QSignalSpy changed(&run.holder(), &Holder::changed);
         QCoro::waitFor(run.holder().loadBlogDetails(2, false));
         QCOMPARE(run.holder().blogs().size(), 2 + kept); // "View More" keeps the cards shown before
+        QCOMPARE(run.holder().lastPage(), 1);            // the failed page, read in part or not, is next
         QCoro::waitFor(run.holder().loadBlogCategory());
         QCOMPARE(run.holder().categories().size(), kept);
         QCOMPARE(changed.count(), 4);
@@ -264,18 +320,16 @@ private slots:
         QCOMPARE(run.shown.first().first().toString(), QString::fromLatin1(Messages::loadFailedText));
         // A clearing load of the same category that reads nothing puts back the pages shown before it;
         // a chip of another category is left chosen with no articles.
+        // The pager goes on from the last page shown.
         if (kept == 0) {
-            QSignalSpy pager(&run.holder(), &BlogListProvider::pageLoadFailed);
             QCoro::waitFor(run.holder().loadBlogDetails(1, true));
             QCOMPARE(titles(run.holder()), (QStringList{"One", "Two"}));
+            QCOMPARE(run.holder().lastPage(), 1);
             QCoro::waitFor(run.holder().selectCategory(category({}, 99)));
             QVERIFY(run.holder().blogs().isEmpty());
             QCOMPARE(run.holder().categoryId(), 99);
             QVERIFY(run.holder().lastLoadFailed());
-            // The pager goes on from the last page shown.
-            QCOMPARE(pager.count(), 2);
-            QCOMPARE(pager.at(0).first().toInt(), 1);
-            QCOMPARE(pager.at(1).first().toInt(), 0);
+            QCOMPARE(run.holder().lastPage(), 0);
         }
     }
 

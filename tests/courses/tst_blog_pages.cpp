@@ -1,3 +1,4 @@
+#include "blog_reply_orders.h"
 #include "course_page_fixture.h"
 #include "support/log_capture.h"
 
@@ -24,7 +25,7 @@ using namespace fixtures;
 
 namespace {
 
-const QString blogsPath = QStringLiteral("/api/blogs/");
+using blogorders::blogsPath;
 const QString categoryPath = QStringLiteral("/api/blog_category");
 
 QByteArray categories()
@@ -34,20 +35,7 @@ QByteArray categories()
                      QJsonObject{{"category_name", "No id"}}});
 }
 
-// A page of articles whose titles say their category and page ("c5 p2 #1").
-QByteArray articles(int category, int page, int count = 2)
-{
-    QJsonArray array;
-    for (int i = 1; i <= count; ++i)
-        array.append(QJsonObject{{"id", category * 1000 + page * 10 + i},
-                                 {"blog_title", QStringLiteral("c%1 p%2 #%3").arg(category).arg(page).arg(i)},
-                                 {"blog_image", "blog/blog1.png"},
-                                 {"blog_discription", "Plain text, not <b>HTML</b>."},
-                                 {"blog_status", "published"},
-                                 {"slug", "exam-tips"},
-                                 {"created_at", "2023-05-10T23:30:00.000000Z"}});
-    return jsonText(array);
-}
+using blogorders::articles;
 
 QStringList titles(const BlogScreen* pane)
 {
@@ -120,11 +108,12 @@ private slots:
         service.enqueueResponse(blogsPath, HttpResponse::json(articles(5, 2)));
         service.enqueueResponse(blogsPath, HttpResponse::json(articles(5, 3)));
         QTest::mouseClick(blog.pane->chips()[0], Qt::LeftButton);
-        QCOMPARE(blog.pane->pageCounter(), 1);
+        QCOMPARE(blog.pane->pageCounter(), 0); // the pages shown: none until the chip's first lands
         PageDriver::settle();
         QVERIFY(blog.pane->chips()[0]->property("chosen").toBool());
         QVERIFY(blog.pane->cards().isEmpty());
         QTRY_COMPARE(blog.pane->cards().size(), 2);
+        QCOMPARE(blog.pane->pageCounter(), 1);
         QTest::mouseClick(blog.pane->viewMoreButton(), Qt::LeftButton);
         QTRY_COMPARE(blog.pane->cards().size(), 4);
         // A larger window between the two taps changes nothing of the counting.
@@ -153,9 +142,8 @@ private slots:
         QTest::qWait(50);
         QTest::mouseClick(blog.pane->chips()[1], Qt::LeftButton);
         QTRY_COMPARE(blog.pane->cards().size(), 2);
-        // Two quick taps: page 3 comes back before page 2, and still stands after it.
+        // Two quick taps: page 3 is asked for once the slower page 2 has landed, and stands after it.
         QTest::mouseClick(blog.pane->viewMoreButton(), Qt::LeftButton);
-        QTest::qWait(50); // the two requests reach the service in the order they were made
         QTest::mouseClick(blog.pane->viewMoreButton(), Qt::LeftButton);
         QTRY_COMPARE(blog.pane->cards().size(), 6);
         QTest::qWait(500); // the slow page of category 0 has come and gone
@@ -169,7 +157,8 @@ private slots:
         FakeService& service = blog.run.service();
         QTest::mouseClick(blog.pane->viewMoreButton(), Qt::LeftButton);
         QTest::mouseClick(blog.pane->viewMoreButton(), Qt::LeftButton);
-        QCOMPARE(blog.pane->pageCounter(), 3);
+        QTRY_COMPARE(blog.pane->pageCounter(), 3);
+        QTRY_COMPARE(service.requestsTo(blogsPath).size(), 3);
         // The chip without an id: category, counter and articles stay.
         QTest::mouseClick(blog.pane->chips()[2], Qt::LeftButton);
         QCOMPARE(blog.pane->pageCounter(), 3);
@@ -183,68 +172,56 @@ private slots:
         QCOMPARE(pageRequests(service).first().second, QStringLiteral("2"));
     }
 
-    // A chip whose first page fails while its "View More" page is on the way, in either order: another
-    // chip stays chosen over the failure with no cards and the counter at 0, so "View More" asks for
-    // its first page; the chosen chip tapped again gets its pages back and the counter its last page.
-    // Never a page of the other category or of the failed load among them.
-    void aFailedChipLoadShowsOnlyTheChosenCategory_data()
+    // A chip and two or three "View More" taps right after it, the answers in every order, each a
+    // success or a failure: at every step the cards are pages 1…n of the chip's category, each once,
+    // in order, with no gap, the counter is n, and no failure shows while the chip's first page is
+    // still coming. In the end n is the pages before the first failed one (a first page that fails
+    // puts back the chosen chip's own pages, and leaves another chip with none and the failure in
+    // their place), the chip stays marked, and the next "View More" asks for page n + 1 of it.
+    void viewMoreInEveryOrderOfReplies_data() { blogorders::addRows(); }
+    void viewMoreInEveryOrderOfReplies()
     {
-        QTest::addColumn<int>("chip");
-        QTest::addColumn<bool>("pageTwoFirst");
-        QTest::addColumn<QStringList>("shown");
-        QTest::addColumn<int>("counter");
-        const QStringList tips{"c5 p1 #1", "c5 p1 #2", "c5 p2 #1", "c5 p2 #2", "c5 p3 #1", "c5 p3 #2"};
-        QTest::newRow("another chip, its page 2 first") << 1 << true << QStringList() << 0;
-        QTest::newRow("another chip, its page 1 first") << 1 << false << QStringList() << 0;
-        QTest::newRow("the chosen chip, its page 2 first") << 0 << true << tips << 3;
-        QTest::newRow("the chosen chip, its page 1 first") << 0 << false << tips << 3;
-    }
-    void aFailedChipLoadShowsOnlyTheChosenCategory()
-    {
-        QFETCH(int, chip);
-        QFETCH(bool, pageTwoFirst);
-        QFETCH(QStringList, shown);
-        QFETCH(int, counter);
+        QFETCH(blogorders::Order, order);
+        QFETCH(bool, again);
         BlogPane blog;
         FakeService& service = blog.run.service();
-        for (int page = 1; page <= 3; ++page)
-            service.enqueueResponse(blogsPath, HttpResponse::json(articles(5, page)));
-        QTest::mouseClick(blog.pane->chips()[0], Qt::LeftButton);
-        QTRY_COMPARE(blog.pane->cards().size(), 2);
-        QTest::mouseClick(blog.pane->viewMoreButton(), Qt::LeftButton);
-        QTRY_COMPARE(blog.pane->cards().size(), 4);
-        QTest::mouseClick(blog.pane->viewMoreButton(), Qt::LeftButton);
-        QTRY_COMPARE(blog.pane->cards().size(), 6);
+        if (again) {
+            service.enqueueResponse(blogsPath, HttpResponse::json(articles(5, 1)));
+            service.enqueueResponse(blogsPath, HttpResponse::json(articles(5, 2)));
+            QTest::mouseClick(blog.pane->chips()[0], Qt::LeftButton);
+            QTRY_COMPARE(blog.pane->cards().size(), 2);
+            QTest::mouseClick(blog.pane->viewMoreButton(), Qt::LeftButton);
+            QTRY_COMPARE(blog.pane->cards().size(), 2 * blogorders::pagesBefore);
+        }
 
-        const int category = chip == 0 ? 5 : 6;
-        HttpResponse failed = HttpResponse::text("<html>502 Bad Gateway</html>", 502);
-        failed.delayMs = pageTwoFirst ? 300 : 100;
-        service.clearRequests();
-        service.enqueueResponse(blogsPath, failed);
-        service.enqueueResponse(blogsPath,
-                                FakeService::jsonAfter(articles(category, 2, 1), pageTwoFirst ? 0 : 300));
-        QTest::mouseClick(blog.pane->chips()[chip], Qt::LeftButton);
-        QTRY_COMPARE(service.requestsTo(blogsPath).size(), 1);
-        QTest::mouseClick(blog.pane->viewMoreButton(), Qt::LeftButton);
-        QTRY_COMPARE(service.requestsTo(blogsPath).size(), 2);
-        QTRY_COMPARE(blog.run.driver.messages(), QStringList{QString::fromLatin1(Messages::loadFailedText)});
-        QTest::qWait(400); // the page on its way has come and gone
+        blogorders::HeldPages held(service);
+        QTest::mouseClick(blog.pane->chips()[0], Qt::LeftButton);
+        for (int page = 2; page <= order.size(); ++page)
+            QTest::mouseClick(blog.pane->viewMoreButton(), Qt::LeftButton);
+        blogorders::Order pending = order;
+        do {
+            QVERIFY(held.allArrived());
+            PageDriver::settle();
+            QCOMPARE(titles(blog.pane), blogorders::titles(5, blog.pane->pageCounter()));
+            if (held.waits(5, 1))
+                QVERIFY(!blog.pane->loadFailed()->isVisible());
+        } while (held.answerNext(5, pending));
         PageDriver::settle();
 
-        QCOMPARE(titles(blog.pane), shown);
+        const int shown = blogorders::pagesShown(order, again);
+        QCOMPARE(titles(blog.pane), blogorders::titles(5, shown));
+        QCOMPARE(blog.pane->pageCounter(), shown);
         for (int i = 0; i < blog.pane->chips().size(); ++i)
-            QCOMPARE(blog.pane->chips()[i]->property("chosen").toBool(), i == chip);
-        QCOMPARE(blog.pane->pageCounter(), counter);
-        QCOMPARE(blog.pane->loadFailed()->isVisible(), shown.isEmpty());
-        if (shown.isEmpty())
-            QCOMPARE(blog.pane->loadFailed()->text(), QString::fromLatin1(Messages::loadFailedText));
+            QCOMPARE(blog.pane->chips()[i]->property("chosen").toBool(), i == 0);
+        const QString failure = QString::fromLatin1(Messages::loadFailedText);
+        QCOMPARE(blog.pane->loadFailed()->isVisible(), shown == 0);
+        QCOMPARE(blog.pane->loadFailed()->text(), failure);
+        QCOMPARE(blog.run.driver.messages(),
+                 blogorders::anyFails(order) ? QStringList{failure} : QStringList());
 
-        // "View More" goes on from the last page shown, of the chosen category.
-        service.clearRequests();
         QTest::mouseClick(blog.pane->viewMoreButton(), Qt::LeftButton);
-        QTRY_COMPARE(service.requestsTo(blogsPath).size(), 1);
-        QCOMPARE(pageRequests(service).first(),
-                 std::make_pair(QString::number(category), QString::number(counter + 1)));
+        QVERIFY(held.allArrived());
+        QVERIFY(held.waits(5, shown + 1));
     }
 
     void gapsFollowTheWindowWidth_data()

@@ -1,5 +1,7 @@
 #include "course_page_fixture.h"
 
+#include "core/messages.h"
+
 #include "courses/course_texts.h"
 #include "courses/desktop/popular_coures_details.h"
 #include "courses/desktop/popular_coures_screen.h"
@@ -46,8 +48,10 @@ QString labelText(Page* page, const QString& name)
 
 } // namespace
 
+Q_DECLARE_METATYPE(HttpResponse)
+
 // The order pages of both sets: the composed texts, the amounts, the date, an order without a course,
-// and the pane's ring, "No Data" and width rules.
+// and the pane's ring, "No Data", failure and width rules.
 class TestOrderPages : public QObject {
     Q_OBJECT
 
@@ -217,6 +221,62 @@ private slots:
         QVERIFY(pane->showsRing());
         QTRY_VERIFY(pane->showsNoData());
         QVERIFY(pane->cards().isEmpty());
+    }
+
+    // A load that leaves the pane without orders because it failed says so in place of "No Data"; one
+    // that failed over the student's orders puts them back, and a reload shows the ring again.
+    void paneShowsTheFailureInPlaceOfNoData_data()
+    {
+        QTest::addColumn<bool>("ordersBefore");
+        QTest::addColumn<HttpResponse>("reply");
+        QTest::addColumn<int>("cards");
+        QTest::addColumn<bool>("failure");
+        const HttpResponse badGateway = HttpResponse::text("<html>502 Bad Gateway</html>", 502);
+        HttpResponse dropped;
+        dropped.drop = true;
+        QTest::newRow("no orders") << false << HttpResponse::json("[]") << 0 << false;
+        QTest::newRow("failed") << false << badGateway << 0 << true;
+        QTest::newRow("not JSON") << false << HttpResponse::text("<html>maintenance</html>") << 0 << true;
+        QTest::newRow("no answer") << false << dropped << 0 << true;
+        QTest::newRow("failed over orders shown") << true << badGateway << 2 << false;
+        QTest::newRow("a bad order after a good one")
+            << false << HttpResponse::json(jsonText({fixtures::order(1, orderCourse("Banking")), 5})) << 1
+            << true;
+    }
+    void paneShowsTheFailureInPlaceOfNoData()
+    {
+        QFETCH(bool, ordersBefore);
+        QFETCH(HttpResponse, reply);
+        QFETCH(int, cards);
+        QFETCH(bool, failure);
+        CoursePagesRun run;
+        OrderListProvider& orders = run.holder<OrderListProvider>();
+        auto* pane = run.openPane<PopularCouresScreen>(courses::pages::PopularCouresScreen);
+        if (ordersBefore) {
+            run.service().enqueueResponse(
+                ordersPath, HttpResponse::json(jsonText({fixtures::order(1, orderCourse("Banking")),
+                                                         fixtures::order(2, orderCourse("Insurance"))})));
+            QCoro::waitFor(orders.loadAllOrderList());
+        }
+        run.service().enqueueResponse(ordersPath, reply);
+        QCoro::waitFor(orders.loadAllOrderList());
+        PageDriver::settle();
+        const QString failed = QString::fromLatin1(Messages::loadFailedText);
+        QCOMPARE(pane->cards().size(), cards);
+        QCOMPARE(run.driver.visibleTexts().contains(failed), failure && cards == 0);
+        QCOMPARE(pane->showsFailure(), failure && cards == 0);
+        QCOMPARE(pane->showsNoData(), !failure && cards == 0);
+        QCOMPARE(run.driver.visibleTexts().contains(QStringLiteral("No Data")), !failure && cards == 0);
+
+        // A reload shows the ring, not the failure, until its answer comes.
+        run.service().enqueueResponse(ordersPath, FakeService::jsonAfter("[]", 200));
+        QCoro::Task<> reload = orders.loadAllOrderList();
+        PageDriver::settle();
+        QVERIFY(pane->showsRing());
+        QVERIFY(!run.driver.visibleTexts().contains(failed));
+        QCoro::waitFor(std::move(reload));
+        PageDriver::settle();
+        QVERIFY(pane->showsNoData());
     }
 
     void paneTopGapFollowsTheWindowWidth_data()

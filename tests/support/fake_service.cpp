@@ -31,6 +31,10 @@ FakeService::FakeService(QObject* parent)
         recorded.headers = request.headers;
         m_requests.append(recorded);
         emit requestReceived(recorded);
+        if (m_holding.contains(request.path)) {
+            m_held[request.path].append({std::move(recorded), std::move(respond)});
+            return;
+        }
         // The server queues every answer, so none is written from inside the request's read.
         respond(answerFor(request.path));
     });
@@ -54,6 +58,29 @@ void FakeService::setResponse(const QString& path, HttpResponse response)
 void FakeService::enqueueResponse(const QString& path, HttpResponse response)
 {
     m_queued[path].enqueue(std::move(response));
+}
+
+void FakeService::holdAnswers(const QString& path)
+{
+    m_holding.insert(path);
+}
+
+QList<FakeService::Request> FakeService::held(const QString& path) const
+{
+    QList<Request> waiting;
+    for (const Held& held : m_held.value(path))
+        waiting << held.request;
+    return waiting;
+}
+
+bool FakeService::answerHeld(const QString& path, qsizetype index, HttpResponse response)
+{
+    QList<Held>& waiting = m_held[path];
+    if (index < 0 || index >= waiting.size())
+        return false;
+    const HttpServer::Respond respond = waiting.takeAt(index).respond;
+    respond(std::move(response));
+    return true;
 }
 
 HttpResponse FakeService::jsonAfter(const QByteArray& body, int delayMs)

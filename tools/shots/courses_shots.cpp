@@ -156,6 +156,13 @@ void shootDesktop(const Shots& shots, ShotApp& app)
             shots.save(app.navigator, QStringLiteral("BlogScreen-failed-") + look);
         }
     }
+    // A load of the orders that failed with none shown: the failure in place of "No Data".
+    menu.updateScreen(QStringLiteral("My Course"));
+    orders.clearData();
+    withServiceDown([&] { orders.loadAllOrderList(); });
+    waitUntil([&] { return !orders.isLoading(); }, 5000);
+    wait(300);
+    shots.save(app.navigator, QStringLiteral("PopularCouresScreen-failed-") + look);
     menu.updateScreen(QStringLiteral("Home"));
     app.navigator.pop();
 }

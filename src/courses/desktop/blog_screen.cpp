@@ -106,11 +106,6 @@ BlogScreen::BlogScreen(QWidget* parent)
 
     CoursePageParts::fillWithScroll(this, m_scroll);
 
-    // A fresh first page (the side menu's "Blogs", a chip) starts the counting again, and after a
-    // failed page it goes on from the last page shown.
-    connect(m_holder, &BlogListProvider::cleared, this, [this] { m_pageCounter = 1; });
-    connect(m_holder, &BlogListProvider::pageLoadFailed, this,
-            [this](int lastPage) { m_pageCounter = lastPage; });
     new HolderWatch(m_holder, this, [this] { refresh(); });
     refresh();
     new WindowSizeWatch(this, [this](const QSize& window) { applyWindowSize(window); });
@@ -120,6 +115,11 @@ BlogScreen::~BlogScreen()
 {
     if (m_sheet)
         m_sheet->deleteLater();
+}
+
+int BlogScreen::pageCounter() const
+{
+    return m_holder ? m_holder->lastPage() : 0;
 }
 
 void BlogScreen::refresh()
@@ -186,18 +186,13 @@ void BlogScreen::tapChip(int index)
 {
     if (!m_holder || index < 0 || index >= m_chipCategories.size())
         return;
-    const courses::BlogCategoryModel category = m_chipCategories[index];
-    if (category.id)
-        m_pageCounter = 1;
-    m_holder->selectCategory(category);
+    m_holder->selectCategory(m_chipCategories[index]);
 }
 
 void BlogScreen::tapViewMore()
 {
-    if (!m_holder)
-        return;
-    ++m_pageCounter;
-    m_holder->loadBlogDetails(m_pageCounter, false);
+    if (m_holder)
+        m_holder->loadNextPage();
 }
 
 QWidget* BlogScreen::sheetHost() const

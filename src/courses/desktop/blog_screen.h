@@ -18,9 +18,10 @@ class QScrollArea;
 // The desktop pane "Blog": the heading, one chip per category (the chosen one filled), the articles
 // loaded so far as 300-wide cards, several to a line, and "View More", which asks for the next page.
 // A chip chooses its category and starts again at page 1. A card opens the whole article in a side
-// sheet over the right half of the window. The page counter lives with the pane: a rebuild or a
-// resize keeps it, it starts again at 1 whenever the articles are loaded afresh, and after a failed
-// page it is the last page shown. A list left empty by a failed load says so where the cards go.
+// sheet over the right half of the window. The page counter is the number of pages shown, which the
+// holder keeps: a rebuild or a resize leaves it, a fresh first page starts it again, and a failed page
+// is the next one "View More" asks for. A tap while a page is on its way asks for one page more, which
+// follows once that page has landed. A list left empty by a failed load says so where the cards go.
 class BlogScreen : public QWidget {
     Q_OBJECT
 public:
@@ -30,7 +31,7 @@ public:
     // An article still open in its sheet goes with the pane.
     ~BlogScreen() override;
 
-    int pageCounter() const { return m_pageCounter; }
+    int pageCounter() const;
     QScrollArea* scrollArea() const { return m_scroll; }
     QLabel* heading() const { return m_heading; }
     const QList<QPushButton*>& chips() const { return m_chips; }
@@ -52,7 +53,6 @@ private:
     QWidget* sheetHost() const;
 
     QPointer<BlogListProvider> m_holder;
-    int m_pageCounter = 1;
     QScrollArea* m_scroll;
     QLabel* m_heading = nullptr;
     QWidget* m_chipBox = nullptr;

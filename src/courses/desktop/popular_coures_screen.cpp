@@ -54,6 +54,11 @@ bool PopularCouresScreen::showsNoData() const
     return m_noData != nullptr;
 }
 
+bool PopularCouresScreen::showsFailure() const
+{
+    return m_loadFailed != nullptr;
+}
+
 void PopularCouresScreen::refresh()
 {
     if (!m_holder)
@@ -63,10 +68,15 @@ void PopularCouresScreen::refresh()
     m_cards.clear();
     m_ring = nullptr;
     m_noData = nullptr;
+    m_loadFailed = nullptr;
     if (m_holder->isLoading()) {
         m_ring = new ProgressRing(body);
         m_ring->setObjectName(QStringLiteral("ring"));
         column->addWidget(m_ring, 0, Qt::AlignHCenter);
+    } else if (m_holder->orders().isEmpty() && m_holder->lastLoadFailed()) {
+        m_loadFailed = CoursePageParts::loadFailed(body);
+        m_loadFailed->show();
+        column->addWidget(m_loadFailed);
     } else if (m_holder->orders().isEmpty()) {
         m_noData = Labels::make(QStringLiteral("No Data"), theme::font(14), theme::text(), body);
         m_noData->setObjectName(QStringLiteral("noData"));

@@ -11,9 +11,10 @@ class QLabel;
 class QScrollArea;
 
 // The desktop pane "My Course": below a blank of 3 % of the window height (none in a window narrower
-// than 600), the progress ring while the orders load, "No Data" when there are none, and otherwise one
-// card per order, whose "View Details" opens the order's page. An order without a course still gets its
-// card, with an empty name and a grey picture. It rebuilds when the holder notifies.
+// than 600), the progress ring while the orders load, "No Data" when there are none (the load-failed
+// message when the load that left none failed), and otherwise one card per order, whose "View Details"
+// opens the order's page. An order without a course still gets its card, with an empty name and a grey
+// picture. It rebuilds when the holder notifies.
 class PopularCouresScreen : public QWidget {
     Q_OBJECT
 public:
@@ -26,6 +27,7 @@ public:
     QWidget* topGap() const { return m_topGap; }
     bool showsRing() const;
     bool showsNoData() const;
+    bool showsFailure() const;
     const QList<CourseCard*>& cards() const { return m_cards; }
 
 private:
@@ -38,5 +40,6 @@ private:
     QWidget* m_body = nullptr;
     ProgressRing* m_ring = nullptr;
     QLabel* m_noData = nullptr;
+    QLabel* m_loadFailed = nullptr;
     QList<CourseCard*> m_cards;
 };
