@@ -14,6 +14,7 @@
 #include "core/ticker.h"
 #include "core/web_request.h"
 
+#include <QCoroSignal>
 #include <QJsonArray>
 #include <QPointer>
 
@@ -78,10 +79,35 @@ void StartTestProveder::setCurrentIndex(int index)
 
 void StartTestProveder::setAnswerId(int index, const QString& answerId)
 {
-    if (index < 0 || index >= m_answers.size())
+    if (index < 0 || index >= m_answers.size() || m_submitting)
         return;
     m_answers[index].answerId = answerId;
     notify();
+}
+
+QScopeGuard<std::function<void()>> StartTestProveder::onItsWay()
+{
+    ++m_savesOnTheirWay;
+    return QScopeGuard<std::function<void()>>([alive = QPointer(this), attempt = m_attempt] {
+        if (!alive || attempt != alive->m_attempt)
+            return; // the count began anew with the next attempt
+        if (--alive->m_savesOnTheirWay == 0)
+            emit alive->savesLanded();
+    });
+}
+
+QCoro::Task<> StartTestProveder::allSavesLanded()
+{
+    // The signal resumes a waiter only while the holder lives: it is the connection's context.
+    while (m_savesOnTheirWay > 0)
+        co_await qCoro(this, &StartTestProveder::savesLanded);
+}
+
+void StartTestProveder::beginAttempt()
+{
+    ++m_attempt;
+    m_savesOnTheirWay = 0;
+    emit savesLanded();
 }
 
 QCoro::Task<std::optional<WebOutcome>> StartTestProveder::post(QString endpoint, FormFields fields)
@@ -107,7 +133,8 @@ void StartTestProveder::fail(const QString& reason, const QString& message)
     if (!reason.isEmpty())
         log(QStringLiteral("API Error: ") + reason);
     m_isLoading = false;
-    Messages::post(message);
+    if (!message.isEmpty())
+        Messages::post(message);
     notify();
 }
 
@@ -125,7 +152,7 @@ QCoro::Task<> StartTestProveder::loadStartTestData(int testId)
     }
     if (m_elapsedTimer)
         m_elapsedTimer->stop();
-    ++m_attempt; // replies of an earlier attempt are dropped from here on
+    beginAttempt();
     m_starting = true;
     m_submitting = false;
     m_submitted = false;
@@ -298,14 +325,25 @@ QString StartTestProveder::timerText(int seconds)
 QCoro::Task<> StartTestProveder::saveAnswerData(int testId, int questionId, int index, int resultId,
                                                 int timeTaken, QString answer, int isBookmarked, int timeLeft)
 {
+    if (m_submitting) {
+        log(QStringLiteral("save ignored: the attempt is being submitted"));
+        co_return;
+    }
+    const auto landed = onItsWay();
     co_await save(testId, questionId, index, resultId, timeTaken, std::move(answer), isBookmarked, timeLeft);
 }
 
 QCoro::Task<> StartTestProveder::clearResponseAtOnce(int testId, int questionId, int index, int resultId,
                                                      int timeTaken, int timeLeft)
 {
+    if (m_submitting) {
+        log(QStringLiteral("clear ignored: the attempt is being submitted"));
+        co_return;
+    }
     if (index < 0 || index >= m_answers.size())
         co_return;
+    // Counted until the answer is put back, so a submission that waits sends what the page shows.
+    const auto landed = onItsWay();
     const QPointer<StartTestProveder> alive(this);
     const int attempt = m_attempt;
     const std::optional<QString> previous = m_answers.at(index).answerId;
@@ -347,9 +385,10 @@ QCoro::Task<bool> StartTestProveder::save(int testId, int questionId, int index,
     if (!outcome)
         co_return false;
     if (!outcome->isReply()) {
-        // The local choice stays recorded and is sent again before the submission.
+        // The local choice stays recorded and is sent again before the submission; a submission that
+        // waits for this save sends it at once, and tells the student only when that fails too.
         markUnsaved(index, timeTaken, isBookmarked);
-        fail(*outcome, QString::fromLatin1(answerNotSavedText));
+        fail(*outcome, m_submitting ? QString() : QString::fromLatin1(answerNotSavedText));
         co_return false;
     }
     const bool saved = applySave(outcome->object(), index, timeTaken, answer, isBookmarked, sentFrom);
@@ -444,6 +483,13 @@ QCoro::Task<> StartTestProveder::submitAnswerData(int testId, int resultId, int 
     m_submitting = true;
     notify();
 
+    // Every save and clear still on its way lands first: one that failed is sent again below, and none
+    // reaches the service after the end.
+    const QPointer<StartTestProveder> alive(this);
+    const int attempt = m_attempt;
+    co_await allSavesLanded();
+    if (!alive || attempt != m_attempt)
+        co_return;
     const Resent resent = co_await resendUnsaved(testId, resultId, timeLeft);
     if (resent == Resent::Gone)
         co_return;
@@ -471,8 +517,6 @@ QCoro::Task<> StartTestProveder::submitAnswerData(int testId, int resultId, int 
     // No readable reply, or a refusal: the service may have ended the attempt all the same (a reply
     // lost on its way, then "already submitted" for every try), and the attempt's result tells.
     outcome->logFailure();
-    const QPointer<StartTestProveder> alive(this);
-    const int attempt = m_attempt;
     const bool ended = co_await holders().get<ScoreTestResultProveder>().loadEndedResult(testId, resultId);
     if (!alive || attempt != m_attempt)
         co_return;
@@ -507,6 +551,10 @@ void StartTestProveder::showEnded(int testId, int resultId, bool resultLoaded)
 
 QCoro::Task<> StartTestProveder::pauseTest(int testId, int resultId)
 {
+    if (m_submitting) {
+        log(QStringLiteral("pause ignored: the attempt is being submitted"));
+        co_return;
+    }
     notify();
     FormFields fields{{QStringLiteral("student_id"), number(session().customersId)},
                       {QStringLiteral("test_id"), number(testId)},
@@ -538,7 +586,7 @@ void StartTestProveder::applyPause(const QJsonObject& reply)
 
 void StartTestProveder::dropStudentData()
 {
-    ++m_attempt;
+    beginAttempt();
     stopTimers();
     m_starting = false;
     m_submitting = false;

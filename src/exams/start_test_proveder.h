@@ -11,8 +11,10 @@
 #include <QCoroTask>
 #include <QJsonObject>
 #include <QList>
+#include <QScopeGuard>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class Ticker;
@@ -52,6 +54,8 @@ public:
     bool isEnded() const { return m_submitted || m_timeUp; }
     // The submission succeeded; a time-up whose submission failed can still be submitted again.
     bool isSubmitted() const { return m_submitted; }
+    // The attempt takes answers and a pause: it has not ended and no submission is on its way.
+    bool takesAnswers() const { return !isEnded() && !m_submitting; }
 
     // The last save or clear of the question at index failed (or was refused): the palette and the
     // legend show it as not answered until a save of it succeeds, and the submission sends its recorded
@@ -65,6 +69,7 @@ public:
     // Palette taps: shows the question at index (ignored outside the questions); nothing is saved.
     void setCurrentIndex(int index);
     // Option taps and typing: records the answer of the question at index locally; nothing is sent.
+    // Ignored while a submission is on its way.
     void setAnswerId(int index, const QString& answerId);
 
     // Starts or continues the test; opens the exam page, the course catalogue or shows the refusal.
@@ -78,6 +83,7 @@ public:
     // The countdown text of seconds: minutes (not capped) and seconds, each at least two digits.
     static QString timerText(int seconds);
 
+    // Saves one answer; ignored while a submission is on its way, like the clear and the pause below.
     QCoro::Task<> saveAnswerData(int testId, int questionId, int index, int resultId, int timeTaken,
                                  QString answer, int isBookmarked, int timeLeft);
     // The phone's "clear response": the answer at index goes at once, then the empty answer is saved;
@@ -85,10 +91,11 @@ public:
     // service keeps one.
     QCoro::Task<> clearResponseAtOnce(int testId, int questionId, int index, int resultId, int timeTaken,
                                       int timeLeft);
-    // Ends the attempt: first sends again every answer whose save failed, then posts the end. When the
-    // end's outcome is not known (no readable reply) or the service refuses it, the attempt's result
-    // tells whether the service ended it; only then does the attempt stay open for another try. A
-    // submission while another is under way is ignored.
+    // Ends the attempt: first waits for every save and clear still on its way, then sends again every
+    // answer whose save failed, and only then posts the end. When the end's outcome is not known (no
+    // readable reply) or the service refuses it, the attempt's result tells whether the service ended
+    // it; only then does the attempt stay open for another try. A submission while another is under way
+    // is ignored.
     QCoro::Task<> submitAnswerData(int testId, int resultId, int timeLeft);
     QCoro::Task<> pauseTest(int testId, int resultId);
 
@@ -99,6 +106,8 @@ signals:
     // Each second of the countdown, beside changed(): the clock's new text, so the exam page updates
     // its clock alone.
     void timerTextChanged(const QString& text);
+    // The last save or clear of the attempt that was on its way has landed, or the attempt is over.
+    void savesLanded();
 
 private:
     // What the client knows of each question's answer on the service.
@@ -109,6 +118,15 @@ private:
         int bookmark = 0;
     };
     enum class Resent { All, Failed, Gone };
+
+    // Counts a save or clear of this attempt as on its way for as long as the guard lives.
+    [[nodiscard]] QScopeGuard<std::function<void()>> onItsWay();
+    // Returns once no save or clear of the attempt is on its way (at once when none is). When the
+    // holder goes away meanwhile it never returns, so the caller never touches a holder that is gone.
+    QCoro::Task<> allSavesLanded();
+    // A new attempt (a start, the end of a session): replies on their way are dropped from here on, and
+    // a submission that waits for them stops waiting.
+    void beginAttempt();
 
     // Posts one exam request; nothing when the attempt changed or the holder went away meanwhile.
     QCoro::Task<std::optional<WebOutcome>> post(QString endpoint, FormFields fields);
@@ -159,5 +177,6 @@ private:
     bool m_submitting = false;
     bool m_submitted = false;
     bool m_timeUp = false;
-    int m_attempt = 0; // grows with every start and every end of a session
+    int m_attempt = 0;         // grows with every start and every end of a session
+    int m_savesOnTheirWay = 0; // saves and clears of this attempt whose reply has not been handled
 };

@@ -204,6 +204,23 @@ struct ExamPageRun {
         return dialog(QStringLiteral("submitDialog"));
     }
 
+    // Taps "No" in the open submit dialog and, on the phone, the drawer's scrim beside it, as a student
+    // does who looks back at the question while the submission goes on; true once both have gone.
+    bool uncover()
+    {
+        if (Dialog* submit = dialog(QStringLiteral("submitDialog")); submit && submit->isOpen()) {
+            QTest::mouseClick(submit->button(0), Qt::LeftButton);
+            if (!QTest::qWaitFor([submit] { return !submit->isVisible(); }))
+                return false;
+        }
+        if (SideSheet* sheet = drawer(); sheet && sheet->isOpen()) {
+            QTest::mouseClick(sheet, Qt::LeftButton, {}, QPoint(10, sheet->height() / 2));
+            if (!QTest::qWaitFor([sheet] { return !sheet->isVisible(); }))
+                return false;
+        }
+        return true;
+    }
+
     // The palette as letters: A answered, M marked, B both, - neither.
     QString paletteText() const
     {

@@ -116,6 +116,66 @@ private slots:
         QTRY_VERIFY(!dialog->isOpen());
     }
 
+    // A "Save & Next" still on its way when the attempt is submitted (by the dialog, the desktop panel's
+    // "Submit" or the time running out) reaches the service before the end, whether the service takes it
+    // late or its connection is lost and the submission sends it again; the score counts it, and nothing
+    // comes after the submission's message.
+    void aSaveOnItsWayReachesTheServiceBeforeTheEnd_data()
+    {
+        QTest::addColumn<ExamSet>("set");
+        QTest::addColumn<QString>("submitBy");
+        QTest::addColumn<bool>("taken"); // the held save is taken late, or its connection is lost
+        for (ExamSet set : {ExamSet::Desktop, ExamSet::Phone}) {
+            const char* name = set == ExamSet::Desktop ? "desktop" : "phone";
+            QTest::addRow("%s, dialog: taken late", name) << set << "dialog" << true;
+            QTest::addRow("%s, dialog: lost", name) << set << "dialog" << false;
+            QTest::addRow("%s, time up: lost", name) << set << "time up" << false;
+        }
+        QTest::newRow("desktop, panel: taken late") << ExamSet::Desktop << "panel" << true;
+    }
+    void aSaveOnItsWayReachesTheServiceBeforeTheEnd()
+    {
+        QFETCH(ExamSet, set);
+        QFETCH(QString, submitBy);
+        QFETCH(bool, taken);
+        DemoExam run(set);
+        QVERIFY(run.listening);
+        QVERIFY(run.startDemo());
+        run.choose(2); // right
+        run.demo.holdNext(QStringLiteral("/api/save-answer"));
+        run.tap("saveButton");
+        QTRY_COMPARE(run.demo.heldCount(), 1);
+
+        if (submitBy == QLatin1String("time up")) {
+            run.driver.app.ticks.fire(1000ms, run.exam().timeLeft() + 1);
+        } else if (submitBy == QLatin1String("panel")) {
+            run.tap("panelSubmitButton");
+        } else {
+            Dialog* dialog = run.openSubmitDialog();
+            QVERIFY(dialog && dialog->isOpen());
+            QTest::mouseClick(dialog->button(1), Qt::LeftButton);
+        }
+        // The submission waits; a tap meanwhile sends nothing.
+        QTest::qWait(100);
+        QVERIFY(run.exam().isSubmitting());
+        QVERIFY(run.uncover());
+        run.tap("markButton");
+        QVERIFY(!run.driver.openedPages().contains("TestScoreScreen"));
+        QCOMPARE(run.demo.heldCount(), 1);
+
+        run.demo.releaseHeld(taken);
+        QTRY_VERIFY(run.driver.openedPages().contains("TestScoreScreen"));
+        ScoreTestResultProveder& results = run.driver.app.registry.get<ScoreTestResultProveder>();
+        QTRY_VERIFY(!results.isLoading());
+        QVERIFY(results.firstResult().has_value());
+        QCOMPARE(results.firstResult()->rightAnswered, 1);
+        QCOMPARE(results.firstResult()->notAttempted, 9);
+        QCOMPARE(results.firstResult()->bookmarked, 0);
+        QTest::qWait(100);
+        QCOMPARE(run.driver.messages().last(), QStringLiteral("Test submitted successfully."));
+        QVERIFY(!run.driver.messages().contains(QString::fromLatin1(StartTestProveder::answerNotSavedText)));
+    }
+
     // On the phone an attempt is paused from the clock and continued by a new start, which brings back
     // its answers; the desktop continues a paused attempt the same way.
     void anAttemptIsPausedAndContinued_data() { addSets(); }

@@ -649,6 +649,77 @@ private slots:
         QCOMPARE(legendCounts(run.page()), (QList<int>{2, 2, 0, 1, 0}));
     }
 
+    // From the tap on "Submit" until its outcome the page takes nothing: its options, its one-liner
+    // field, its answer buttons and the phone's pause do nothing, while the submission waits for a save
+    // and while its end is on its way; the save on its way lands before the end.
+    void aSubmissionOnItsWaySettlesThePage_data()
+    {
+        QTest::addColumn<ExamSet>("set");
+        QTest::addColumn<bool>("saveOnItsWay");
+        for (ExamSet set : {ExamSet::Desktop, ExamSet::Phone}) {
+            const char* name = set == ExamSet::Desktop ? "desktop" : "phone";
+            QTest::addRow("%s: waiting for a save", name) << set << true;
+            QTest::addRow("%s: the end on its way", name) << set << false;
+        }
+    }
+    void aSubmissionOnItsWaySettlesThePage()
+    {
+        QFETCH(ExamSet, set);
+        QFETCH(bool, saveOnItsWay);
+        ExamPageRun run(set);
+        // A one-liner with options shows both its tiles and its field.
+        const QJsonArray questions{ExamPageRun::question(0, "one_liner"), ExamPageRun::question(1)};
+        QVERIFY(run.start(
+            ExamPageRun::startReply(questions, {ExamPageRun::answer("0"), ExamPageRun::answer("0")})));
+        // Long enough for every tap below to come while the save or the end is still on its way.
+        HttpResponse slowSave = ExamPageRun::reply(true, "Answer saved.");
+        slowSave.delayMs = 1000;
+        HttpResponse end = ExamPageRun::reply(true, "Test submitted.");
+        end.delayMs = saveOnItsWay ? 0 : 1000;
+        run.service().setResponse("/api/save-answer", slowSave);
+        run.service().setResponse("/api/end-test", end);
+        run.service().setResponse("/api/test-result",
+                                  HttpResponse::json(R"({"success": true, "result": [{"id": 555}]})"));
+        run.choose(2);
+        if (saveOnItsWay) {
+            run.clickButton(QStringLiteral("saveButton"));
+            QTRY_COMPARE(run.service().requestsTo("/api/save-answer").size(), 1);
+        }
+        if (set == ExamSet::Desktop) {
+            run.clickButton(QStringLiteral("panelSubmitButton"));
+        } else {
+            Dialog* dialog = run.openSubmitDialog();
+            QVERIFY(dialog && dialog->isOpen());
+            QTest::mouseClick(dialog->button(1), Qt::LeftButton);
+        }
+        if (!saveOnItsWay)
+            QTRY_COMPARE(run.service().requestsTo("/api/end-test").size(), 1);
+        QVERIFY(run.uncover());
+
+        run.choose(3);
+        QPlainTextEdit* field = run.view()->answerField();
+        QVERIFY(field);
+        QTest::keyClicks(field, "5");
+        for (const char* button : {"saveButton", "markButton", "clearButton"})
+            run.clickButton(QLatin1String(button));
+        if (set == ExamSet::Phone)
+            run.clickButton(QStringLiteral("clock"));
+        ExamPageRun::settle();
+        QVERIFY(run.exam().isSubmitting()); // every tap above came while the submission was on its way
+        QCOMPARE(run.chosenTiles(), QList<int>{2});
+        QCOMPARE(field->toPlainText(), QStringLiteral("2"));
+        QCOMPARE(run.exam().answers().at(0).answerId, QStringLiteral("2"));
+        QVERIFY(!run.dialog(QStringLiteral("pauseDialog")));
+
+        QTRY_VERIFY(run.driver.openedPages().contains("TestScoreScreen"));
+        QTest::qWait(50);
+        QCOMPARE(run.saves(), (saveOnItsWay ? QStringList{"0 2 0"} : QStringList{}));
+        QCOMPARE(run.service().requestsTo("/api/end-test").size(), 1);
+        QVERIFY(run.service().requestsTo("/api/pause-test").isEmpty());
+        QCOMPARE(run.driver.messages(), (saveOnItsWay ? QStringList{"Answer saved.", "Test submitted."}
+                                                      : QStringList{"Test submitted."}));
+    }
+
     // A submission whose reply was lost, or that the service calls already submitted, ends in the score
     // page when the service holds the attempt's result; the student is not told it failed.
     void aSubmissionWhoseReplyWasLostOpensTheScore_data()

@@ -126,6 +126,48 @@ const QString loadFailed = QString::fromLatin1(Messages::loadFailedText);
 const QString notSaved = QString::fromLatin1(StartTestProveder::answerNotSavedText);
 const QString notSubmitted = QString::fromLatin1(StartTestProveder::testNotSubmittedText);
 
+// A reply to one request: "ok", "refused" or "lost" (the connection drops), after delayMs.
+HttpResponse answerOf(const QString& reply, int delayMs = 0)
+{
+    HttpResponse response = reply == QLatin1String("refused")
+                                ? HttpResponse::json(R"({"success": false, "message": "Closed"})")
+                                : okReply("Answer saved");
+    response.drop = reply == QLatin1String("lost");
+    response.delayMs = delayMs;
+    return response;
+}
+
+// Starts a save or clear of the form "kind:question:answer:reply:delay" without waiting for it; kind is
+// "save", "mark", "clear" (the desktop's) or "phone clear". The service answers it as reply says.
+QCoro::Task<> startSave(ExamRun& run, const QString& step)
+{
+    const QStringList part = step.split(QLatin1Char(':'));
+    const QString kind = part.at(0);
+    const int at = part.at(1).toInt();
+    const QString answer = part.at(2);
+    run.app.service.enqueueResponse("/api/save-answer", answerOf(part.at(3), part.at(4).toInt()));
+    StartTestProveder& exam = run.exam();
+    if (kind == QLatin1String("phone clear"))
+        return exam.clearResponseAtOnce(testId, 900 + at, at, resultId, 0, exam.timeLeftSent());
+    if (!answer.isEmpty())
+        exam.setAnswerId(at, answer);
+    return exam.saveAnswerData(testId, 900 + at, at, resultId, 0, answer,
+                               kind == QLatin1String("mark") ? 1 : 0, exam.timeLeftSent());
+}
+
+// The saves and ends the service received, in order: "question_no answer is_bookmarked" or "end".
+QStringList savesAndEnds(const ExamRun& run)
+{
+    QStringList sent;
+    for (const FakeService::Request& request : run.app.service.requests())
+        if (request.path == QLatin1String("/api/end-test"))
+            sent << QStringLiteral("end");
+        else if (request.path == QLatin1String("/api/save-answer"))
+            sent << request.field("question_no") + QLatin1Char(' ') + request.field("answer") +
+                        QLatin1Char(' ') + request.field("is_bookmarked");
+    return sent;
+}
+
 } // namespace
 
 class TestExamSession : public QObject {
@@ -556,6 +598,200 @@ private slots:
         QCOMPARE(run.exam().answers().at(2).answerId, QStringLiteral("1"));
         QCOMPARE(changed.count(), 2);
         QVERIFY(run.app.service.requestsTo("/api/save-answer").isEmpty());
+    }
+
+    // A submission, tapped or at the end of the time, waits for every save and clear still on its way,
+    // sends again those that failed, and only then posts the end; a second tap meanwhile sends nothing.
+    // A lost save that the submission sends again is not reported; a lost resend stops the submission.
+    void aSubmissionWaitsForTheSavesOnTheirWay_data()
+    {
+        QTest::addColumn<QStringList>("onTheirWay"); // see startSave
+        QTest::addColumn<bool>("timeUp");
+        QTest::addColumn<QString>("resend"); // how the service answers a save sent again
+        QTest::addColumn<QStringList>("sent");
+        QTest::addColumn<QStringList>("messages");
+        const QString saved = QStringLiteral("Answer saved");
+        const QString submitted = QStringLiteral("Test submitted");
+        QTest::newRow("a save that is taken") << QStringList{"save:1:3:ok:150"} << false << "ok"
+                                              << QStringList{"1 3 0", "end"} << QStringList{saved, submitted};
+        QTest::newRow("a mark that is refused")
+            << QStringList{"mark:1:3:refused:150"} << false << "ok" << QStringList{"1 3 1", "1 3 1", "end"}
+            << QStringList{"Closed", submitted};
+        QTest::newRow("a save whose reply is lost")
+            << QStringList{"save:1:3:lost:150"} << false << "ok" << QStringList{"1 3 0", "1 3 0", "end"}
+            << QStringList{submitted};
+        QTest::newRow("a save whose reply and resend are lost")
+            << QStringList{"save:1:3:lost:150"} << false << "lost" << QStringList{"1 3 0", "1 3 0"}
+            << QStringList{notSaved};
+        QTest::newRow("a clear that is taken") << QStringList{"clear:0::ok:150"} << false << "ok"
+                                               << QStringList{"0  0", "end"} << QStringList{saved, submitted};
+        QTest::newRow("a phone clear whose reply is lost")
+            << QStringList{"phone clear:0::lost:150"} << false << "ok" << QStringList{"0  0", "0 2 0", "end"}
+            << QStringList{submitted};
+        QTest::newRow("two saves, the later answered first")
+            << QStringList{"save:1:3:ok:250", "save:2:4:ok:50"} << false << "ok"
+            << QStringList{"1 3 0", "2 4 0", "end"} << QStringList{saved, saved, submitted};
+        QTest::newRow("two saves, the earlier lost")
+            << QStringList{"save:1:3:lost:250", "save:2:4:ok:50"} << false << "ok"
+            << QStringList{"1 3 0", "2 4 0", "1 3 0", "end"} << QStringList{saved, submitted};
+        QTest::newRow("the time runs out during a save")
+            << QStringList{"save:1:3:ok:150"} << true << "ok" << QStringList{"1 3 0", "end"}
+            << QStringList{saved, submitted};
+        QTest::newRow("the time runs out during a lost save")
+            << QStringList{"save:1:3:lost:150"} << true << "ok" << QStringList{"1 3 0", "1 3 0", "end"}
+            << QStringList{submitted};
+    }
+    void aSubmissionWaitsForTheSavesOnTheirWay()
+    {
+        QFETCH(QStringList, onTheirWay);
+        QFETCH(bool, timeUp);
+        QFETCH(QString, resend);
+        QFETCH(QStringList, sent);
+        QFETCH(QStringList, messages);
+        ExamRun run;
+        QJsonArray answers = freshAnswers(3);
+        answers[0] = answer("2");
+        run.start(startReply(timeUp ? 1 : 90, answers));
+        run.app.service.setResponse("/api/save-answer", answerOf(resend));
+        run.app.service.setResponse("/api/end-test", okReply("Test submitted"));
+        run.app.service.setResponse("/api/test-result",
+                                    HttpResponse::json(R"({"success": true, "result": [{"id": 555}]})"));
+
+        std::vector<QCoro::Task<>> saves;
+        for (const QString& step : onTheirWay) {
+            const qsizetype before = run.app.service.requestsTo("/api/save-answer").size();
+            saves.push_back(startSave(run, step));
+            QTRY_COMPARE(run.app.service.requestsTo("/api/save-answer").size(), before + 1);
+        }
+        if (timeUp) {
+            run.app.ticks.fire(1000ms, 2); // 00:00, then the tick that submits
+        } else {
+            QCoro::Task<> submitting =
+                run.exam().submitAnswerData(testId, resultId, run.exam().timeLeftSent());
+            QCoro::waitFor(run.exam().submitAnswerData(testId, resultId, run.exam().timeLeftSent()));
+        }
+        QVERIFY(run.exam().isSubmitting());
+        QVERIFY(!run.exam().takesAnswers());
+        QTRY_VERIFY(!run.exam().isSubmitting());
+        for (QCoro::Task<>& save : saves)
+            QCoro::waitFor(std::move(save));
+
+        QCOMPARE(savesAndEnds(run), sent);
+        QCOMPARE(run.messages(), messages);
+        const bool submitted = sent.endsWith(QStringLiteral("end"));
+        QCOMPARE(run.exam().isSubmitted(), submitted);
+        QCOMPARE(run.pages().count(QStringLiteral("showScore")), submitted ? 1 : 0);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(run.exam().isUnsaved(i), !submitted && i == 1);
+        QCOMPARE(run.ticking(), 0);
+    }
+
+    // From the submission's start until its outcome the attempt takes no answer, no clear and no pause;
+    // a submission that the service refuses opens the attempt again.
+    void whileItsSubmissionIsOnItsWayTheAttemptIsSettled_data()
+    {
+        QTest::addColumn<bool>("saveOnItsWay");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("waiting for a save") << true << false;
+        QTest::newRow("the end on its way") << false << false;
+        QTest::newRow("the end on its way, then refused") << false << true;
+    }
+    void whileItsSubmissionIsOnItsWayTheAttemptIsSettled()
+    {
+        QFETCH(bool, saveOnItsWay);
+        QFETCH(bool, refused);
+        ExamRun run;
+        run.start();
+        HttpResponse end = refused ? HttpResponse::json(R"({"success": false, "message": "Try again"})")
+                                   : okReply("Test submitted");
+        end.delayMs = 150;
+        run.app.service.setResponse("/api/end-test", end);
+        run.app.service.setResponse(
+            "/api/test-result",
+            HttpResponse::json(
+                refused ? R"({"success": false, "message": "The test has not been submitted yet."})"
+                        : R"({"success": true, "result": [{"id": 555}]})"));
+        run.app.service.setResponse("/api/pause-test", okReply("Test paused"));
+        run.app.service.setResponse("/api/save-answer", answerOf("ok", 150));
+        std::optional<QCoro::Task<>> saving;
+        if (saveOnItsWay)
+            saving = run.exam().saveAnswerData(testId, 900, 0, resultId, 0, "", 0, 90);
+        QCoro::Task<> submitting = run.exam().submitAnswerData(testId, resultId, 90);
+        if (!saveOnItsWay)
+            QTRY_COMPARE(run.app.service.requestsTo("/api/end-test").size(), 1);
+
+        StartTestProveder& exam = run.exam();
+        exam.setAnswerId(1, "4");
+        QCoro::waitFor(exam.saveAnswerData(testId, 901, 1, resultId, 0, "4", 0, 90));
+        QCoro::waitFor(exam.saveAnswerData(testId, 901, 1, resultId, 0, "4", 1, 90));
+        QCoro::waitFor(exam.saveAnswerData(testId, 901, 1, resultId, 0, "", 0, 90));
+        QCoro::waitFor(exam.clearResponseAtOnce(testId, 901, 1, resultId, 0, 90));
+        QCoro::waitFor(exam.pauseTest(testId, resultId));
+        QCOMPARE(exam.answers().at(1).answerId, QStringLiteral("0"));
+        QCoro::waitFor(std::move(submitting));
+        if (saving)
+            QCoro::waitFor(std::move(*saving));
+
+        QCOMPARE(savesAndEnds(run), (saveOnItsWay ? QStringList{"0  0", "end"} : QStringList{"end"}));
+        QVERIFY(run.app.service.requestsTo("/api/pause-test").isEmpty());
+        QCOMPARE(run.pages().contains(QStringLiteral("goHome")), false);
+        QCOMPARE(exam.isSubmitted(), !refused);
+        QCOMPARE(exam.takesAnswers(), refused);
+        QCOMPARE(run.messages().last(),
+                 refused ? QStringLiteral("Try again") : QStringLiteral("Test submitted"));
+        if (!refused)
+            return;
+        exam.setAnswerId(1, "4");
+        QCoro::waitFor(exam.saveAnswerData(testId, 901, 1, resultId, 0, "4", 0, 90));
+        QCOMPARE(savesAndEnds(run), (QStringList{"end", "1 4 0"}));
+        QCOMPARE(exam.answered(), 1);
+    }
+
+    // The end of the session stops a submission that waits for a save: nothing is sent or shown, and a
+    // save of the ended session still on its way does not hold the next attempt's submission.
+    void theEndOfTheSessionStopsAWaitingSubmission()
+    {
+        ExamRun run;
+        run.start();
+        run.app.service.setResponse("/api/end-test", okReply("Test submitted"));
+        run.app.service.setResponse("/api/test-result",
+                                    HttpResponse::json(R"({"success": true, "result": [{"id": 555}]})"));
+        run.app.service.setResponse("/api/save-answer", answerOf("ok", 800));
+        QCoro::Task<> saving = run.exam().saveAnswerData(testId, 900, 0, resultId, 0, "2", 0, 90);
+        QTRY_COMPARE(run.app.service.requestsTo("/api/save-answer").size(), 1);
+        QCoro::Task<> submitting = run.exam().submitAnswerData(testId, resultId, 90);
+        run.exam().dropStudentData();
+        QCoro::waitFor(std::move(submitting));
+        QVERIFY(!saving.isReady()); // the submission stopped without waiting for the save
+        QVERIFY(!run.exam().isSubmitting());
+        QVERIFY(run.app.service.requestsTo("/api/end-test").isEmpty());
+
+        run.start();
+        QCoro::waitFor(run.exam().submitAnswerData(testId, resultId, 90));
+        QVERIFY(!saving.isReady()); // nor does the next attempt's submission wait for it
+        QCoro::waitFor(std::move(saving));
+        QCOMPARE(savesAndEnds(run), (QStringList{"0 2 0", "end"}));
+        QCOMPARE(run.messages(), QStringList{"Test submitted"});
+        QCOMPARE(run.pages(), (QStringList{"showExam", "showExam", "showScore"}));
+    }
+
+    // A holder that goes away while its submission waits for a save is never touched again.
+    void aHolderThatGoesAwayWhileItsSubmissionWaits()
+    {
+        ExamRun run;
+        auto exam = std::make_unique<StartTestProveder>();
+        run.app.service.setResponse("/api/start-test", HttpResponse::json(startReply()));
+        QCoro::waitFor(exam->loadStartTestData(testId));
+        QVERIFY(exam->isCountdownRunning());
+        run.app.service.setResponse("/api/save-answer", answerOf("ok", 100));
+        run.app.service.setResponse("/api/end-test", okReply("Test submitted"));
+        static_cast<void>(exam->saveAnswerData(testId, 900, 0, resultId, 0, "2", 0, 90));
+        static_cast<void>(exam->submitAnswerData(testId, resultId, 90));
+        exam.reset();
+        QTest::qWait(200); // the save's reply is due meanwhile
+        QCOMPARE(run.app.service.requestsTo("/api/save-answer").size(), 1);
+        QVERIFY(run.app.service.requestsTo("/api/end-test").isEmpty());
+        QVERIFY(run.messages().isEmpty());
     }
 
     void countdownSubmitsOnceAtZero()

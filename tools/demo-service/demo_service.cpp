@@ -91,7 +91,36 @@ void DemoService::addSampleRoutes()
     addLectureRoutes(*this, m_dataDir);
 }
 
-void DemoService::handle(const HttpRequest& request, const HttpServer::Respond& respond) const
+void DemoService::holdNext(const QString& path)
+{
+    m_toHold << path;
+}
+
+void DemoService::releaseHeld(bool take)
+{
+    const std::vector<Held> held = std::exchange(m_held, {});
+    for (const Held& request : held) {
+        if (take) {
+            answer(request.request, request.respond);
+            continue;
+        }
+        HttpResponse lost;
+        lost.drop = true;
+        logRequest(request.request, 0);
+        request.respond(lost);
+    }
+}
+
+void DemoService::handle(const HttpRequest& request, const HttpServer::Respond& respond)
+{
+    if (m_toHold.removeOne(request.path)) {
+        m_held.push_back({request, respond});
+        return;
+    }
+    answer(request, respond);
+}
+
+void DemoService::answer(const HttpRequest& request, const HttpServer::Respond& respond) const
 {
     const Entry* entry = find(request);
     HttpResponse response = entry ? entry->route(request) : notFound();

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QObject>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
@@ -27,6 +28,13 @@ public:
 
     static HttpResponse notFound();
 
+    // For the tests: the next request to path (for example "/api/save-answer") is held, neither taken
+    // nor answered, until releaseHeld(). The service then takes each held request and answers it, or,
+    // when take is false, resets its connection without taking it, as a request lost on its way.
+    void holdNext(const QString& path);
+    int heldCount() const { return int(m_held.size()); }
+    void releaseHeld(bool take);
+
 private:
     struct Entry {
         QByteArray method;
@@ -35,8 +43,14 @@ private:
         Route route;
     };
 
+    struct Held {
+        HttpRequest request;
+        HttpServer::Respond respond;
+    };
+
     void addSampleRoutes();
-    void handle(const HttpRequest& request, const HttpServer::Respond& respond) const;
+    void handle(const HttpRequest& request, const HttpServer::Respond& respond);
+    void answer(const HttpRequest& request, const HttpServer::Respond& respond) const;
     const Entry* find(const HttpRequest& request) const;
 
     HttpResponse dataFile(const QString& name) const;
@@ -49,4 +63,6 @@ private:
     HttpServer m_server;
     QDir m_dataDir;
     std::vector<Entry> m_routes;
+    QStringList m_toHold;
+    std::vector<Held> m_held;
 };

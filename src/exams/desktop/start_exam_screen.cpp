@@ -150,7 +150,7 @@ QWidget* StartExamScreen::buildQuestionArea()
     connect(save, &QPushButton::clicked, this, [this] {
         if (!m_holder)
             return;
-        if (const auto result = m_holder->resultId(); result && !m_holder->isEnded())
+        if (const auto result = m_holder->resultId(); result && m_holder->takesAnswers())
             log(QStringLiteral("KKKK: ") + QString::number(*result));
         exam_actions::saveCurrent(*m_holder, 0);
     });
@@ -229,6 +229,7 @@ void StartExamScreen::refresh()
     exam_parts::setTextIfChanged(m_title, exam_parts::title(holder));
     setClock(holder.getTimerText());
     showQuestion();
+    m_question->setAnswerable(holder.takesAnswers());
     exam_parts::showProgress(holder, m_palette, m_legend);
 }
 

@@ -239,6 +239,7 @@ void QuestionsPage::refresh()
                                  QStringLiteral("Questions: %1").arg(holder.questions().size()));
     setClock(holder.getTimerText());
     showQuestion();
+    m_question->setAnswerable(holder.takesAnswers());
     exam_parts::showProgress(holder, m_palette, m_legend);
 }
 
@@ -263,7 +264,7 @@ void QuestionsPage::openSubmitDialog()
 
 void QuestionsPage::openPauseDialog()
 {
-    if (!m_holder || m_holder->isEnded())
+    if (!m_holder || !m_holder->takesAnswers())
         return;
     if (!m_pauseDialog)
         m_pauseDialog = exam_parts::confirmDialog(

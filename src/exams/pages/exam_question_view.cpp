@@ -121,6 +121,7 @@ void ExamQuestionView::addField(QVBoxLayout* layout, const exam::AnswerListModel
     m_field->setInputMethodHints(Qt::ImhEmailCharactersOnly);
     m_field->setFont(theme::font(14));
     m_field->setPlainText(exam::recordedAnswer(answer));
+    m_field->setReadOnly(!m_answerable);
     m_field->setTabChangesFocus(true);
     const int line = m_field->fontMetrics().lineSpacing();
     const int frame = 2 * 6;
@@ -141,6 +142,13 @@ void ExamQuestionView::addField(QVBoxLayout* layout, const exam::AnswerListModel
     } else {
         layout->addWidget(onCard(m_field));
     }
+}
+
+void ExamQuestionView::setAnswerable(bool answerable)
+{
+    m_answerable = answerable;
+    if (m_field && m_field->isReadOnly() == answerable)
+        m_field->setReadOnly(!answerable);
 }
 
 void ExamQuestionView::showAnswer(const exam::AnswerListModel& answer)

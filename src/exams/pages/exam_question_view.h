@@ -27,6 +27,9 @@ public:
     void showAnswer(const exam::AnswerListModel& answer);
     // Empties the view (no question to show).
     void clear();
+    // The one-liner field takes typing only while the attempt takes answers, so it never shows a text
+    // that the attempt did not record.
+    void setAnswerable(bool answerable);
 
     // How often the view was built, for the tests and the benchmark.
     int builds() const { return m_builds; }
@@ -53,5 +56,6 @@ private:
     HtmlView* m_question = nullptr;
     HtmlView* m_paragraph = nullptr;
     QPlainTextEdit* m_field = nullptr;
+    bool m_answerable = true;
     int m_builds = 0;
 };

@@ -7,14 +7,14 @@ namespace exam_actions {
 
 namespace {
 
-// The ids every save sends; nothing when the attempt is over or the question is not there.
+// The ids every save sends; nothing when the attempt takes no answers or the question is not there.
 struct SaveIds {
     int testId, questionId, index, resultId;
 };
 
 std::optional<SaveIds> saveIds(const StartTestProveder& holder)
 {
-    if (holder.isEnded())
+    if (!holder.takesAnswers())
         return std::nullopt;
     const int index = holder.currentIndex();
     const auto test = holder.testId();
@@ -63,7 +63,7 @@ void jump(StartTestProveder& holder, int index)
 
 void choose(StartTestProveder& holder, int number)
 {
-    if (holder.isEnded())
+    if (!holder.takesAnswers())
         return;
     const QString answer = QString::number(number);
     holder.setAnswerId(holder.currentIndex(), answer);
@@ -72,7 +72,7 @@ void choose(StartTestProveder& holder, int number)
 
 void type(StartTestProveder& holder, const QString& text)
 {
-    if (holder.isEnded())
+    if (!holder.takesAnswers())
         return;
     holder.setAnswerId(holder.currentIndex(), text);
     log(QStringLiteral("optionId: ") + text);
@@ -91,7 +91,7 @@ void pause(StartTestProveder& holder)
 {
     const auto test = holder.testId();
     const auto result = holder.resultId();
-    if (holder.isEnded() || !test || !result)
+    if (!holder.takesAnswers() || !test || !result)
         return;
     holder.pauseTest(*test, *result);
 }

@@ -4,7 +4,8 @@ class QString;
 class StartTestProveder;
 
 // What the controls of both exam pages do with the exam holder. An attempt that has ended (submitted,
-// or out of time) takes nothing more: every call below then sends and changes nothing.
+// or out of time) takes nothing more: every call below then sends and changes nothing. While a
+// submission is on its way the attempt is settled too: the answer controls and the pause do nothing.
 namespace exam_actions {
 
 // "Save & Next" (bookmark 0) and "Mark for Review & Next" (bookmark 1): the recorded answer is saved.
