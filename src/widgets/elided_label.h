@@ -1,27 +1,11 @@
 #pragma once
 
-#include <QLabel>
+#include "wrapping_label.h"
 
-// One line of plain text that asks for no more width than it is given: what does not fit is cut with an
-// ellipsis when painted, while text() (and so the accessible name) keeps the whole text. Markup in the
-// text is shown as typed.
-class ElidedLabel : public QLabel {
+// Plain text cut with an ellipsis where it does not fit: on one line unless given a larger line limit,
+// and never asking for more width than the ellipsis (see WrappingLabel).
+class ElidedLabel : public WrappingLabel {
     Q_OBJECT
 public:
     explicit ElidedLabel(const QString& text = {}, QWidget* parent = nullptr);
-
-    // The text as painted at the label's present width.
-    QString shownText() const;
-    bool isElided() const { return shownText() != oneLine(); }
-
-    // As narrow as the ellipsis; the text's own width stays the preferred one.
-    QSize minimumSizeHint() const override;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    // The text with its line breaks turned into blanks, as one line shows it.
-    QString oneLine() const;
-    QRect textRect() const;
 };

@@ -1,6 +1,7 @@
 #include "labels.h"
 
 #include "icons.h"
+#include "wrapping_label.h"
 
 #include <QLabel>
 #include <QPalette>
@@ -16,6 +17,11 @@ QLabel* Labels::make(const QString& text, const QFont& font, QWidget* parent)
 QLabel* Labels::make(const QString& text, const QFont& font, const QColor& colour, QWidget* parent)
 {
     return style(new QLabel(text, parent), font, colour);
+}
+
+QLabel* Labels::wrapped(const QString& text, const QFont& font, const QColor& colour, QWidget* parent)
+{
+    return style(new WrappingLabel(text, parent), font, colour);
 }
 
 QLabel* Labels::style(QLabel* label, const QFont& font, const QColor& colour)

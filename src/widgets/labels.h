@@ -15,6 +15,10 @@ public:
     // A new label in the font and the text colour.
     static QLabel* make(const QString& text, const QFont& font, const QColor& colour,
                         QWidget* parent = nullptr);
+    // A new label in the font and the text colour whose lines break where the width ends, inside a word
+    // that is longer than a line too (see WrappingLabel): the way pages show a text that may wrap.
+    static QLabel* wrapped(const QString& text, const QFont& font, const QColor& colour,
+                           QWidget* parent = nullptr);
     // Gives a label made elsewhere (an elided or fitting one) plain text, the font and the text colour.
     static QLabel* style(QLabel* label, const QFont& font, const QColor& colour);
     // A label of the icon's size showing it in the colour (see Icons).

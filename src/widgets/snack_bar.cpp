@@ -26,11 +26,9 @@ SnackBar* SnackBar::showOn(QWidget* page, const QString& text, const QColor& bac
 }
 
 SnackBar::SnackBar(QWidget* page, const QString& text, const QColor& background)
-    : QLabel(text, page)
+    : WrappingLabel(text, page)
 {
-    setWordWrap(true);
     setMargin(padding);
-    setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     QFont textFont = font();
@@ -68,7 +66,7 @@ bool SnackBar::eventFilter(QObject* watched, QEvent* event)
             QMetaObject::invokeMethod(this, &QWidget::raise, Qt::QueuedConnection);
         }
     }
-    return QLabel::eventFilter(watched, event);
+    return WrappingLabel::eventFilter(watched, event);
 }
 
 void SnackBar::place()

@@ -1,13 +1,14 @@
 #pragma once
 
+#include "wrapping_label.h"
+
 #include <QColor>
-#include <QLabel>
 #include <QTimer>
 
 // The transient message at the bottom of the window: black text on the given background, no action. It
 // stands over the navigation stack (its host), above every page pushed meanwhile, follows the host's
 // width and goes by itself after a few seconds.
-class SnackBar : public QLabel {
+class SnackBar : public WrappingLabel {
     Q_OBJECT
 public:
     static constexpr int displayMs = 4000;

@@ -11,6 +11,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
+#include <QTest>
 
 // A client with the course, order and blog holders and pages registered, its window at a given size. A
 // pane page stands in a page of its own, as it stands in the layout's content pane.
@@ -90,6 +92,21 @@ inline QJsonObject order(int id, std::optional<QJsonObject> course = std::nullop
     if (course)
         order.insert("course", *course);
     return order;
+}
+
+// The page keeps the phone's width, and its label of that name, showing the text, stands inside it
+// with all its lines (at least two).
+inline void wrapsOnThePhone(QWidget* page, const QString& label, const QString& text, int width)
+{
+    QVERIFY2(page->minimumSizeHint().width() <= width,
+             qPrintable(QString::number(page->minimumSizeHint().width())));
+    QCOMPARE(page->width(), width);
+    auto* shown = page->findChild<QLabel*>(label);
+    QVERIFY2(shown, qPrintable(label));
+    QCOMPARE(shown->text(), text);
+    QVERIFY(shown->mapTo(page, QPoint(shown->width(), 0)).x() <= width);
+    QVERIFY(shown->height() >= shown->heightForWidth(shown->width()));
+    QVERIFY(shown->height() >= 2 * shown->fontMetrics().height());
 }
 
 } // namespace fixtures

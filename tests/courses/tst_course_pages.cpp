@@ -243,6 +243,19 @@ private slots:
         QVERIFY(card->textColumn().bottom() > card->nameBox().bottom());
     }
 
+    // A course name of one word longer than the phone's width breaks inside the word: the page keeps
+    // the screen's width and the name all its lines.
+    void aLongWordInTheNameStaysOnThePhone()
+    {
+        const QSize window(360, 640);
+        CoursePagesRun run(window, QStringLiteral("Android"));
+        const QString name = QStringLiteral("PercentagesRatiosAndProportionsFromFirstPrinciplesForTheExams");
+        auto* page = run.openPage<CourseDetails>(courses::pages::CourseDetails, args(course(5, name)));
+        QVERIFY(page);
+        PageDriver::settle();
+        wrapsOnThePhone(page, QStringLiteral("courseName"), name, window.width());
+    }
+
     void enrollNowOpensTheCoursePage_data()
     {
         QTest::addColumn<bool>("phone");

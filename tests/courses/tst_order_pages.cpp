@@ -135,6 +135,22 @@ private slots:
         }
     }
 
+    // An address holding a word longer than the phone's width breaks inside the word: the page keeps
+    // the screen's width and the address line all its lines.
+    void aLongWordInTheAddressStaysOnThePhone()
+    {
+        const QSize window(360, 640);
+        CoursePagesRun run(window, QStringLiteral("Android"));
+        QJsonObject order = fixtures::order(1001, orderCourse("Banking"));
+        order.insert("landmark", "BehindTheOldMillAndTheRivertonBusStationOppositeTheGreenPark");
+        Page* page = run.openPage<Page>(pageName(true), args(order));
+        QVERIFY(page);
+        PageDriver::settle();
+        wrapsOnThePhone(page, QStringLiteral("addressLine"),
+                        CourseTexts::phoneAddressLine(courses::MyOrdersCoursesModel::fromJson(order)),
+                        window.width());
+    }
+
     void anOrderWithoutCourseOrDateStillOpens_data()
     {
         QTest::addColumn<bool>("phone");

@@ -7,6 +7,7 @@
 #include "app/app_pages.h"
 #include "app/holder_table.h"
 #include "core/session_store.h"
+#include "lectures/pages/subject_tile.h"
 #include "platform/app_exit.h"
 #include "shell/home_screen_provider.h"
 #include "shell/menus_proveder.h"
@@ -28,6 +29,7 @@
 #include "widgets/elided_label.h"
 #include "widgets/overlay.h"
 #include "widgets/pane_table.h"
+#include "widgets/wrapping_label.h"
 
 #include <QCoroTask>
 #include <QJsonArray>
@@ -233,6 +235,23 @@ void walk(HomeRun& run, const QString& step)
     QVERIFY2(longtexts::tapShown(run.app.navigator, step.mid(4)), qPrintable(step));
 }
 
+// How a long text may show: whole, cut with an ellipsis, or either (one line that may have room).
+enum class Shown { Whole, Cut, Either };
+
+// The whole text of a label, or of a widget that paints its text, and the part of it that is painted.
+std::pair<QString, QString> wholeAndPainted(QWidget* widget)
+{
+    if (auto* label = qobject_cast<WrappingLabel*>(widget))
+        return {label->text(), label->shownText()};
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        return {label->text(), label->text()};
+    if (auto* tile = qobject_cast<SubjectTile*>(widget))
+        return {tile->name(), tile->shownName()};
+    if (auto* row = qobject_cast<DashboardLectureRow*>(widget))
+        return {row->title(), row->shownTitle()};
+    return {};
+}
+
 // Nothing of the page reaches past the window's right edge and no text is cut off: the page asks for
 // no more than the width, keeps the width, every text and control stands inside it, no scrolled column
 // is wider than its view, and every wrapped text has the height of all its lines.
@@ -262,6 +281,8 @@ void fitsTheScreen(QWidget* page, int width)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Shown)
 
 class TestHome : public QObject {
     Q_OBJECT
@@ -502,56 +523,73 @@ private slots:
 
     // Pages reached by taps at the smallest phone size, each with a long name or title: nothing grows
     // wider than the screen, and the long text is all there, cut with an ellipsis where it is on one
-    // line (markup in it shown as typed).
+    // line or beyond the lines it is given, whole where it wraps (a word longer than a line broken
+    // inside it), markup in it shown as typed.
     void longTextsStayInsideTheScreen_data()
     {
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QString>("waitFor"); // a widget of the page that shows its list has arrived
-        QTest::addColumn<QString>("label");
-        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("label");   // the object name of the label (or painted text) showing...
+        QTest::addColumn<QString>("text");    // ...this text
+        QTest::addColumn<Shown>("shown");
 
         QTest::newRow("home greeting")
             << QStringList{} << "greeting"
-            << "greeting" << QStringLiteral("Hi ") + longtexts::name + QStringLiteral(" !");
+            << "greeting" << QStringLiteral("Hi ") + longtexts::name + QStringLiteral(" !") << Shown::Either;
         QTest::newRow("drawer name") << QStringList{"drawer"} << "drawerName"
-                                     << "drawerName" << longtexts::name;
+                                     << "drawerName" << longtexts::name << Shown::Either;
         QTest::newRow("drawer e-mail") << QStringList{"drawer"} << "drawerEmail"
-                                       << "drawerEmail" << longtexts::email;
+                                       << "drawerEmail" << longtexts::email << Shown::Either;
         QTest::newRow("instruction page") << QStringList{"Test", "top:entry3", "top:testAction"} << "title"
-                                          << "title" << longtexts::test;
+                                          << "title" << longtexts::test << Shown::Either;
         const QStringList exam{"Test", "top:entry3", "top:testAction", "top:startTestButton"};
         QTest::newRow("exam page") << exam << "questionView"
-                                   << "examTitle" << longtexts::test;
+                                   << "examTitle" << longtexts::test << Shown::Either;
         QTest::newRow("exam drawer") << exam + QStringList{"top:drawerButton"} << "submitTestButton"
-                                     << "drawerTitle" << longtexts::test;
+                                     << "drawerTitle" << longtexts::test << Shown::Either;
         const QStringList score =
             exam + QStringList{"top:drawerButton", "top:submitTestButton", "top:dialogButton1"};
         QTest::newRow("score page") << score << "viewSolution"
-                                    << "title" << longtexts::test;
+                                    << "title" << longtexts::test << Shown::Either;
         QTest::newRow("analysis notice") << score + QStringList{"top:viewSolution"} << "backToHome"
                                          << "title"
-                                         << "Analyze";
+                                         << "Analyze" << Shown::Either;
         QTest::newRow("series page") << QStringList{"drawer:Practice Test", "drawer:Area Mocks"}
                                      << "seriesCard"
-                                     << "seriesTitle" << longtexts::series;
+                                     << "seriesTitle" << longtexts::series << Shown::Either;
         QTest::newRow("test list of a series")
             << QStringList{"drawer:Practice Test", "drawer:Area Mocks", "top:seriesCard"} << "testCard"
-            << "title" << longtexts::series;
+            << "title" << longtexts::series << Shown::Either;
         QTest::newRow("course catalogue") << QStringList{"Courses"} << "courseCard"
                                           << "title"
-                                          << " Courses";
+                                          << " Courses" << Shown::Either;
         QTest::newRow("course details") << QStringList{"Courses", "top:courseCard"} << "courseName"
-                                        << "title" << longtexts::course;
+                                        << "title" << longtexts::course << Shown::Either;
         QTest::newRow("order details")
             << QStringList{"drawer:My Courses", "top:viewDetails"} << "orderCourseCard"
             << "title"
-            << "Order # 1001";
+            << "Order # 1001" << Shown::Either;
         QTest::newRow("blog article") << QStringList{"drawer:Blogs", "top:feedPage"} << "blogTitle"
-                                      << "title" << longtexts::article;
+                                      << "title" << longtexts::article << Shown::Either;
         QTest::newRow("lecture player")
             << QStringList{"Learn", "top:recordedTab", "top:subjectTile", "top:lectureButton"} << "lectureRow"
-            << "playlistTitle" << longtexts::lecture;
+            << "playlistTitle" << longtexts::lecture << Shown::Either;
+
+        QTest::newRow("home lecture row") << QStringList{} << "dashboardLectureRow"
+                                          << "dashboardLectureRow" << longtexts::word << Shown::Cut;
+        QTest::newRow("upcoming lectures") << QStringList{"Learn"} << "lectureRow"
+                                           << "lectureTitle" << longtexts::word << Shown::Whole;
+        QTest::newRow("subject tile") << QStringList{"Learn", "top:recordedTab"} << "subjectTile"
+                                      << "subjectTile" << longtexts::subject << Shown::Cut;
+        const QStringList recorded{"Learn", "top:recordedTab", "top:subjectTile"};
+        QTest::newRow("recorded lectures") << recorded << "lectureRow"
+                                           << "lectureTitle" << longtexts::word << Shown::Whole;
+        QTest::newRow("lecture player's list") << recorded + QStringList{"top:lectureButton"} << "lectureRow"
+                                               << "lectureTitle" << longtexts::word << Shown::Whole;
+        QTest::newRow("test card") << QStringList{"Test", "top:entry3"} << "testCard"
+                                   << "testTitle" << longtexts::test << Shown::Cut;
     }
+
     void longTextsStayInsideTheScreen()
     {
         const QSize screen(360, 640);
@@ -559,7 +597,8 @@ private slots:
         session().userName = longtexts::name;
         session().userEmail = longtexts::email;
         longtexts::serve(run.app.service);
-        run.load(with(record(), "courses", QJsonArray{longtexts::courseRecord(7)}));
+        run.load(with(with(record(), "courses", QJsonArray{longtexts::courseRecord(7)}), "lectures",
+                      QJsonArray{longtexts::wordLecture(6)}));
         run.open();
         QVERIFY(run.content());
 
@@ -591,17 +630,20 @@ private slots:
         fitsTheScreen(page, screen.width());
         QFETCH(QString, label);
         QFETCH(QString, text);
-        auto* shown = page->findChild<QLabel*>(label);
-        QVERIFY2(shown, qPrintable(label));
-        QCOMPARE(shown->text(), text);
-        // A one-line text shows its beginning as typed, then the ellipsis where it is cut.
-        if (auto* line = qobject_cast<ElidedLabel*>(shown)) {
-            const QString painted = line->shownText();
-            QVERIFY2(painted == text ||
-                         (painted.endsWith(QChar(0x2026)) && text.startsWith(painted.chopped(1))),
-                     qPrintable(painted));
+        QFETCH(Shown, shown);
+        const QList<QWidget*> named = page->findChildren<QWidget*>(label);
+        const auto showing = std::find_if(named.begin(), named.end(), [&text](QWidget* widget) {
+            return widget->isVisible() && wholeAndPainted(widget).first == text;
+        });
+        QVERIFY2(showing != named.end(), qPrintable(label));
+        // A cut text shows its beginning as typed, then the ellipsis.
+        const QString painted = wholeAndPainted(*showing).second;
+        const bool cut = painted.endsWith(QChar(0x2026)) && text.startsWith(painted.chopped(1));
+        QVERIFY2(painted == text || cut, qPrintable(painted));
+        if (shown != Shown::Either)
+            QVERIFY2(cut == (shown == Shown::Cut), qPrintable(painted));
+        if (auto* line = qobject_cast<ElidedLabel*>(*showing); line && line->lineLimit() == 1)
             QVERIFY(line->fontMetrics().horizontalAdvance(painted) <= line->contentsRect().width());
-        }
     }
 
     void joinFollowsTheAccess_data()

@@ -222,13 +222,23 @@ private slots:
         QTRY_COMPARE(run.app.navigator.depth(), 1);
     }
 
-    // A long message wraps and its row grows, on a narrow phone as on the desktop; nothing is cut off.
+    // A long message wraps and its row grows, on a narrow phone as on the desktop; nothing is cut off,
+    // a word longer than the line broken inside it.
+    void longMessagesWrap_data()
+    {
+        QTest::addColumn<QByteArray>("word");
+        QTest::addColumn<int>("times");
+        QTest::newRow("many words") << QByteArray("lecture ") << 40;
+        QTest::newRow("one long word") << QByteArray("Percentages") << 24;
+    }
     void longMessagesWrap()
     {
+        QFETCH(QByteArray, word);
+        QFETCH(int, times);
         ScreenRun run(QStringLiteral("Android"));
         QByteArray words;
-        for (int i = 0; i < 40; ++i)
-            words += "lecture ";
+        for (int i = 0; i < times; ++i)
+            words += word;
         run.load(R"([{"message": "Short"}, {"message": ")" + words.trimmed() + R"("}])");
         NotificationScreen* page = run.open();
         run.app.navigator.resize(412, 800);

@@ -1,7 +1,8 @@
 // The phone pages at 360x640 with long texts: a 51-character student name on the home and in the
-// drawer, and long test, series, course, article and lecture titles on the pages reached by taps from
-// the home, among them the exam of the long-titled test with its drawer, its score and the analysis
-// notice. The lists come from the fixture's own service; the pictures from the demo service.
+// drawer, and long test, series, course, article, subject and lecture titles (one a 61-character word)
+// on the pages reached by taps from the home, among them the lecture lists and the player, and the
+// exam of the long-titled test with its drawer, its score and the analysis notice. The lists come from
+// the fixture's own service; the pictures from the demo service.
 #include "shots.h"
 
 #include "support/pages/long_texts.h"
@@ -12,6 +13,7 @@
 #include "shell/mobile/home_content.h"
 #include "shell/mobile/home_course_row.h"
 #include "shell/mobile/main_drawer.h"
+#include "shell/pages/dashboard_lecture_row.h"
 #include "shell/pages/menue_row.h"
 
 #include <QFile>
@@ -33,7 +35,7 @@ const Look& narrowPhone()
 }
 
 // A signed-in student of the long name on a fresh phone home, the dashboard record with a long course
-// offer, every list answered with long titles.
+// offer and a lecture of the one-word title first, every list answered with long titles.
 Home* openLongHome(ShotApp& app)
 {
     session().userName = longtexts::name;
@@ -43,6 +45,9 @@ Home* openLongHome(ShotApp& app)
         qFatal("cannot read the demo record");
     QJsonObject record = QJsonDocument::fromJson(file.readAll()).object();
     record.insert(QStringLiteral("courses"), QJsonArray{longtexts::courseRecord(7)});
+    QJsonArray lectures = record.value(QStringLiteral("lectures")).toArray();
+    lectures.prepend(longtexts::wordLecture(6));
+    record.insert(QStringLiteral("lectures"), lectures);
     longtexts::answer(app.service, "/api/index", QJsonDocument(record));
     longtexts::serve(app.service);
     session().apiBaseUrl = app.service.apiBaseUrl();
@@ -105,6 +110,12 @@ void shootLongTexts(const Shots& shots)
     Home* home = openLongHome(*app);
     wait(1500);
     shots.save(app->navigator, QStringLiteral("long-home-360x640"));
+    if (HomeContent* content = home->content(); content && !content->lectureRows().isEmpty()) {
+        home->scrollArea()->ensureWidgetVisible(content->lectureRows().first(), 0, 80);
+        wait(300);
+        shots.save(app->navigator, QStringLiteral("long-home-lectures-360x640"));
+        home->scrollArea()->verticalScrollBar()->setValue(0);
+    }
     if (HomeContent* content = home->content(); content && !content->courseRows().isEmpty()) {
         home->scrollArea()->ensureWidgetVisible(content->courseRows().first(), 0, 80);
         wait(300);
@@ -134,6 +145,9 @@ void shootLongTexts(const Shots& shots)
         {{"drawer:My Courses"}, "orders"},
         {{"drawer:My Courses", "viewDetails"}, "order-details"},
         {{"drawer:Blogs", "feedPage"}, "blog-detail"},
+        {{"Learn"}, "upcoming-lectures"},
+        {{"Learn", "recordedTab"}, "subjects"},
+        {{"Learn", "recordedTab", "subjectTile"}, "recorded-lectures"},
         {{"Learn", "recordedTab", "subjectTile", "lectureButton"}, "lecture-player"},
     };
     for (const auto& [road, name] : roads)

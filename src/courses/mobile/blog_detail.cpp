@@ -48,10 +48,9 @@ QWidget* BlogDetail::buildBody()
     column->setSpacing(0);
     m_picture = new BlogPicture(CourseTexts::mediaUrl(m_args.blogImage), body);
     column->addWidget(m_picture);
-    QLabel* title = Labels::make(m_args.blogTitle.value_or(QString()), theme::font(22, QFont::Bold),
-                                 theme::strongText(), body);
+    QLabel* title = Labels::wrapped(m_args.blogTitle.value_or(QString()), theme::font(22, QFont::Bold),
+                                    theme::strongText(), body);
     title->setObjectName(QStringLiteral("blogTitle"));
-    title->setWordWrap(true);
     title->setContentsMargins(10, 10, 10, 10);
     column->addWidget(title);
     QLabel* status =
@@ -71,9 +70,8 @@ QWidget* BlogDetail::buildBody()
     dateRow->addWidget(date, 1);
     column->addLayout(dateRow);
     QLabel* text =
-        Labels::make(m_args.blogDiscription.value_or(QString()), theme::font(16), theme::text(), body);
+        Labels::wrapped(m_args.blogDiscription.value_or(QString()), theme::font(16), theme::text(), body);
     text->setObjectName(QStringLiteral("blogText"));
-    text->setWordWrap(true);
     text->setContentsMargins(10, 10, 10, 10);
     column->addWidget(text);
     m_footGap = new QWidget(body);

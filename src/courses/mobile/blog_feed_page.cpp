@@ -25,10 +25,9 @@ BlogFeedPage::BlogFeedPage(const courses::BlogListModel& blog, int screenHeight,
     m_picture->setPictureHeight(int(screenHeight * 0.4));
     column->addWidget(m_picture);
 
-    m_title = Labels::make(blog.blogTitle.value_or(QString()), theme::font(22, QFont::Bold),
-                           theme::strongText(), this);
+    m_title = Labels::wrapped(blog.blogTitle.value_or(QString()), theme::font(22, QFont::Bold),
+                              theme::strongText(), this);
     m_title->setObjectName(QStringLiteral("blogTitle"));
-    m_title->setWordWrap(true);
     m_title->setContentsMargins(10, 10, 10, 10);
     column->addWidget(m_title);
 
@@ -46,9 +45,8 @@ BlogFeedPage::BlogFeedPage(const courses::BlogListModel& blog, int screenHeight,
     column->addLayout(dateRow);
 
     m_description =
-        Labels::make(blog.blogDiscription.value_or(QString()), theme::font(16), theme::text(), this);
+        Labels::wrapped(blog.blogDiscription.value_or(QString()), theme::font(16), theme::text(), this);
     m_description->setObjectName(QStringLiteral("blogText"));
-    m_description->setWordWrap(true);
     m_description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_description->setContentsMargins(10, 10, 10, 10);
     m_description->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);

@@ -105,10 +105,9 @@ QWidget* CourseDetails::buildBody()
     auto* textColumn = new QVBoxLayout(texts);
     textColumn->setContentsMargins(8, 0, 8, 0);
     textColumn->setSpacing(0);
-    QLabel* name = Labels::make(m_course.courseName.value_or(QString()), theme::font(20, QFont::Bold),
-                                theme::brand(), texts);
+    QLabel* name = Labels::wrapped(m_course.courseName.value_or(QString()), theme::font(20, QFont::Bold),
+                                   theme::brand(), texts);
     name->setObjectName(QStringLiteral("courseName"));
-    name->setWordWrap(true);
     textColumn->addWidget(name);
     CoursePageParts::gap(textColumn, 5);
     QLabel* price = Labels::make(CourseTexts::money(m_course.fullPrice), theme::font(18, QFont::Bold),

@@ -57,9 +57,8 @@ QWidget* OrderDetails::buildBody()
     column->addWidget(OrderParts::numberAndDate(m_order, body));
     column->addWidget(OrderParts::caption(QStringLiteral("Address"), body));
     column->addSpacing(5);
-    m_address = Labels::make(CourseTexts::phoneAddressLine(m_order), theme::font(16), theme::text(), body);
+    m_address = Labels::wrapped(CourseTexts::phoneAddressLine(m_order), theme::font(16), theme::text(), body);
     m_address->setObjectName(QStringLiteral("addressLine"));
-    m_address->setWordWrap(true);
     column->addWidget(m_address);
     OrderParts::addPaymentMethod(column, m_order);
     if (m_order.course) {

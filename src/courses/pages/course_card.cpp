@@ -7,31 +7,14 @@
 #include "widgets/remote_image.h"
 #include "widgets/text_button.h"
 #include "widgets/theme.h"
+#include "widgets/wrapped_text.h"
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTextLayout>
-#include <QtMath>
 
 namespace {
 
 constexpr int arrowSize = 20;
-
-// The lines of the text in the bold line font at the width; the layout's height is what they take.
-void layOutLines(QTextLayout& layout, int width)
-{
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    qreal y = 0;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(qMax(1, width));
-        line.setPosition({0, y});
-        y += line.height();
-    }
-    layout.endLayout();
-}
 
 } // namespace
 
@@ -75,17 +58,13 @@ void CourseCard::paintLine(QPainter& painter, const QRect& rect, const QString& 
 
 int CourseCard::wrappedHeight(const QString& text, int width)
 {
-    QTextLayout layout(text, lineFont());
-    layOutLines(layout, width);
-    return qMax(QFontMetrics(lineFont()).height(), qCeil(layout.boundingRect().height()));
+    return qMax(QFontMetrics(lineFont()).height(), WrappedText(text, lineFont(), width).height());
 }
 
 void CourseCard::paintWrapped(QPainter& painter, const QRect& rect, const QString& text)
 {
-    QTextLayout layout(text, lineFont());
-    layOutLines(layout, rect.width());
     painter.setPen(theme::text());
-    layout.draw(&painter, rect.topLeft());
+    WrappedText(text, lineFont(), rect.width()).paint(painter, rect, Qt::AlignLeft | Qt::AlignTop);
 }
 
 int CourseCard::subtitleHeight(const HtmlView* subtitle, int width)

@@ -6,6 +6,7 @@
 #include "widgets/card_frame.h"
 #include "widgets/labels.h"
 #include "widgets/theme.h"
+#include "widgets/wrapping_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -32,10 +33,8 @@ SeriesCard::SeriesCard(const catalogue::TestSeriesModel& series, Look look, QWid
     // As high as its lines: a long title wraps and makes the card taller.
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 
-    auto* title = new QLabel(series.title.value_or(QString()), this);
+    auto* title = new WrappingLabel(series.title.value_or(QString()), this);
     title->setObjectName(QStringLiteral("seriesTitle"));
-    title->setTextFormat(Qt::PlainText);
-    title->setWordWrap(true);
     title->setFont(theme::font(16, QFont::Bold));
 
     auto* count = greyLabel(countText(series.totalTests, look), this);

@@ -6,6 +6,7 @@
 
 #include "widgets/card_frame.h"
 #include "widgets/elevated_button_widget.h"
+#include "widgets/elided_label.h"
 #include "widgets/fitting_label.h"
 #include "widgets/labels.h"
 #include "widgets/theme.h"
@@ -23,13 +24,12 @@ TestCard::TestCard(const catalogue::Mocks& mock, catalogue::CardAction action, L
 {
     setObjectName(QStringLiteral("testCard"));
 
-    auto* title = new QLabel(mock.mockTitle.value_or(QStringLiteral("null")), this);
+    auto* title = new ElidedLabel(mock.mockTitle.value_or(QStringLiteral("null")), this);
     title->setObjectName(QStringLiteral("testTitle"));
-    title->setTextFormat(Qt::PlainText);
     title->setFont(theme::font(16, QFont::Bold));
-    // A long title wraps when the card is squeezed, rather than being cut off, and the card grows to
-    // the lines it takes.
-    title->setWordWrap(true);
+    // A long title wraps when the card is squeezed, and the card grows to the lines it takes; a title
+    // longer than two lines ends the second with an ellipsis.
+    title->setLineLimit(2);
     QSizePolicy squeezable(QSizePolicy::Ignored, QSizePolicy::Preferred);
     squeezable.setHeightForWidth(true);
     title->setSizePolicy(squeezable);

@@ -6,6 +6,7 @@
 #include "widgets/icons.h"
 #include "widgets/labels.h"
 #include "widgets/theme.h"
+#include "widgets/wrapping_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -26,7 +27,7 @@ LectureRow::LectureRow(const QString& title, const QString& when, const QString&
                        std::function<void()> onTap, Look look, QWidget* parent)
     : QWidget(parent)
     , m_look(look)
-    , m_title(new QLabel(title, this))
+    , m_title(new WrappingLabel(title, this))
     , m_when(new QLabel(when, this))
     , m_button(new ElevatedButtonWidget(button, std::move(onTap), this))
 {
@@ -34,9 +35,7 @@ LectureRow::LectureRow(const QString& title, const QString& when, const QString&
     m_title->setObjectName(QStringLiteral("lectureTitle"));
     m_when->setObjectName(QStringLiteral("lectureWhen"));
     m_button->setObjectName(QStringLiteral("lectureButton"));
-    m_title->setTextFormat(Qt::PlainText);
     m_when->setTextFormat(Qt::PlainText);
-    m_title->setWordWrap(true);
     m_title->setFont(theme::font(16, QFont::Bold));
     Labels::style(m_when, theme::font(14), look == Look::Phone ? theme::grey() : theme::darkGrey());
 

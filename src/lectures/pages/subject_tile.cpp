@@ -3,6 +3,7 @@
 #include "widgets/card_frame.h"
 #include "widgets/icons.h"
 #include "widgets/theme.h"
+#include "widgets/wrapped_text.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -40,15 +41,43 @@ void SubjectTile::paintEvent(QPaintEvent*)
     const QRectF box = QRectF(rect()).adjusted(s, s, -s, -s);
     CardFrame::paint(painter, box, theme::radius::tile, 2);
 
-    const QRect inner = box.toRect().adjusted(inset, 0, -inset, 0);
+    const QRect inner = innerRect();
     const QRect pictureRect(inner.left(), inner.center().y() - pictureSize / 2, pictureSize, pictureSize);
     painter.drawPixmap(pictureRect, QPixmap(QString::fromLatin1(picture)));
     const QPixmap arrow = Icons::pixmap(QStringLiteral("arrow_back"), arrowSize, theme::text())
                               .transformed(QTransform().scale(-1, 1));
     painter.drawPixmap(inner.right() - arrowSize, inner.center().y() - arrowSize / 2, arrow);
-    const QRect textRect(pictureRect.right() + 16, inner.top(),
-                         inner.right() - arrowSize - pictureRect.right() - 28, inner.height());
-    painter.setFont(theme::font(16, QFont::DemiBold));
     painter.setPen(theme::text());
-    painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, m_name);
+    shownLines().paint(painter, nameRect(), Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+QRect SubjectTile::innerRect() const
+{
+    const int s = CardFrame::shadowSpace;
+    return rect().adjusted(s + inset, s, -s - inset, -s);
+}
+
+QRect SubjectTile::nameRect() const
+{
+    const QRect inner = innerRect();
+    const int pictureRight = inner.left() + pictureSize - 1;
+    return {pictureRight + 16, inner.top(), inner.right() - arrowSize - pictureRight - 28, inner.height()};
+}
+
+// The name in as many lines as the tile holds, the last ending with an ellipsis when it needs more.
+WrappedText SubjectTile::shownLines() const
+{
+    const QRect room = nameRect();
+    return WrappedText(m_name, nameFont(), room.width(), WrappedText::linesIn(nameFont(), room.height()));
+}
+
+QString SubjectTile::shownName() const
+{
+    return shownLines().shown();
+}
+
+const QFont& SubjectTile::nameFont()
+{
+    static const QFont font = theme::font(16, QFont::DemiBold);
+    return font;
 }

@@ -2,6 +2,7 @@
 
 #include "widgets/icons.h"
 #include "widgets/theme.h"
+#include "widgets/wrapped_text.h"
 
 #include <QPainter>
 
@@ -45,7 +46,7 @@ int DashboardNotificationRow::messageHeight(int textWidth) const
     const QFontMetrics metrics(messageFont());
     if (m_message.isEmpty() || textWidth <= 0)
         return metrics.height();
-    return metrics.boundingRect(QRect(0, 0, textWidth, 1 << 20), Qt::TextWordWrap, m_message).height();
+    return WrappedText(m_message, messageFont(), textWidth).height();
 }
 
 int DashboardNotificationRow::heightForWidth(int width) const
@@ -74,10 +75,10 @@ void DashboardNotificationRow::paintEvent(QPaintEvent*)
     const QPixmap bell = Icons::pixmap(QStringLiteral("notifications_none"), bellSize, theme::grey());
     painter.drawPixmap(paddingX, paddingY, bell);
 
-    painter.setFont(messageFont());
     painter.setPen(theme::text());
     const QRect messageRect(textStart, messageTop, textWidth, messageHeight(textWidth));
-    painter.drawText(messageRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, m_message);
+    WrappedText(m_message, messageFont(), textWidth)
+        .paint(painter, messageRect, Qt::AlignLeft | Qt::AlignTop);
 
     const QFontMetrics dateMetrics(dateFont());
     const QRect dateLine(textStart, messageRect.bottom() + 1 + dateGap, textWidth, dateMetrics.height());

@@ -6,6 +6,7 @@
 #include "widgets/elevated_button_widget.h"
 #include "widgets/icons.h"
 #include "widgets/theme.h"
+#include "widgets/wrapped_text.h"
 
 #include <QPainter>
 #include <QPointer>
@@ -18,6 +19,8 @@ constexpr int lineGap = 6;
 constexpr int calendarSize = 16;
 constexpr int phoneCalendarSize = 15;
 constexpr int calendarGap = 6;
+// A longer title is cut, its second line ending with an ellipsis.
+constexpr int titleLineLimit = 2;
 
 const QFont& titleFont()
 {
@@ -46,6 +49,7 @@ DashboardLectureRow::DashboardLectureRow(const shell::Lectures& lecture, std::fu
     , m_when(whenText(lecture, style == Style::Phone ? QStringLiteral("-") : QStringLiteral(" - ")))
     , m_join(new ElevatedButtonWidget(QStringLiteral("Join"), std::move(onJoin), this))
 {
+    setObjectName(QStringLiteral("dashboardLectureRow"));
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
@@ -85,12 +89,21 @@ int DashboardLectureRow::textWidth(int width) const
     return qMax(40, width - 2 * padding - buttonGap - m_join->sizeHint().width());
 }
 
+WrappedText DashboardLectureRow::titleLines(int textWidth) const
+{
+    return WrappedText(m_title, titleFont(), textWidth, titleLineLimit);
+}
+
 int DashboardLectureRow::titleHeight(int textWidth) const
 {
-    const QFontMetrics metrics(titleFont());
     if (m_title.isEmpty())
-        return metrics.height();
-    return metrics.boundingRect(QRect(0, 0, textWidth, 1 << 20), Qt::TextWordWrap, m_title).height();
+        return QFontMetrics(titleFont()).height();
+    return titleLines(textWidth).height();
+}
+
+QString DashboardLectureRow::shownTitle() const
+{
+    return titleLines(textWidth(width())).shown();
 }
 
 int DashboardLectureRow::heightForWidth(int width) const
@@ -135,9 +148,8 @@ void DashboardLectureRow::paintEvent(QPaintEvent*)
 
     const int text = textWidth(width());
     const QRect titleRect(padding, padding, text, titleHeight(text));
-    painter.setFont(titleFont());
     painter.setPen(theme::text());
-    painter.drawText(titleRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, m_title);
+    titleLines(text).paint(painter, titleRect, Qt::AlignLeft | Qt::AlignTop);
 
     const QFontMetrics metrics(whenFont());
     const QRect line(padding, titleRect.bottom() + 1 + lineGap, text, qMax(calendarSize, metrics.height()));

@@ -7,11 +7,13 @@
 #include <functional>
 
 class ElevatedButtonWidget;
+class WrappedText;
 
-// One upcoming live lecture: the title (bold, wrapped) and below it a calendar with the date and start
-// time, a "Join" button at the right. On the desktop a thin light grey border with corners of radius 2
-// frames it; on the phone it is a white card with corners of radius 5 and a light shadow, and its date
-// and time stand without blanks around the "-". The texts are painted; only the button is a widget.
+// One upcoming live lecture: the title (bold, wrapped, cut at two lines with an ellipsis) and below it a
+// calendar with the date and start time, a "Join" button at the right. On the desktop a thin light grey
+// border with corners of radius 2 frames it; on the phone it is a white card with corners of radius 5 and a
+// light shadow, and its date and time stand without blanks around the "-". The texts are painted; only the
+// button is a widget.
 class DashboardLectureRow : public QWidget {
     Q_OBJECT
 public:
@@ -34,6 +36,8 @@ public:
     Style style() const { return m_style; }
 
     const QString& title() const { return m_title; }
+    // The beginning of the title that the row shows at its present width.
+    QString shownTitle() const;
     const QString& when() const { return m_when; }
     ElevatedButtonWidget* joinButton() const { return m_join; }
 
@@ -47,6 +51,7 @@ protected:
 
 private:
     int textWidth(int width) const;
+    WrappedText titleLines(int textWidth) const;
     int titleHeight(int textWidth) const;
 
     Style m_style;

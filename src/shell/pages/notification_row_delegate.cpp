@@ -3,6 +3,7 @@
 #include "notification_list_model.h"
 
 #include "widgets/icons.h"
+#include "widgets/wrapped_text.h"
 
 #include <QAbstractItemView>
 #include <QFontMetrics>
@@ -60,9 +61,7 @@ int NotificationRowDelegate::titleHeight(const QString& title, int textWidth) co
 {
     if (textWidth <= 0)
         return QFontMetrics(m_titleFont).height();
-    return QFontMetrics(m_titleFont)
-        .boundingRect(QRect(0, 0, textWidth, 1 << 20), Qt::TextWordWrap, title)
-        .height();
+    return WrappedText(title, m_titleFont, textWidth).height();
 }
 
 void NotificationRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -106,10 +105,10 @@ void NotificationRowDelegate::paintTexts(QPainter* painter, const QRect& textAre
     const int subtitleHeight = date.isEmpty() ? 0 : subtitleMetrics.height() + dateGap;
     const int top = textArea.top() + (textArea.height() - titleTextHeight - subtitleHeight) / 2;
 
-    painter->setFont(m_titleFont);
     painter->setPen(theme::text());
     const QRect titleRect(textArea.left(), top, textArea.width(), titleTextHeight);
-    painter->drawText(titleRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, title);
+    WrappedText(title, m_titleFont, titleRect.width())
+        .paint(*painter, titleRect, Qt::AlignLeft | Qt::AlignTop);
     if (date.isEmpty())
         return;
 

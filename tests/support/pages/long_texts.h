@@ -11,8 +11,9 @@
 #include <QTest>
 
 // The long texts a student's phone must show without growing wider than the screen: a 51-character
-// name, a long e-mail address, test, series, course and article titles, and a 103-character lecture
-// title with markup in it. serve() answers the service's lists with records that carry them.
+// name, a long e-mail address, test, series, course and article titles, a 103-character lecture title
+// with markup in it, a 61-character lecture title without a blank and a long subject name. serve()
+// answers the service's lists with records that carry them.
 namespace longtexts {
 
 inline const QString name = QStringLiteral("Venkatalakshmi Subramaniam Ananthapadmanabhan Ayyar");
@@ -25,6 +26,20 @@ inline const QString article =
     QStringLiteral("How to plan the last thirty days before the banking prelims exam");
 inline const QString lecture = QStringLiteral("<b>x</b> Percentages, ratios and proportions from first "
                                               "principles: a complete walk-through for prelims");
+inline const QString word = QStringLiteral("PercentagesRatiosAndProportionsFromFirstPrinciplesForTheExams");
+inline const QString subject = QStringLiteral(
+    "Quantitative Aptitude, Data Interpretation and Data Sufficiency for Bank and Insurance Examinations");
+
+// A lecture of the one-word title, as the home record, the live and the recorded lists carry it.
+inline QJsonObject wordLecture(int id)
+{
+    return {{"id", id},
+            {"title", word},
+            {"url", "http://127.0.0.1:9/live"},
+            {"videos", "http://127.0.0.1:9/word.mp4"},
+            {"start_time", "18:30:00"},
+            {"created_at", "2026-05-10T09:30:00Z"}};
+}
 
 inline QJsonObject courseRecord(int id)
 {
@@ -80,9 +95,10 @@ inline void serveExam(FakeService& service)
                                                                        {"not_attempted", 1}}}}}));
 }
 
-// The test list, the series, the catalogue, the orders, the blog and the recorded lectures, each with
-// one record of a long title; the lecture has a video address nothing answers. The test of the list
-// can be taken (serveExam).
+// The test list, the series, the catalogue, the orders, the blog and the lectures, each with one record
+// of a long title (the recorded ones with two, the titles with markup and of one word), the subject of
+// a long name; the lectures have video addresses nothing answers. The test of the list can be taken
+// (serveExam).
 inline void serve(FakeService& service)
 {
     const QJsonObject mock{
@@ -111,9 +127,10 @@ inline void serve(FakeService& service)
                                                 {"blog_image", "blog/blog1.png"},
                                                 {"blog_discription", "Plan the weeks, then the days."},
                                                 {"created_at", "2026-05-10T09:30:00.000000Z"}}}));
-    answer(service, "/api/live_lectures", QJsonDocument(QJsonObject{{"access", 1}, {"data", QJsonArray{}}}));
+    answer(service, "/api/live_lectures",
+           QJsonDocument(QJsonObject{{"access", 1}, {"data", QJsonArray{wordLecture(6)}}}));
     answer(service, "/api/get-subjects",
-           QJsonDocument(QJsonArray{QJsonObject{{"id", 1}, {"section_name", "Quantitative Aptitude"}}}));
+           QJsonDocument(QJsonArray{QJsonObject{{"id", 1}, {"section_name", subject}}}));
     answer(service, "/api/recorded_lectures",
            QJsonDocument(
                QJsonObject{{"access", 1},
@@ -121,7 +138,8 @@ inline void serve(FakeService& service)
                                                            {"title", lecture},
                                                            {"videos", "http://127.0.0.1:9/lecture.mp4"},
                                                            {"start_time", "15:00:00"},
-                                                           {"created_at", "2026-05-10T09:30:00Z"}}}}}));
+                                                           {"created_at", "2026-05-10T09:30:00Z"}},
+                                               wordLecture(7)}}}));
     serveExam(service);
 }
 
