@@ -174,6 +174,10 @@ int run(int& argc, char** argv)
     const double progressAfter = drill.progress();
     const int ticks = int(std::lround((progressBefore - progressAfter) * 900));
     const int repaints = qapp.ring->repaints() - repaintsBefore;
+    // The pages are deleted on the way out while events still pass through notify: it stops looking at
+    // the ring and the drill here.
+    qapp.ring = nullptr;
+    qapp.drill = nullptr;
 
     using bench::number;
     const double above = (drilling - idle) * 100;

@@ -6,6 +6,7 @@
 #include "core/log.h"
 
 #include <QCoroFuture>
+#include <QPointer>
 #include <QtConcurrent>
 
 #include <vlc/vlc.h>
@@ -108,7 +109,12 @@ QCoro::Task<bool> VideoEngine::initialise()
 {
     startInitialising();
     if (!m_done) {
+        // The wait resumes on the GUI thread even when the engine went meanwhile (its destructor waited
+        // for the instance and released it): nothing of the engine is touched then.
+        const QPointer<VideoEngine> self(this);
         libvlc_instance_t* instance = co_await m_creation;
+        if (!self)
+            co_return false;
         finish(instance);
     }
     co_return m_instance != nullptr;

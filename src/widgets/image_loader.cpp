@@ -1,6 +1,7 @@
 #include "image_loader.h"
 
 #include "core/holder_registry.h"
+#include "run_on_worker.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -122,10 +123,11 @@ void ImageLoader::complete(QNetworkReply* reply, const QUrl& url)
         return;
     }
     // A picture takes milliseconds to decode: it is decoded on a worker thread, so that a list scrolled
-    // while its pictures arrive does not wait for them.
-    QtConcurrent::run([body = reply->readAll()] {
-        return QImage::fromData(body);
-    }).then(this, [this, url](const QImage& image) { finish(url, image); });
+    // while its pictures arrive does not wait for them. A loader deleted meanwhile (a test's registry torn
+    // down) takes the result's receiver with it.
+    runOnWorker(
+        this, [body = reply->readAll()] { return QImage::fromData(body); },
+        [this, url](const QImage& image) { finish(url, image); });
 }
 
 void ImageLoader::finish(const QUrl& url, const QImage& image)

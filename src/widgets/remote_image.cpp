@@ -1,10 +1,10 @@
 #include "remote_image.h"
 
 #include "image_loader.h"
+#include "run_on_worker.h"
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QtConcurrent>
 
 namespace {
 
@@ -145,11 +145,10 @@ void RemoteImage::requestScale(const QSize& box)
         return;
     m_scaling = box;
     const int id = ++m_scaleId;
-    QtConcurrent::run(&smoothlyScaled, m_image, box, m_fit).then(this, [this, id, box](const QImage& scaled) {
-        // Taken on a later turn of the event loop, also when the worker was done before the paint was.
-        QMetaObject::invokeMethod(
-            this, [this, id, box, scaled] { takeScaled(id, box, scaled); }, Qt::QueuedConnection);
-    });
+    // The worker scales its own copy; the result comes back to this widget only while it lives.
+    runOnWorker(
+        this, [image = m_image, box, fit = m_fit] { return smoothlyScaled(image, box, fit); },
+        [this, id, box](QImage scaled) { takeScaled(id, box, std::move(scaled)); });
 }
 
 void RemoteImage::takeScaled(int id, const QSize& box, QImage scaled)
