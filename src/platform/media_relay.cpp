@@ -10,6 +10,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -41,6 +42,10 @@ public:
         , m_socket(socket)
     {
         m_socket->setParent(this);
+        m_headWait.setSingleShot(true);
+        m_headWait.setInterval(std::min(headTimeout, relay.requestTimeout()));
+        connect(&m_headWait, &QTimer::timeout, this, &Exchange::drop);
+        m_headWait.start();
         m_waiting.setSingleShot(true);
         m_waiting.setInterval(relay.requestTimeout());
         connect(&m_waiting, &QTimer::timeout, this, &Exchange::giveUp);
@@ -57,6 +62,17 @@ public:
         }
     }
 
+    // Whether libVLC's request head has come in whole (or was answered as it stood).
+    bool hasRequest() const { return !m_headWait.isActive(); }
+    bool isClosed() const { return m_closed; }
+
+    // Closes the connection without an answer.
+    void drop()
+    {
+        m_socket->abort();
+        close();
+    }
+
 private:
     void readHead()
     {
@@ -69,6 +85,7 @@ private:
                 answer(431, "Request Header Fields Too Large");
             return;
         }
+        m_headWait.stop();
         const QList<QByteArray> lines = m_head.left(end).split('\n');
         const QList<QByteArray> requestLine = lines.first().trimmed().split(' ');
         if (requestLine.size() < 2 || requestLine.first() != "GET") {
@@ -215,6 +232,7 @@ private:
     // An answer of the relay's own, without a body: nothing of the origin's follows it.
     void answer(int code, const QByteArray& reason)
     {
+        m_headWait.stop();
         m_waiting.stop();
         if (m_reply) {
             m_reply->disconnect(this);
@@ -231,6 +249,7 @@ private:
         if (m_closed)
             return;
         m_closed = true;
+        m_headWait.stop();
         m_waiting.stop();
         if (m_reply) {
             m_reply->disconnect(this);
@@ -242,7 +261,8 @@ private:
     MediaRelay& m_relay;
     QTcpSocket* m_socket;
     QNetworkReply* m_reply = nullptr;
-    QTimer m_waiting; // for the origin's next data
+    QTimer m_headWait; // for the request head
+    QTimer m_waiting;  // for the origin's next data
     QByteArray m_head;
     QString m_path;
     int m_hops = 0;
@@ -285,8 +305,33 @@ void MediaRelay::forget(const QUrl& address)
 
 void MediaRelay::accept()
 {
-    while (QTcpSocket* socket = m_server.nextPendingConnection())
-        new Exchange(*this, socket, &m_exchanges);
+    while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+        if (makeRoom()) {
+            new Exchange(*this, socket, &m_exchanges);
+        } else {
+            socket->abort();
+            socket->deleteLater();
+        }
+    }
+}
+
+// Whether another connection may be kept, after closing the oldest one without a request if need be.
+bool MediaRelay::makeRoom()
+{
+    QList<Exchange*> open;
+    for (QObject* child : m_exchanges.children()) {
+        auto* exchange = static_cast<Exchange*>(child);
+        if (!exchange->isClosed())
+            open << exchange;
+    }
+    if (open.size() < maxConnections)
+        return true;
+    const auto waiting =
+        std::find_if(open.cbegin(), open.cend(), [](Exchange* e) { return !e->hasRequest(); });
+    if (waiting == open.cend())
+        return false;
+    (*waiting)->drop();
+    return true;
 }
 
 void MediaRelay::giveUp(const QString& path)

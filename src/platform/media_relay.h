@@ -18,9 +18,17 @@
 // nothing left to pass on (before its answer, or in the middle of the body), a whole time-out without
 // data gives the media up. The relay tells so through timedOut() and answers every later request for
 // that media with an error at once, so libVLC's second try and its resumes cost no second time-out.
+// A connection whose request head does not arrive within a few seconds is closed, and only a few
+// connections are kept at once: no other program on the machine can use up the client's sockets.
 class MediaRelay : public QObject {
     Q_OBJECT
 public:
+    // The connections kept at once; a new one beyond them closes the oldest whose request is not
+    // complete, or is refused when every one has its request.
+    static constexpr int maxConnections = 32;
+    // How long a request head may take to arrive (the request time-out when that is shorter).
+    static constexpr std::chrono::milliseconds headTimeout{5000};
+
     explicit MediaRelay(std::chrono::milliseconds requestTimeout, QObject* parent = nullptr);
     ~MediaRelay() override;
 
@@ -44,6 +52,7 @@ private:
     };
 
     void accept();
+    bool makeRoom();
     void giveUp(const QString& path);
 
     std::chrono::milliseconds m_timeout;

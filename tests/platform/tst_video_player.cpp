@@ -369,6 +369,38 @@ private slots:
             QCOMPARE(timedOut.first().first().toUrl(), address);
     }
 
+    // Connections that never complete their request (another program on the machine) are closed after
+    // a few seconds, and only a few are kept at once: a player still gets through meanwhile.
+    void theRelayClosesConnectionsWithoutARequest()
+    {
+        constexpr std::chrono::milliseconds timeout = 2s;
+        constexpr int timeoutMs = int(timeout.count());
+        VideoEngine engine(timeout);
+        QVERIFY(QCoro::waitFor(engine.initialise()));
+        const QUrl address = engine.relay().addressFor(QUrl(video()));
+        constexpr int opened = 200;
+        std::vector<std::unique_ptr<QTcpSocket>> sockets;
+        int closed = 0;
+        for (int i = 0; i < opened; ++i) {
+            auto& socket = sockets.emplace_back(std::make_unique<QTcpSocket>());
+            connect(socket.get(), &QTcpSocket::disconnected, this, [&closed] { ++closed; });
+            socket->connectToHost(address.host(), quint16(address.port()));
+            socket->write("GET " + address.path().toLatin1() + " HTTP/1.1\r\nHost: 127.0.0.1\r\n");
+        }
+        QElapsedTimer clock;
+        clock.start();
+        // Beyond the few it keeps, the relay closes the connections as they come.
+        QTRY_VERIFY_WITH_TIMEOUT(closed >= opened - MediaRelay::maxConnections, timeoutMs);
+        QVERIFY(closed < opened);
+
+        VideoPlayer player(&engine);
+        QVERIFY(player.open(video()));
+        QTRY_VERIFY_WITH_TIMEOUT(player.frames()->framesPresented() >= 3, 10000);
+        // The rest go once their time is up.
+        QTRY_COMPARE_WITH_TIMEOUT(closed, opened, 2 * timeoutMs);
+        QVERIFY(clock.elapsed() >= timeoutMs / 2);
+    }
+
     void aPlayerWithoutEngineRefusesEverything()
     {
         VideoPlayer player(nullptr);
