@@ -517,6 +517,47 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(page->player()->isPlaying(), 5000);
     }
 
+    // "Play" on a row while the player is scrolled out of sight: the new video is paused from its first
+    // visibility report, before it sounds, and plays once the player is back in full sight.
+    void phoneHoldsAVideoStartedOutOfSight()
+    {
+        PlayerRun run(QSize(400, 500));
+        QString body = QStringLiteral(R"({"access": 1, "data": [)");
+        for (int i = 0; i < 12; ++i)
+            body += QStringLiteral(R"(%1{"id": %2, "title": "Lecture %2", "videos": "%3"})")
+                        .arg(i ? QStringLiteral(",") : QString())
+                        .arg(i)
+                        .arg(run.video(i % 2 ? QStringLiteral("intro.mp4")
+                                             : QStringLiteral("lecture-sample.mp4")));
+        run.driver.app.service.setResponse("/api/recorded_lectures",
+                                           HttpResponse::json((body + "]}").toUtf8()));
+        QCoro::waitFor(run.lectures().loadRecordedVideo(1));
+        auto* page = run.driver.open(new LearnPlaylist({run.video(), QStringLiteral("Sample")}));
+        QTRY_VERIFY_WITH_TIMEOUT(page->player()->isPlaying(), 10000);
+        QScrollBar* scroll = page->scrollArea()->verticalScrollBar();
+        QTRY_VERIFY(scroll->maximum() > 400);
+        scroll->setValue(scroll->maximum());
+        QTRY_COMPARE_WITH_TIMEOUT(page->player()->state(), VideoPlayer::State::Paused, 5000);
+
+        // The last row, in sight at the bottom of the list.
+        QVERIFY(PlayerRun::tapRow(page, 11));
+        VideoPlayer* started = page->player();
+        QCOMPARE(started->address(), run.video(QStringLiteral("intro.mp4")));
+        QSignalSpy states(started, &VideoPlayer::stateChanged);
+        QTRY_COMPARE(page->visibleFraction(), 0.0);
+        QTRY_COMPARE_WITH_TIMEOUT(started->state(), VideoPlayer::State::Paused, 10000);
+        QVERIFY(page->isAutoPaused());
+        QVERIFY(!states.contains({QVariant::fromValue(VideoPlayer::State::Playing)}));
+        QTest::qWait(300);
+        QCOMPARE(started->state(), VideoPlayer::State::Paused);
+        QCOMPARE(started->time(), 0);
+
+        scroll->setValue(0);
+        QTRY_VERIFY_WITH_TIMEOUT(started->isPlaying(), 5000);
+        QVERIFY(!page->isAutoPaused());
+        QTRY_VERIFY_WITH_TIMEOUT(started->time() > 0, 5000);
+    }
+
     void logoutStopsEveryPlayerAndForgetsTheVideo()
     {
         PlayerRun run(QSize(400, 800));
