@@ -70,6 +70,29 @@ struct PlayerRun {
         driver.app.service.setResponse("/api/recorded_lectures", HttpResponse::json(body.toUtf8()));
         QCoro::waitFor(lectures().loadRecordedVideo(1));
     }
+    // The phone player playing the sample above a list of twelve lectures, "Lecture 0" to "Lecture 11"
+    // (the even ones the sample, the odd ones the introduction), which is longer than a window 500
+    // high; null when it does not get there.
+    LearnPlaylist* openLongList()
+    {
+        QString body = QStringLiteral(R"({"access": 1, "data": [)");
+        for (int i = 0; i < 12; ++i)
+            body +=
+                QStringLiteral(R"(%1{"id": %2, "title": "Lecture %2", "videos": "%3"})")
+                    .arg(i ? QStringLiteral(",") : QString())
+                    .arg(i)
+                    .arg(video(i % 2 ? QStringLiteral("intro.mp4") : QStringLiteral("lecture-sample.mp4")));
+        driver.app.service.setResponse("/api/recorded_lectures", HttpResponse::json((body + "]}").toUtf8()));
+        QCoro::waitFor(lectures().loadRecordedVideo(1));
+        auto* page = driver.open(new LearnPlaylist({video(), QStringLiteral("Sample")}));
+        const bool ready = QTest::qWaitFor(
+            [page] {
+                return page->player()->isPlaying() &&
+                       page->scrollArea()->verticalScrollBar()->maximum() > 400;
+            },
+            10000);
+        return ready ? page : nullptr;
+    }
     LectureProveder& lectures() { return driver.app.registry.get<LectureProveder>(); }
     // A desktop player page as the pane shows it, in a page of its own.
     LectureVideoScreen* openDesktopPlayer(Page** host = nullptr)
@@ -476,19 +499,9 @@ private slots:
     void phonePausesOutOfSightAndResumesInFullSight()
     {
         PlayerRun run(QSize(400, 500));
-        QString body = QStringLiteral(R"({"access": 1, "data": [)");
-        for (int i = 0; i < 12; ++i)
-            body += QStringLiteral(R"(%1{"id": %2, "title": "Lecture %2", "videos": "%3"})")
-                        .arg(i ? QStringLiteral(",") : QString())
-                        .arg(i)
-                        .arg(run.video());
-        run.driver.app.service.setResponse("/api/recorded_lectures",
-                                           HttpResponse::json((body + "]}").toUtf8()));
-        QCoro::waitFor(run.lectures().loadRecordedVideo(1));
-        auto* page = run.driver.open(new LearnPlaylist({run.video(), QStringLiteral("Sample")}));
-        QTRY_VERIFY_WITH_TIMEOUT(page->player()->isPlaying(), 10000);
+        LearnPlaylist* page = run.openLongList();
+        QVERIFY(page);
         QScrollBar* scroll = page->scrollArea()->verticalScrollBar();
-        QTRY_VERIFY(scroll->maximum() > 400);
         QTRY_COMPARE(page->visibleFraction(), 1.0);
 
         // Partly visible changes nothing.
@@ -522,20 +535,9 @@ private slots:
     void phoneHoldsAVideoStartedOutOfSight()
     {
         PlayerRun run(QSize(400, 500));
-        QString body = QStringLiteral(R"({"access": 1, "data": [)");
-        for (int i = 0; i < 12; ++i)
-            body += QStringLiteral(R"(%1{"id": %2, "title": "Lecture %2", "videos": "%3"})")
-                        .arg(i ? QStringLiteral(",") : QString())
-                        .arg(i)
-                        .arg(run.video(i % 2 ? QStringLiteral("intro.mp4")
-                                             : QStringLiteral("lecture-sample.mp4")));
-        run.driver.app.service.setResponse("/api/recorded_lectures",
-                                           HttpResponse::json((body + "]}").toUtf8()));
-        QCoro::waitFor(run.lectures().loadRecordedVideo(1));
-        auto* page = run.driver.open(new LearnPlaylist({run.video(), QStringLiteral("Sample")}));
-        QTRY_VERIFY_WITH_TIMEOUT(page->player()->isPlaying(), 10000);
+        LearnPlaylist* page = run.openLongList();
+        QVERIFY(page);
         QScrollBar* scroll = page->scrollArea()->verticalScrollBar();
-        QTRY_VERIFY(scroll->maximum() > 400);
         scroll->setValue(scroll->maximum());
         QTRY_COMPARE_WITH_TIMEOUT(page->player()->state(), VideoPlayer::State::Paused, 5000);
 
