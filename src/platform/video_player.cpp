@@ -461,6 +461,8 @@ bool VideoPlayer::endsShort() const
 // the player stands in the error state until another media is opened.
 void VideoPlayer::fail(const QString& why)
 {
+    if (m_state == State::Error)
+        return;
     logWarning(why + WebAddress::parse(m_address).toDisplayString());
     ++m_generation;
     m_callbacks->generation = m_generation;
