@@ -10,6 +10,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -41,14 +42,13 @@ public:
         , m_socket(socket)
     {
         m_socket->setParent(this);
+        m_headWait.setSingleShot(true);
+        m_headWait.setInterval(std::min(headTimeout, relay.requestTimeout()));
+        connect(&m_headWait, &QTimer::timeout, this, &Exchange::drop);
+        m_headWait.start();
         m_waiting.setSingleShot(true);
         m_waiting.setInterval(relay.requestTimeout());
-        connect(&m_waiting, &QTimer::timeout, this, [this] {
-            log(QStringLiteral("The media server did not answer in time"));
-            m_timedOut = true;
-            if (m_reply)
-                m_reply->abort();
-        });
+        connect(&m_waiting, &QTimer::timeout, this, &Exchange::giveUp);
         connect(m_socket, &QTcpSocket::readyRead, this, &Exchange::readHead);
         connect(m_socket, &QTcpSocket::bytesWritten, this, &Exchange::pump);
         connect(m_socket, &QTcpSocket::disconnected, this, &Exchange::close);
@@ -60,6 +60,17 @@ public:
             m_reply->disconnect(this);
             m_reply->abort();
         }
+    }
+
+    // Whether libVLC's request head has come in whole (or was answered as it stood).
+    bool hasRequest() const { return !m_headWait.isActive(); }
+    bool isClosed() const { return m_closed; }
+
+    // Closes the connection without an answer.
+    void drop()
+    {
+        m_socket->abort();
+        close();
     }
 
 private:
@@ -74,18 +85,24 @@ private:
                 answer(431, "Request Header Fields Too Large");
             return;
         }
+        m_headWait.stop();
         const QList<QByteArray> lines = m_head.left(end).split('\n');
         const QList<QByteArray> requestLine = lines.first().trimmed().split(' ');
         if (requestLine.size() < 2 || requestLine.first() != "GET") {
             answer(405, "Method Not Allowed");
             return;
         }
-        const QUrl origin = m_relay.m_origins.value(QString::fromLatin1(requestLine.at(1)));
-        if (!origin.isValid()) {
+        m_path = QString::fromLatin1(requestLine.at(1));
+        const auto media = m_relay.m_media.constFind(m_path);
+        if (media == m_relay.m_media.cend()) {
             answer(404, "Not Found");
             return;
         }
-        QNetworkRequest request(origin);
+        if (media->timedOut) {
+            answer(504, "Gateway Timeout");
+            return;
+        }
+        QNetworkRequest request(media->origin);
         // Redirects are followed here, hop by hop, so that each target is checked.
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
         // The body goes on to libVLC as the server sent it, so its length stays true.
@@ -104,7 +121,7 @@ private:
         m_reply->setParent(this);
         m_reply->setReadBufferSize(aheadBytes);
         connect(m_reply, &QNetworkReply::metaDataChanged, this, &Exchange::answerHead);
-        connect(m_reply, &QNetworkReply::readyRead, this, &Exchange::pump);
+        connect(m_reply, &QNetworkReply::readyRead, this, &Exchange::received);
         connect(m_reply, &QNetworkReply::finished, this, &Exchange::fetched);
         m_waiting.start();
     }
@@ -147,7 +164,6 @@ private:
         const int code = status();
         if (m_answered || code == 0 || (code >= 300 && code < 400 && !m_reply->isFinished()))
             return;
-        m_waiting.stop();
         QByteArray head =
             statusLine(code, m_reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray());
         for (const char* name : passedHeaders) {
@@ -157,6 +173,13 @@ private:
         head += "Connection: close\r\n\r\n";
         m_answered = true;
         m_socket->write(head);
+        received();
+    }
+
+    // Whatever comes from the origin starts the time-out again.
+    void received()
+    {
+        m_waiting.start();
         pump();
     }
 
@@ -164,25 +187,34 @@ private:
     {
         if (!m_answered || !m_reply)
             return;
-        while (m_socket->bytesToWrite() < aheadBytes) {
-            const QByteArray chunk = m_reply->read(chunkBytes);
-            if (chunk.isEmpty())
-                break;
-            m_socket->write(chunk);
-        }
+        while (m_socket->bytesToWrite() < aheadBytes && m_reply->bytesAvailable() > 0)
+            m_socket->write(m_reply->read(chunkBytes));
+        // The time-out runs while everything the origin sent has been passed on: what libVLC has not
+        // read yet holds the origin back, and a paused video is no silent server.
+        if (m_reply->isFinished() || m_reply->bytesAvailable() > 0)
+            m_waiting.stop();
+        else if (!m_waiting.isActive())
+            m_waiting.start();
         if (m_reply->isFinished() && m_reply->bytesAvailable() == 0)
             m_socket->disconnectFromHost();
+    }
+
+    void giveUp()
+    {
+        log(QStringLiteral("The media server sent nothing in time"));
+        m_timedOut = true;
+        m_relay.giveUp(m_path);
+        if (m_reply)
+            m_reply->abort();
     }
 
     void fetched()
     {
         m_waiting.stop();
         if (m_answered) {
-            // Cut short after the answer began: libVLC sees the connection end early.
-            if (m_reply->error() != QNetworkReply::NoError && status() < 400)
-                m_socket->abort();
-            else
-                pump();
+            // A body cut short goes on as far as it came; libVLC sees the connection end before the
+            // length it was told and asks for the rest.
+            pump();
             return;
         }
         if (const QUrl target = redirectTarget(); target.isValid()) {
@@ -200,6 +232,8 @@ private:
     // An answer of the relay's own, without a body: nothing of the origin's follows it.
     void answer(int code, const QByteArray& reason)
     {
+        m_headWait.stop();
+        m_waiting.stop();
         if (m_reply) {
             m_reply->disconnect(this);
             m_reply->abort();
@@ -212,6 +246,11 @@ private:
 
     void close()
     {
+        if (m_closed)
+            return;
+        m_closed = true;
+        m_headWait.stop();
+        m_waiting.stop();
         if (m_reply) {
             m_reply->disconnect(this);
             m_reply->abort();
@@ -222,11 +261,14 @@ private:
     MediaRelay& m_relay;
     QTcpSocket* m_socket;
     QNetworkReply* m_reply = nullptr;
-    QTimer m_waiting;
+    QTimer m_headWait; // for the request head
+    QTimer m_waiting;  // for the origin's next data
     QByteArray m_head;
+    QString m_path;
     int m_hops = 0;
     bool m_answered = false;
     bool m_timedOut = false;
+    bool m_closed = false;
 };
 
 MediaRelay::MediaRelay(std::chrono::milliseconds requestTimeout, QObject* parent)
@@ -247,22 +289,58 @@ QUrl MediaRelay::addressFor(const QUrl& origin)
     // An address no other program on the machine can guess.
     const QString path = QLatin1Char('/') + QString::number(QRandomGenerator::system()->generate64(), 36) +
                          QString::number(QRandomGenerator::system()->generate64(), 36);
-    m_origins.insert(path, origin);
     QUrl address;
     address.setScheme(QStringLiteral("http"));
     address.setHost(m_server.serverAddress().toString());
     address.setPort(m_server.serverPort());
     address.setPath(path);
+    m_media.insert(path, Media{origin, address});
     return address;
 }
 
 void MediaRelay::forget(const QUrl& address)
 {
-    m_origins.remove(address.path());
+    m_media.remove(address.path());
 }
 
 void MediaRelay::accept()
 {
-    while (QTcpSocket* socket = m_server.nextPendingConnection())
-        new Exchange(*this, socket, &m_exchanges);
+    while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+        if (makeRoom()) {
+            new Exchange(*this, socket, &m_exchanges);
+        } else {
+            socket->abort();
+            socket->deleteLater();
+        }
+    }
+}
+
+// Whether another connection may be kept, after closing the oldest one without a request if need be.
+bool MediaRelay::makeRoom()
+{
+    QList<Exchange*> open;
+    for (QObject* child : m_exchanges.children()) {
+        auto* exchange = static_cast<Exchange*>(child);
+        if (!exchange->isClosed())
+            open << exchange;
+    }
+    if (open.size() < maxConnections)
+        return true;
+    const auto waiting =
+        std::find_if(open.cbegin(), open.cend(), [](Exchange* e) { return !e->hasRequest(); });
+    if (waiting == open.cend())
+        return false;
+    (*waiting)->drop();
+    return true;
+}
+
+void MediaRelay::giveUp(const QString& path)
+{
+    const auto media = m_media.find(path);
+    if (media == m_media.end() || media->timedOut)
+        return;
+    media->timedOut = true;
+    // Told on the next turn, once the exchange has answered libVLC.
+    QMetaObject::invokeMethod(
+        this, [this, address = media->address] { emit timedOut(address); }, Qt::QueuedConnection);
 }

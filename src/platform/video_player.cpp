@@ -101,11 +101,18 @@ VideoPlayer::VideoPlayer(VideoEngine* engine, QObject* parent)
 {
     m_callbacks->owner = this;
     m_callbacks->sink = m_frames.get();
+    m_stallWatch.setSingleShot(true);
+    m_stallWatch.setInterval(stallGap);
+    connect(&m_stallWatch, &QTimer::timeout, this, [this] { setStalled(true); });
     if (!engine) {
         logWarning(QStringLiteral("No video engine: the player shows nothing"));
         return;
     }
     engine->addPlayer(this);
+    connect(&engine->relay(), &MediaRelay::timedOut, this, [this](const QUrl& address) {
+        if (!m_relayed.isEmpty() && address == m_relayed)
+            fail(QStringLiteral("The media server sent nothing in time: "));
+    });
     if (engine->isDone()) {
         attach(engine->instance());
         return;
@@ -306,6 +313,11 @@ bool VideoPlayer::prepareNow(const QString& address)
     return true;
 }
 
+bool VideoPlayer::isLoading() const
+{
+    return m_state == State::Opening || m_state == State::Buffering || m_stalled;
+}
+
 bool VideoPlayer::isStarting() const
 {
     const bool opening = m_state == State::Opening || m_state == State::Buffering;
@@ -337,6 +349,8 @@ void VideoPlayer::play()
     // A media that ended (or was stopped) plays again from its beginning.
     if (m_state == State::Ended)
         libvlc_media_player_stop(m_player);
+    if (m_state == State::Ended || m_state == State::Stopped)
+        setTime(0);
     if (libvlc_media_player_play(m_player) != 0) {
         setState(State::Error);
         return;
@@ -378,6 +392,7 @@ void VideoPlayer::seek(qint64 ms)
         ms = qBound<qint64>(0, ms, m_length);
     libvlc_media_player_set_time(m_player, libvlc_time_t(qMax<qint64>(0, ms)));
     setTime(qMax<qint64>(0, ms));
+    watchProgress();
 }
 
 void VideoPlayer::setVolume(int volume)
@@ -410,7 +425,58 @@ void VideoPlayer::setState(State state)
     if (state == m_state)
         return;
     m_state = state;
+    if (state == State::Playing) {
+        m_stallWatch.start();
+    } else {
+        m_stallWatch.stop();
+        setStalled(false);
+    }
     emit stateChanged(state);
+}
+
+// In play the time moves on with every report of libVLC; the watch starts again at each step.
+void VideoPlayer::watchProgress()
+{
+    if (m_state != State::Playing)
+        return;
+    m_stallWatch.start();
+    setStalled(false);
+}
+
+void VideoPlayer::setStalled(bool stalled)
+{
+    if (stalled == m_stalled)
+        return;
+    m_stalled = stalled;
+    emit stalledChanged(stalled);
+}
+
+bool VideoPlayer::endsShort() const
+{
+    const qint64 margin = qint64(double(endMargin.count()) * qMax(1.0, m_rate));
+    return m_length > 0 && m_time < m_length - margin;
+}
+
+// The media failed after it was opened: libVLC lets it go, what it still reports of it is dropped, and
+// the player stands in the error state until another media is opened.
+void VideoPlayer::fail(const QString& why)
+{
+    if (m_state == State::Error)
+        return;
+    logWarning(why + WebAddress::parse(m_address).toDisplayString());
+    ++m_generation;
+    m_callbacks->generation = m_generation;
+    if (m_preparing) {
+        dropParsing();
+        m_preparing = false;
+        m_prepared = false;
+        setState(State::Error);
+        emit prepared(false);
+        return;
+    }
+    if (m_player && m_hasMedia)
+        libvlc_media_player_stop(m_player);
+    setState(State::Error);
 }
 
 void VideoPlayer::setTime(qint64 ms)
@@ -448,6 +514,11 @@ void VideoPlayer::onEvent(int type, qint64 value)
             setState(State::Stopped);
         break;
     case libvlc_MediaPlayerEndReached:
+        // A connection that broke off and could not be resumed reads as an end to libVLC.
+        if (endsShort()) {
+            fail(QStringLiteral("The video ended before its length: "));
+            break;
+        }
         // libVLC sends no last time report at the end.
         if (m_length > 0)
             setTime(m_length);
@@ -462,8 +533,12 @@ void VideoPlayer::onEvent(int type, qint64 value)
         break;
     case libvlc_MediaPlayerTimeChanged:
         m_callbacks->timePending = false;
-        if (m_state != State::Ended)
+        if (m_state != State::Ended) {
+            const qint64 before = m_time;
             setTime(m_callbacks->latestTime.load());
+            if (m_time != before)
+                watchProgress();
+        }
         break;
     case libvlc_MediaParsedChanged:
         if (m_preparing) {

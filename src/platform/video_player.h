@@ -2,9 +2,11 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <QUrl>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -21,6 +23,10 @@ struct libvlc_media_t;
 // Only http and https addresses are opened (parsed tolerantly, so a blank in a path works), and libVLC
 // fetches them through the engine's relay, so a redirect elsewhere ends in the error state too.
 //
+// A media that fails after it began ends in the error state as well: one that ends short of its length,
+// and one whose server sent nothing for the relay's time-out. While the picture stands still in play
+// (no data comes), the player counts as stalled, and a view shows its ring.
+//
 // Several pages may share one player (the desktop lecture player): each takes it over with claim(), and
 // a page that goes calls stopIfOwner() with its token, so an older page never stops a newer one's video.
 class VideoPlayer : public QObject {
@@ -28,6 +34,13 @@ class VideoPlayer : public QObject {
 public:
     enum class State { Idle, Opening, Buffering, Playing, Paused, Stopped, Ended, Error };
     Q_ENUM(State)
+
+    // How long the time may stand still in play before the player counts as stalled.
+    static constexpr std::chrono::milliseconds stallGap{1000};
+    // How far short of its length an end may come at normal speed and still be the media's real end
+    // (libVLC's last time report comes up to a quarter of a second of play before it); the margin grows
+    // with the speed.
+    static constexpr std::chrono::milliseconds endMargin{1000};
 
     explicit VideoPlayer(VideoEngine* engine, QObject* parent = nullptr);
     ~VideoPlayer() override;
@@ -61,6 +74,10 @@ public:
 
     State state() const { return m_state; }
     bool isPlaying() const { return m_state == State::Playing; }
+    // Playing, but the time has not moved on for stallGap: the media waits for data.
+    bool isStalled() const { return m_stalled; }
+    // What a view shows its ring for: the media opening, buffering or stalled.
+    bool isLoading() const;
     // Opening a media to play it (also while waiting for the engine).
     bool isStarting() const;
     // A player whose page is covered by another pauses, also while its media is still opening; uncovered,
@@ -81,6 +98,7 @@ signals:
     void timeChanged(qint64 ms);
     void lengthChanged(qint64 ms);
     void prepared(bool ok);
+    void stalledChanged(bool stalled);
 
 private:
     struct Callbacks;
@@ -94,6 +112,10 @@ private:
     void setState(State state);
     void onEvent(int type, qint64 value);
     void setTime(qint64 ms);
+    void watchProgress();
+    void setStalled(bool stalled);
+    bool endsShort() const;
+    void fail(const QString& why);
     bool setMedia(const QString& address);
     void forgetRelayed();
     void dropParsing();
@@ -107,6 +129,7 @@ private:
     libvlc_media_t* m_parsing = nullptr;                // the media being opened by prepare()
     std::unique_ptr<VideoFrameSink> m_frames;
     std::unique_ptr<Callbacks> m_callbacks;
+    QTimer m_stallWatch;
     QString m_address;
     State m_state = State::Idle;
     bool m_hasMedia = false;
@@ -116,6 +139,7 @@ private:
     bool m_repeat = false;
     bool m_holdPaused = false; // a pause asked while the media was opening
     bool m_pausedByCover = false;
+    bool m_stalled = false;
     int m_volume = 100;
     double m_rate = 1.0;
     qint64 m_time = 0;

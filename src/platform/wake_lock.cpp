@@ -8,11 +8,15 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 
+#include <limits>
+
 namespace {
 
 const QString service = QStringLiteral("org.freedesktop.ScreenSaver");
 const QString path = QStringLiteral("/org/freedesktop/ScreenSaver");
 const QString interface = QStringLiteral("org.freedesktop.ScreenSaver");
+// What libdbus reads as no time-out at all (DBUS_TIMEOUT_INFINITE).
+constexpr int noDBusTimeout = std::numeric_limits<int>::max();
 
 QDBusMessage screenSaverCall(const QString& method)
 {
@@ -29,10 +33,11 @@ void uninhibit(const QDBusConnection& bus, quint32 cookie)
 } // namespace
 
 WakeLock::WakeLock(const QString& reason, QObject* parent)
-    : WakeLock(reason, QDBusConnection::sessionBus(), parent)
+    : WakeLock(reason, QDBusConnection::sessionBus(), answerTimeout, parent)
 {}
 
-WakeLock::WakeLock(const QString& reason, const QDBusConnection& bus, QObject* parent)
+WakeLock::WakeLock(const QString& reason, const QDBusConnection& bus, std::chrono::milliseconds wait,
+                   QObject* parent)
     : QObject(parent)
     , m_bus(bus)
 {
@@ -48,21 +53,14 @@ WakeLock::WakeLock(const QString& reason, const QDBusConnection& bus, QObject* p
                                     ? QStringLiteral("Quorvia Student")
                                     : QCoreApplication::applicationName();
     inhibit << application << reason;
-    // Asked without waiting: a slow screen saver never holds up the page.
-    m_request = new QDBusPendingCallWatcher(m_bus.asyncCall(inhibit, 5000), this);
-    connect(m_request, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* call) {
-        const QDBusPendingReply<quint32> reply = *call;
-        call->deleteLater();
-        m_request = nullptr;
-        m_settled = true;
-        if (reply.isError() || reply.value() == 0) {
-            log(QStringLiteral("The screen saver did not keep the screen awake: ") + reply.error().message());
-            emit settled(false);
-            return;
-        }
-        m_cookie = reply.value();
-        emit settled(true);
-    });
+    // Asked without waiting: a slow screen saver never holds up the page. D-Bus itself waits for the
+    // answer for good, so that a grant that comes after the lock stopped waiting is still seen, and
+    // given back.
+    m_request = new QDBusPendingCallWatcher(m_bus.asyncCall(inhibit, noDBusTimeout), this);
+    connect(m_request, &QDBusPendingCallWatcher::finished, this, &WakeLock::granted);
+    m_wait.setSingleShot(true);
+    connect(&m_wait, &QTimer::timeout, this, &WakeLock::stopWaiting);
+    m_wait.start(wait);
 }
 
 WakeLock::~WakeLock()
@@ -73,9 +71,34 @@ WakeLock::~WakeLock()
         uninhibit(m_bus, m_cookie);
 }
 
+void WakeLock::granted(QDBusPendingCallWatcher* call)
+{
+    const QDBusPendingReply<quint32> reply = *call;
+    call->deleteLater();
+    m_request = nullptr;
+    m_wait.stop();
+    m_settled = true;
+    if (reply.isError() || reply.value() == 0) {
+        log(QStringLiteral("The screen saver did not keep the screen awake: ") + reply.error().message());
+        emit settled(false);
+        return;
+    }
+    m_cookie = reply.value();
+    emit settled(true);
+}
+
+void WakeLock::stopWaiting()
+{
+    log(QStringLiteral("The screen saver did not answer in time: the screen may dim while the video plays"));
+    releaseWhenGranted();
+    m_request = nullptr;
+    m_settled = true;
+    emit settled(false);
+}
+
 void WakeLock::releaseWhenGranted()
 {
-    // The screen saver has not answered yet: whatever it grants after the lock has gone is given back.
+    // The screen saver has not answered yet: whatever it grants from now on is given back.
     m_request->disconnect(this);
     m_request->setParent(nullptr);
     connect(m_request, &QDBusPendingCallWatcher::finished, [bus = m_bus](QDBusPendingCallWatcher* call) {

@@ -147,6 +147,7 @@ void VideoView::setPlayer(VideoPlayer* player)
         m_connections << connect(player->frames(), &VideoFrameSink::frameReady, this,
                                  [this] { update(videoArea()); });
         m_connections << connect(player, &VideoPlayer::stateChanged, this, &VideoView::updateState);
+        m_connections << connect(player, &VideoPlayer::stalledChanged, this, &VideoView::updateState);
         m_connections << connect(player, &VideoPlayer::timeChanged, this, &VideoView::updateTime);
         m_connections << connect(player, &VideoPlayer::lengthChanged, this, &VideoView::updateTime);
         m_volume->setValue(player->volume());
@@ -182,8 +183,7 @@ bool VideoView::showsError() const
 
 bool VideoView::showsLoading() const
 {
-    return m_player && (m_player->state() == VideoPlayer::State::Opening ||
-                        m_player->state() == VideoPlayer::State::Buffering);
+    return m_player && m_player->isLoading();
 }
 
 QRect VideoView::videoArea() const

@@ -12,8 +12,8 @@ class QToolButton;
 
 // Paints a player's newest frame at its aspect ratio on black, and offers the standard controls below
 // it: play and pause, a seek bar with the time, and the volume. It only looks at the player's frame
-// sink, which outlives any view, and repaints when a frame arrives. A ring turns while the video opens;
-// a player in the error state shows an error sign in place of the picture.
+// sink, which outlives any view, and repaints when a frame arrives. A ring turns while the video opens
+// and while it waits for data; a player in the error state shows an error sign in place of the picture.
 class VideoView : public QWidget {
     Q_OBJECT
 public:

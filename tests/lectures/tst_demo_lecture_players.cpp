@@ -1,4 +1,5 @@
 #include "demo_service.h"
+#include "support/faulty_media_server.h"
 #include "support/pages/page_driver.h"
 
 #include "app/app_pages.h"
@@ -22,6 +23,8 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
+
+#include <functional>
 
 using namespace std::chrono_literals;
 
@@ -50,16 +53,45 @@ struct PlayerRun {
     {
         return QStringLiteral("http://127.0.0.1:%1/media/videos/%2").arg(demo.port()).arg(name);
     }
-    void setRecorded(int access)
+    // The recorded lectures of the lists: Sample, Intro, Broken, None (without a video) and, when
+    // given, a fifth one, "Faulty", with that video.
+    void setRecorded(int access, const QString& faulty = {})
     {
+        const QString fifth =
+            faulty.isEmpty()
+                ? QString()
+                : QStringLiteral(R"(, {"id": 5, "title": "Faulty", "videos": "%1"})").arg(faulty);
         const QString body =
             QStringLiteral(R"({"access": %1, "data": [{"id": 1, "title": "Sample", "videos": "%2"},)"
                            R"( {"id": 2, "title": "Intro", "videos": "%3"},)"
-                           R"( {"id": 3, "title": "Broken", "videos": "%4"}, {"id": 4, "title": "None"}]})")
+                           R"( {"id": 3, "title": "Broken", "videos": "%4"}, {"id": 4, "title": "None"}%5]})")
                 .arg(access)
-                .arg(video(), video(QStringLiteral("intro.mp4")), video(QStringLiteral("none.mp4")));
+                .arg(video(), video(QStringLiteral("intro.mp4")), video(QStringLiteral("none.mp4")), fifth);
         driver.app.service.setResponse("/api/recorded_lectures", HttpResponse::json(body.toUtf8()));
         QCoro::waitFor(lectures().loadRecordedVideo(1));
+    }
+    // The phone player playing the sample above a list of twelve lectures, "Lecture 0" to "Lecture 11"
+    // (the even ones the sample, the odd ones the introduction), which is longer than a window 500
+    // high; null when it does not get there.
+    LearnPlaylist* openLongList()
+    {
+        QString body = QStringLiteral(R"({"access": 1, "data": [)");
+        for (int i = 0; i < 12; ++i)
+            body +=
+                QStringLiteral(R"(%1{"id": %2, "title": "Lecture %2", "videos": "%3"})")
+                    .arg(i ? QStringLiteral(",") : QString())
+                    .arg(i)
+                    .arg(video(i % 2 ? QStringLiteral("intro.mp4") : QStringLiteral("lecture-sample.mp4")));
+        driver.app.service.setResponse("/api/recorded_lectures", HttpResponse::json((body + "]}").toUtf8()));
+        QCoro::waitFor(lectures().loadRecordedVideo(1));
+        auto* page = driver.open(new LearnPlaylist({video(), QStringLiteral("Sample")}));
+        const bool ready = QTest::qWaitFor(
+            [page] {
+                return page->player()->isPlaying() &&
+                       page->scrollArea()->verticalScrollBar()->maximum() > 400;
+            },
+            10000);
+        return ready ? page : nullptr;
     }
     LectureProveder& lectures() { return driver.app.registry.get<LectureProveder>(); }
     // A desktop player page as the pane shows it, in a page of its own.
@@ -167,6 +199,87 @@ private slots:
         QCOMPARE(page->player()->state(), VideoPlayer::State::Error);
         QVERIFY(PlayerRun::tapRow(page, 0));
         QTRY_VERIFY_WITH_TIMEOUT(page->videoView()->framesPainted() >= 1, 10000);
+    }
+
+    // A video that breaks off after it began, on each of the three players: the ring while no data
+    // comes, then the error sign, one media time-out after the tap at most (a cut needs none).
+    void aVideoThatFailsAfterItBeganShowsTheErrorSign_data()
+    {
+        QTest::addColumn<QString>("playerPage");
+        QTest::addColumn<FaultyMediaServer::Fault>("fault");
+        QTest::addColumn<bool>("timesOut");
+        using Fault = FaultyMediaServer::Fault;
+        for (const char* page : {"desktop", "phone", "demo"}) {
+            const QString name = QString::fromLatin1(page);
+            QTest::addRow("%s, cut short with the resume refused", page) << name << Fault::CutShort << false;
+            QTest::addRow("%s, a server that never answers", page) << name << Fault::NeverAnswers << true;
+            QTest::addRow("%s, headers then silence", page) << name << Fault::HeadersThenSilence << true;
+            QTest::addRow("%s, some data then silence", page) << name << Fault::SomeDataThenSilence << true;
+        }
+    }
+    void aVideoThatFailsAfterItBeganShowsTheErrorSign()
+    {
+        QFETCH(QString, playerPage);
+        QFETCH(FaultyMediaServer::Fault, fault);
+        QFETCH(bool, timesOut);
+        constexpr std::chrono::milliseconds timeout = 2s;
+        constexpr int timeoutMs = int(timeout.count());
+        const bool phone = playerPage == QLatin1String("phone");
+        PlayerRun run(phone ? QSize(400, 800) : QSize(1000, 700), timeout);
+        FaultyMediaServer server(QStringLiteral(QUORVIA_DEMO_DATA_DIR "/media/videos/lecture-sample.mp4"),
+                                 fault);
+        const QString faulty = server.url().toString();
+        run.setRecorded(1, faulty);
+
+        QElapsedTimer sinceTap;
+        VideoView* view = nullptr;
+        std::function<VideoPlayer*()> player;
+        std::function<bool()> showsRing;
+        if (playerPage == QLatin1String("demo")) {
+            auto* page = run.driver.open(new NewCheck(faulty));
+            sinceTap.start();
+            view = run.driver.find<VideoView>(QStringLiteral("demoVideo"));
+            player = [page] { return page->player(); };
+            showsRing = [page, view] { return !page->isReady() || view->showsLoading(); };
+            // A video whose opening went well waits for the tap on "Play".
+            if (QTest::qWaitFor([page] { return page->isReady(); }, timeoutMs / 2) &&
+                page->player()->state() == VideoPlayer::State::Idle) {
+                sinceTap.start();
+                run.driver.click(QStringLiteral("playPause"));
+            }
+        } else {
+            QWidget* page = nullptr;
+            if (phone) {
+                auto* playlist = run.driver.open(new LearnPlaylist({run.video(), QStringLiteral("Sample")}));
+                player = [playlist] { return playlist->player(); };
+                view = playlist->videoView();
+                page = playlist;
+            } else {
+                run.lectures().sendData(run.video());
+                LectureVideoScreen* screen = run.openDesktopPlayer();
+                player = [screen] { return screen->player(); };
+                view = screen->videoView();
+                page = screen;
+            }
+            QTRY_VERIFY_WITH_TIMEOUT(player()->isPlaying(), 10000);
+            sinceTap.start();
+            QVERIFY(PlayerRun::tapRow(page, 4));
+            QCOMPARE(player()->address(), faulty);
+            showsRing = [view] { return view->showsLoading(); };
+        }
+        if (timesOut) {
+            QTest::qWait(timeoutMs * 8 / 10 - int(sinceTap.elapsed()));
+            QVERIFY(player()->state() != VideoPlayer::State::Error);
+            QVERIFY(showsRing());
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(player()->state(), VideoPlayer::State::Error, 4 * timeoutMs);
+        const qint64 tookMs = sinceTap.elapsed();
+        // The relay's time-out may fire a little early (a coarse timer), never twice over.
+        QVERIFY2(timesOut ? tookMs >= timeoutMs * 9 / 10 && tookMs < 2 * timeoutMs : tookMs < timeoutMs,
+                 qPrintable(QString::number(tookMs)));
+        QVERIFY(view->showsError());
+        QVERIFY(!showsRing());
+        QVERIFY(run.driver.messages().isEmpty());
     }
 
     void removingThePlayerPageStopsIt()
@@ -386,19 +499,9 @@ private slots:
     void phonePausesOutOfSightAndResumesInFullSight()
     {
         PlayerRun run(QSize(400, 500));
-        QString body = QStringLiteral(R"({"access": 1, "data": [)");
-        for (int i = 0; i < 12; ++i)
-            body += QStringLiteral(R"(%1{"id": %2, "title": "Lecture %2", "videos": "%3"})")
-                        .arg(i ? QStringLiteral(",") : QString())
-                        .arg(i)
-                        .arg(run.video());
-        run.driver.app.service.setResponse("/api/recorded_lectures",
-                                           HttpResponse::json((body + "]}").toUtf8()));
-        QCoro::waitFor(run.lectures().loadRecordedVideo(1));
-        auto* page = run.driver.open(new LearnPlaylist({run.video(), QStringLiteral("Sample")}));
-        QTRY_VERIFY_WITH_TIMEOUT(page->player()->isPlaying(), 10000);
+        LearnPlaylist* page = run.openLongList();
+        QVERIFY(page);
         QScrollBar* scroll = page->scrollArea()->verticalScrollBar();
-        QTRY_VERIFY(scroll->maximum() > 400);
         QTRY_COMPARE(page->visibleFraction(), 1.0);
 
         // Partly visible changes nothing.
@@ -425,6 +528,36 @@ private slots:
         scroll->setValue(scroll->maximum());
         scroll->setValue(0);
         QTRY_VERIFY_WITH_TIMEOUT(page->player()->isPlaying(), 5000);
+    }
+
+    // "Play" on a row while the player is scrolled out of sight: the new video is paused from its first
+    // visibility report, before it sounds, and plays once the player is back in full sight.
+    void phoneHoldsAVideoStartedOutOfSight()
+    {
+        PlayerRun run(QSize(400, 500));
+        LearnPlaylist* page = run.openLongList();
+        QVERIFY(page);
+        QScrollBar* scroll = page->scrollArea()->verticalScrollBar();
+        scroll->setValue(scroll->maximum());
+        QTRY_COMPARE_WITH_TIMEOUT(page->player()->state(), VideoPlayer::State::Paused, 5000);
+
+        // The last row, in sight at the bottom of the list.
+        QVERIFY(PlayerRun::tapRow(page, 11));
+        VideoPlayer* started = page->player();
+        QCOMPARE(started->address(), run.video(QStringLiteral("intro.mp4")));
+        QSignalSpy states(started, &VideoPlayer::stateChanged);
+        QTRY_COMPARE(page->visibleFraction(), 0.0);
+        QTRY_COMPARE_WITH_TIMEOUT(started->state(), VideoPlayer::State::Paused, 10000);
+        QVERIFY(page->isAutoPaused());
+        QVERIFY(!states.contains({QVariant::fromValue(VideoPlayer::State::Playing)}));
+        QTest::qWait(300);
+        QCOMPARE(started->state(), VideoPlayer::State::Paused);
+        QCOMPARE(started->time(), 0);
+
+        scroll->setValue(0);
+        QTRY_VERIFY_WITH_TIMEOUT(started->isPlaying(), 5000);
+        QVERIFY(!page->isAutoPaused());
+        QTRY_VERIFY_WITH_TIMEOUT(started->time() > 0, 5000);
     }
 
     void logoutStopsEveryPlayerAndForgetsTheVideo()

@@ -1,6 +1,8 @@
 #include "demo_service.h"
 #include "support/fake_service.h"
+#include "support/faulty_media_server.h"
 
+#include "platform/media_relay.h"
 #include "platform/video_engine.h"
 #include "platform/video_frame_sink.h"
 #include "platform/video_player.h"
@@ -9,10 +11,46 @@
 #include <QCoroTask>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QTcpSocket>
 #include <QToolButton>
 #include <QtTest>
 
+#include <memory>
+#include <vector>
+
 using namespace std::chrono_literals;
+
+namespace {
+
+const QString sampleFile = QStringLiteral(QUORVIA_DEMO_DATA_DIR "/media/videos/lecture-sample.mp4");
+
+// One GET of libVLC's kind through the relay on a connection of its own: what came back until the
+// relay closed the connection, and how long that took.
+struct RelayAnswer {
+    QByteArray data;
+    qint64 ms = 0;
+    bool closed = false;
+    QByteArray statusLine() const { return data.left(data.indexOf("\r\n")); }
+};
+
+RelayAnswer fetch(const QUrl& address, int waitMs)
+{
+    QTcpSocket socket;
+    RelayAnswer answer;
+    QElapsedTimer clock;
+    clock.start();
+    QObject::connect(&socket, &QTcpSocket::readyRead, [&] { answer.data += socket.readAll(); });
+    QObject::connect(&socket, &QTcpSocket::disconnected, [&] { answer.closed = true; });
+    socket.connectToHost(address.host(), quint16(address.port()));
+    socket.write("GET " + address.path().toLatin1() +
+                 " HTTP/1.1\r\nHost: 127.0.0.1\r\nRange: bytes=0-\r\n\r\n");
+    if (!QTest::qWaitFor([&] { return answer.closed; }, waitMs))
+        qWarning("the relay kept the connection open");
+    answer.ms = clock.elapsed();
+    return answer;
+}
+
+} // namespace
 
 // A real libVLC playing the sample lecture (6 s, 320x180, 25 fps) from the demo service over loopback
 // HTTP with byte ranges, drawn into a real view. Media servers here answer within a few seconds.
@@ -185,6 +223,182 @@ private slots:
             QTest::qWait(500);
             QCOMPARE(player.frames()->framesPresented(), 0);
         }
+    }
+
+    // A media that breaks off after it began: cut short with the rest refused, or a server that goes
+    // silent before its answer, after its headers or in the middle of the body. The ring shows while no
+    // data comes, and the error sign after one request time-out from the last data (a cut needs none).
+    void aMediaThatFailsAfterItBeganEndsInTheError_data()
+    {
+        QTest::addColumn<FaultyMediaServer::Fault>("fault");
+        QTest::addColumn<int>("resumeStatus");
+        QTest::addColumn<bool>("repeat");
+        QTest::addColumn<bool>("timesOut");
+        using Fault = FaultyMediaServer::Fault;
+        QTest::newRow("cut short, the resume refused") << Fault::CutShort << 0 << false << false;
+        QTest::newRow("cut short, the resume answered 416") << Fault::CutShort << 416 << false << false;
+        QTest::newRow("cut short while repeating") << Fault::CutShort << 0 << true << false;
+        QTest::newRow("a server that never answers") << Fault::NeverAnswers << 0 << false << true;
+        QTest::newRow("headers, then silence") << Fault::HeadersThenSilence << 0 << false << true;
+        QTest::newRow("some data, then silence") << Fault::SomeDataThenSilence << 0 << false << true;
+    }
+    void aMediaThatFailsAfterItBeganEndsInTheError()
+    {
+        QFETCH(FaultyMediaServer::Fault, fault);
+        QFETCH(int, resumeStatus);
+        QFETCH(bool, repeat);
+        QFETCH(bool, timesOut);
+        constexpr std::chrono::milliseconds timeout = 2s;
+        constexpr int timeoutMs = int(timeout.count());
+        VideoEngine engine(timeout);
+        QVERIFY(QCoro::waitFor(engine.initialise()));
+        FaultyMediaServer server(sampleFile, fault, 20000, resumeStatus);
+        VideoPlayer player(&engine);
+        player.setRepeat(repeat);
+        VideoView view;
+        view.resize(320, 180 + VideoView::controlsHeight);
+        view.setPlayer(&player);
+        view.show();
+        QSignalSpy states(&player, &VideoPlayer::stateChanged);
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(player.open(server.url().toString()));
+        if (timesOut) {
+            QTest::qWait(timeoutMs * 8 / 10);
+            QVERIFY(player.state() != VideoPlayer::State::Error);
+            QVERIFY(view.showsLoading());
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(player.state(), VideoPlayer::State::Error, 4 * timeoutMs);
+        const qint64 tookMs = clock.elapsed();
+        // A time-out of the relay may fire a little early (a coarse timer), never twice over.
+        if (timesOut) {
+            QVERIFY2(tookMs >= timeoutMs * 9 / 10 && tookMs < 2 * timeoutMs,
+                     qPrintable(QString::number(tookMs)));
+        } else {
+            QVERIFY2(tookMs < timeoutMs, qPrintable(QString::number(tookMs)));
+        }
+        QVERIFY(view.showsError());
+        QVERIFY(!view.showsLoading());
+        for (const QList<QVariant>& state : states)
+            QVERIFY(state.first().value<VideoPlayer::State>() != VideoPlayer::State::Ended);
+        // Nothing of the failed media comes after: no other state, no replay.
+        QTest::qWait(500);
+        QCOMPARE(player.state(), VideoPlayer::State::Error);
+        player.play();
+        QCOMPARE(player.state(), VideoPlayer::State::Error);
+    }
+
+    // What reaches the end of the media, or comes within a report of libVLC of it, has ended.
+    void anEndAtTheLengthIsTheEnd_data()
+    {
+        QTest::addColumn<double>("rate");
+        QTest::addColumn<qint64>("seekTo");
+        QTest::addColumn<bool>("repeat");
+        QTest::newRow("at normal speed") << 1.0 << -1LL << false;
+        QTest::newRow("at 2x") << 2.0 << -1LL << false;
+        QTest::newRow("at 5x") << 5.0 << -1LL << false;
+        QTest::newRow("after a seek close to the end") << 1.0 << 5600LL << false;
+        QTest::newRow("repeated") << 1.0 << 5000LL << true;
+    }
+    void anEndAtTheLengthIsTheEnd()
+    {
+        QFETCH(double, rate);
+        QFETCH(qint64, seekTo);
+        QFETCH(bool, repeat);
+        VideoPlayer player(&m_engine);
+        player.setRate(rate);
+        player.setRepeat(repeat);
+        QSignalSpy states(&player, &VideoPlayer::stateChanged);
+        QVERIFY(player.open(video()));
+        QTRY_COMPARE_WITH_TIMEOUT(player.state(), VideoPlayer::State::Playing, 10000);
+        if (seekTo >= 0)
+            player.seek(seekTo);
+        QVERIFY(states.wait(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(states.contains({QVariant::fromValue(VideoPlayer::State::Ended)}), 10000);
+        QVERIFY(!states.contains({QVariant::fromValue(VideoPlayer::State::Error)}));
+        if (repeat) {
+            QTRY_VERIFY_WITH_TIMEOUT(player.isPlaying() && player.time() < 3000, 10000);
+        } else {
+            QCOMPARE(player.state(), VideoPlayer::State::Ended);
+            QCOMPARE(player.time(), player.length());
+        }
+    }
+
+    // The relay gives a media up after one time-out without data and answers every later request for
+    // it at once (libVLC asks a second time when the first ask fails, and resumes a body cut off).
+    void theRelayGivesAMediaUpOnce_data()
+    {
+        QTest::addColumn<FaultyMediaServer::Fault>("fault");
+        QTest::addColumn<QByteArray>("firstStatus");
+        using Fault = FaultyMediaServer::Fault;
+        QTest::newRow("a server that never answers") << Fault::NeverAnswers << QByteArray("HTTP/1.1 504");
+        QTest::newRow("headers, then silence") << Fault::HeadersThenSilence << QByteArray("HTTP/1.1 206");
+        QTest::newRow("some data, then silence") << Fault::SomeDataThenSilence << QByteArray("HTTP/1.1 206");
+        QTest::newRow("a good server") << Fault::None << QByteArray("HTTP/1.1 206");
+    }
+    void theRelayGivesAMediaUpOnce()
+    {
+        QFETCH(FaultyMediaServer::Fault, fault);
+        QFETCH(QByteArray, firstStatus);
+        constexpr std::chrono::milliseconds timeout = 1500ms;
+        constexpr int timeoutMs = int(timeout.count());
+        FaultyMediaServer server(sampleFile, fault);
+        MediaRelay relay(timeout);
+        QSignalSpy timedOut(&relay, &MediaRelay::timedOut);
+        const QUrl address = relay.addressFor(server.url());
+        const bool good = fault == FaultyMediaServer::Fault::None;
+
+        const RelayAnswer first = fetch(address, 4 * timeoutMs);
+        QVERIFY(first.closed);
+        QVERIFY2(first.statusLine().startsWith(firstStatus), first.statusLine().constData());
+        if (good) {
+            QVERIFY(first.data.endsWith(QByteArray(64, '\0')) || first.data.size() > server.fileSize());
+            QVERIFY(first.ms < timeoutMs);
+        } else {
+            QVERIFY2(first.ms >= timeoutMs * 9 / 10 && first.ms < 2 * timeoutMs,
+                     qPrintable(QString::number(first.ms)));
+        }
+
+        const RelayAnswer second = fetch(address, 4 * timeoutMs);
+        QVERIFY(second.closed);
+        QVERIFY(second.ms < timeoutMs / 3);
+        QCOMPARE(second.statusLine().startsWith("HTTP/1.1 504"), !good);
+        QCOMPARE(server.requests().size(), good ? 2 : 1);
+        QTRY_COMPARE(timedOut.size(), good ? 0 : 1);
+        if (!good)
+            QCOMPARE(timedOut.first().first().toUrl(), address);
+    }
+
+    // Connections that never complete their request (another program on the machine) are closed after
+    // a few seconds, and only a few are kept at once: a player still gets through meanwhile.
+    void theRelayClosesConnectionsWithoutARequest()
+    {
+        constexpr std::chrono::milliseconds timeout = 2s;
+        constexpr int timeoutMs = int(timeout.count());
+        VideoEngine engine(timeout);
+        QVERIFY(QCoro::waitFor(engine.initialise()));
+        const QUrl address = engine.relay().addressFor(QUrl(video()));
+        constexpr int opened = 200;
+        std::vector<std::unique_ptr<QTcpSocket>> sockets;
+        int closed = 0;
+        for (int i = 0; i < opened; ++i) {
+            auto& socket = sockets.emplace_back(std::make_unique<QTcpSocket>());
+            connect(socket.get(), &QTcpSocket::disconnected, this, [&closed] { ++closed; });
+            socket->connectToHost(address.host(), quint16(address.port()));
+            socket->write("GET " + address.path().toLatin1() + " HTTP/1.1\r\nHost: 127.0.0.1\r\n");
+        }
+        QElapsedTimer clock;
+        clock.start();
+        // Beyond the few it keeps, the relay closes the connections as they come.
+        QTRY_VERIFY_WITH_TIMEOUT(closed >= opened - MediaRelay::maxConnections, timeoutMs);
+        QVERIFY(closed < opened);
+
+        VideoPlayer player(&engine);
+        QVERIFY(player.open(video()));
+        QTRY_VERIFY_WITH_TIMEOUT(player.frames()->framesPresented() >= 3, 10000);
+        // The rest go once their time is up.
+        QTRY_COMPARE_WITH_TIMEOUT(closed, opened, 2 * timeoutMs);
+        QVERIFY(clock.elapsed() >= timeoutMs / 2);
     }
 
     void aPlayerWithoutEngineRefusesEverything()

@@ -7,6 +7,9 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <memory>
+
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -36,18 +39,29 @@ public slots:
     void UnInhibit(uint cookie) { released << cookie; }
 };
 
-// The fake registered on the session bus for one test.
+// The fake registered on the session bus for one test: on the test's own connection, or on a
+// connection of its own, where the lock's calls go through the bus daemon as to a real screen saver.
 struct ScreenSaverOnBus {
-    FakeScreenSaver saver;
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    bool registered = bus.registerService(QStringLiteral("org.freedesktop.ScreenSaver")) &&
-                      bus.registerObject(QStringLiteral("/org/freedesktop/ScreenSaver"), &saver,
-                                         QDBusConnection::ExportAllSlots);
+    explicit ScreenSaverOnBus(const QString& peer = {})
+        : peerName(peer)
+        , bus(peer.isEmpty() ? QDBusConnection::sessionBus()
+                             : QDBusConnection::connectToBus(QDBusConnection::SessionBus, peer))
+        , registered(bus.registerService(QStringLiteral("org.freedesktop.ScreenSaver")) &&
+                     bus.registerObject(QStringLiteral("/org/freedesktop/ScreenSaver"), &saver,
+                                        QDBusConnection::ExportAllSlots))
+    {}
     ~ScreenSaverOnBus()
     {
         bus.unregisterObject(QStringLiteral("/org/freedesktop/ScreenSaver"));
         bus.unregisterService(QStringLiteral("org.freedesktop.ScreenSaver"));
+        if (!peerName.isEmpty())
+            QDBusConnection::disconnectFromBus(peerName);
     }
+
+    FakeScreenSaver saver;
+    QString peerName;
+    QDBusConnection bus;
+    bool registered;
 };
 
 } // namespace
@@ -91,6 +105,40 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(saver.released.size(), 2, 5000);
         std::sort(saver.released.begin(), saver.released.end());
         QCOMPARE(saver.released, (QList<uint>{41, 42}));
+    }
+
+    // A screen saver that grants the inhibit only after the lock stopped waiting for it: the lock
+    // carries on without it, and the late grant is given back whenever it comes.
+    void aGrantAfterTheWaitIsReleased_data()
+    {
+        QTest::addColumn<bool>("lockStays");
+        QTest::newRow("the lock still on the page") << true;
+        QTest::newRow("the lock gone before the grant") << false;
+    }
+    void aGrantAfterTheWaitIsReleased()
+    {
+        QFETCH(bool, lockStays);
+        ScreenSaverOnBus onBus(QStringLiteral("screen-saver"));
+        QVERIFY(onBus.registered);
+        FakeScreenSaver& saver = onBus.saver;
+        saver.answerMs = 1200;
+        auto lock = std::make_unique<WakeLock>(QStringLiteral("A lecture video is playing"),
+                                               QDBusConnection::sessionBus(), 300ms);
+        QSignalSpy settled(lock.get(), &WakeLock::settled);
+        QVERIFY(settled.wait(1000));
+        QCOMPARE(settled.first().first().toBool(), false);
+        QCOMPARE(saver.inhibited.size(), 1);
+        QVERIFY(saver.released.isEmpty());
+        if (!lockStays)
+            lock.reset();
+        QTRY_COMPARE_WITH_TIMEOUT(saver.released, QList<uint>{41}, 5000);
+        if (lock) {
+            QVERIFY(!lock->isHeld());
+            QCOMPARE(settled.size(), 1);
+            lock.reset();
+            QTest::qWait(200);
+            QCOMPARE(saver.released, QList<uint>{41});
+        }
     }
 
     void withoutAScreenSaverItCarriesOn()

@@ -112,6 +112,8 @@ void LearnPlaylist::makePlayer(const QString& url)
     m_lastFraction = -1;
     m_player->open(url);
     m_wakeLock = std::make_unique<WakeLock>(QStringLiteral("A lecture video is playing"));
+    // The new player's first visibility report: one that starts out of sight is paused before it sounds.
+    QMetaObject::invokeMethod(this, &LearnPlaylist::watchVisibility, Qt::QueuedConnection);
 }
 
 void LearnPlaylist::releasePlayer()
@@ -175,16 +177,21 @@ double LearnPlaylist::visibleFraction() const
     return visible.isEmpty() ? 0.0 : double(visible.height()) / height;
 }
 
+bool LearnPlaylist::isPlayerPlaced() const
+{
+    return m_playerArea->isVisible() && m_playerArea->height() > 0 && !m_scroll->viewport()->rect().isEmpty();
+}
+
 void LearnPlaylist::watchVisibility()
 {
-    if (!m_player)
+    // A page not on screen (not shown yet, or covered) gives no report: only scrolling hides the player.
+    if (!m_player || !isPlayerPlaced())
         return;
     const double fraction = visibleFraction();
     if (fraction == m_lastFraction)
         return;
-    const bool first = m_lastFraction < 0;
     m_lastFraction = fraction;
-    if (fraction == 0.0 && !first)
+    if (fraction == 0.0)
         autoPause();
     else if (fraction == 1.0)
         autoResume();

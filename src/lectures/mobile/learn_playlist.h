@@ -64,6 +64,7 @@ private:
     void play(int index);
     void autoPause();
     void autoResume();
+    bool isPlayerPlaced() const;
     void watchVisibility();
     void placePlayerArea();
 
@@ -82,5 +83,5 @@ private:
     QString m_title;
     double m_selectedSpeed = 1.0;
     bool m_autoPaused = false;
-    double m_lastFraction = -1; // the watch starts anew with each player
+    double m_lastFraction = -1; // the watch starts anew with each player, its first report included
 };
