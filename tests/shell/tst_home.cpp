@@ -40,6 +40,7 @@
 #include <QScrollArea>
 #include <QSettings>
 #include <QTextDocumentFragment>
+#include <QTextEdit>
 #include <QToolButton>
 #include <QtTest>
 
@@ -249,20 +250,24 @@ std::pair<QString, QString> wholeAndPainted(QWidget* widget)
         return {tile->name(), tile->shownName()};
     if (auto* row = qobject_cast<DashboardLectureRow*>(widget))
         return {row->title(), row->shownTitle()};
+    if (auto* view = qobject_cast<QTextEdit*>(widget)) // rich text, shown whole (fitsTheScreen)
+        return {view->toPlainText(), view->toPlainText()};
     return {};
 }
 
 // Nothing of the page reaches past the window's right edge and no text is cut off: the page asks for
 // no more than the width, keeps the width, every text and control stands inside it, no scrolled column
-// is wider than its view, and every wrapped text has the height of all its lines.
+// is wider than its view, every wrapped text has the height of all its lines and no line of rich text
+// is wider than its view.
 void fitsTheScreen(QWidget* page, int width)
 {
     QVERIFY2(page->minimumSizeHint().width() <= width,
              qPrintable(QString::number(page->minimumSizeHint().width())));
     QCOMPARE(page->width(), width);
     for (QWidget* widget : page->findChildren<QWidget*>()) {
+        auto* view = qobject_cast<QTextEdit*>(widget);
         if (!widget->isVisible() ||
-            !(qobject_cast<QLabel*>(widget) || qobject_cast<QAbstractButton*>(widget)))
+            !(qobject_cast<QLabel*>(widget) || qobject_cast<QAbstractButton*>(widget) || view))
             continue;
         const QRect box(widget->mapTo(page, QPoint(0, 0)), widget->size());
         QVERIFY2(box.left() >= 0 && box.right() < width,
@@ -273,6 +278,9 @@ void fitsTheScreen(QWidget* page, int width)
         if (auto* label = qobject_cast<QLabel*>(widget); label && label->wordWrap())
             QVERIFY2(label->height() >= label->heightForWidth(label->width()),
                      qPrintable(label->objectName() + QLatin1Char(' ') + label->text()));
+        if (view)
+            QVERIFY2(view->document()->idealWidth() <= view->viewport()->width(),
+                     qPrintable(view->objectName() + QLatin1Char(' ') + view->toPlainText()));
     }
     for (QScrollArea* scroll : page->findChildren<QScrollArea*>())
         if (scroll->isVisible() && scroll->widget())
@@ -529,8 +537,9 @@ private slots:
     {
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QString>("waitFor"); // a widget of the page that shows its list has arrived
-        QTest::addColumn<QString>("label");   // the object name of the label (or painted text) showing...
-        QTest::addColumn<QString>("text");    // ...this text
+        // The object name of the label, painted text or rich-text view that shows this text.
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("text");
         QTest::addColumn<Shown>("shown");
 
         QTest::newRow("home greeting")
@@ -544,13 +553,13 @@ private slots:
                                           << "title" << longtexts::test << Shown::Either;
         const QStringList exam{"Test", "top:entry3", "top:testAction", "top:startTestButton"};
         QTest::newRow("exam page") << exam << "questionView"
-                                   << "examTitle" << longtexts::test << Shown::Either;
+                                   << "examTitle" << longtexts::examTitle << Shown::Either;
         QTest::newRow("exam drawer") << exam + QStringList{"top:drawerButton"} << "submitTestButton"
-                                     << "drawerTitle" << longtexts::test << Shown::Either;
+                                     << "drawerTitle" << longtexts::examTitle << Shown::Whole;
         const QStringList score =
             exam + QStringList{"top:drawerButton", "top:submitTestButton", "top:dialogButton1"};
         QTest::newRow("score page") << score << "viewSolution"
-                                    << "title" << longtexts::test << Shown::Either;
+                                    << "title" << longtexts::examTitle << Shown::Either;
         QTest::newRow("analysis notice") << score + QStringList{"top:viewSolution"} << "backToHome"
                                          << "title"
                                          << "Analyze" << Shown::Either;
@@ -588,6 +597,11 @@ private slots:
                                                << "lectureTitle" << longtexts::word << Shown::Whole;
         QTest::newRow("test card") << QStringList{"Test", "top:entry3"} << "testCard"
                                    << "testTitle" << longtexts::test << Shown::Cut;
+
+        QTest::newRow("exam question") << exam << "questionView"
+                                       << "questionText" << longtexts::question << Shown::Whole;
+        QTest::newRow("exam option") << exam << "questionView"
+                                     << "optionText" << longtexts::word << Shown::Whole;
     }
 
     void longTextsStayInsideTheScreen()

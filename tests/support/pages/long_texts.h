@@ -12,8 +12,9 @@
 
 // The long texts a student's phone must show without growing wider than the screen: a 51-character
 // name, a long e-mail address, test, series, course and article titles, a 103-character lecture title
-// with markup in it, a 61-character lecture title without a blank and a long subject name. serve()
-// answers the service's lists with records that carry them.
+// with markup in it, a 61-character word (a lecture title, and in the exam's title, a question and an
+// option) and a long subject name. serve() answers the service's lists and the exam with records that
+// carry them.
 namespace longtexts {
 
 inline const QString name = QStringLiteral("Venkatalakshmi Subramaniam Ananthapadmanabhan Ayyar");
@@ -29,6 +30,10 @@ inline const QString lecture = QStringLiteral("<b>x</b> Percentages, ratios and 
 inline const QString word = QStringLiteral("PercentagesRatiosAndProportionsFromFirstPrinciplesForTheExams");
 inline const QString subject = QStringLiteral(
     "Quantitative Aptitude, Data Interpretation and Data Sufficiency for Bank and Insurance Examinations");
+// The title the start gives the attempt and the exam's first question (its first option is the word).
+inline const QString examTitle = test + QStringLiteral(" ") + word;
+inline const QString question =
+    QStringLiteral("Which of the titles is spelt right: ") + word + QStringLiteral("?");
 
 // A lecture of the one-word title, as the home record, the live and the recorded lists carry it.
 inline QJsonObject wordLecture(int id)
@@ -56,15 +61,20 @@ inline void answer(FakeService& service, const char* path, const QJsonDocument& 
     service.setResponse(QString::fromLatin1(path), HttpResponse::json(body.toJson(QJsonDocument::Compact)));
 }
 
-// A started attempt of the test of the long title with two questions, its submission and its result.
+// A started attempt of the test of the long title with two questions, its submission and its result;
+// the first question and its first option carry the long word.
 inline void serveExam(FakeService& service)
 {
     QJsonArray questions, answers;
+    const QJsonArray firstOptions{word, QStringLiteral("Neither of them")};
     for (int i = 0; i < 2; ++i) {
-        questions.append(QJsonObject{{"id", 900 + i},
-                                     {"question_type", "mcq"},
-                                     {"question", "<p>Which of the numbers is the largest?</p>"},
-                                     {"options", R"(["0.5","0.55","0.505","0.055"])"}});
+        const QJsonArray options = i == 0 ? firstOptions : QJsonArray{"0.5", "0.55", "0.505", "0.055"};
+        questions.append(QJsonObject{
+            {"id", 900 + i},
+            {"question_type", "mcq"},
+            {"question", i == 0 ? "<p>" + question.toHtmlEscaped() + "</p>"
+                                : QStringLiteral("<p>Which of the numbers is the largest?</p>")},
+            {"options", QString::fromUtf8(QJsonDocument(options).toJson(QJsonDocument::Compact))}});
         answers.append(QJsonObject{{"id", i + 1},
                                    {"time_taken", 0},
                                    {"question_id", 900 + i},
@@ -72,16 +82,16 @@ inline void serveExam(FakeService& service)
                                    {"attempted", 0},
                                    {"bookmarked", 0}});
     }
-    answer(
-        service, "/api/start-test",
-        QJsonDocument(QJsonObject{
-            {"success", true},
-            {"message", "Test started"},
-            {"test", QJsonArray{QJsonObject{
-                         {"id", 301}, {"mock_title", test}, {"mock_duration", "60"}, {"total_marks", 40}}}},
-            {"result", QJsonArray{QJsonObject{{"id", 555}, {"time_left", 3600}}}},
-            {"questions", questions},
-            {"answers", answers}}));
+    answer(service, "/api/start-test",
+           QJsonDocument(QJsonObject{
+               {"success", true},
+               {"message", "Test started"},
+               {"test",
+                QJsonArray{QJsonObject{
+                    {"id", 301}, {"mock_title", examTitle}, {"mock_duration", "60"}, {"total_marks", 40}}}},
+               {"result", QJsonArray{QJsonObject{{"id", 555}, {"time_left", 3600}}}},
+               {"questions", questions},
+               {"answers", answers}}));
     answer(service, "/api/end-test",
            QJsonDocument(QJsonObject{{"success", true}, {"message", "Test submitted"}}));
     answer(service, "/api/test-result",
