@@ -7,6 +7,7 @@
 #include "app/app_pages.h"
 #include "app/holder_table.h"
 #include "core/session_store.h"
+#include "drills/pages/drill_option_tile.h"
 #include "lectures/pages/subject_tile.h"
 #include "platform/app_exit.h"
 #include "shell/home_screen_provider.h"
@@ -37,6 +38,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QSettings>
 #include <QTextDocumentFragment>
@@ -250,15 +252,31 @@ std::pair<QString, QString> wholeAndPainted(QWidget* widget)
         return {tile->name(), tile->shownName()};
     if (auto* row = qobject_cast<DashboardLectureRow*>(widget))
         return {row->title(), row->shownTitle()};
+    if (auto* tile = qobject_cast<DrillOptionTile*>(widget))
+        return {tile->text(), tile->shownText()};
     if (auto* view = qobject_cast<QTextEdit*>(widget)) // rich text, shown whole (fitsTheScreen)
         return {view->toPlainText(), view->toPlainText()};
     return {};
 }
 
+// Whether the text a drill tile paints keeps off its sides: between its border and its text's room,
+// down the tile away from the rounded corners, every pixel has the tile's fill.
+bool textKeepsOffTheSides(DrillOptionTile* tile)
+{
+    const QImage image = tile->grab().toImage();
+    const int fill = qGray(tile->fill().rgb());
+    for (int y = 10; y < image.height() - 10; ++y)
+        for (int x = 3; x < 9; ++x)
+            for (int column : {x, image.width() - 1 - x})
+                if (qAbs(qGray(image.pixel(column, y)) - fill) > 0x30)
+                    return false;
+    return true;
+}
+
 // Nothing of the page reaches past the window's right edge and no text is cut off: the page asks for
 // no more than the width, keeps the width, every text and control stands inside it, no scrolled column
-// is wider than its view, every wrapped text has the height of all its lines and no line of rich text
-// is wider than its view.
+// is wider than its view, every wrapped text has the height of all its lines, no line of rich text is
+// wider than its view and no drill tile's text runs past its sides.
 void fitsTheScreen(QWidget* page, int width)
 {
     QVERIFY2(page->minimumSizeHint().width() <= width,
@@ -281,6 +299,8 @@ void fitsTheScreen(QWidget* page, int width)
         if (view)
             QVERIFY2(view->document()->idealWidth() <= view->viewport()->width(),
                      qPrintable(view->objectName() + QLatin1Char(' ') + view->toPlainText()));
+        if (auto* tile = qobject_cast<DrillOptionTile*>(widget))
+            QVERIFY2(textKeepsOffTheSides(tile), qPrintable(tile->text()));
     }
     for (QScrollArea* scroll : page->findChildren<QScrollArea*>())
         if (scroll->isVisible() && scroll->widget())
@@ -537,7 +557,7 @@ private slots:
     {
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QString>("waitFor"); // a widget of the page that shows its list has arrived
-        // The object name of the label, painted text or rich-text view that shows this text.
+        // The object name (a pattern) of the label, painted text or rich-text view that shows this text.
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("text");
         QTest::addColumn<Shown>("shown");
@@ -602,6 +622,11 @@ private slots:
                                        << "questionText" << longtexts::question << Shown::Whole;
         QTest::newRow("exam option") << exam << "questionView"
                                      << "optionText" << longtexts::word << Shown::Whole;
+        QTest::newRow("speed-math question")
+            << QStringList{"speedMathTile"} << "optionTile0"
+            << "questionText" << longtexts::equation + QLatin1Char(' ') << Shown::Whole;
+        QTest::newRow("vocabulary option") << QStringList{"vocabularyTile"} << "optionTile0"
+                                           << "optionTile\\d" << longtexts::vocabularyWord << Shown::Whole;
     }
 
     void longTextsStayInsideTheScreen()
@@ -645,7 +670,8 @@ private slots:
         QFETCH(QString, label);
         QFETCH(QString, text);
         QFETCH(Shown, shown);
-        const QList<QWidget*> named = page->findChildren<QWidget*>(label);
+        const QList<QWidget*> named =
+            page->findChildren<QWidget*>(QRegularExpression(QStringLiteral("^(%1)$").arg(label)));
         const auto showing = std::find_if(named.begin(), named.end(), [&text](QWidget* widget) {
             return widget->isVisible() && wholeAndPainted(widget).first == text;
         });

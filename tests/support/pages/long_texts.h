@@ -13,8 +13,8 @@
 // The long texts a student's phone must show without growing wider than the screen: a 51-character
 // name, a long e-mail address, test, series, course and article titles, a 103-character lecture title
 // with markup in it, a 61-character word (a lecture title, and in the exam's title, a question and an
-// option) and a long subject name. serve() answers the service's lists and the exam with records that
-// carry them.
+// option), a long subject name, a blankless speed-math equation and long vocabulary words. serve()
+// answers the service's lists, the exam and the drills with records that carry them.
 namespace longtexts {
 
 inline const QString name = QStringLiteral("Venkatalakshmi Subramaniam Ananthapadmanabhan Ayyar");
@@ -34,6 +34,12 @@ inline const QString subject = QStringLiteral(
 inline const QString examTitle = test + QStringLiteral(" ") + word;
 inline const QString question =
     QStringLiteral("Which of the titles is spelt right: ") + word + QStringLiteral("?");
+inline const QString equation =
+    QStringLiteral("(17\u00d723+19\u00d729+31\u00d737+41\u00d743+47\u00d753+59\u00d761)\u00f7(1+2+3)=");
+// The vocabulary drill's word, the answer among the options, and its meaning.
+inline const QString vocabularyWord = QStringLiteral("Pneumonoultramicroscopicsilicovolcanoconiosis");
+inline const QString meaning =
+    QStringLiteral("A lung disease caused by breathing in very fine ash and sand dust");
 
 // A lecture of the one-word title, as the home record, the live and the recorded lists carry it.
 inline QJsonObject wordLecture(int id)
@@ -105,10 +111,34 @@ inline void serveExam(FakeService& service)
                                                                        {"not_attempted", 1}}}}}));
 }
 
+// A fresh run of each drill: the speed-math question is the long equation, the vocabulary question the
+// meaning of the long word, its options long words.
+inline void serveDrills(FakeService& service)
+{
+    const QJsonDocument fresh(QJsonObject{{"status", "success"}, {"score", QJsonArray{}}});
+    answer(service, "/api/speedmath-score", fresh);
+    answer(service, "/api/vocabulary-score", fresh);
+    answer(service, "/api/speed-math",
+           QJsonDocument(QJsonObject{{"success", true},
+                                     {"Equation_type", "addition"},
+                                     {"Equation", equation},
+                                     {"Answer", "1657"},
+                                     {"options", QJsonArray{"1657", "1567", "1675", "1756"}}}));
+    QJsonArray others;
+    for (const char* other : {"Floccinaucinihilipilification", "Antidisestablishmentarianism",
+                              "Hippopotomonstrosesquippedaliophobia"})
+        others.append(QJsonObject{{"word", other}});
+    answer(service, "/api/vocabulary-questions",
+           QJsonDocument(QJsonObject{
+               {"random_record",
+                QJsonArray{QJsonObject{{"id", 3}, {"word", vocabularyWord}, {"meaning", meaning}}}},
+               {"options", others}}));
+}
+
 // The test list, the series, the catalogue, the orders, the blog and the lectures, each with one record
 // of a long title (the recorded ones with two, the titles with markup and of one word), the subject of
 // a long name; the lectures have video addresses nothing answers. The test of the list can be taken
-// (serveExam).
+// (serveExam), and each drill run (serveDrills).
 inline void serve(FakeService& service)
 {
     const QJsonObject mock{
@@ -151,6 +181,7 @@ inline void serve(FakeService& service)
                                                            {"created_at", "2026-05-10T09:30:00Z"}},
                                                wordLecture(7)}}}));
     serveExam(service);
+    serveDrills(service);
 }
 
 // Taps the first shown widget of that name on the navigator's top page, near its top, once it is there
