@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTextDocumentFragment>
+#include <QTextEdit>
 #include <QtTest>
 
 namespace {
@@ -36,9 +37,12 @@ struct DemoClient : DemoPagesApp {
         : DemoPagesApp(deviceType,
                        deviceType == QLatin1String("Windows") ? QSize(1400, 900) : QSize(412, 860))
     {}
-    // What the label of that name on the top page shows (rich text as read), or a text naming it missing.
+    // What the label or the rich-text view of that name on the top page shows (rich text as read), or a
+    // text naming it missing.
     QString text(const QString& name) const
     {
+        if (const auto* view = onTop<QTextEdit>(name))
+            return view->toPlainText();
         const QLabel* label = onTop<QLabel>(name);
         if (!label)
             return QStringLiteral("<no label %1>").arg(name);

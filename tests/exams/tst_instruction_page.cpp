@@ -1,13 +1,18 @@
+#include "support/pages/long_texts.h"
 #include "support/pages/page_driver.h"
 
 #include "exams/pages.h"
 #include "exams/pages/exams_pages.h"
 #include "exams/pages/instruction_screen.h"
 #include "exams/start_test_proveder.h"
+#include "widgets/html_view.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QTextBlock>
+#include <QTextLayout>
 
 namespace {
 
@@ -25,7 +30,8 @@ const QJsonObject fullMock{{"id", 101},
 
 // A client on one screen set with the exam holder and the mock-test pages.
 struct Instructions : PageDriver {
-    explicit Instructions(const QString& deviceType)
+    explicit Instructions(const QString& deviceType, QSize window = {1000, 800})
+        : PageDriver(WebService::defaultTimeout, window)
     {
         session().deviceType = deviceType;
         session().customersId = 42;
@@ -38,6 +44,13 @@ struct Instructions : PageDriver {
             exams::pages::InstructionScreen, exams::pages::InstructionArgs{mockOf(mock)}.toArgs()));
     }
 };
+
+// The room left and right of the first line of a rule's view.
+std::pair<qreal, qreal> firstLineRoom(const HtmlView* view)
+{
+    const QTextLine line = view->document()->begin().layout()->lineAt(0);
+    return {line.naturalTextRect().left(), view->document()->textWidth() - line.naturalTextRect().right()};
+}
 
 } // namespace
 
@@ -97,8 +110,10 @@ private slots:
         QCOMPARE(driver.text("rule10"),
                  QStringLiteral("10. Do not click the button \"Submit test\" before completing "
                                 "the test. A test once submitted cannot be resumed."));
-        QCOMPARE(driver.find<QLabel>("rule1")->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-        QCOMPARE(driver.find<QLabel>("rule2")->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+        const auto [left1, right1] = firstLineRoom(driver.find<HtmlView>("rule1"));
+        QVERIFY2(left1 > 0 && qAbs(left1 - right1) <= 1,
+                 qPrintable(QStringLiteral("%1 %2").arg(left1).arg(right1)));
+        QCOMPARE(firstLineRoom(driver.find<HtmlView>("rule2")).first, 0.0);
         QCOMPARE(driver.text("startTestButton"), QStringLiteral("Start Test"));
     }
 
@@ -113,8 +128,33 @@ private slots:
         QCOMPARE(driver.text("rule1"),
                  QStringLiteral("1. You have <i>45</i> & more minutes to complete the test."));
         QCOMPARE(driver.text("title"), QStringLiteral("<b>Quant</b>"));
-        const QString html = driver.find<QLabel>("rule4")->text();
+        const QString html = driver.find<HtmlView>("rule4")->html();
         QVERIFY2(html.contains(QLatin1String("<b> 2 </b>")), qPrintable(html));
+    }
+
+    // A figure of the service's longer than a line of the smallest phone breaks inside it: the page keeps
+    // the screen's width and the rule reads whole, in lines no wider than its view and all of them shown.
+    void aLongFigureBreaksInsideTheRule()
+    {
+        const int width = 360;
+        Instructions driver(QStringLiteral("Android"), {width, 640});
+        QJsonObject mock = fullMock;
+        mock["mock_duration"] = longtexts::word;
+        Page* page = driver.open(mock);
+        QCoreApplication::processEvents();
+        QVERIFY2(page->minimumSizeHint().width() <= width,
+                 qPrintable(QString::number(page->minimumSizeHint().width())));
+        QCOMPARE(page->width(), width);
+        auto* scroll = page->findChild<QScrollArea*>();
+        QVERIFY2(scroll->widget()->width() <= scroll->viewport()->width(),
+                 qPrintable(QString::number(scroll->widget()->width())));
+        QCOMPARE(driver.text("rule1"), "1. You have " + longtexts::word + " minutes to complete the test.");
+        const auto* rule = driver.find<HtmlView>("rule1");
+        QVERIFY(rule->mapTo(page, QPoint(rule->width(), 0)).x() <= width);
+        QVERIFY2(rule->document()->idealWidth() <= rule->viewport()->width(),
+                 qPrintable(QString::number(rule->document()->idealWidth())));
+        QVERIFY(rule->visibleLineCount() >= 3);
+        QVERIFY(rule->height() >= rule->heightForWidth(rule->width()));
     }
 
     // "Start Test" starts the card's test once, however often it is tapped while the start runs.

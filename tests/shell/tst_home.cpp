@@ -7,6 +7,7 @@
 #include "app/app_pages.h"
 #include "app/holder_table.h"
 #include "core/session_store.h"
+#include "drills/pages/drill_option_tile.h"
 #include "lectures/pages/subject_tile.h"
 #include "platform/app_exit.h"
 #include "shell/home_screen_provider.h"
@@ -37,9 +38,11 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QSettings>
 #include <QTextDocumentFragment>
+#include <QTextEdit>
 #include <QToolButton>
 #include <QtTest>
 
@@ -249,20 +252,40 @@ std::pair<QString, QString> wholeAndPainted(QWidget* widget)
         return {tile->name(), tile->shownName()};
     if (auto* row = qobject_cast<DashboardLectureRow*>(widget))
         return {row->title(), row->shownTitle()};
+    if (auto* tile = qobject_cast<DrillOptionTile*>(widget))
+        return {tile->text(), tile->shownText()};
+    if (auto* view = qobject_cast<QTextEdit*>(widget)) // rich text, shown whole (fitsTheScreen)
+        return {view->toPlainText(), view->toPlainText()};
     return {};
+}
+
+// Whether the text a drill tile paints keeps off its sides: between its border and its text's room,
+// down the tile away from the rounded corners, every pixel has the tile's fill.
+bool textKeepsOffTheSides(DrillOptionTile* tile)
+{
+    const QImage image = tile->grab().toImage();
+    const int fill = qGray(tile->fill().rgb());
+    for (int y = 10; y < image.height() - 10; ++y)
+        for (int x = 3; x < 9; ++x)
+            for (int column : {x, image.width() - 1 - x})
+                if (qAbs(qGray(image.pixel(column, y)) - fill) > 0x30)
+                    return false;
+    return true;
 }
 
 // Nothing of the page reaches past the window's right edge and no text is cut off: the page asks for
 // no more than the width, keeps the width, every text and control stands inside it, no scrolled column
-// is wider than its view, and every wrapped text has the height of all its lines.
+// is wider than its view, every wrapped text has the height of all its lines, no line of rich text is
+// wider than its view and no drill tile's text runs past its sides.
 void fitsTheScreen(QWidget* page, int width)
 {
     QVERIFY2(page->minimumSizeHint().width() <= width,
              qPrintable(QString::number(page->minimumSizeHint().width())));
     QCOMPARE(page->width(), width);
     for (QWidget* widget : page->findChildren<QWidget*>()) {
+        auto* view = qobject_cast<QTextEdit*>(widget);
         if (!widget->isVisible() ||
-            !(qobject_cast<QLabel*>(widget) || qobject_cast<QAbstractButton*>(widget)))
+            !(qobject_cast<QLabel*>(widget) || qobject_cast<QAbstractButton*>(widget) || view))
             continue;
         const QRect box(widget->mapTo(page, QPoint(0, 0)), widget->size());
         QVERIFY2(box.left() >= 0 && box.right() < width,
@@ -273,6 +296,11 @@ void fitsTheScreen(QWidget* page, int width)
         if (auto* label = qobject_cast<QLabel*>(widget); label && label->wordWrap())
             QVERIFY2(label->height() >= label->heightForWidth(label->width()),
                      qPrintable(label->objectName() + QLatin1Char(' ') + label->text()));
+        if (view)
+            QVERIFY2(view->document()->idealWidth() <= view->viewport()->width(),
+                     qPrintable(view->objectName() + QLatin1Char(' ') + view->toPlainText()));
+        if (auto* tile = qobject_cast<DrillOptionTile*>(widget))
+            QVERIFY2(textKeepsOffTheSides(tile), qPrintable(tile->text()));
     }
     for (QScrollArea* scroll : page->findChildren<QScrollArea*>())
         if (scroll->isVisible() && scroll->widget())
@@ -529,8 +557,9 @@ private slots:
     {
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QString>("waitFor"); // a widget of the page that shows its list has arrived
-        QTest::addColumn<QString>("label");   // the object name of the label (or painted text) showing...
-        QTest::addColumn<QString>("text");    // ...this text
+        // The object name (a pattern) of the label, painted text or rich-text view that shows this text.
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("text");
         QTest::addColumn<Shown>("shown");
 
         QTest::newRow("home greeting")
@@ -544,13 +573,13 @@ private slots:
                                           << "title" << longtexts::test << Shown::Either;
         const QStringList exam{"Test", "top:entry3", "top:testAction", "top:startTestButton"};
         QTest::newRow("exam page") << exam << "questionView"
-                                   << "examTitle" << longtexts::test << Shown::Either;
+                                   << "examTitle" << longtexts::examTitle << Shown::Either;
         QTest::newRow("exam drawer") << exam + QStringList{"top:drawerButton"} << "submitTestButton"
-                                     << "drawerTitle" << longtexts::test << Shown::Either;
+                                     << "drawerTitle" << longtexts::examTitle << Shown::Whole;
         const QStringList score =
             exam + QStringList{"top:drawerButton", "top:submitTestButton", "top:dialogButton1"};
         QTest::newRow("score page") << score << "viewSolution"
-                                    << "title" << longtexts::test << Shown::Either;
+                                    << "title" << longtexts::examTitle << Shown::Either;
         QTest::newRow("analysis notice") << score + QStringList{"top:viewSolution"} << "backToHome"
                                          << "title"
                                          << "Analyze" << Shown::Either;
@@ -588,6 +617,16 @@ private slots:
                                                << "lectureTitle" << longtexts::word << Shown::Whole;
         QTest::newRow("test card") << QStringList{"Test", "top:entry3"} << "testCard"
                                    << "testTitle" << longtexts::test << Shown::Cut;
+
+        QTest::newRow("exam question") << exam << "questionView"
+                                       << "questionText" << longtexts::question << Shown::Whole;
+        QTest::newRow("exam option") << exam << "questionView"
+                                     << "optionText" << longtexts::word << Shown::Whole;
+        QTest::newRow("speed-math question")
+            << QStringList{"speedMathTile"} << "optionTile0"
+            << "questionText" << longtexts::equation + QLatin1Char(' ') << Shown::Whole;
+        QTest::newRow("vocabulary option") << QStringList{"vocabularyTile"} << "optionTile0"
+                                           << "optionTile\\d" << longtexts::vocabularyWord << Shown::Whole;
     }
 
     void longTextsStayInsideTheScreen()
@@ -631,7 +670,8 @@ private slots:
         QFETCH(QString, label);
         QFETCH(QString, text);
         QFETCH(Shown, shown);
-        const QList<QWidget*> named = page->findChildren<QWidget*>(label);
+        const QList<QWidget*> named =
+            page->findChildren<QWidget*>(QRegularExpression(QStringLiteral("^(%1)$").arg(label)));
         const auto showing = std::find_if(named.begin(), named.end(), [&text](QWidget* widget) {
             return widget->isVisible() && wholeAndPainted(widget).first == text;
         });

@@ -1,8 +1,9 @@
 // The phone pages at 360x640 with long texts: a 51-character student name on the home and in the
 // drawer, and long test, series, course, article, subject and lecture titles (one a 61-character word)
-// on the pages reached by taps from the home, among them the lecture lists and the player, and the
-// exam of the long-titled test with its drawer, its score and the analysis notice. The lists come from
-// the fixture's own service; the pictures from the demo service.
+// on the pages reached by taps from the home, among them the lecture lists and the player, the exam of
+// the long-titled test (the word in its title, its first question and option) with its drawer, its
+// score and the analysis notice, and both drills with a blankless equation and long words. The lists
+// come from the fixture's own service; the pictures from the demo service.
 #include "shots.h"
 
 #include "support/pages/long_texts.h"
@@ -149,6 +150,8 @@ void shootLongTexts(const Shots& shots)
         {{"Learn", "recordedTab"}, "subjects"},
         {{"Learn", "recordedTab", "subjectTile"}, "recorded-lectures"},
         {{"Learn", "recordedTab", "subjectTile", "lectureButton"}, "lecture-player"},
+        {{"speedMathTile"}, "speed-math"},
+        {{"vocabularyTile"}, "vocabulary"},
     };
     for (const auto& [road, name] : roads)
         shootRoad(shots, *app, home, road, name);

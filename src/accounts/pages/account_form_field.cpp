@@ -3,6 +3,7 @@
 #include "widgets/icons.h"
 #include "widgets/labels.h"
 #include "widgets/theme.h"
+#include "widgets/wrapping_label.h"
 
 #include <QAction>
 #include <QLabel>
@@ -19,7 +20,7 @@ constexpr int eyeSize = 16;
 AccountFormField::AccountFormField(const QString& label, const QString& hint, QWidget* parent)
     : QWidget(parent)
     , m_edit(new QLineEdit(this))
-    , m_error(new QLabel(this))
+    , m_error(new WrappingLabel(QString(), this))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 4, 0, 4);
@@ -37,7 +38,6 @@ AccountFormField::AccountFormField(const QString& label, const QString& hint, QW
     layout->addWidget(m_edit);
     m_error->setObjectName(QStringLiteral("error"));
     m_error->setStyleSheet(QStringLiteral("color: %1;").arg(theme::fieldError().name()));
-    m_error->setWordWrap(true);
     m_error->hide();
     layout->addWidget(m_error);
 }

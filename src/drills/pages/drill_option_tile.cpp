@@ -2,6 +2,8 @@
 
 #include "drill_look.h"
 
+#include "widgets/wrapped_text.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -9,6 +11,8 @@
 namespace {
 
 constexpr int textInset = 8;
+// Room for the widest border, so that the text keeps its place whatever the mark.
+constexpr int borderRoom = 1;
 
 } // namespace
 
@@ -101,7 +105,23 @@ void DrillOptionTile::paintEvent(QPaintEvent*)
         painter.drawRoundedRect(box, drills::look::tileRadius, drills::look::tileRadius);
     }
     painter.setPen(textColour());
-    painter.setFont(font());
-    const QRectF textBox = box.adjusted(textInset, 0, -textInset, 0);
-    painter.drawText(textBox, Qt::AlignCenter | Qt::TextWordWrap, text());
+    shownLines().paint(painter, textRect(), Qt::AlignCenter);
+}
+
+QRect DrillOptionTile::textRect() const
+{
+    const int side = textInset + borderRoom;
+    return rect().adjusted(side, borderRoom, -side, -borderRoom);
+}
+
+// The text in as many lines as the tile holds, the last ending with an ellipsis when it needs more.
+WrappedText DrillOptionTile::shownLines() const
+{
+    const QRect room = textRect();
+    return WrappedText(text(), font(), room.width(), WrappedText::linesIn(font(), room.height()));
+}
+
+QString DrillOptionTile::shownText() const
+{
+    return shownLines().shown();
 }

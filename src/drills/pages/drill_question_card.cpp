@@ -2,6 +2,7 @@
 
 #include "drill_look.h"
 #include "widgets/labels.h"
+#include "widgets/wrapping_label.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -23,12 +24,10 @@ int DrillQuestionCard::pointHeight()
 
 DrillQuestionCard::DrillQuestionCard(QWidget* parent)
     : QWidget(parent)
-    , m_text(new QLabel(this))
+    , m_text(Labels::wrapped(QString(), theme::font(18), Qt::white, this))
 {
     m_text->setObjectName(QStringLiteral("questionText"));
-    Labels::style(m_text, theme::font(18), Qt::white);
     m_text->setAlignment(Qt::AlignCenter);
-    m_text->setWordWrap(true);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(padding, pointHeight() + padding, padding, padding);

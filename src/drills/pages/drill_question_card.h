@@ -4,9 +4,9 @@
 
 class QLabel;
 
-// The question of a drill: its text centred in white on a brand-coloured card of radius 15, whose top
-// edge carries a square of 45 turned by 45 degrees, so that a point stands out above the card. The
-// widget leaves room above the card for that point.
+// The question of a drill: its text centred in white on a brand-coloured card of radius 15, wrapped and
+// a word longer than a line broken inside it. The card's top edge carries a square of 45 turned by 45
+// degrees, so that a point stands out above the card; the widget leaves room above the card for it.
 class DrillQuestionCard : public QWidget {
     Q_OBJECT
 public:

@@ -168,9 +168,8 @@ QWidget* QuestionsPage::buildDrawerContent()
     auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(16, 24, 16, 16);
     layout->setSpacing(10);
-    m_drawerTitle = Labels::make(QString(), theme::font(16, QFont::Bold), theme::text());
+    m_drawerTitle = Labels::wrapped(QString(), theme::font(16, QFont::Bold), theme::text());
     m_drawerTitle->setObjectName(QStringLiteral("drawerTitle"));
-    m_drawerTitle->setWordWrap(true);
     m_drawerCount = Labels::make(QString(), theme::font(14), theme::secondaryText());
     m_drawerCount->setObjectName(QStringLiteral("drawerCount"));
     layout->addWidget(m_drawerTitle);

@@ -3,9 +3,9 @@
 #include "widgets/card_frame.h"
 #include "widgets/icons.h"
 #include "widgets/theme.h"
+#include "widgets/wrapping_label.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPainter>
 
 namespace {
@@ -57,12 +57,11 @@ ExamOptionTile::ExamOptionTile(int number, const QString& text, ExamSet set, QWi
     , m_number(number)
     , m_set(set)
     , m_marker(new ExamOptionMarker(set, this))
-    , m_text(new QLabel(text, this))
+    , m_text(new WrappingLabel(text, this))
 {
     setObjectName(QStringLiteral("option%1").arg(number));
     m_marker->setObjectName(QStringLiteral("optionMarker%1").arg(number));
-    m_text->setTextFormat(Qt::PlainText);
-    m_text->setWordWrap(true);
+    m_text->setObjectName(QStringLiteral("optionText"));
     m_text->setFont(theme::font(14));
     m_text->setTextInteractionFlags(Qt::NoTextInteraction);
     auto* layout = new QHBoxLayout(this);

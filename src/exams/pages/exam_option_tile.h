@@ -23,8 +23,9 @@ private:
     ExamSet m_set;
 };
 
-// One option of the current question: its marker and its text (plain text, never HTML), selected when
-// the recorded answer is its number. Restyling for a new answer touches nothing else.
+// One option of the current question: its marker and its text (plain text, never HTML; wrapped, a
+// word longer than a line broken inside it), selected when the recorded answer is its number.
+// Restyling for a new answer touches nothing else.
 class ExamOptionTile : public QWidget {
     Q_OBJECT
 public:

@@ -7,6 +7,7 @@
 #include "core/holder_registry.h"
 #include "core/log.h"
 #include "widgets/background.h"
+#include "widgets/html_view.h"
 #include "widgets/page_app_bar.h"
 #include "widgets/theme.h"
 
@@ -24,14 +25,16 @@ QString figure(std::optional<int> value, const QString& absent)
     return value ? QString::number(*value) : absent;
 }
 
-QLabel* ruleLabel(const InstructionScreen::Rule& rule, Qt::Alignment alignment, QWidget* parent)
+// A rule in the view of the service's rich text, whose lines break inside a word longer than a line (a
+// figure of the service's may be one), where a word-wrapped label would widen the page instead.
+HtmlView* ruleView(const InstructionScreen::Rule& rule, bool centred, QWidget* parent)
 {
-    auto* label = new QLabel(InstructionScreen::html(rule), parent);
-    label->setTextFormat(Qt::RichText);
-    label->setWordWrap(true);
-    label->setAlignment(alignment);
-    label->setFont(theme::font(15));
-    return label;
+    auto* view = new HtmlView(parent);
+    view->setFont(theme::font(15));
+    const QString html = InstructionScreen::html(rule);
+    view->setContent(centred ? QStringLiteral("<div align=\"center\">") + html + QStringLiteral("</div>")
+                             : html);
+    return view;
 }
 
 } // namespace
@@ -57,11 +60,11 @@ InstructionScreen::InstructionScreen(const catalogue::Mocks& mock, QWidget* pare
     const QList<Rule> all = rules(mock);
     for (qsizetype i = 0; i < all.size(); ++i) {
         // The first rule stands centred in its line; the others start at the left.
-        QLabel* label = ruleLabel(all.at(i), i == 0 ? Qt::AlignHCenter : Qt::AlignLeft, content);
-        label->setObjectName(QStringLiteral("rule%1").arg(i + 1));
-        column->addWidget(label);
+        HtmlView* view = ruleView(all.at(i), i == 0, content);
+        view->setObjectName(QStringLiteral("rule%1").arg(i + 1));
+        column->addWidget(view);
         column->addSpacing(gap);
-        m_rules.append(label);
+        m_rules.append(view);
     }
     column->addStretch(1);
 

@@ -8,7 +8,7 @@
 #include <QPair>
 #include <QString>
 
-class QLabel;
+class HtmlView;
 class QPushButton;
 
 // The page between a test card and the exam, the same on both screen sets: the test's title, the ten
@@ -25,17 +25,17 @@ public:
     // The ten rules with the test's figures; a missing duration or question total gives an empty
     // text, missing marks read "null".
     static QList<Rule> rules(const catalogue::Mocks& mock);
-    // The rule as the student reads it, and as the label shows it (the figures escaped, blanks kept).
+    // The rule as the student reads it, and as its view shows it (the figures escaped, blanks kept).
     static QString plainText(const Rule& rule);
     static QString html(const Rule& rule);
 
-    QList<QLabel*> ruleLabels() const { return m_rules; }
+    QList<HtmlView*> ruleViews() const { return m_rules; }
     QPushButton* startButton() const { return m_start; }
 
 private:
     void start();
 
     catalogue::Mocks m_mock;
-    QList<QLabel*> m_rules;
+    QList<HtmlView*> m_rules;
     QPushButton* m_start = nullptr;
 };

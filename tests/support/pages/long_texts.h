@@ -12,8 +12,9 @@
 
 // The long texts a student's phone must show without growing wider than the screen: a 51-character
 // name, a long e-mail address, test, series, course and article titles, a 103-character lecture title
-// with markup in it, a 61-character lecture title without a blank and a long subject name. serve()
-// answers the service's lists with records that carry them.
+// with markup in it, a 61-character word (a lecture title, and in the exam's title, a question and an
+// option), a long subject name, a blankless speed-math equation and long vocabulary words. serve()
+// answers the service's lists, the exam and the drills with records that carry them.
 namespace longtexts {
 
 inline const QString name = QStringLiteral("Venkatalakshmi Subramaniam Ananthapadmanabhan Ayyar");
@@ -29,6 +30,16 @@ inline const QString lecture = QStringLiteral("<b>x</b> Percentages, ratios and 
 inline const QString word = QStringLiteral("PercentagesRatiosAndProportionsFromFirstPrinciplesForTheExams");
 inline const QString subject = QStringLiteral(
     "Quantitative Aptitude, Data Interpretation and Data Sufficiency for Bank and Insurance Examinations");
+// The title the start gives the attempt and the exam's first question (its first option is the word).
+inline const QString examTitle = test + QStringLiteral(" ") + word;
+inline const QString question =
+    QStringLiteral("Which of the titles is spelt right: ") + word + QStringLiteral("?");
+inline const QString equation =
+    QStringLiteral("(17\u00d723+19\u00d729+31\u00d737+41\u00d743+47\u00d753+59\u00d761)\u00f7(1+2+3)=");
+// The vocabulary drill's word, the answer among the options, and its meaning.
+inline const QString vocabularyWord = QStringLiteral("Pneumonoultramicroscopicsilicovolcanoconiosis");
+inline const QString meaning =
+    QStringLiteral("A lung disease caused by breathing in very fine ash and sand dust");
 
 // A lecture of the one-word title, as the home record, the live and the recorded lists carry it.
 inline QJsonObject wordLecture(int id)
@@ -56,15 +67,20 @@ inline void answer(FakeService& service, const char* path, const QJsonDocument& 
     service.setResponse(QString::fromLatin1(path), HttpResponse::json(body.toJson(QJsonDocument::Compact)));
 }
 
-// A started attempt of the test of the long title with two questions, its submission and its result.
+// A started attempt of the test of the long title with two questions, its submission and its result;
+// the first question and its first option carry the long word.
 inline void serveExam(FakeService& service)
 {
     QJsonArray questions, answers;
+    const QJsonArray firstOptions{word, QStringLiteral("Neither of them")};
     for (int i = 0; i < 2; ++i) {
-        questions.append(QJsonObject{{"id", 900 + i},
-                                     {"question_type", "mcq"},
-                                     {"question", "<p>Which of the numbers is the largest?</p>"},
-                                     {"options", R"(["0.5","0.55","0.505","0.055"])"}});
+        const QJsonArray options = i == 0 ? firstOptions : QJsonArray{"0.5", "0.55", "0.505", "0.055"};
+        questions.append(QJsonObject{
+            {"id", 900 + i},
+            {"question_type", "mcq"},
+            {"question", i == 0 ? "<p>" + question.toHtmlEscaped() + "</p>"
+                                : QStringLiteral("<p>Which of the numbers is the largest?</p>")},
+            {"options", QString::fromUtf8(QJsonDocument(options).toJson(QJsonDocument::Compact))}});
         answers.append(QJsonObject{{"id", i + 1},
                                    {"time_taken", 0},
                                    {"question_id", 900 + i},
@@ -72,16 +88,16 @@ inline void serveExam(FakeService& service)
                                    {"attempted", 0},
                                    {"bookmarked", 0}});
     }
-    answer(
-        service, "/api/start-test",
-        QJsonDocument(QJsonObject{
-            {"success", true},
-            {"message", "Test started"},
-            {"test", QJsonArray{QJsonObject{
-                         {"id", 301}, {"mock_title", test}, {"mock_duration", "60"}, {"total_marks", 40}}}},
-            {"result", QJsonArray{QJsonObject{{"id", 555}, {"time_left", 3600}}}},
-            {"questions", questions},
-            {"answers", answers}}));
+    answer(service, "/api/start-test",
+           QJsonDocument(QJsonObject{
+               {"success", true},
+               {"message", "Test started"},
+               {"test",
+                QJsonArray{QJsonObject{
+                    {"id", 301}, {"mock_title", examTitle}, {"mock_duration", "60"}, {"total_marks", 40}}}},
+               {"result", QJsonArray{QJsonObject{{"id", 555}, {"time_left", 3600}}}},
+               {"questions", questions},
+               {"answers", answers}}));
     answer(service, "/api/end-test",
            QJsonDocument(QJsonObject{{"success", true}, {"message", "Test submitted"}}));
     answer(service, "/api/test-result",
@@ -95,10 +111,34 @@ inline void serveExam(FakeService& service)
                                                                        {"not_attempted", 1}}}}}));
 }
 
+// A fresh run of each drill: the speed-math question is the long equation, the vocabulary question the
+// meaning of the long word, its options long words.
+inline void serveDrills(FakeService& service)
+{
+    const QJsonDocument fresh(QJsonObject{{"status", "success"}, {"score", QJsonArray{}}});
+    answer(service, "/api/speedmath-score", fresh);
+    answer(service, "/api/vocabulary-score", fresh);
+    answer(service, "/api/speed-math",
+           QJsonDocument(QJsonObject{{"success", true},
+                                     {"Equation_type", "addition"},
+                                     {"Equation", equation},
+                                     {"Answer", "1657"},
+                                     {"options", QJsonArray{"1657", "1567", "1675", "1756"}}}));
+    QJsonArray others;
+    for (const char* other : {"Floccinaucinihilipilification", "Antidisestablishmentarianism",
+                              "Hippopotomonstrosesquippedaliophobia"})
+        others.append(QJsonObject{{"word", other}});
+    answer(service, "/api/vocabulary-questions",
+           QJsonDocument(QJsonObject{
+               {"random_record",
+                QJsonArray{QJsonObject{{"id", 3}, {"word", vocabularyWord}, {"meaning", meaning}}}},
+               {"options", others}}));
+}
+
 // The test list, the series, the catalogue, the orders, the blog and the lectures, each with one record
 // of a long title (the recorded ones with two, the titles with markup and of one word), the subject of
 // a long name; the lectures have video addresses nothing answers. The test of the list can be taken
-// (serveExam).
+// (serveExam), and each drill run (serveDrills).
 inline void serve(FakeService& service)
 {
     const QJsonObject mock{
@@ -141,6 +181,7 @@ inline void serve(FakeService& service)
                                                            {"created_at", "2026-05-10T09:30:00Z"}},
                                                wordLecture(7)}}}));
     serveExam(service);
+    serveDrills(service);
 }
 
 // Taps the first shown widget of that name on the navigator's top page, near its top, once it is there

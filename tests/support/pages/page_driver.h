@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTextDocumentFragment>
+#include <QTextEdit>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -108,8 +109,8 @@ public:
     void click(const QString& name) { QTest::mouseClick(find(name), Qt::LeftButton); }
     bool visible(const QString& name) const { return find(name)->isVisible(); }
 
-    // What the widget of that name shows: a label's text (rich text as read), a button's label or a
-    // text box's text.
+    // What the widget of that name shows: a label's text (rich text as read), a button's label, a text
+    // box's text or the text of a rich-text view as read.
     QString text(const QString& name) const { return shownText(find(name)); }
     // The texts of every visible label and button of the page under test, in the order they were made.
     QStringList visibleTexts() const
@@ -159,6 +160,8 @@ private:
                        : QTextDocumentFragment::fromHtml(label->text()).toPlainText();
         if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
             return button->text();
+        if (const auto* view = qobject_cast<const QTextEdit*>(widget)) // a view of rich text
+            return view->toPlainText();
         if (const auto* edit = qobject_cast<const QLineEdit*>(widget))
             return edit->text();
         return {};
