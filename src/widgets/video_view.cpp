@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QRegion>
 #include <QSlider>
 #include <QStyle>
 #include <QToolButton>
@@ -240,10 +241,12 @@ void VideoView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const QRect area = videoArea();
-    painter.fillRect(area, Qt::black);
-    if (!m_player)
+    if (!m_player) {
+        painter.fillRect(area, Qt::black);
         return;
+    }
     VideoFrameSink* sink = m_player->frames();
+    bool drawn = false;
     sink->withFrame([&](const QImage& frame) {
         if (frame.isNull())
             return;
@@ -251,10 +254,17 @@ void VideoView::paintEvent(QPaintEvent*)
                                                                             : Qt::KeepAspectRatio);
         m_pictureRect = QRect(QPoint(0, 0), scaled);
         m_pictureRect.moveCenter(area.center());
+        // The frames are opaque: only the bars beside the picture are filled, which spares a fill of
+        // the whole area for every frame.
+        for (const QRect& bar : QRegion(area).subtracted(m_pictureRect))
+            painter.fillRect(bar, Qt::black);
         painter.setClipRect(area);
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
         painter.drawImage(m_pictureRect, frame);
+        drawn = true;
     });
+    if (!drawn)
+        painter.fillRect(area, Qt::black);
     const int presented = sink->framesPresented();
     if (presented != m_lastPresented && !sink->frameSize().isEmpty()) {
         m_lastPresented = presented;
