@@ -15,7 +15,9 @@ else
     options+=(-DQUORVIA_SANITIZE=OFF)
 fi
 if [ "${CI:-}" = "true" ]; then
-    options+=(-DQUORVIA_WERROR=ON)
+    # CI keeps line tables only: full debug information in every test executable takes more disk
+    # than a CI machine may have, and a sanitizer report still names file and line.
+    options+=(-DQUORVIA_WERROR=ON "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG")
 else
     options+=(-DQUORVIA_WERROR=OFF)
 fi
