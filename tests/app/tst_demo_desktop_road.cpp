@@ -1,7 +1,6 @@
 #include "demo_service.h"
 #include "support/pages/demo_pages_app.h"
 
-#include "accounts/pages/accounts_pages.h"
 #include "app/app_pages.h"
 #include "app/holder_table.h"
 #include "courses/blog_list_provider.h"
@@ -15,10 +14,10 @@
 #include "lectures/lecture_proveder.h"
 #include "shell/desktop/layout_app_bar.h"
 #include "shell/desktop/layout_screen.h"
-#include "shell/pages/menue_row.h"
 #include "shell/desktop/menue_screen.h"
 #include "shell/desktop/pane_host.h"
 #include "shell/notifications_list_provider.h"
+#include "shell/pages/menue_row.h"
 #include "widgets/elevated_button_widget.h"
 #include "widgets/pane_table.h"
 

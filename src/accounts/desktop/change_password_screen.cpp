@@ -2,7 +2,7 @@
 
 #include "accounts/account_request.h"
 #include "accounts/pages/account_form_field.h"
-#include "accounts/pages/accounts_pages.h"
+#include "accounts/pages/account_navigation.h"
 #include "accounts/pages/recovery_layout.h"
 #include "accounts/password_recovery.h"
 #include "core/messages.h"
@@ -64,7 +64,7 @@ void ChangePasswordScreen::showReset(const QJsonObject& reply)
     Messages::postFromReply(reply, QStringLiteral("data"));
     // A recovery goes on to the sign-in; the signed-in student's change goes back to a new layout.
     if (m_mode == accounts::pages::ChangePasswordArgs::recoveryMode)
-        AccountsPages::open(accounts::pages::NewLoginScreen);
+        AccountNavigation::open(accounts::pages::NewLoginScreen);
     else
         Routes::current().showHome();
 }

@@ -4,10 +4,10 @@
 #include "accounts/google_sign_in.h"
 #include "accounts/pages.h"
 #include "accounts/pages/account_form_field.h"
+#include "accounts/pages/account_navigation.h"
 #include "accounts/pages/account_submit.h"
 #include "accounts/pages/account_tap_line.h"
 #include "accounts/pages/account_widgets.h"
-#include "accounts/pages/accounts_pages.h"
 #include "widgets/busy_button.h"
 #include "widgets/theme.h"
 
@@ -101,7 +101,7 @@ QWidget* NewLoginScreen::buildOptionsRow()
         AccountWidgets::linkText({}, QStringLiteral("FORGET PASSWORD ?"), theme::brand()), row);
     forgot->setObjectName(QStringLiteral("forgotPassword"));
     connect(forgot, &AccountTapLine::tapped, this,
-            [] { AccountsPages::open(accounts::pages::NewForgetPassword); });
+            [] { AccountNavigation::open(accounts::pages::NewForgetPassword); });
     layout->addWidget(forgot);
     return row;
 }

@@ -5,10 +5,10 @@
 #include "accounts/google_sign_in.h"
 #include "accounts/pages.h"
 #include "accounts/pages/account_form_field.h"
+#include "accounts/pages/account_navigation.h"
 #include "accounts/pages/account_submit.h"
 #include "accounts/pages/account_tap_line.h"
 #include "accounts/pages/account_widgets.h"
-#include "accounts/pages/accounts_pages.h"
 #include "core/credential_store.h"
 #include "core/holder_registry.h"
 #include "core/preferences.h"
@@ -52,7 +52,7 @@ QWidget* LoginScreen::buildForm()
     auto* forgot = new AccountTapLine(QStringLiteral("FORGOT PASSWORD ?"), form);
     forgot->setObjectName(QStringLiteral("forgotPassword"));
     connect(forgot, &AccountTapLine::tapped, this,
-            [] { AccountsPages::open(accounts::pages::ForegtPasswordScreen); });
+            [] { AccountNavigation::open(accounts::pages::ForegtPasswordScreen); });
     layout->addWidget(forgot, 0, Qt::AlignRight);
 
     m_login = PhoneAccountForm::submitButton(QStringLiteral("LOGIN"), QStringLiteral("loginButton"),

@@ -3,7 +3,7 @@
 #include "accounts/account_request.h"
 #include "accounts/pages.h"
 #include "accounts/pages/account_form_field.h"
-#include "accounts/pages/accounts_pages.h"
+#include "accounts/pages/account_navigation.h"
 #include "accounts/pages/recovery_layout.h"
 #include "accounts/password_recovery.h"
 #include "core/log.h"
@@ -69,7 +69,7 @@ void NewPasswordScreen::showReset(const QJsonObject& reply)
 {
     if (PasswordRecovery::succeeded(reply)) {
         Messages::postFromReply(reply, QStringLiteral("data"));
-        AccountsPages::open(accounts::pages::LoginScreen);
+        AccountNavigation::open(accounts::pages::LoginScreen);
     } else if (reply.value(QStringLiteral("success")).isBool()) {
         // The one place that shows a refusal on the dark background.
         Messages::postFromReply(reply, QStringLiteral("data"), Messages::Tone::Dark);

@@ -3,7 +3,7 @@
 #include "accounts/account_request.h"
 #include "accounts/email_login.h"
 #include "accounts/pages.h"
-#include "accounts/pages/accounts_pages.h"
+#include "accounts/pages/account_navigation.h"
 #include "accounts/password_recovery.h"
 #include "core/messages.h"
 #include "widgets/busy_button.h"
@@ -37,7 +37,7 @@ QCoro::Task<> AccountSubmit::requestCode(BusyButton* button, QString email, QStr
             // A code page without a usable code would refuse the right code.
             AccountRequest::showUnreadable(QStringLiteral("the reply's \"otp\" is not a number"));
         else
-            AccountsPages::open(
+            AccountNavigation::open(
                 codePage, accounts::pages::CodeArgs{reply.value(QStringLiteral("otp")), email}.toArgs());
     });
 }
@@ -49,7 +49,7 @@ void AccountSubmit::checkCode(const QString& typed, const QJsonValue& otp, const
     if (!matches)
         return;
     if (*matches)
-        AccountsPages::open(nextPage, nextArgs);
+        AccountNavigation::open(nextPage, nextArgs);
     else
         Messages::post(QString::fromLatin1(PasswordRecovery::wrongCodeText));
 }

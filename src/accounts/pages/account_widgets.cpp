@@ -1,7 +1,7 @@
 #include "account_widgets.h"
 
+#include "account_navigation.h"
 #include "account_tap_line.h"
-#include "accounts_pages.h"
 
 #include "widgets/busy_button.h"
 #include "widgets/labels.h"
@@ -99,7 +99,7 @@ AccountTapLine* AccountWidgets::pageLink(const QString& lead, const QString& lin
     auto* line = new AccountTapLine(linkText(lead, linkPart, color), parent);
     line->setObjectName(name);
     line->setAlignment(Qt::AlignCenter);
-    QObject::connect(line, &AccountTapLine::tapped, line, [page] { AccountsPages::open(page); });
+    QObject::connect(line, &AccountTapLine::tapped, line, [page] { AccountNavigation::open(page); });
     return line;
 }
 

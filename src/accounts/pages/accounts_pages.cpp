@@ -14,7 +14,6 @@
 #include "accounts/mobile/verification_screen.h"
 #include "accounts/pages.h"
 
-#include "core/holder_registry.h"
 #include "widgets/navigator.h"
 
 namespace {
@@ -64,10 +63,4 @@ void AccountsPages::registerAll(Navigator& navigator, PaneTable& panes)
         const names::ChangePasswordArgs change = names::ChangePasswordArgs::fromArgs(args);
         return new ChangePasswordScreen(change.email, change.mode);
     });
-}
-
-void AccountsPages::open(const QString& name, const QVariantMap& args)
-{
-    if (Navigator* navigator = holders().service<Navigator>())
-        navigator->open(name, args);
 }

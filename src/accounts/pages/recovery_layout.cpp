@@ -1,7 +1,7 @@
 #include "recovery_layout.h"
 
+#include "accounts/pages/account_navigation.h"
 #include "accounts/pages/account_widgets.h"
-#include "accounts/pages/accounts_pages.h"
 #include "widgets/busy_button.h"
 #include "widgets/icons.h"
 #include "widgets/labels.h"
@@ -95,7 +95,7 @@ QWidget* RecoveryLayout::backToLogin(const QString& loginPage)
     back->setFlat(true);
     back->setCursor(Qt::PointingHandCursor);
     back->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: none; }").arg(theme::brandName()));
-    QObject::connect(back, &QPushButton::clicked, back, [loginPage] { AccountsPages::open(loginPage); });
+    QObject::connect(back, &QPushButton::clicked, back, [loginPage] { AccountNavigation::open(loginPage); });
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
