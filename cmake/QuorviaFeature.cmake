@@ -11,7 +11,8 @@ function(quorvia_add_feature feature)
     file(GLOB page_sources CONFIGURE_DEPENDS
          ${CMAKE_CURRENT_SOURCE_DIR}/desktop/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/desktop/*.h
          ${CMAKE_CURRENT_SOURCE_DIR}/mobile/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/mobile/*.h
-         ${CMAKE_CURRENT_SOURCE_DIR}/pages/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/pages/*.h)
+         ${CMAKE_CURRENT_SOURCE_DIR}/pages/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/pages/*.h
+         ${CMAKE_CURRENT_SOURCE_DIR}/registration/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/registration/*.h)
     add_library(quorvia_${feature}_pages STATIC ${page_sources})
     target_link_libraries(quorvia_${feature}_pages PUBLIC quorvia_${feature} quorvia_widgets ${F_PAGE_LIBS}
                           PRIVATE quorvia_options)
