@@ -5,7 +5,7 @@
 #include "drills/pages/drills_pages.h"
 #include "exams/pages/exams_pages.h"
 #include "lectures/pages/lectures_pages.h"
-#include "shell/pages/shell_pages.h"
+#include "shell/registration/shell_pages.h"
 
 void AppPages::registerAll(Navigator& navigator, PaneTable& panes)
 {

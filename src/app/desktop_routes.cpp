@@ -3,7 +3,7 @@
 #include "accounts/pages.h"
 #include "drills/pages.h"
 #include "exams/pages.h"
-#include "shell/pages.h"
+#include "shell/page_names.h"
 
 void DesktopRoutes::showLogin()
 {

@@ -2,7 +2,7 @@
 
 #include "core/holder_registry.h"
 #include "shell/menue_proveder.h"
-#include "shell/pages.h"
+#include "shell/page_names.h"
 #include "widgets/holder_watch.h"
 
 namespace {

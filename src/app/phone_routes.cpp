@@ -4,7 +4,7 @@
 #include "courses/pages.h"
 #include "drills/pages.h"
 #include "exams/pages.h"
-#include "shell/pages.h"
+#include "shell/page_names.h"
 
 void PhoneRoutes::showLogin()
 {

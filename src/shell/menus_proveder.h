@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/holder.h"
-#include "shell/pages.h"
+#include "shell/page_names.h"
 
 #include <QString>
 

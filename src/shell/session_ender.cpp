@@ -2,7 +2,7 @@
 
 #include "menue_proveder.h"
 #include "menus_proveder.h"
-#include "pages.h"
+#include "page_names.h"
 
 #include "core/holder_registry.h"
 #include "core/routes.h"

@@ -5,7 +5,7 @@
 #include "core/log.h"
 #include "core/session.h"
 #include "shell/notifications_list_provider.h"
-#include "shell/pages.h"
+#include "shell/page_names.h"
 #include "widgets/badge.h"
 #include "widgets/holder_watch.h"
 #include "widgets/icons.h"

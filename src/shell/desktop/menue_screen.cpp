@@ -11,7 +11,7 @@
 #include "lectures/lecture_proveder.h"
 #include "shell/home_screen_provider.h"
 #include "shell/menue_proveder.h"
-#include "shell/pages.h"
+#include "shell/page_names.h"
 #include "shell/session_ender.h"
 #include "widgets/background.h"
 #include "widgets/holder_watch.h"

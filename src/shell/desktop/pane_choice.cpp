@@ -4,7 +4,7 @@
 #include "drills/pages.h"
 #include "exams/pages.h"
 #include "lectures/pages.h"
-#include "shell/pages.h"
+#include "shell/page_names.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #include "support_screen.h"
 
-#include "shell/pages.h"
+#include "shell/page_names.h"
 #include "shell/pages/contact_card.h"
 
 #include "widgets/background.h"

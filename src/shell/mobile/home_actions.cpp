@@ -9,7 +9,7 @@
 #include "lectures/pages.h"
 #include "platform/link_opener.h"
 #include "shell/notifications_list_provider.h"
-#include "shell/pages.h"
+#include "shell/page_names.h"
 #include "shell/pages/contact_card.h"
 #include "shell/pages/course_offer.h"
 #include "widgets/navigator.h"

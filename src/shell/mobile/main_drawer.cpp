@@ -14,7 +14,7 @@
 #include "exams/test_series_proveder.h"
 #include "platform/link_opener.h"
 #include "shell/menus_proveder.h"
-#include "shell/pages.h"
+#include "shell/page_names.h"
 #include "shell/pages/contact_card.h"
 #include "shell/pages/menue_row.h"
 #include "shell/session_ender.h"

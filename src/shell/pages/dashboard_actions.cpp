@@ -12,7 +12,7 @@
 #include "lectures/lecture_proveder.h"
 #include "lectures/pages.h"
 #include "shell/menue_proveder.h"
-#include "shell/pages.h"
+#include "shell/page_names.h"
 #include "shell/pages/course_offer.h"
 #include "widgets/navigator.h"
 

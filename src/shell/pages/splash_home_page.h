@@ -2,7 +2,7 @@
 
 #include "constent_splash_screen.h"
 
-#include "shell/pages.h"
+#include "shell/page_names.h"
 #include "widgets/page.h"
 
 // The bottom page of the stack: it centres the splash, inset on the desktop by one eighth of the

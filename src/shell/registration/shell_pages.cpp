@@ -1,13 +1,13 @@
 #include "shell_pages.h"
 
-#include "notification_screen.h"
+#include "shell/pages/notification_screen.h"
 
 #include "shell/desktop/dashboard.h"
 #include "shell/desktop/layout_screen.h"
 #include "shell/desktop/support_screen.h"
 #include "shell/mobile/help_screen.h"
 #include "shell/mobile/home.h"
-#include "shell/pages.h"
+#include "shell/page_names.h"
 #include "widgets/navigator.h"
 #include "widgets/pane_table.h"
 
