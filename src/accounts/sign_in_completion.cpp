@@ -2,7 +2,7 @@
 
 #include "account_request.h"
 #include "account_routes.h"
-#include "pages.h"
+#include "page_names.h"
 
 #include "core/credential_store.h"
 #include "core/holder_registry.h"

@@ -1,6 +1,6 @@
 #include "app_pages.h"
 
-#include "accounts/pages/accounts_pages.h"
+#include "accounts/registration/accounts_pages.h"
 #include "courses/pages/courses_pages.h"
 #include "drills/pages/drills_pages.h"
 #include "exams/pages/exams_pages.h"

@@ -1,6 +1,6 @@
 #include "desktop_routes.h"
 
-#include "accounts/pages.h"
+#include "accounts/page_names.h"
 #include "drills/pages.h"
 #include "exams/pages.h"
 #include "shell/page_names.h"

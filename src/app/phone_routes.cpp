@@ -1,6 +1,6 @@
 #include "phone_routes.h"
 
-#include "accounts/pages.h"
+#include "accounts/page_names.h"
 #include "courses/pages.h"
 #include "drills/pages.h"
 #include "exams/pages.h"

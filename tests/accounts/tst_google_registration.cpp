@@ -4,7 +4,7 @@
 #include "accounts/mobile/googl_register_screen.h"
 #include "accounts/mobile/register_screen.h"
 #include "accounts/pages/account_form_field.h"
-#include "accounts/pages/accounts_pages.h"
+#include "accounts/registration/accounts_pages.h"
 #include "shell/home_screen_provider.h"
 #include "shell/notifications_list_provider.h"
 #include "support/log_capture.h"

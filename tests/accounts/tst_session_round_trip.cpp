@@ -1,7 +1,7 @@
 #include "support/pages/named_page.h"
 #include "support/pages/page_test_app.h"
 
-#include "accounts/pages/accounts_pages.h"
+#include "accounts/registration/accounts_pages.h"
 #include "app/holder_table.h"
 #include "core/session.h"
 #include "shell/pages/splash_home_page.h"

@@ -1,7 +1,7 @@
 #include "support/pages/named_page.h"
 #include "support/pages/page_test_app.h"
 
-#include "accounts/pages.h"
+#include "accounts/page_names.h"
 #include "app/app_pages.h"
 #include "app/holder_table.h"
 #include "drills/pages.h"

@@ -1,6 +1,6 @@
 #include "recording_routes.h"
 
-#include "accounts/pages.h"
+#include "accounts/page_names.h"
 #include "core/holder_registry.h"
 #include "drills/pages.h"
 #include "exams/pages.h"

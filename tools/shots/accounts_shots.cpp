@@ -1,7 +1,7 @@
 // Every account page of each screen set, opened by name as the flows open them.
 #include "shots.h"
 
-#include "accounts/pages.h"
+#include "accounts/page_names.h"
 #include "core/session.h"
 
 #include <QJsonValue>

@@ -1,6 +1,6 @@
 #include "new_forget_password.h"
 
-#include "accounts/pages.h"
+#include "accounts/page_names.h"
 #include "accounts/pages/account_form_field.h"
 #include "accounts/pages/account_submit.h"
 #include "accounts/pages/recovery_layout.h"

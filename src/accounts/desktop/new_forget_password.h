@@ -1,7 +1,7 @@
 #pragma once
 
 #include "accounts/desktop/desktop_account_page.h"
-#include "accounts/pages.h"
+#include "accounts/page_names.h"
 
 #include <QCoroTask>
 

@@ -1,7 +1,7 @@
 #include "new_google_sign_up_screen.h"
 
 #include "accounts/account_validators.h"
-#include "accounts/pages.h"
+#include "accounts/page_names.h"
 #include "accounts/pages/account_form_field.h"
 #include "accounts/pages/account_tap_line.h"
 #include "accounts/pages/account_widgets.h"

@@ -2,7 +2,7 @@
 
 #include "accounts/google_consent_slot.h"
 #include "accounts/google_sign_in.h"
-#include "accounts/pages.h"
+#include "accounts/page_names.h"
 #include "accounts/pages/account_form_field.h"
 #include "accounts/pages/account_navigation.h"
 #include "accounts/pages/account_submit.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accounts/pages.h"
+#include "accounts/page_names.h"
 #include "desktop_account_page.h"
 
 #include <QCoroTask>

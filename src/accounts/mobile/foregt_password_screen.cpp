@@ -1,6 +1,6 @@
 #include "foregt_password_screen.h"
 
-#include "accounts/pages.h"
+#include "accounts/page_names.h"
 #include "accounts/pages/account_form_field.h"
 #include "accounts/pages/account_submit.h"
 #include "accounts/pages/recovery_layout.h"

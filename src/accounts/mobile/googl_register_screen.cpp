@@ -1,6 +1,6 @@
 #include "googl_register_screen.h"
 
-#include "accounts/pages.h"
+#include "accounts/page_names.h"
 #include "accounts/pages/account_form_field.h"
 #include "accounts/pages/account_tap_line.h"
 #include "accounts/pages/account_widgets.h"

@@ -1,7 +1,7 @@
 #include "new_password_screen.h"
 
 #include "accounts/account_request.h"
-#include "accounts/pages.h"
+#include "accounts/page_names.h"
 #include "accounts/pages/account_form_field.h"
 #include "accounts/pages/account_navigation.h"
 #include "accounts/pages/recovery_layout.h"

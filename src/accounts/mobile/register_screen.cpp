@@ -3,7 +3,7 @@
 #include "accounts/google_account.h"
 
 #include "accounts/google_registration.h"
-#include "accounts/pages.h"
+#include "accounts/page_names.h"
 #include "accounts/pages/account_submit.h"
 #include "accounts/pages/account_tap_line.h"
 #include "accounts/pages/account_widgets.h"

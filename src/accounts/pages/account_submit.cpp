@@ -2,7 +2,7 @@
 
 #include "accounts/account_request.h"
 #include "accounts/email_login.h"
-#include "accounts/pages.h"
+#include "accounts/page_names.h"
 #include "accounts/pages/account_navigation.h"
 #include "accounts/password_recovery.h"
 #include "core/messages.h"

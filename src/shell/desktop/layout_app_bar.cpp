@@ -1,6 +1,6 @@
 #include "layout_app_bar.h"
 
-#include "accounts/pages.h"
+#include "accounts/page_names.h"
 #include "core/holder_registry.h"
 #include "core/log.h"
 #include "core/session.h"

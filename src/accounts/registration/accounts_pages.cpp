@@ -1,4 +1,4 @@
-#include "accounts_pages.h"
+#include "accounts/registration/accounts_pages.h"
 
 #include "accounts/desktop/change_password_screen.h"
 #include "accounts/desktop/new_forget_password.h"
@@ -12,7 +12,7 @@
 #include "accounts/mobile/new_password_screen.h"
 #include "accounts/mobile/register_screen.h"
 #include "accounts/mobile/verification_screen.h"
-#include "accounts/pages.h"
+#include "accounts/page_names.h"
 
 #include "widgets/navigator.h"
 
