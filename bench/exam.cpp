@@ -11,7 +11,7 @@
 #include "exams/desktop/start_exam_screen.h"
 #include "exams/mobile/questions_page.h"
 #include "exams/pages/exam_question_view.h"
-#include "exams/pages/exams_pages.h"
+#include "exams/registration/exams_pages.h"
 #include "exams/start_test_proveder.h"
 #include "widgets/html_view.h"
 #include "widgets/image_loader.h"

@@ -5,7 +5,7 @@
 #include "courses/courses_details_proveder.h"
 #include "drills/pages.h"
 #include "exams/all_test_list_proveder.h"
-#include "exams/pages.h"
+#include "exams/page_names.h"
 #include "shell/home_screen_provider.h"
 #include "shell/menue_proveder.h"
 #include "shell/notifications_list_provider.h"

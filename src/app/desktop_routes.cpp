@@ -2,7 +2,7 @@
 
 #include "accounts/page_names.h"
 #include "drills/pages.h"
-#include "exams/pages.h"
+#include "exams/page_names.h"
 #include "shell/page_names.h"
 
 void DesktopRoutes::showLogin()

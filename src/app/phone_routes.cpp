@@ -3,7 +3,7 @@
 #include "accounts/page_names.h"
 #include "courses/pages.h"
 #include "drills/pages.h"
-#include "exams/pages.h"
+#include "exams/page_names.h"
 #include "shell/page_names.h"
 
 void PhoneRoutes::showLogin()

@@ -1,7 +1,7 @@
 #include "start_test_proveder.h"
 
 #include "exam_routes.h"
-#include "pages.h"
+#include "page_names.h"
 #include "score_test_result_proveder.h"
 
 #include "core/decode_error.h"

@@ -8,7 +8,7 @@
 #include "drills/speed_math_test_provider.h"
 #include "drills/vocabulary_test_provider.h"
 #include "exams/all_test_list_proveder.h"
-#include "exams/pages.h"
+#include "exams/page_names.h"
 #include "shell/desktop/pane_choice.h"
 #include "shell/menue_proveder.h"
 #include "widgets/pane_table.h"

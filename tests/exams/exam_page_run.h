@@ -11,7 +11,7 @@
 #include "exams/pages/exam_palette_square.h"
 #include "exams/pages/exam_question_view.h"
 #include "exams/pages/exam_symbol_button.h"
-#include "exams/pages/exams_pages.h"
+#include "exams/registration/exams_pages.h"
 #include "exams/score_test_result_proveder.h"
 #include "exams/start_test_proveder.h"
 #include "widgets/dialog.h"

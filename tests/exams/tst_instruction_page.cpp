@@ -1,9 +1,9 @@
 #include "support/pages/long_texts.h"
 #include "support/pages/page_driver.h"
 
-#include "exams/pages.h"
-#include "exams/pages/exams_pages.h"
+#include "exams/page_names.h"
 #include "exams/pages/instruction_screen.h"
+#include "exams/registration/exams_pages.h"
 #include "exams/start_test_proveder.h"
 #include "widgets/html_view.h"
 

@@ -1,9 +1,9 @@
 #include "support/load_failures.h"
 #include "support/pages/page_driver.h"
 
-#include "exams/pages.h"
-#include "exams/pages/exams_pages.h"
+#include "exams/page_names.h"
 #include "exams/pages/test_score_screen.h"
+#include "exams/registration/exams_pages.h"
 #include "exams/score_test_result_proveder.h"
 #include "exams/start_test_proveder.h"
 #include "shell/menue_proveder.h"

@@ -3,7 +3,7 @@
 #include "accounts/page_names.h"
 #include "core/holder_registry.h"
 #include "drills/pages.h"
-#include "exams/pages.h"
+#include "exams/page_names.h"
 
 QStringList RecordingRoutes::routes() const
 {

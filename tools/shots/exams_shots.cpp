@@ -5,7 +5,7 @@
 
 #include "exams/all_test_list_proveder.h"
 #include "exams/desktop/analyses_screen.h"
-#include "exams/pages.h"
+#include "exams/page_names.h"
 #include "exams/pages/test_score_screen.h"
 #include "exams/score_test_result_proveder.h"
 #include "exams/start_test_proveder.h"

@@ -2,7 +2,7 @@
 
 #include "analyses_samples.h"
 
-#include "exams/pages.h"
+#include "exams/page_names.h"
 
 #include "core/log.h"
 #include "exams/pages/exam_panes.h"

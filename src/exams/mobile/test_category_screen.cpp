@@ -3,7 +3,7 @@
 #include "category_entry.h"
 
 #include "exams/all_test_list_proveder.h"
-#include "exams/pages.h"
+#include "exams/page_names.h"
 #include "exams/pages/exam_app_bar.h"
 #include "exams/pages/exam_lists.h"
 #include "exams/pages/exam_navigation.h"

@@ -1,6 +1,6 @@
 #include "exam_navigation.h"
 
-#include "exams/pages.h"
+#include "exams/page_names.h"
 
 #include "core/holder_registry.h"
 #include "widgets/navigator.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exams/pages.h"
+#include "exams/page_names.h"
 
 #include "widgets/page.h"
 

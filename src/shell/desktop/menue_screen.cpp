@@ -6,7 +6,7 @@
 #include "courses/blog_list_provider.h"
 #include "courses/order_list_provider.h"
 #include "exams/all_test_list_proveder.h"
-#include "exams/pages.h"
+#include "exams/page_names.h"
 #include "exams/test_series_proveder.h"
 #include "lectures/lecture_proveder.h"
 #include "shell/home_screen_provider.h"

@@ -2,7 +2,7 @@
 
 #include "courses/pages.h"
 #include "drills/pages.h"
-#include "exams/pages.h"
+#include "exams/page_names.h"
 #include "lectures/pages.h"
 #include "shell/page_names.h"
 

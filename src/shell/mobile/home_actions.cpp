@@ -4,7 +4,7 @@
 #include "core/session.h"
 #include "courses/courses_details_proveder.h"
 #include "courses/pages.h"
-#include "exams/pages.h"
+#include "exams/page_names.h"
 #include "lectures/lecture_proveder.h"
 #include "lectures/pages.h"
 #include "platform/link_opener.h"

@@ -10,7 +10,7 @@
 #include "courses/order_list_provider.h"
 #include "courses/pages.h"
 #include "exams/all_test_list_proveder.h"
-#include "exams/pages.h"
+#include "exams/page_names.h"
 #include "exams/test_series_proveder.h"
 #include "platform/link_opener.h"
 #include "shell/menus_proveder.h"

@@ -1,4 +1,4 @@
-#include "exams_pages.h"
+#include "exams/registration/exams_pages.h"
 
 #include "exams/desktop/all_test_screen.h"
 #include "exams/desktop/analyses_screen.h"
@@ -8,7 +8,7 @@
 #include "exams/mobile/questions_page.h"
 #include "exams/mobile/test_category_screen.h"
 #include "exams/mobile/test_series_screen.h"
-#include "exams/pages.h"
+#include "exams/page_names.h"
 #include "exams/pages/analyze_screen.h"
 #include "exams/pages/instruction_screen.h"
 #include "exams/pages/test_score_screen.h"
