@@ -2,7 +2,7 @@
 
 #include "accounts/registration/accounts_pages.h"
 #include "courses/pages/courses_pages.h"
-#include "drills/pages/drills_pages.h"
+#include "drills/registration/drills_pages.h"
 #include "exams/registration/exams_pages.h"
 #include "lectures/pages/lectures_pages.h"
 #include "shell/registration/shell_pages.h"

@@ -3,7 +3,7 @@
 #include "core/holder_registry.h"
 #include "core/session.h"
 #include "courses/courses_details_proveder.h"
-#include "drills/pages.h"
+#include "drills/page_names.h"
 #include "exams/all_test_list_proveder.h"
 #include "exams/page_names.h"
 #include "shell/home_screen_provider.h"

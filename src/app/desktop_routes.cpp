@@ -1,7 +1,7 @@
 #include "desktop_routes.h"
 
 #include "accounts/page_names.h"
-#include "drills/pages.h"
+#include "drills/page_names.h"
 #include "exams/page_names.h"
 #include "shell/page_names.h"
 

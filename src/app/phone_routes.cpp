@@ -2,7 +2,7 @@
 
 #include "accounts/page_names.h"
 #include "courses/pages.h"
-#include "drills/pages.h"
+#include "drills/page_names.h"
 #include "exams/page_names.h"
 #include "shell/page_names.h"
 

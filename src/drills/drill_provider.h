@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages.h"
+#include "page_names.h"
 
 #include "core/holder.h"
 #include "core/holder_load.h"

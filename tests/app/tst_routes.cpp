@@ -4,7 +4,7 @@
 #include "accounts/page_names.h"
 #include "app/app_pages.h"
 #include "app/holder_table.h"
-#include "drills/pages.h"
+#include "drills/page_names.h"
 #include "drills/speed_math_test_provider.h"
 #include "drills/vocabulary_test_provider.h"
 #include "exams/all_test_list_proveder.h"

@@ -2,7 +2,7 @@
 
 #include "accounts/page_names.h"
 #include "core/holder_registry.h"
-#include "drills/pages.h"
+#include "drills/page_names.h"
 #include "exams/page_names.h"
 
 QStringList RecordingRoutes::routes() const

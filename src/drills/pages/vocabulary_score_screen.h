@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drills/pages.h"
+#include "drills/page_names.h"
 #include "widgets/page.h"
 
 class CardFrame;

@@ -2,7 +2,7 @@
 
 #include "drill_screen.h"
 
-#include "drills/pages.h"
+#include "drills/page_names.h"
 
 class VocabularyTestProvider;
 

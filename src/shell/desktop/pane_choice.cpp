@@ -1,7 +1,7 @@
 #include "pane_choice.h"
 
 #include "courses/pages.h"
-#include "drills/pages.h"
+#include "drills/page_names.h"
 #include "exams/page_names.h"
 #include "lectures/pages.h"
 #include "shell/page_names.h"

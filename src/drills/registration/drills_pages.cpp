@@ -1,10 +1,10 @@
 #include "drills_pages.h"
 
-#include "speed_math_test_screen.h"
-#include "vocabulary_score_screen.h"
-#include "vocabulary_test_screen.h"
+#include "drills/pages/speed_math_test_screen.h"
+#include "drills/pages/vocabulary_score_screen.h"
+#include "drills/pages/vocabulary_test_screen.h"
 
-#include "drills/pages.h"
+#include "drills/page_names.h"
 #include "widgets/navigator.h"
 #include "widgets/pane_table.h"
 
