@@ -1,7 +1,7 @@
 #include "app_pages.h"
 
 #include "accounts/registration/accounts_pages.h"
-#include "courses/pages/courses_pages.h"
+#include "courses/registration/courses_pages.h"
 #include "drills/registration/drills_pages.h"
 #include "exams/registration/exams_pages.h"
 #include "lectures/pages/lectures_pages.h"

@@ -1,7 +1,7 @@
 #include "phone_routes.h"
 
 #include "accounts/page_names.h"
-#include "courses/pages.h"
+#include "courses/page_names.h"
 #include "drills/page_names.h"
 #include "exams/page_names.h"
 #include "shell/page_names.h"

@@ -6,7 +6,7 @@
 #include "courses/courses_details_proveder.h"
 #include "courses/order_details_provider.h"
 #include "courses/order_list_provider.h"
-#include "courses/pages/courses_pages.h"
+#include "courses/registration/courses_pages.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -9,7 +9,7 @@
 #include "courses/mobile/blog_detail.h"
 #include "courses/mobile/blog_feed_page.h"
 #include "courses/mobile/blog_list.h"
-#include "courses/pages.h"
+#include "courses/page_names.h"
 #include "widgets/page_view.h"
 #include "widgets/progress_ring.h"
 #include "widgets/remote_image.h"

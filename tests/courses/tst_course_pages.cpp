@@ -6,7 +6,7 @@
 #include "courses/mobile/course_details.h"
 #include "courses/mobile/courses_screen.h"
 #include "courses/order_list_provider.h"
-#include "courses/pages.h"
+#include "courses/page_names.h"
 #include "courses/pages/course_card.h"
 #include "widgets/html_view.h"
 #include "widgets/remote_image.h"

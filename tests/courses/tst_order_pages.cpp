@@ -7,7 +7,7 @@
 #include "courses/desktop/popular_coures_screen.h"
 #include "courses/mobile/order_details.h"
 #include "courses/mobile/order_list.h"
-#include "courses/pages.h"
+#include "courses/page_names.h"
 #include "courses/pages/course_card.h"
 #include "widgets/remote_image.h"
 #include "widgets/text_button.h"

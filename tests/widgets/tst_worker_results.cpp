@@ -5,7 +5,7 @@
 
 #include "courses/desktop/blog_card.h"
 #include "courses/desktop/blog_screen.h"
-#include "courses/pages.h"
+#include "courses/page_names.h"
 #include "platform/video_engine.h"
 #include "widgets/image_loader.h"
 #include "widgets/remote_image.h"

@@ -11,7 +11,7 @@
 #include "courses/mobile/blog_feed_page.h"
 #include "courses/mobile/blog_list.h"
 #include "courses/order_list_provider.h"
-#include "courses/pages.h"
+#include "courses/page_names.h"
 #include "shell/desktop/layout_screen.h"
 #include "shell/desktop/pane_host.h"
 #include "shell/menue_proveder.h"

@@ -2,7 +2,7 @@
 
 #include "courses/course_texts.h"
 #include "courses/courses_details_proveder.h"
-#include "courses/pages.h"
+#include "courses/page_names.h"
 #include "courses/pages/course_card.h"
 #include "courses/pages/course_page_parts.h"
 

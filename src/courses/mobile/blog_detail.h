@@ -1,6 +1,6 @@
 #pragma once
 
-#include "courses/pages.h"
+#include "courses/page_names.h"
 
 #include "widgets/page.h"
 

@@ -3,7 +3,7 @@
 #include "blog_feed_page.h"
 
 #include "courses/blog_list_provider.h"
-#include "courses/pages.h"
+#include "courses/page_names.h"
 #include "courses/pages/course_page_parts.h"
 #include "courses/pages/course_symbols.h"
 

@@ -1,7 +1,7 @@
 #include "order_list.h"
 
 #include "courses/order_list_provider.h"
-#include "courses/pages.h"
+#include "courses/page_names.h"
 #include "courses/pages/course_card.h"
 #include "courses/pages/course_page_parts.h"
 #include "courses/pages/order_parts.h"

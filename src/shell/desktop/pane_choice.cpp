@@ -1,6 +1,6 @@
 #include "pane_choice.h"
 
-#include "courses/pages.h"
+#include "courses/page_names.h"
 #include "drills/page_names.h"
 #include "exams/page_names.h"
 #include "lectures/pages.h"

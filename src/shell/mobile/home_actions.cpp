@@ -3,7 +3,7 @@
 #include "core/holder_registry.h"
 #include "core/session.h"
 #include "courses/courses_details_proveder.h"
-#include "courses/pages.h"
+#include "courses/page_names.h"
 #include "exams/page_names.h"
 #include "lectures/lecture_proveder.h"
 #include "lectures/pages.h"

@@ -8,7 +8,7 @@
 #include "core/session.h"
 #include "courses/blog_list_provider.h"
 #include "courses/order_list_provider.h"
-#include "courses/pages.h"
+#include "courses/page_names.h"
 #include "exams/all_test_list_proveder.h"
 #include "exams/page_names.h"
 #include "exams/test_series_proveder.h"

@@ -6,7 +6,7 @@
 #include "core/preferences.h"
 #include "core/session.h"
 #include "courses/courses_details_proveder.h"
-#include "courses/pages.h"
+#include "courses/page_names.h"
 #include "drills/speed_math_test_provider.h"
 #include "drills/vocabulary_test_provider.h"
 #include "lectures/lecture_proveder.h"

@@ -1,4 +1,4 @@
-#include "courses_pages.h"
+#include "courses/registration/courses_pages.h"
 
 #include "courses/desktop/blog_screen.h"
 #include "courses/desktop/courses_list_details.h"
@@ -11,7 +11,7 @@
 #include "courses/mobile/courses_screen.h"
 #include "courses/mobile/order_details.h"
 #include "courses/mobile/order_list.h"
-#include "courses/pages.h"
+#include "courses/page_names.h"
 
 #include "widgets/navigator.h"
 #include "widgets/pane_table.h"
