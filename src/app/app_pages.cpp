@@ -4,7 +4,7 @@
 #include "courses/registration/courses_pages.h"
 #include "drills/registration/drills_pages.h"
 #include "exams/registration/exams_pages.h"
-#include "lectures/pages/lectures_pages.h"
+#include "lectures/registration/lectures_pages.h"
 #include "shell/registration/shell_pages.h"
 
 void AppPages::registerAll(Navigator& navigator, PaneTable& panes)

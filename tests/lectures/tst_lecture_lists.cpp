@@ -4,7 +4,7 @@
 #include "lectures/desktop/all_lecture_screen.h"
 #include "lectures/lecture_proveder.h"
 #include "lectures/mobile/learn_screen.h"
-#include "lectures/pages.h"
+#include "lectures/page_names.h"
 #include "lectures/pages/lecture_actions.h"
 #include "lectures/pages/lecture_row.h"
 #include "lectures/pages/subject_tile.h"

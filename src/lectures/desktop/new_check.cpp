@@ -1,6 +1,6 @@
 #include "new_check.h"
 
-#include "lectures/pages.h"
+#include "lectures/page_names.h"
 
 #include "core/holder_registry.h"
 #include "platform/video_engine.h"

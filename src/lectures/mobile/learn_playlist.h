@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lectures/pages.h"
+#include "lectures/page_names.h"
 #include "widgets/page.h"
 
 #include <QPointer>

@@ -1,7 +1,7 @@
 #include "learn_screen.h"
 
 #include "lectures/lecture_proveder.h"
-#include "lectures/pages.h"
+#include "lectures/page_names.h"
 #include "lectures/pages/lecture_actions.h"
 #include "lectures/pages/lecture_row.h"
 #include "lectures/pages/phone_lists.h"

@@ -1,7 +1,7 @@
 #include "recorded_lectures_screen.h"
 
 #include "lectures/lecture_proveder.h"
-#include "lectures/pages.h"
+#include "lectures/page_names.h"
 #include "lectures/pages/phone_lists.h"
 
 #include "core/holder_registry.h"

@@ -4,7 +4,7 @@
 #include "lecture_row.h"
 
 #include "core/holder_registry.h"
-#include "lectures/pages.h"
+#include "lectures/page_names.h"
 #include "widgets/background.h"
 #include "widgets/navigator.h"
 #include "widgets/theme.h"

@@ -3,7 +3,7 @@
 #include "courses/page_names.h"
 #include "drills/page_names.h"
 #include "exams/page_names.h"
-#include "lectures/pages.h"
+#include "lectures/page_names.h"
 #include "shell/page_names.h"
 
 #include <array>

@@ -6,7 +6,7 @@
 #include "courses/page_names.h"
 #include "exams/page_names.h"
 #include "lectures/lecture_proveder.h"
-#include "lectures/pages.h"
+#include "lectures/page_names.h"
 #include "platform/link_opener.h"
 #include "shell/notifications_list_provider.h"
 #include "shell/page_names.h"

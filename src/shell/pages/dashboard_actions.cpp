@@ -10,7 +10,7 @@
 #include "drills/speed_math_test_provider.h"
 #include "drills/vocabulary_test_provider.h"
 #include "lectures/lecture_proveder.h"
-#include "lectures/pages.h"
+#include "lectures/page_names.h"
 #include "shell/menue_proveder.h"
 #include "shell/page_names.h"
 #include "shell/pages/course_offer.h"

@@ -1,4 +1,4 @@
-#include "lectures_pages.h"
+#include "lectures/registration/lectures_pages.h"
 
 #include "build_settings.h"
 #include "lectures/desktop/all_lecture_screen.h"
@@ -7,7 +7,7 @@
 #include "lectures/mobile/learn_playlist.h"
 #include "lectures/mobile/learn_screen.h"
 #include "lectures/mobile/recorded_lectures_screen.h"
-#include "lectures/pages.h"
+#include "lectures/page_names.h"
 #include "widgets/navigator.h"
 #include "widgets/pane_table.h"
 
