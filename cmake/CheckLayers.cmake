@@ -11,9 +11,10 @@
 #   widgets               core, platform, widgets
 #   <feature>/*           core, platform, its own holders
 #   <feature>/<set>/*     the above, widgets, its own pages/ and its own set's folder, other features'
-#                         holders except the shell's, any feature's names header <feature>/pages.h;
-#                         shell pages also other features' pages of their own set or pages/
-#   app, <feature>/pages/<feature>_pages.cpp   anything
+#                         holders except the shell's; shell pages also other features' pages of their
+#                         own set or pages/
+#   <feature>/registration/*   the above and its own feature's pages of both sets
+#   app                   anything
 # LINKS holds one line per target, "target: lib lib ...", with its direct link libraries.
 
 cmake_minimum_required(VERSION 3.25)
@@ -81,9 +82,6 @@ function(classify rel)
         set(feature "${CMAKE_MATCH_1}")
         set(set "${CMAKE_MATCH_2}")
         set(zone pages)
-        if(rel MATCHES "^([a-z]+)/pages/([a-z]+)_pages\\.cpp$" AND CMAKE_MATCH_1 STREQUAL CMAKE_MATCH_2)
-            set(zone registration)
-        endif()
         set(target "quorvia_${feature}_pages")
     elseif(rel MATCHES "^([a-z]+)/[^/]+$")
         set(feature "${CMAKE_MATCH_1}")
@@ -131,14 +129,12 @@ endfunction()
 function(layer_fault from_zone from_feature from_set to_rel out)
     classify("${to_rel}")
     set(fault "")
-    set(names_header FALSE)
-    if(to_rel MATCHES "^([a-z]+)/(pages|page_names)\\.h$")
-        set(names_header TRUE)
-    endif()
-    if(from_zone STREQUAL "app" OR from_zone STREQUAL "registration")
+    if(from_zone STREQUAL "app")
         set(fault "")
-    elseif(zone STREQUAL "app" OR zone STREQUAL "registration")
-        set(fault "the application and the page registrations stand above every layer")
+    elseif(zone STREQUAL "app")
+        set(fault "the application stands above every layer")
+    elseif(zone STREQUAL "registration" AND NOT (from_zone STREQUAL "registration" AND feature STREQUAL from_feature))
+        set(fault "a feature's registration stands above its pages: only the application includes it")
     elseif(from_zone STREQUAL "core")
         if(NOT zone STREQUAL "core")
             set(fault "core includes only core")
@@ -159,14 +155,15 @@ function(layer_fault from_zone from_feature from_set to_rel out)
         elseif(zone STREQUAL "holders" AND NOT feature STREQUAL from_feature)
             set(fault "a holder includes only its own feature's holders")
         endif()
-    elseif(from_zone STREQUAL "pages")
-        if(zone STREQUAL "holders" AND feature STREQUAL "shell" AND NOT from_feature STREQUAL "shell"
-           AND NOT names_header)
+    elseif(from_zone MATCHES "^(pages|registration)$")
+        if(zone STREQUAL "holders" AND feature STREQUAL "shell" AND NOT from_feature STREQUAL "shell")
             set(fault "feature pages reach the shell's pane state through Routes")
         elseif(zone STREQUAL "pages")
-            if(NOT feature STREQUAL from_feature AND NOT from_feature STREQUAL "shell")
+            if(from_zone STREQUAL "registration" AND NOT feature STREQUAL from_feature)
+                set(fault "a registration registers only its own feature's pages")
+            elseif(NOT feature STREQUAL from_feature AND NOT from_feature STREQUAL "shell")
                 set(fault "a feature's pages include no other feature's pages")
-            elseif(NOT set STREQUAL "pages" AND NOT set STREQUAL from_set)
+            elseif(from_zone STREQUAL "pages" AND NOT set STREQUAL "pages" AND NOT set STREQUAL from_set)
                 set(fault "a ${from_set} page includes no ${set} page (parts of both sets live in pages/)")
             endif()
         endif()

@@ -1,4 +1,4 @@
-#include "accounts/registration/accounts_pages.h"
+#include "accounts_pages.h"
 
 #include "accounts/desktop/change_password_screen.h"
 #include "accounts/desktop/new_forget_password.h"

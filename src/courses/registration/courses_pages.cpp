@@ -1,4 +1,4 @@
-#include "courses/registration/courses_pages.h"
+#include "courses_pages.h"
 
 #include "courses/desktop/blog_screen.h"
 #include "courses/desktop/courses_list_details.h"

@@ -1,4 +1,4 @@
-#include "exams/registration/exams_pages.h"
+#include "exams_pages.h"
 
 #include "exams/desktop/all_test_screen.h"
 #include "exams/desktop/analyses_screen.h"

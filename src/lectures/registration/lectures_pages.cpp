@@ -1,4 +1,4 @@
-#include "lectures/registration/lectures_pages.h"
+#include "lectures_pages.h"
 
 #include "build_settings.h"
 #include "lectures/desktop/all_lecture_screen.h"
