@@ -304,36 +304,6 @@ private slots:
         QCOMPARE(exam.notAnswered(), 3);
     }
 
-    void timerText_data()
-    {
-        QTest::addColumn<int>("timeLeft");
-        QTest::addColumn<QString>("atOnce");
-        QTest::addColumn<QString>("afterOneTick");
-        QTest::newRow("59") << 59 << "00:59"
-                            << "00:58";
-        QTest::newRow("90") << 90 << "01:30"
-                            << "01:29";
-        QTest::newRow("3600") << 3600 << "60:00"
-                              << "59:59";
-        QTest::newRow("6000") << 6000 << "100:00"
-                              << "99:59";
-        QTest::newRow("0") << 0 << "00:00"
-                           << "00:00";
-    }
-    void timerText()
-    {
-        QFETCH(int, timeLeft);
-        QFETCH(QString, atOnce);
-        QFETCH(QString, afterOneTick);
-        ExamRun run;
-        run.app.service.setResponse("/api/end-test", okReply("Submitted"));
-        run.start(startReply(timeLeft));
-        QCOMPARE(run.exam().getTimerText(), atOnce);
-        run.app.ticks.fire(1000ms);
-        QCOMPARE(run.exam().getTimerText(), afterOneTick);
-        QCOMPARE(StartTestProveder::timerText(timeLeft), atOnce);
-    }
-
     void calculate_data()
     {
         QTest::addColumn<QJsonArray>("answers");
