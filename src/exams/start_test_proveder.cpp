@@ -234,26 +234,19 @@ void StartTestProveder::timeRanOut()
 
 void StartTestProveder::calculate()
 {
-    m_answered = m_notAnswered = m_marked = m_answeredMarked = 0;
+    m_counts = LegendCounts::of(legendQuestions());
     notify();
-    // The legend counts what the service holds, like the palette: a choice not yet saved, or one whose
-    // save failed, is not counted as an answer.
+    log(QStringLiteral("totalAnswer: ") + number(m_counts.answered));
+}
+
+QList<LegendCounts::Question> StartTestProveder::legendQuestions() const
+{
+    QList<LegendCounts::Question> questions;
     for (qsizetype i = 0; i < m_answers.size(); ++i) {
         const SaveState state = m_saveStates.value(i);
-        if (state.unsaved) {
-            ++m_notAnswered;
-            continue;
-        }
-        const bool none = exam::isNoAnswer(state.savedAnswerId);
-        const bool bookmarked = m_answers.at(i).bookmarked == 1;
-        ++(none ? m_notAnswered : m_answered);
-        if (bookmarked)
-            ++m_marked;
-        if (bookmarked && !none)
-            ++m_answeredMarked;
+        questions.append({state.savedAnswerId, m_answers.at(i).bookmarked, state.unsaved});
     }
-    notify();
-    log(QStringLiteral("totalAnswer: ") + number(m_answered));
+    return questions;
 }
 
 void StartTestProveder::clearData()
@@ -538,6 +531,6 @@ void StartTestProveder::dropStudentData()
     m_timeUp = false;
     m_isLoading = false;
     m_currentIndex = 0;
-    m_answered = m_notAnswered = m_marked = m_answeredMarked = 0;
+    m_counts = {};
     clearData();
 }

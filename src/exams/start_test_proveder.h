@@ -2,6 +2,7 @@
 
 #include "exam_clock.h"
 #include "exam_records.h"
+#include "legend_counts.h"
 
 #include "core/form_fields.h"
 #include "core/holder.h"
@@ -18,9 +19,8 @@
 #include <functional>
 #include <optional>
 
-// The one test attempt under way: starts or continues a test, keeps the records of the start reply and
-// its clock, counts the legend's answer states, saves answers, pauses and submits (also when the
-// countdown runs out).
+// The one test attempt under way: starts or continues a test, keeps the records of the start reply, its
+// clock and its legend's counts, saves answers, pauses and submits (also when the countdown runs out).
 // Every reply carries the attempt it belongs to; a reply of an earlier attempt is dropped.
 class StartTestProveder : public Holder, public StudentDataOwner {
     Q_OBJECT
@@ -41,10 +41,10 @@ public:
     int timeLeft() const { return m_clock->timeLeft(); }
     int timeLeftSent() const { return m_clock->timeLeftSent(); }
     int currentIndex() const { return m_currentIndex; }
-    int answered() const { return m_answered; }
-    int notAnswered() const { return m_notAnswered; }
-    int marked() const { return m_marked; }
-    int answeredMarked() const { return m_answeredMarked; }
+    int answered() const { return m_counts.answered; }
+    int notAnswered() const { return m_counts.notAnswered; }
+    int marked() const { return m_counts.marked; }
+    int answeredMarked() const { return m_counts.answeredMarked; }
     bool isCountdownRunning() const { return m_clock->isCountdownRunning(); }
     // A start or a submission whose reply has not been handled yet; a second one is ignored meanwhile.
     bool isStarting() const { return m_starting; }
@@ -140,6 +140,7 @@ private:
     QCoro::Task<Resent> resendUnsaved(int testId, int resultId, int timeLeft);
     // The countdown found no time left: the attempt is submitted with the time left last sent.
     void timeRanOut();
+    QList<LegendCounts::Question> legendQuestions() const;
     void applyStart(const QJsonObject& reply);
     bool applySave(const QJsonObject& reply, int index, int timeTaken, const QString& answer,
                    int isBookmarked, const std::optional<QString>& sentFrom);
@@ -163,10 +164,7 @@ private:
     bool m_isLoading = false;
     int m_currentIndex = 0;
     ExamClock* m_clock; // a child of the holder
-    int m_answered = 0;
-    int m_notAnswered = 0;
-    int m_marked = 0;
-    int m_answeredMarked = 0;
+    LegendCounts m_counts;
     bool m_starting = false;
     bool m_submitting = false;
     bool m_submitted = false;

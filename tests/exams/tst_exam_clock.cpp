@@ -2,11 +2,15 @@
 
 #include "core/holder_registry.h"
 #include "exams/exam_clock.h"
+#include "exams/legend_counts.h"
 
 #include <QSignalSpy>
 #include <QtTest>
 
 using namespace std::chrono_literals;
+using Question = LegendCounts::Question;
+
+Q_DECLARE_METATYPE(LegendCounts::Question)
 
 namespace {
 
@@ -45,6 +49,21 @@ QStringList textsOf(const QSignalSpy& spy)
     for (const QList<QVariant>& args : spy)
         texts << args.first().toString();
     return texts;
+}
+
+QList<int> countsOf(const LegendCounts& counts)
+{
+    return {counts.answered, counts.notAnswered, counts.marked, counts.answeredMarked};
+}
+
+Question saved(const std::optional<QString>& answerId, int bookmarked = 0)
+{
+    return {answerId, bookmarked, false};
+}
+
+Question unsaved(const std::optional<QString>& answerId, int bookmarked = 0)
+{
+    return {answerId, bookmarked, true};
 }
 
 } // namespace
@@ -206,6 +225,47 @@ private slots:
         run.clock.abandon();
         QCOMPARE(run.clock.timeLeft(), 1);
         QCOMPARE(run.ticks.running(), 0);
+    }
+
+    void legendCounts_data()
+    {
+        QTest::addColumn<QList<Question>>("questions");
+        QTest::addColumn<QList<int>>("counts"); // answered, notAnswered, marked, answeredMarked
+        const QString null = QStringLiteral("null");
+        QTest::newRow("no question") << QList<Question>{} << QList<int>{0, 0, 0, 0};
+        QTest::newRow("six answers") << QList<Question>{saved(QStringLiteral("2")),
+                                                        saved(QStringLiteral("0")),
+                                                        saved(QString()),
+                                                        saved(null),
+                                                        saved(QStringLiteral("Null")),
+                                                        saved(QStringLiteral("abc"))}
+                                     << QList<int>{2, 4, 0, 0};
+        QTest::newRow("absent answer counts as none")
+            << QList<Question>{saved(std::nullopt), saved(QStringLiteral("1"))} << QList<int>{1, 1, 0, 0};
+        QTest::newRow("marked, answered")
+            << QList<Question>{saved(QStringLiteral("3"), 1)} << QList<int>{1, 0, 1, 1};
+        QTest::newRow("marked, null") << QList<Question>{saved(null, 1)} << QList<int>{0, 1, 1, 0};
+        QTest::newRow("marked, empty") << QList<Question>{saved(QString(), 1)} << QList<int>{0, 1, 1, 0};
+        QTest::newRow("marked, Null")
+            << QList<Question>{saved(QStringLiteral("Null"), 1), saved(QStringLiteral("0"), 1)}
+            << QList<int>{0, 2, 2, 0};
+        QTest::newRow("bookmarked 2 is no mark")
+            << QList<Question>{saved(QStringLiteral("4"), 2)} << QList<int>{1, 0, 0, 0};
+        QTest::newRow("bookmark absent")
+            << QList<Question>{{QStringLiteral("4"), std::nullopt, false}} << QList<int>{1, 0, 0, 0};
+        // A question whose save failed is not answered and not marked, whatever the service held before.
+        QTest::newRow("unsaved, answered and marked")
+            << QList<Question>{unsaved(QStringLiteral("3"), 1)} << QList<int>{0, 1, 0, 0};
+        QTest::newRow("unsaved beside saved")
+            << QList<Question>{unsaved(QStringLiteral("2")), saved(QStringLiteral("3"), 1),
+                               unsaved(std::nullopt, 1), saved(QStringLiteral("1"))}
+            << QList<int>{2, 2, 1, 1};
+    }
+    void legendCounts()
+    {
+        QFETCH(QList<Question>, questions);
+        QFETCH(QList<int>, counts);
+        QCOMPARE(countsOf(LegendCounts::of(questions)), counts);
     }
 };
 
