@@ -10,8 +10,6 @@
 #include "core/messages.h"
 #include "core/routes.h"
 #include "core/session.h"
-#include "core/tick_source.h"
-#include "core/ticker.h"
 #include "core/web_request.h"
 
 #include <QCoroSignal>
@@ -21,11 +19,7 @@
 #include <exception>
 #include <utility>
 
-using namespace std::chrono_literals;
-
 namespace {
-
-constexpr auto tickInterval = 1000ms;
 
 // Every snack bar of the exam flows shows the reply's "message"; a missing one reads "null".
 void showReplyMessage(const QJsonObject& reply)
@@ -47,11 +41,11 @@ QString number(int value)
 
 StartTestProveder::StartTestProveder(QObject* parent)
     : Holder(parent)
-{}
-
-bool StartTestProveder::isCountdownRunning() const
+    , m_clock(new ExamClock(this))
 {
-    return m_timer && m_timer->isActive();
+    connect(m_clock, &ExamClock::timerTextChanged, this, &StartTestProveder::timerTextChanged);
+    connect(m_clock, &ExamClock::timeUp, this, &StartTestProveder::timeRanOut);
+    connect(m_clock, &ExamClock::ticked, this, [this] { notify(); });
 }
 
 bool StartTestProveder::isUnsaved(int index) const
@@ -146,12 +140,7 @@ QCoro::Task<> StartTestProveder::loadStartTestData(int testId)
     }
     clearData();
     m_currentIndex = 0;
-    if (isCountdownRunning()) {
-        m_timer->stop();
-        m_timeLeft = 0;
-    }
-    if (m_elapsedTimer)
-        m_elapsedTimer->stop();
+    m_clock->abandon();
     beginAttempt();
     m_starting = true;
     m_submitting = false;
@@ -215,9 +204,7 @@ void StartTestProveder::applyStart(const QJsonObject& reply)
     for (const exam::AnswerListModel& answer : std::as_const(m_answers))
         m_saveStates.append(SaveState{answer.answerId});
     notify();
-    m_timeLeft = *m_result.first().timeLeft;
-    // A save in the first second sends this attempt's time, not the last tick of an earlier one.
-    m_timeLeftSent = m_timeLeft;
+    m_clock->setTimeLeft(*m_result.first().timeLeft);
     calculate();
     startTimer();
     endTimer();
@@ -228,76 +215,38 @@ void StartTestProveder::applyStart(const QJsonObject& reply)
 
 void StartTestProveder::startTimer()
 {
-    if (!m_timer) {
-        m_timer = TickSource::current().createTicker(this);
-        connect(m_timer, &Ticker::ticked, this, &StartTestProveder::countdownTick);
-    }
-    m_timer->start(tickInterval);
+    m_clock->startCountdown();
     notify();
 }
 
 void StartTestProveder::endTimer()
 {
-    m_elapsed = 0;
-    notify();
-    if (!m_elapsedTimer) {
-        m_elapsedTimer = TickSource::current().createTicker(this);
-        connect(m_elapsedTimer, &Ticker::ticked, this, &StartTestProveder::elapsedTick);
-    }
-    m_elapsedTimer->start(tickInterval);
-}
-
-void StartTestProveder::stopTimers()
-{
-    if (m_timer)
-        m_timer->stop();
-    if (m_elapsedTimer)
-        m_elapsedTimer->stop();
-}
-
-void StartTestProveder::countdownTick()
-{
-    if (m_timeLeft <= 0) {
-        m_timer->stop();
-        m_timeUp = true;
-        if (const auto test = testId(), result = resultId(); test && result)
-            submitAnswerData(*test, *result, m_timeLeftSent);
-    } else {
-        --m_timeLeft;
-        m_timeLeftSent = m_timeLeft;
-        emit timerTextChanged(getTimerText());
-    }
+    m_clock->startElapsed();
     notify();
 }
 
-void StartTestProveder::elapsedTick()
+void StartTestProveder::timeRanOut()
 {
-    ++m_elapsed;
-    notify();
+    m_timeUp = true;
+    if (const auto test = testId(), result = resultId(); test && result)
+        submitAnswerData(*test, *result, m_clock->timeLeftSent());
 }
 
 void StartTestProveder::calculate()
 {
-    m_answered = m_notAnswered = m_marked = m_answeredMarked = 0;
+    m_counts = LegendCounts::of(legendQuestions());
     notify();
-    // The legend counts what the service holds, like the palette: a choice not yet saved, or one whose
-    // save failed, is not counted as an answer.
+    log(QStringLiteral("totalAnswer: ") + number(m_counts.answered));
+}
+
+QList<LegendCounts::Question> StartTestProveder::legendQuestions() const
+{
+    QList<LegendCounts::Question> questions;
     for (qsizetype i = 0; i < m_answers.size(); ++i) {
         const SaveState state = m_saveStates.value(i);
-        if (state.unsaved) {
-            ++m_notAnswered;
-            continue;
-        }
-        const bool none = exam::isNoAnswer(state.savedAnswerId);
-        const bool bookmarked = m_answers.at(i).bookmarked == 1;
-        ++(none ? m_notAnswered : m_answered);
-        if (bookmarked)
-            ++m_marked;
-        if (bookmarked && !none)
-            ++m_answeredMarked;
+        questions.append({state.savedAnswerId, m_answers.at(i).bookmarked, state.unsaved});
     }
-    notify();
-    log(QStringLiteral("totalAnswer: ") + number(m_answered));
+    return questions;
 }
 
 void StartTestProveder::clearData()
@@ -308,18 +257,6 @@ void StartTestProveder::clearData()
     m_answers.clear();
     m_saveStates.clear();
     notify();
-}
-
-QString StartTestProveder::getTimerText() const
-{
-    return timerText(m_timeLeft);
-}
-
-QString StartTestProveder::timerText(int seconds)
-{
-    const int minutes = seconds / 60;
-    const int rest = (seconds % 60 + 60) % 60;
-    return QStringLiteral("%1:%2").arg(minutes, 2, 10, QLatin1Char('0')).arg(rest, 2, 10, QLatin1Char('0'));
 }
 
 QCoro::Task<> StartTestProveder::saveAnswerData(int testId, int questionId, int index, int resultId,
@@ -479,7 +416,7 @@ QCoro::Task<> StartTestProveder::submitAnswerData(int testId, int resultId, int 
         co_return;
     }
     log(QStringLiteral("test_id: ") + number(testId));
-    stopTimers();
+    m_clock->stop();
     m_submitting = true;
     notify();
 
@@ -578,7 +515,7 @@ void StartTestProveder::applyPause(const QJsonObject& reply)
         showReplyMessage(reply);
         return;
     }
-    stopTimers();
+    m_clock->stop();
     showReplyMessage(reply);
     Routes::current().reloadDashboard();
     Routes::current().goHome();
@@ -587,14 +524,13 @@ void StartTestProveder::applyPause(const QJsonObject& reply)
 void StartTestProveder::dropStudentData()
 {
     beginAttempt();
-    stopTimers();
+    m_clock->reset();
     m_starting = false;
     m_submitting = false;
     m_submitted = false;
     m_timeUp = false;
     m_isLoading = false;
     m_currentIndex = 0;
-    m_elapsed = 0;
-    m_answered = m_notAnswered = m_marked = m_answeredMarked = 0;
+    m_counts = {};
     clearData();
 }

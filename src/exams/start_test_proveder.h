@@ -1,6 +1,8 @@
 #pragma once
 
+#include "exam_clock.h"
 #include "exam_records.h"
+#include "legend_counts.h"
 
 #include "core/form_fields.h"
 #include "core/holder.h"
@@ -17,11 +19,9 @@
 #include <functional>
 #include <optional>
 
-class Ticker;
-
-// The one test attempt under way: starts or continues a test, keeps the records of the start reply, runs
-// the countdown and the elapsed counter, counts the legend's answer states, saves answers, pauses and
-// submits. Every reply carries the attempt it belongs to; a reply of an earlier attempt is dropped.
+// The one test attempt under way: starts or continues a test, keeps the records of the start reply, its
+// clock and its legend's counts, saves answers, pauses and submits (also when the countdown runs out).
+// Every reply carries the attempt it belongs to; a reply of an earlier attempt is dropped.
 class StartTestProveder : public Holder, public StudentDataOwner {
     Q_OBJECT
 public:
@@ -37,15 +37,15 @@ public:
     const QList<exam::Result>& result() const { return m_result; }
     const QList<exam::AnswerListModel>& answers() const { return m_answers; }
     bool isLoading() const { return m_isLoading; }
-    int elapsed() const { return m_elapsed; }
-    int timeLeft() const { return m_timeLeft; }
-    int timeLeftSent() const { return m_timeLeftSent; }
+    int elapsed() const { return m_clock->elapsed(); }
+    int timeLeft() const { return m_clock->timeLeft(); }
+    int timeLeftSent() const { return m_clock->timeLeftSent(); }
     int currentIndex() const { return m_currentIndex; }
-    int answered() const { return m_answered; }
-    int notAnswered() const { return m_notAnswered; }
-    int marked() const { return m_marked; }
-    int answeredMarked() const { return m_answeredMarked; }
-    bool isCountdownRunning() const;
+    int answered() const { return m_counts.answered; }
+    int notAnswered() const { return m_counts.notAnswered; }
+    int marked() const { return m_counts.marked; }
+    int answeredMarked() const { return m_counts.answeredMarked; }
+    bool isCountdownRunning() const { return m_clock->isCountdownRunning(); }
     // A start or a submission whose reply has not been handled yet; a second one is ignored meanwhile.
     bool isStarting() const { return m_starting; }
     bool isSubmitting() const { return m_submitting; }
@@ -79,9 +79,8 @@ public:
     void endTimer();
     void calculate();
     void clearData();
-    QString getTimerText() const;
-    // The countdown text of seconds: minutes (not capped) and seconds, each at least two digits.
-    static QString timerText(int seconds);
+    QString getTimerText() const { return m_clock->text(); }
+    static QString timerText(int seconds) { return ExamClock::timerText(seconds); }
 
     // Saves one answer; ignored while a submission is on its way, like the clear and the pause below.
     QCoro::Task<> saveAnswerData(int testId, int questionId, int index, int resultId, int timeTaken,
@@ -139,9 +138,9 @@ private:
     // Sends the recorded answer of every unsaved question again; a refusal is the service's last word on
     // that answer, but a lost reply stops the submission.
     QCoro::Task<Resent> resendUnsaved(int testId, int resultId, int timeLeft);
-    void stopTimers();
-    void countdownTick();
-    void elapsedTick();
+    // The countdown found no time left: the attempt is submitted with the time left last sent.
+    void timeRanOut();
+    QList<LegendCounts::Question> legendQuestions() const;
     void applyStart(const QJsonObject& reply);
     bool applySave(const QJsonObject& reply, int index, int timeTaken, const QString& answer,
                    int isBookmarked, const std::optional<QString>& sentFrom);
@@ -163,16 +162,9 @@ private:
     QList<exam::AnswerListModel> m_answers;
     QList<SaveState> m_saveStates; // by position, like m_answers
     bool m_isLoading = false;
-    int m_elapsed = 0;
-    int m_timeLeft = 1;
-    int m_timeLeftSent = 0;
     int m_currentIndex = 0;
-    int m_answered = 0;
-    int m_notAnswered = 0;
-    int m_marked = 0;
-    int m_answeredMarked = 0;
-    Ticker* m_timer = nullptr;
-    Ticker* m_elapsedTimer = nullptr;
+    ExamClock* m_clock; // a child of the holder
+    LegendCounts m_counts;
     bool m_starting = false;
     bool m_submitting = false;
     bool m_submitted = false;

@@ -304,63 +304,17 @@ private slots:
         QCOMPARE(exam.notAnswered(), 3);
     }
 
-    void timerText_data()
+    // The start counts the legend from the reply's answers and logs the answered count.
+    void theStartCountsTheLegend()
     {
-        QTest::addColumn<int>("timeLeft");
-        QTest::addColumn<QString>("atOnce");
-        QTest::addColumn<QString>("afterOneTick");
-        QTest::newRow("59") << 59 << "00:59"
-                            << "00:58";
-        QTest::newRow("90") << 90 << "01:30"
-                            << "01:29";
-        QTest::newRow("3600") << 3600 << "60:00"
-                              << "59:59";
-        QTest::newRow("6000") << 6000 << "100:00"
-                              << "99:59";
-        QTest::newRow("0") << 0 << "00:00"
-                           << "00:00";
-    }
-    void timerText()
-    {
-        QFETCH(int, timeLeft);
-        QFETCH(QString, atOnce);
-        QFETCH(QString, afterOneTick);
-        ExamRun run;
-        run.app.service.setResponse("/api/end-test", okReply("Submitted"));
-        run.start(startReply(timeLeft));
-        QCOMPARE(run.exam().getTimerText(), atOnce);
-        run.app.ticks.fire(1000ms);
-        QCOMPARE(run.exam().getTimerText(), afterOneTick);
-        QCOMPARE(StartTestProveder::timerText(timeLeft), atOnce);
-    }
-
-    void calculate_data()
-    {
-        QTest::addColumn<QJsonArray>("answers");
-        QTest::addColumn<QList<int>>("counts"); // answered, notAnswered, marked, answeredMarked
-        QTest::newRow("six answers") << QJsonArray{answer("2"),    answer("0"),    answer(""),
-                                                   answer("null"), answer("Null"), answer("abc")}
-                                     << QList<int>{2, 4, 0, 0};
-        QTest::newRow("absent answer counts as none")
-            << QJsonArray{answer(QJsonValue()), answer("1")} << QList<int>{1, 1, 0, 0};
-        QTest::newRow("marked, answered") << QJsonArray{answer("3", 1)} << QList<int>{1, 0, 1, 1};
-        QTest::newRow("marked, null") << QJsonArray{answer("null", 1)} << QList<int>{0, 1, 1, 0};
-        QTest::newRow("marked, empty") << QJsonArray{answer("", 1)} << QList<int>{0, 1, 1, 0};
-        QTest::newRow("marked, Null")
-            << QJsonArray{answer("Null", 1), answer("0", 1)} << QList<int>{0, 2, 2, 0};
-        QTest::newRow("bookmarked 2 is no mark") << QJsonArray{answer("4", 2)} << QList<int>{1, 0, 0, 0};
-    }
-    void calculate()
-    {
-        QFETCH(QJsonArray, answers);
-        QFETCH(QList<int>, counts);
         ExamRun run;
         LogCapture log;
-        run.start(startReply(90, answers));
+        run.start(startReply(
+            90, QJsonArray{answer("2", 1), answer(QJsonValue()), answer("null", 1), answer("4", 2)}));
         const StartTestProveder& exam = run.exam();
         QCOMPARE((QList<int>{exam.answered(), exam.notAnswered(), exam.marked(), exam.answeredMarked()}),
-                 counts);
-        QVERIFY(log.lines().contains(QStringLiteral("totalAnswer: %1").arg(counts.first())));
+                 (QList<int>{2, 2, 2, 1}));
+        QVERIFY(log.lines().contains(QStringLiteral("totalAnswer: 2")));
     }
 
     void saveUpdatesTheAnswer_data()
