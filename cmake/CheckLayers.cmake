@@ -15,7 +15,10 @@
 #                         own set or pages/
 #   <feature>/registration/*   the above and its own feature's pages of both sets
 #   app                   anything
-# LINKS holds one line per target, "target: lib lib ...", with its direct link libraries.
+# Nor does quorvia_core, quorvia_platform or a holder target quorvia_<feature> reach Qt6::Widgets,
+# Qt::Widgets or a Qt6Widgets library file through its links, whatever its files include.
+# LINKS holds one line per target, "target: link link ...", with its direct links (its own and its
+# interface links); a target reaches itself and what its links reach.
 
 cmake_minimum_required(VERSION 3.25)
 foreach(var SOURCE_DIR LINKS QT_HEADERS)
@@ -28,31 +31,38 @@ endforeach()
 file(STRINGS "${LINKS}" link_lines)
 set(known_targets "")
 foreach(line IN LISTS link_lines)
-    if(line MATCHES "^([^:]+): *(.*)$")
+    if(line MATCHES "^([^:]+(::[^:]+)?): *(.*)$")
         set(target "${CMAKE_MATCH_1}")
-        string(REGEX REPLACE " +" ";" libs "${CMAKE_MATCH_2}")
+        string(REGEX REPLACE " +" ";" libs "${CMAKE_MATCH_3}")
         list(APPEND known_targets "${target}")
         set("direct_${target}" "${libs}")
     endif()
 endforeach()
 
-# Everything a target reaches through its links, itself included.
+# Everything a target reaches through its links, itself included, in the order first reached; each
+# target reached on the way is left its predecessor in via_<target> in the caller.
 function(reachable target out)
-    set(seen "")
+    set(seen "${target}")
     set(queue "${target}")
     while(queue)
         list(POP_FRONT queue current)
-        if(current IN_LIST seen)
-            continue()
-        endif()
-        list(APPEND seen "${current}")
         foreach(lib IN LISTS direct_${current})
             if(NOT lib IN_LIST seen)
+                list(APPEND seen "${lib}")
                 list(APPEND queue "${lib}")
+                set("via_${lib}" "${current}" PARENT_SCOPE)
             endif()
         endforeach()
     endwhile()
     set(${out} "${seen}" PARENT_SCOPE)
+endfunction()
+
+# Whether a link stands for the Widgets module: its target, the versionless one, or its library file.
+function(is_widgets link out)
+    set(${out} FALSE PARENT_SCOPE)
+    if(link MATCHES "^Qt6?::Widgets$" OR link MATCHES "(^|/|^-l)(lib)?Qt6Widgets(\\.[^/]*)?$")
+        set(${out} TRUE PARENT_SCOPE)
+    endif()
 endfunction()
 
 # --- where a file stands ----------------------------------------------------------------------------
@@ -230,8 +240,34 @@ foreach(rel IN LISTS files)
     endforeach()
 endforeach()
 
+# No holder, nor core, nor platform stands on the widgets, whatever the includes say.
+set(below_widgets quorvia_core quorvia_platform)
+foreach(feature IN LISTS features)
+    list(APPEND below_widgets "quorvia_${feature}")
+endforeach()
+foreach(target IN LISTS below_widgets)
+    if(NOT target IN_LIST known_targets)
+        continue()
+    endif()
+    reachable("${target}" reached)
+    foreach(link IN LISTS reached)
+        is_widgets("${link}" widgets)
+        if(widgets)
+            set(path "${link}")
+            set(step "${link}")
+            while(NOT step STREQUAL target)
+                set(step "${via_${step}}")
+                set(path "${step} -> ${path}")
+            endwhile()
+            message("${target}: links ${link} (${path}): core, platform and a feature's holders stand below the widgets")
+            math(EXPR faults "${faults} + 1")
+            break()
+        endif()
+    endforeach()
+endforeach()
+
 list(LENGTH files checked)
 if(faults GREATER 0)
-    message(FATAL_ERROR "layer check: ${faults} include(s) out of their layer in ${checked} files")
+    message(FATAL_ERROR "layer check: ${faults} fault(s) in ${checked} files")
 endif()
 message(STATUS "layer check: ${checked} files, every include in its layer")
