@@ -15,6 +15,9 @@
 #                         own set or pages/
 #   <feature>/registration/*   the above and its own feature's pages of both sets
 #   app                   anything
+# Each layer is one folder deep. Every file is read but CMakeLists.txt and *.cmake, *.qrc and *.in files;
+# a file that is neither one of those nor a C or C++ source (.h .hh .hpp .hxx .h++ .inl .ipp .tpp .tcc .c
+# .cc .cpp .cxx .c++ .cppm .ixx) fails the check, and so does a source in no layer.
 # Nor does quorvia_core, quorvia_platform or a holder target quorvia_<feature> reach Qt6::Widgets,
 # Qt::Widgets or a Qt6Widgets library file through its links, whatever its files include.
 # LINKS holds one line per target, "target: link link ...", with its direct links (its own and its
@@ -65,8 +68,10 @@ function(is_widgets link out)
     endif()
 endfunction()
 
-# --- where a file stands ----------------------------------------------------------------------------
+# --- what a file is and where it stands -------------------------------------------------------------
 set(features shell accounts exams drills courses lectures)
+set(source_suffix "\\.(h|hh|hpp|hxx|h\\+\\+|inl|ipp|tpp|tcc|c|cc|cpp|cxx|c\\+\\+|cppm|ixx)$")
+set(non_source "(^|/)CMakeLists\\.txt$|\\.(cmake|qrc|in)$")
 
 # Sets in the caller: zone (core, platform, widgets, app, holders, pages, registration), feature, set
 # (desktop, mobile, pages) and target, for a path relative to SOURCE_DIR.
@@ -75,13 +80,13 @@ function(classify rel)
     set(feature "")
     set(set "")
     set(target "")
-    if(rel MATCHES "^(core|platform|widgets)/")
+    if(rel MATCHES "^(core|platform|widgets)/[^/]+$")
         set(zone "${CMAKE_MATCH_1}")
         set(target "quorvia_${zone}")
     elseif(rel MATCHES "^app/main\\.cpp$")
         set(zone app)
         set(target quorvia-student)
-    elseif(rel MATCHES "^app/")
+    elseif(rel MATCHES "^app/[^/]+$")
         set(zone app)
         set(target quorvia_app)
     elseif(rel MATCHES "^([a-z]+)/registration/[^/]+$")
@@ -181,18 +186,32 @@ function(layer_fault from_zone from_feature from_set to_rel out)
     set(${out} "${fault}" PARENT_SCOPE)
 endfunction()
 
-# --- the check --------------------------------------------------------------------------------------
-file(GLOB_RECURSE files RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*.h" "${SOURCE_DIR}/*.cpp")
-list(SORT files)
+# --- the files --------------------------------------------------------------------------------------
+file(GLOB_RECURSE all_files RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*")
+list(SORT all_files)
 set(faults 0)
-set(reach_cache_targets "")
-foreach(rel IN LISTS files)
+set(files "")
+foreach(rel IN LISTS all_files)
+    if(rel MATCHES "${non_source}")
+        continue()
+    elseif(NOT rel MATCHES "${source_suffix}")
+        message("${rel}: neither a C or C++ source nor a file the check skips (CMakeLists.txt, .cmake, .qrc, .in)")
+        math(EXPR faults "${faults} + 1")
+        continue()
+    endif()
     classify("${rel}")
     if(NOT zone)
         message("${rel}: in no layer (a new folder needs its row in the layer table)")
         math(EXPR faults "${faults} + 1")
         continue()
     endif()
+    list(APPEND files "${rel}")
+endforeach()
+
+# --- the check --------------------------------------------------------------------------------------
+set(reach_cache_targets "")
+foreach(rel IN LISTS files)
+    classify("${rel}")
     set(from_zone "${zone}")
     set(from_feature "${feature}")
     set(from_set "${set}")
@@ -266,7 +285,7 @@ foreach(target IN LISTS below_widgets)
     endforeach()
 endforeach()
 
-list(LENGTH files checked)
+list(LENGTH all_files checked)
 if(faults GREATER 0)
     message(FATAL_ERROR "layer check: ${faults} fault(s) in ${checked} files")
 endif()
