@@ -18,6 +18,9 @@
 # Each layer is one folder deep. Every file is read but CMakeLists.txt and *.cmake, *.qrc and *.in files;
 # a file that is neither one of those nor a C or C++ source (.h .hh .hpp .hxx .h++ .inl .ipp .tpp .tcc .c
 # .cc .cpp .cxx .c++ .cppm .ixx) fails the check, and so does a source in no layer.
+# An include is a project include when it names a file under SOURCE_DIR, however it is written: "name"
+# beside the including file or from the root, <name> from the root; a "name" that is neither is a
+# generated header of core (the build settings). Any other include is a library's, quoted or not.
 # An include line is read only as #include "name" or #include <name> on one line, with blanks after the #
 # and a comment after the name allowed; any other (a macro, a line continued with a backslash, a bare
 # name, #include_next) fails the check. Includes in comments are not read; includes under #if are.
@@ -32,6 +35,7 @@ foreach(var SOURCE_DIR LINKS QT_HEADERS)
         message(FATAL_ERROR "CheckLayers.cmake needs -D${var}=...")
     endif()
 endforeach()
+file(REAL_PATH "${SOURCE_DIR}" SOURCE_DIR)
 
 # --- the link graph ---------------------------------------------------------------------------------
 file(STRINGS "${LINKS}" link_lines)
@@ -222,7 +226,27 @@ function(system_library header out)
     set(${out} "${lib}" PARENT_SCOPE)
 endfunction()
 
-# Why the include of `rel_target` (a project file) from the file classified in the caller is not
+# The file under SOURCE_DIR that an include names, relative to it, or "": a quoted name is looked for
+# beside the including file (in `dir`) and then from the root, an angle-bracketed name from the root.
+function(project_file dir name quoted out)
+    set(candidates "${name}")
+    if(quoted AND dir)
+        list(PREPEND candidates "${dir}/${name}")
+    endif()
+    set(${out} "" PARENT_SCOPE)
+    foreach(candidate IN LISTS candidates)
+        if(EXISTS "${SOURCE_DIR}/${candidate}" AND NOT IS_DIRECTORY "${SOURCE_DIR}/${candidate}")
+            file(REAL_PATH "${SOURCE_DIR}/${candidate}" full)
+            file(RELATIVE_PATH rel "${SOURCE_DIR}" "${full}")
+            if(NOT rel MATCHES "^\\.\\./")
+                set(${out} "${rel}" PARENT_SCOPE)
+                return()
+            endif()
+        endif()
+    endforeach()
+endfunction()
+
+# Why the include of `to_rel` (a project file) from the file classified in the caller is not
 # allowed, or "" when it is.
 function(layer_fault from_zone from_feature from_set to_rel out)
     classify("${to_rel}")
@@ -282,30 +306,31 @@ function(check_include rel line out_faults)
         # A line continued with a backslash: never read, whatever it names.
     elseif(joined MATCHES "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\"[ \t]*$")
         set(name "${CMAKE_MATCH_1}")
+        set(quoted TRUE)
         set(readable TRUE)
-        if(dir AND EXISTS "${SOURCE_DIR}/${dir}/${name}")
-            set(to_rel "${dir}/${name}")
-        elseif(EXISTS "${SOURCE_DIR}/${name}")
-            set(to_rel "${name}")
-        else()
-            # Generated headers (the build settings) belong to core.
-            set(to_rel "core/${name}")
-        endif()
-        file(REAL_PATH "${SOURCE_DIR}/${to_rel}" full BASE_DIRECTORY "${SOURCE_DIR}")
-        file(RELATIVE_PATH to_rel "${SOURCE_DIR}" "${full}")
-        layer_fault("${from_zone}" "${from_feature}" "${from_set}" "${to_rel}" fault)
-        classify("${to_rel}")
-        set(needed "${target}")
     elseif(joined MATCHES "^[ \t]*#[ \t]*include[ \t]*<([^>]+)>[ \t]*$")
         set(name "${CMAKE_MATCH_1}")
+        set(quoted FALSE)
         set(readable TRUE)
-        system_library("${name}" needed)
     endif()
     if(NOT readable)
         shown_directive("${line}" shown)
         message("${rel}: ${shown}: an include the check cannot read (it reads #include \"name\" or #include <name> on one line)")
         set(${out_faults} 1 PARENT_SCOPE)
         return()
+    endif()
+    project_file("${dir}" "${name}" ${quoted} to_rel)
+    if(to_rel)
+        layer_fault("${from_zone}" "${from_feature}" "${from_set}" "${to_rel}" fault)
+        classify("${to_rel}")
+        set(needed "${target}")
+    else()
+        system_library("${name}" needed)
+        if(NOT needed AND quoted)
+            # A quoted name that is no file under the root is a generated header (the build settings),
+            # which belongs to core.
+            set(needed quorvia_core)
+        endif()
     endif()
     if(NOT fault AND needed AND NOT needed IN_LIST reach_${from_target})
         set(fault "${from_target} does not link ${needed}")
