@@ -24,6 +24,10 @@
 # An include line is read only as #include "name" or #include <name> on one line, with blanks after the #
 # and a comment after the name allowed; any other (a macro, a line continued with a backslash, a bare
 # name, #include_next) fails the check. Includes in comments are not read; includes under #if are.
+# A file of core, platform or widgets names no feature's namespace in its code (comments and literals
+# aside): it declares none at file scope, starts no qualified name with one, uses and aliases none. A
+# feature's namespaces are its name and what its files declare at file scope, but std and Q...; one
+# declared inside another namespace (theme::exam) is the other's.
 # Nor does quorvia_core, quorvia_platform or a holder target quorvia_<feature> reach Qt6::Widgets,
 # Qt::Widgets or a Qt6Widgets library file through its links, whatever its files include.
 # LINKS holds one line per target, "target: link link ...", with its direct links (its own and its
@@ -36,6 +40,13 @@ foreach(var SOURCE_DIR LINKS QT_HEADERS)
     endif()
 endforeach()
 file(REAL_PATH "${SOURCE_DIR}" SOURCE_DIR)
+
+set(faults 0)
+# Reports one fault; a macro, so that it counts in the caller's scope.
+macro(report text)
+    message("${text}")
+    math(EXPR faults "${faults} + 1")
+endmacro()
 
 # --- the link graph ---------------------------------------------------------------------------------
 file(STRINGS "${LINKS}" link_lines)
@@ -197,6 +208,50 @@ function(shown_directive line out)
     set(${out} "${line}" PARENT_SCOPE)
 endfunction()
 
+set(identifier "[A-Za-z_][A-Za-z0-9_]*")
+set(blank "[ \t\n${splice_mark}]")
+# The head of a namespace's declaration, up to its brace: namespace exams::pages {
+set(namespace_head "namespace${blank}+(inline${blank}+)?${identifier}(${blank}*::${blank}*(inline${blank}+)?${identifier})*${blank}*\\{")
+
+# The first names of the namespaces that `bare` declares at file scope (outside every brace).
+function(file_scope_namespaces bare out)
+    string(REGEX MATCHALL "${namespace_head}|[{}]" tokens "${bare}")
+    set(depth 0)
+    set(names "")
+    foreach(token IN LISTS tokens)
+        if(token STREQUAL "}")
+            if(depth GREATER 0)
+                math(EXPR depth "${depth} - 1")
+            endif()
+            continue()
+        endif()
+        if(depth EQUAL 0 AND token MATCHES "^namespace${blank}+(inline${blank}+)?(${identifier})")
+            list(APPEND names "${CMAKE_MATCH_2}")
+        endif()
+        math(EXPR depth "${depth} + 1")
+    endforeach()
+    list(REMOVE_DUPLICATES names)
+    set(${out} "${names}" PARENT_SCOPE)
+endfunction()
+
+# The namespaces that `bare` names anywhere but in a namespace's own declaration: the first part of a
+# qualified name (exams::X, ::exams::X), the namespace of a using-directive and what an alias stands for.
+function(named_namespaces bare out)
+    string(REGEX REPLACE "${namespace_head}" "{" bare "${bare}")
+    # A newline in front gives the first name a character before it: in MATCHALL, ^ matches wherever
+    # the previous match ended.
+    string(REGEX MATCHALL "[^A-Za-z0-9_:](::${blank}*)?${identifier}${blank}*::" qualified "\n${bare}")
+    list(TRANSFORM qualified REPLACE "^.*[^A-Za-z0-9_](${identifier})${blank}*::$" "\\1")
+    string(REGEX MATCHALL "using${blank}+namespace${blank}+(::${blank}*)?${identifier}" used "${bare}")
+    string(REGEX MATCHALL "namespace${blank}+${identifier}${blank}*=${blank}*(::${blank}*)?${identifier}"
+           aliased "${bare}")
+    set(names ${used} ${aliased})
+    list(TRANSFORM names REPLACE "^.*[^A-Za-z0-9_](${identifier})$" "\\1")
+    list(APPEND names ${qualified})
+    list(REMOVE_DUPLICATES names)
+    set(${out} "${names}" PARENT_SCOPE)
+endfunction()
+
 # --- includes ---------------------------------------------------------------------------------------
 # The library that provides a system header, or "" for the C++ library.
 function(system_library header out)
@@ -246,8 +301,8 @@ function(project_file dir name quoted out)
     endforeach()
 endfunction()
 
-# Why the include of `to_rel` (a project file) from the file classified in the caller is not
-# allowed, or "" when it is.
+# Why the include of `to_rel` (a project file) from the file classified in the caller is not allowed,
+# or "" when it is.
 function(layer_fault from_zone from_feature from_set to_rel out)
     classify("${to_rel}")
     set(fault "")
@@ -345,23 +400,37 @@ endfunction()
 # --- the files --------------------------------------------------------------------------------------
 file(GLOB_RECURSE all_files RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*")
 list(SORT all_files)
-set(faults 0)
 set(files "")
 foreach(rel IN LISTS all_files)
     if(rel MATCHES "${non_source}")
         continue()
     elseif(NOT rel MATCHES "${source_suffix}")
-        message("${rel}: neither a C or C++ source nor a file the check skips (CMakeLists.txt, .cmake, .qrc, .in)")
-        math(EXPR faults "${faults} + 1")
+        report("${rel}: neither a C or C++ source nor a file the check skips (CMakeLists.txt, .cmake, .qrc, .in)")
         continue()
     endif()
     classify("${rel}")
     if(NOT zone)
-        message("${rel}: in no layer (a new folder needs its row in the layer table)")
-        math(EXPR faults "${faults} + 1")
+        report("${rel}: in no layer (a new folder needs its row in the layer table)")
         continue()
     endif()
     list(APPEND files "${rel}")
+endforeach()
+
+# The features' namespaces: the feature names, and what a feature's files declare at file scope.
+foreach(feature IN LISTS features)
+    set("namespace_of_${feature}" "${feature}")
+endforeach()
+foreach(rel IN LISTS files)
+    read_source("${SOURCE_DIR}/${rel}" "code_${rel}" "bare_${rel}")
+    classify("${rel}")
+    if(feature)
+        file_scope_namespaces("${bare_${rel}}" declared)
+        foreach(name IN LISTS declared)
+            if(NOT DEFINED "namespace_of_${name}" AND NOT name MATCHES "^(std|Q[A-Za-z0-9_]*)$")
+                set("namespace_of_${name}" "${feature}")
+            endif()
+        endforeach()
+    endif()
 endforeach()
 
 # --- the check --------------------------------------------------------------------------------------
@@ -373,16 +442,14 @@ foreach(rel IN LISTS files)
     set(from_set "${set}")
     set(from_target "${target}")
     if(NOT from_target IN_LIST known_targets)
-        message("${rel}: its target ${from_target} is not in ${LINKS}")
-        math(EXPR faults "${faults} + 1")
+        report("${rel}: its target ${from_target} is not in ${LINKS}")
         continue()
     endif()
     if(NOT from_target IN_LIST reach_cache_targets)
         reachable("${from_target}" "reach_${from_target}")
         list(APPEND reach_cache_targets "${from_target}")
     endif()
-    read_source("${SOURCE_DIR}/${rel}" code bare)
-    directive_lines("${code}" lines)
+    directive_lines("${code_${rel}}" lines)
     foreach(line IN LISTS lines)
         string(REPLACE "${splice_mark}" "" joined "${line}")
         if(joined MATCHES "^[ \t]*#[ \t]*include")
@@ -390,6 +457,17 @@ foreach(rel IN LISTS files)
             math(EXPR faults "${faults} + ${count}")
         endif()
     endforeach()
+    if(from_zone MATCHES "^(core|platform|widgets)$")
+        file_scope_namespaces("${bare_${rel}}" declared)
+        named_namespaces("${bare_${rel}}" named)
+        set(names ${declared} ${named})
+        list(REMOVE_DUPLICATES names)
+        foreach(name IN LISTS names)
+            if(DEFINED "namespace_of_${name}")
+                report("${rel}: names the namespace ${name} of the feature ${namespace_of_${name}}: core, platform and widgets name no feature's namespace")
+            endif()
+        endforeach()
+    endif()
 endforeach()
 
 # No holder, nor core, nor platform stands on the widgets, whatever the includes say.
@@ -411,8 +489,7 @@ foreach(target IN LISTS below_widgets)
                 set(step "${via_${step}}")
                 set(path "${step} -> ${path}")
             endwhile()
-            message("${target}: links ${link} (${path}): core, platform and a feature's holders stand below the widgets")
-            math(EXPR faults "${faults} + 1")
+            report("${target}: links ${link} (${path}): core, platform and a feature's holders stand below the widgets")
             break()
         endif()
     endforeach()
@@ -422,4 +499,4 @@ list(LENGTH all_files checked)
 if(faults GREATER 0)
     message(FATAL_ERROR "layer check: ${faults} fault(s) in ${checked} files")
 endif()
-message(STATUS "layer check: ${checked} files, every include in its layer")
+message(STATUS "layer check: ${checked} files, every file and include in its layer")
