@@ -1,35 +1,47 @@
 # cmake -DSOURCE_DIR=<src> -DLINKS=<file> -DQT_HEADERS=<dir> -P CheckLayers.cmake
 #
-# Reads every #include under SOURCE_DIR and fails on one that the layer table does not allow, or that
-# names a library the including file's target does not link. Every target shares one include root, so
-# the compiler accepts any include and static libraries let the linker accept it too: this check is what
-# holds the layers.
+# Every target shares one include root, so the compiler accepts any include, and static libraries let the
+# linker accept it too: this check is what holds the layers. It reads every file under SOURCE_DIR and
+# prints one line per fault, and fails if there is one. Its faults:
+#   1. A file that is neither a C or C++ source (.h .hh .hpp .hxx .h++ .inl .ipp .tpp .tcc .c .cc .cpp .cxx
+#      .c++ .cppm .ixx), which it reads, nor CMakeLists.txt, *.cmake, *.qrc or *.in, which it skips.
+#   2. A source in no layer of the table below (a file in a subfolder of a layer's folder is in none), or
+#      whose target is not in LINKS.
+#   3. An include line it cannot read. It reads #include "name" and #include <name> on one line, with
+#      blanks after the # and a comment after the name allowed; a macro, a line continued with a
+#      backslash, a name in neither quotes nor angle brackets and #include_next are faults. Includes in
+#      comments are not read; includes under #if are.
+#   4. A project include the table does not allow. An include is a project include when it names a file
+#      under SOURCE_DIR, however it is written: "name" beside the including file or from the root, <name>
+#      from the root. A "name" that is neither is a generated header of core (the build settings).
+#   5. An include whose target the including file's target does not reach through LINKS: the target of
+#      a project file (its folder's), or the library of a header, quoted or not (QCoro*, qt6keychain/,
+#      vlc/, Qt<Module>/ and a Qt class header found under QT_HEADERS; any other header is the C++
+#      library's and needs no link).
+#   6. A file of core, platform or widgets that names a feature's namespace in its code (comments and
+#      string literals do not count): declares it at file scope (namespace exams {, namespace
+#      exams::pages {), starts a qualified name with it (exams::Something, ::exams::Something), uses it
+#      (using namespace exams;) or aliases it (namespace e = exams;). A feature's namespaces are its name
+#      and every namespace its files declare at file scope (exams: exam, score, catalogue, ...), except
+#      std and the Q... ones, which a feature may reopen to specialise a template. A namespace declared
+#      inside another (theme::exam) is the other's.
+#   7. quorvia_core, quorvia_platform or a holder target quorvia_<feature> that reaches Qt6::Widgets,
+#      Qt::Widgets or a Qt6Widgets library file through LINKS, whatever its files include.
 #
-# Layers (a file's folder says its layer):
-#   core                  core
-#   platform              core, platform
-#   widgets               core, platform, widgets
-#   <feature>/*           core, platform, its own holders
-#   <feature>/<set>/*     the above, widgets, its own pages/ and its own set's folder, other features'
-#                         holders except the shell's; shell pages also other features' pages of their
-#                         own set or pages/
-#   <feature>/registration/*   the above and its own feature's pages of both sets
-#   app                   anything
-# Each layer is one folder deep. Every file is read but CMakeLists.txt and *.cmake, *.qrc and *.in files;
-# a file that is neither one of those nor a C or C++ source (.h .hh .hpp .hxx .h++ .inl .ipp .tpp .tcc .c
-# .cc .cpp .cxx .c++ .cppm .ixx) fails the check, and so does a source in no layer.
-# An include is a project include when it names a file under SOURCE_DIR, however it is written: "name"
-# beside the including file or from the root, <name> from the root; a "name" that is neither is a
-# generated header of core (the build settings). Any other include is a library's, quoted or not.
-# An include line is read only as #include "name" or #include <name> on one line, with blanks after the #
-# and a comment after the name allowed; any other (a macro, a line continued with a backslash, a bare
-# name, #include_next) fails the check. Includes in comments are not read; includes under #if are.
-# A file of core, platform or widgets names no feature's namespace in its code (comments and literals
-# aside): it declares none at file scope, starts no qualified name with one, uses and aliases none. A
-# feature's namespaces are its name and what its files declare at file scope, but std and Q...; one
-# declared inside another namespace (theme::exam) is the other's.
-# Nor does quorvia_core, quorvia_platform or a holder target quorvia_<feature> reach Qt6::Widgets,
-# Qt::Widgets or a Qt6Widgets library file through its links, whatever its files include.
+# The layers (a file's folder says its layer) and the project files each may include:
+#   core                       core
+#   platform                   core, platform
+#   widgets                    core, platform, widgets
+#   <feature>/*                core, platform, its own holders
+#   <feature>/<set>/*          (set: desktop, mobile or pages) the above, widgets, its own pages/ and its
+#                              own set's folder, other features' holders except the shell's; the shell's
+#                              pages also other features' pages in pages/ or in their own set's folder
+#   <feature>/registration/*   what its feature's pages may include except other features' pages, its
+#                              own feature's pages of every set, its own registration/
+#   app                        anything
+# Features: shell accounts exams drills courses lectures. No file but app's and the feature's own
+# registration/ includes a registration/ file; no file but app's includes app.
+#
 # LINKS holds one line per target, "target: link link ...", with its direct links (its own and its
 # interface links); a target reaches itself and what its links reach.
 
@@ -211,7 +223,8 @@ endfunction()
 set(identifier "[A-Za-z_][A-Za-z0-9_]*")
 set(blank "[ \t\n${splice_mark}]")
 # The head of a namespace's declaration, up to its brace: namespace exams::pages {
-set(namespace_head "namespace${blank}+(inline${blank}+)?${identifier}(${blank}*::${blank}*(inline${blank}+)?${identifier})*${blank}*\\{")
+set(namespace_part "(inline${blank}+)?${identifier}")
+set(namespace_head "namespace${blank}+${namespace_part}(${blank}*::${blank}*${namespace_part})*${blank}*\\{")
 
 # The first names of the namespaces that `bare` declares at file scope (outside every brace).
 function(file_scope_namespaces bare out)
