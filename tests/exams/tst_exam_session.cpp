@@ -22,15 +22,16 @@ constexpr int resultId = 555;
 
 QJsonObject answer(const QJsonValue& answerId, int bookmarked = 0)
 {
-    return {{"id", 1},        {"time_taken", 0},         {"question_id", 0}, {"answer_id", answerId},
-            {"attempted", 0}, {"bookmarked", bookmarked}};
+    return {{QStringLiteral("id"), 1},          {QStringLiteral("time_taken"), 0},
+            {QStringLiteral("question_id"), 0}, {QStringLiteral("answer_id"), answerId},
+            {QStringLiteral("attempted"), 0},   {QStringLiteral("bookmarked"), bookmarked}};
 }
 
 QJsonArray freshAnswers(int count)
 {
     QJsonArray answers;
     for (int i = 0; i < count; ++i)
-        answers.append(answer("0"));
+        answers.append(answer(QStringLiteral("0")));
     return answers;
 }
 
@@ -39,16 +40,20 @@ QJsonObject startObject(int timeLeft = 90, const QJsonArray& answers = freshAnsw
 {
     QJsonArray questions;
     for (int i = 0; i < answers.size(); ++i)
-        questions.append(QJsonObject{{"id", 900 + i},
-                                     {"question_type", "mcq"},
-                                     {"question", QStringLiteral("<p>Question <b>%1</b></p>").arg(i + 1)},
-                                     {"options", R"(["A","B","C","D"])"}});
-    return {{"success", true},
-            {"message", "Test started"},
-            {"test", QJsonArray{QJsonObject{{"id", testId}, {"mock_title", "Quant Mock 1"}}}},
-            {"result", QJsonArray{QJsonObject{{"id", resultId}, {"time_left", timeLeft}}}},
-            {"questions", questions},
-            {"answers", answers}};
+        questions.append(
+            QJsonObject{{QStringLiteral("id"), 900 + i},
+                        {QStringLiteral("question_type"), QStringLiteral("mcq")},
+                        {QStringLiteral("question"), QStringLiteral("<p>Question <b>%1</b></p>").arg(i + 1)},
+                        {QStringLiteral("options"), QStringLiteral(R"(["A","B","C","D"])")}});
+    return {{QStringLiteral("success"), true},
+            {QStringLiteral("message"), QStringLiteral("Test started")},
+            {QStringLiteral("test"),
+             QJsonArray{QJsonObject{{QStringLiteral("id"), testId},
+                                    {QStringLiteral("mock_title"), QStringLiteral("Quant Mock 1")}}}},
+            {QStringLiteral("result"), QJsonArray{QJsonObject{{QStringLiteral("id"), resultId},
+                                                              {QStringLiteral("time_left"), timeLeft}}}},
+            {QStringLiteral("questions"), questions},
+            {QStringLiteral("answers"), answers}};
 }
 
 QByteArray bytes(const QJsonObject& object)
@@ -71,7 +76,8 @@ QByteArray startWith(const char* key, const QJsonValue& value)
 
 HttpResponse okReply(const char* message)
 {
-    return HttpResponse::json(bytes({{"success", true}, {"message", message}}));
+    return HttpResponse::json(
+        bytes({{QStringLiteral("success"), true}, {QStringLiteral("message"), QString::fromUtf8(message)}}));
 }
 
 // A client with the exam holder and the holders its flows reach, and a signed-in desktop student.
@@ -87,7 +93,7 @@ struct ExamRun : HolderRun<StartTestProveder, ScoreTestResultProveder> {
 
     void start(const QByteArray& reply = startReply())
     {
-        app.service.setResponse("/api/start-test", HttpResponse::json(reply));
+        app.service.setResponse(QStringLiteral("/api/start-test"), HttpResponse::json(reply));
         QCoro::waitFor(exam().loadStartTestData(testId));
     }
     void save(const QString& answer, int bookmark, int index = -1)
@@ -114,7 +120,7 @@ struct ExamRun : HolderRun<StartTestProveder, ScoreTestResultProveder> {
 // meets the same failure.
 void breakPath(ExamRun& run, const QString& path, const QString& failure)
 {
-    HttpResponse response = HttpResponse::text("<html>502 Bad Gateway</html>", 502);
+    HttpResponse response = HttpResponse::text(QByteArrayLiteral("<html>502 Bad Gateway</html>"), 502);
     if (failure == QLatin1String("dropped"))
         response.drop = true;
     else if (failure == QLatin1String("time-out"))
@@ -129,9 +135,10 @@ const QString notSubmitted = QString::fromLatin1(StartTestProveder::testNotSubmi
 // A reply to one request: "ok", "refused" or "lost" (the connection drops), after delayMs.
 HttpResponse answerOf(const QString& reply, int delayMs = 0)
 {
-    HttpResponse response = reply == QLatin1String("refused")
-                                ? HttpResponse::json(R"({"success": false, "message": "Closed"})")
-                                : okReply("Answer saved");
+    HttpResponse response =
+        reply == QLatin1String("refused")
+            ? HttpResponse::json(QByteArrayLiteral(R"({"success": false, "message": "Closed"})"))
+            : okReply("Answer saved");
     response.drop = reply == QLatin1String("lost");
     response.delayMs = delayMs;
     return response;
@@ -145,7 +152,8 @@ QCoro::Task<> startSave(ExamRun& run, const QString& step)
     const QString kind = part.at(0);
     const int at = part.at(1).toInt();
     const QString answer = part.at(2);
-    run.app.service.enqueueResponse("/api/save-answer", answerOf(part.at(3), part.at(4).toInt()));
+    run.app.service.enqueueResponse(QStringLiteral("/api/save-answer"),
+                                    answerOf(part.at(3), part.at(4).toInt()));
     StartTestProveder& exam = run.exam();
     if (kind == QLatin1String("phone clear"))
         return exam.clearResponseAtOnce(testId, 900 + at, at, resultId, 0, exam.timeLeftSent());
@@ -163,8 +171,9 @@ QStringList savesAndEnds(const ExamRun& run)
         if (request.path == QLatin1String("/api/end-test"))
             sent << QStringLiteral("end");
         else if (request.path == QLatin1String("/api/save-answer"))
-            sent << request.field("question_no") + QLatin1Char(' ') + request.field("answer") +
-                        QLatin1Char(' ') + request.field("is_bookmarked");
+            sent << request.field(QStringLiteral("question_no")) + QLatin1Char(' ') +
+                        request.field(QStringLiteral("answer")) + QLatin1Char(' ') +
+                        request.field(QStringLiteral("is_bookmarked"));
     return sent;
 }
 
@@ -181,37 +190,45 @@ private slots:
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<bool>("running");
 
-        const QByteArray refusedType1 = R"({"success": false, "type": "1", "message": "Buy a course"})";
-        QTest::newRow("ok, desktop") << "Windows" << startReply() << QStringList{"showExam"} << QStringList{}
-                                     << true;
-        QTest::newRow("ok, phone") << "Android" << startReply() << QStringList{"showExam"} << QStringList{}
-                                   << true;
+        const QByteArray refusedType1 =
+            QByteArrayLiteral(R"({"success": false, "type": "1", "message": "Buy a course"})");
+        QTest::newRow("ok, desktop") << QStringLiteral("Windows") << startReply()
+                                     << QStringList{QStringLiteral("showExam")} << QStringList{} << true;
+        QTest::newRow("ok, phone") << QStringLiteral("Android") << startReply()
+                                   << QStringList{QStringLiteral("showExam")} << QStringList{} << true;
         QTest::newRow("type 1, desktop")
-            << "Windows" << refusedType1 << QStringList{"showCourseCatalogue"} << QStringList{} << false;
+            << QStringLiteral("Windows") << refusedType1 << QStringList{QStringLiteral("showCourseCatalogue")}
+            << QStringList{} << false;
         QTest::newRow("type 1, phone")
-            << "Android" << refusedType1 << QStringList{"showCourseCatalogue"} << QStringList{} << false;
-        QTest::newRow("refused") << "Windows"
-                                 << QByteArray(R"({"success": false, "message": "Not open yet"})")
-                                 << QStringList{} << QStringList{"Not open yet"} << false;
+            << QStringLiteral("Android") << refusedType1 << QStringList{QStringLiteral("showCourseCatalogue")}
+            << QStringList{} << false;
+        QTest::newRow("refused") << QStringLiteral("Windows")
+                                 << QByteArrayLiteral(R"({"success": false, "message": "Not open yet"})")
+                                 << QStringList{} << QStringList{QStringLiteral("Not open yet")} << false;
         QTest::newRow("refused without message")
-            << "Windows" << QByteArray(R"({"success": "true", "type": 1})") << QStringList{}
-            << QStringList{"null"} << false;
+            << QStringLiteral("Windows") << QByteArrayLiteral(R"({"success": "true", "type": 1})")
+            << QStringList{} << QStringList{QStringLiteral("null")} << false;
 
         const auto malformed = [&](const char* name, const QByteArray& reply) {
-            QTest::newRow(name) << "Windows" << reply << QStringList{} << QStringList{loadFailed} << false;
+            QTest::newRow(name) << QStringLiteral("Windows") << reply << QStringList{}
+                                << QStringList{loadFailed} << false;
         };
         malformed("empty test", startWith("test", QJsonArray{}));
-        malformed("test not a list", startWith("test", QJsonObject{{"id", testId}}));
+        malformed("test not a list", startWith("test", QJsonObject{{QStringLiteral("id"), testId}}));
         malformed("empty result", startWith("result", QJsonArray{}));
-        malformed("result without time_left", startWith("result", QJsonArray{QJsonObject{{"id", resultId}}}));
+        malformed("result without time_left",
+                  startWith("result", QJsonArray{QJsonObject{{QStringLiteral("id"), resultId}}}));
         malformed("time_left as text",
-                  startWith("result", QJsonArray{QJsonObject{{"id", resultId}, {"time_left", "90"}}}));
+                  startWith("result",
+                            QJsonArray{QJsonObject{{QStringLiteral("id"), resultId},
+                                                   {QStringLiteral("time_left"), QStringLiteral("90")}}}));
         malformed("empty questions", startWith("questions", QJsonArray{}));
         malformed("short answers", startWith("answers", freshAnswers(2)));
         malformed("answers missing", startWith("answers", QJsonValue()));
-        malformed("answer not an object", startWith("answers", QJsonArray{answer("0"), answer("0"), 7}));
-        malformed("array reply", "[]");
-        malformed("not JSON", "<html>oops</html>");
+        malformed("answer not an object", startWith("answers", QJsonArray{answer(QStringLiteral("0")),
+                                                                          answer(QStringLiteral("0")), 7}));
+        malformed("array reply", QByteArrayLiteral("[]"));
+        malformed("not JSON", QByteArrayLiteral("<html>oops</html>"));
     }
     void startOutcome()
     {
@@ -223,7 +240,8 @@ private slots:
         ExamRun run;
         LogCapture log;
         session().deviceType = device;
-        run.app.service.setResponse("/api/get-courses", HttpResponse::json("[]"));
+        run.app.service.setResponse(QStringLiteral("/api/get-courses"),
+                                    HttpResponse::json(QByteArrayLiteral("[]")));
         run.start(reply);
 
         const StartTestProveder& exam = run.exam();
@@ -236,26 +254,32 @@ private slots:
         QCOMPARE(exam.answers().size(), running ? 3 : 0);
         QCOMPARE(exam.test().size(), running ? 1 : 0);
         QCOMPARE(exam.result().size(), running ? 1 : 0);
-        QCOMPARE(log.indexOf("API Error: ") >= 0, messages == QStringList{loadFailed});
+        QCOMPARE(log.indexOf(QStringLiteral("API Error: ")) >= 0, messages == QStringList{loadFailed});
 
-        const auto start = run.app.service.requestsTo("/api/start-test");
+        const auto start = run.app.service.requestsTo(QStringLiteral("/api/start-test"));
         QCOMPARE(start.size(), 1);
-        QCOMPARE(start.first().fields, (Fields{{"student_id", "42"}, {"test_id", "101"}}));
+        QCOMPARE(start.first().fields, (Fields{{QStringLiteral("student_id"), QStringLiteral("42")},
+                                               {QStringLiteral("test_id"), QStringLiteral("101")}}));
     }
 
     void recordsKeepWhatTheServiceSent()
     {
-        const exam::Test test = exam::Test::fromJson(QJsonObject{{"id", 7}, {"mock_title", "Mini Mock"}});
+        const exam::Test test = exam::Test::fromJson(QJsonObject{
+            {QStringLiteral("id"), 7}, {QStringLiteral("mock_title"), QStringLiteral("Mini Mock")}});
         QCOMPARE(test.toJson(),
-                 QByteArray(R"({"id":7,"mock_title":"Mini Mock","mock_duration":null,"pass_per":null,)"
-                            R"("negative_marks":null,"total_marks":null})"));
+                 QByteArrayLiteral(R"({"id":7,"mock_title":"Mini Mock","mock_duration":null,"pass_per":null,)"
+                                   R"("negative_marks":null,"total_marks":null})"));
         const QString options = QStringLiteral(R"([ "10 %", "20 %",  "30 %", "40 %" ])");
-        const exam::QuestionList question = exam::QuestionList::fromJson(QJsonObject{{"options", options}});
+        const exam::QuestionList question =
+            exam::QuestionList::fromJson(QJsonObject{{QStringLiteral("options"), options}});
         QCOMPARE(question.options, options);
-        QCOMPARE(exam::optionTexts(question), (QStringList{"10 %", "20 %", "30 %", "40 %"}));
-        QVERIFY(!exam::optionTexts(exam::QuestionList::fromJson(QJsonObject{{"options", R"(["a", 2])"}})));
+        QCOMPARE(exam::optionTexts(question), (QStringList{QStringLiteral("10 %"), QStringLiteral("20 %"),
+                                                           QStringLiteral("30 %"), QStringLiteral("40 %")}));
+        QVERIFY(!exam::optionTexts(exam::QuestionList::fromJson(
+            QJsonObject{{QStringLiteral("options"), QStringLiteral(R"(["a", 2])")}})));
         QVERIFY(!exam::optionTexts(exam::QuestionList{}));
-        QVERIFY_THROWS_EXCEPTION(DecodeError, exam::Result::fromJson(QJsonObject{{"time_left", "90"}}));
+        QVERIFY_THROWS_EXCEPTION(DecodeError, exam::Result::fromJson(QJsonObject{
+                                                  {QStringLiteral("time_left"), QStringLiteral("90")}}));
     }
 
     void chosenOption_data()
@@ -263,13 +287,13 @@ private slots:
         QTest::addColumn<QJsonValue>("answerId");
         QTest::addColumn<int>("option");
         QTest::addColumn<QString>("recorded");
-        QTest::newRow("3") << QJsonValue("3") << 3 << "3";
-        QTest::newRow("0") << QJsonValue("0") << 0 << "";
-        QTest::newRow("empty") << QJsonValue("") << 0 << "";
-        QTest::newRow("null text") << QJsonValue("null") << 0 << "";
-        QTest::newRow("Null") << QJsonValue("Null") << 0 << "";
-        QTest::newRow("absent") << QJsonValue() << 0 << "";
-        QTest::newRow("typed text") << QJsonValue("42 km") << 0 << "42 km";
+        QTest::newRow("3") << QJsonValue(QStringLiteral("3")) << 3 << QStringLiteral("3");
+        QTest::newRow("0") << QJsonValue(QStringLiteral("0")) << 0 << QString();
+        QTest::newRow("empty") << QJsonValue(QString()) << 0 << QString();
+        QTest::newRow("null text") << QJsonValue(QStringLiteral("null")) << 0 << QString();
+        QTest::newRow("Null") << QJsonValue(QStringLiteral("Null")) << 0 << QString();
+        QTest::newRow("absent") << QJsonValue() << 0 << QString();
+        QTest::newRow("typed text") << QJsonValue(QStringLiteral("42 km")) << 0 << QStringLiteral("42 km");
     }
     void chosenOption()
     {
@@ -285,7 +309,7 @@ private slots:
     {
         ExamRun run;
         QSignalSpy changed(&run.exam(), &Holder::changed);
-        run.app.service.setResponse("/api/start-test", HttpResponse::json(startReply()));
+        run.app.service.setResponse(QStringLiteral("/api/start-test"), HttpResponse::json(startReply()));
         QCoro::Task<> starting = run.exam().loadStartTestData(testId);
         QVERIFY(run.exam().isLoading());
         QVERIFY(changed.count() >= 1);
@@ -309,8 +333,9 @@ private slots:
     {
         ExamRun run;
         LogCapture log;
-        run.start(startReply(
-            90, QJsonArray{answer("2", 1), answer(QJsonValue()), answer("null", 1), answer("4", 2)}));
+        run.start(
+            startReply(90, QJsonArray{answer(QStringLiteral("2"), 1), answer(QJsonValue()),
+                                      answer(QStringLiteral("null"), 1), answer(QStringLiteral("4"), 2)}));
         const StartTestProveder& exam = run.exam();
         QCOMPARE((QList<int>{exam.answered(), exam.notAnswered(), exam.marked(), exam.answeredMarked()}),
                  (QList<int>{2, 2, 2, 1}));
@@ -326,12 +351,18 @@ private slots:
         QTest::addColumn<int>("attempted");
         QTest::addColumn<int>("to");
         QTest::addColumn<QList<int>>("counts"); // answered, notAnswered, marked, answeredMarked
-        QTest::newRow("save & next") << 0 << "2" << 0 << "2" << 1 << 1 << QList<int>{1, 2, 0, 0};
-        QTest::newRow("mark for review") << 0 << "3" << 1 << "3" << 1 << 1 << QList<int>{1, 2, 1, 1};
-        QTest::newRow("mark without answer") << 1 << "" << 1 << "" << 0 << 2 << QList<int>{0, 3, 1, 0};
-        QTest::newRow("clear response") << 0 << "" << 0 << "" << 0 << 1 << QList<int>{0, 3, 0, 0};
-        QTest::newRow("one-liner text") << 1 << "42 km" << 0 << "42 km" << 1 << 2 << QList<int>{1, 2, 0, 0};
-        QTest::newRow("last question stays") << 2 << "1" << 0 << "1" << 1 << 2 << QList<int>{1, 2, 0, 0};
+        QTest::newRow("save & next") << 0 << QStringLiteral("2") << 0 << QStringLiteral("2") << 1 << 1
+                                     << QList<int>{1, 2, 0, 0};
+        QTest::newRow("mark for review")
+            << 0 << QStringLiteral("3") << 1 << QStringLiteral("3") << 1 << 1 << QList<int>{1, 2, 1, 1};
+        QTest::newRow("mark without answer")
+            << 1 << QString() << 1 << QString() << 0 << 2 << QList<int>{0, 3, 1, 0};
+        QTest::newRow("clear response")
+            << 0 << QString() << 0 << QString() << 0 << 1 << QList<int>{0, 3, 0, 0};
+        QTest::newRow("one-liner text") << 1 << QStringLiteral("42 km") << 0 << QStringLiteral("42 km") << 1
+                                        << 2 << QList<int>{1, 2, 0, 0};
+        QTest::newRow("last question stays")
+            << 2 << QStringLiteral("1") << 0 << QStringLiteral("1") << 1 << 2 << QList<int>{1, 2, 0, 0};
     }
     void saveUpdatesTheAnswer()
     {
@@ -345,7 +376,7 @@ private slots:
         ExamRun run;
         LogCapture log;
         run.start();
-        run.app.service.setResponse("/api/save-answer", okReply("Answer saved"));
+        run.app.service.setResponse(QStringLiteral("/api/save-answer"), okReply("Answer saved"));
         run.app.ticks.fire(1000ms, 5);
         run.exam().setCurrentIndex(from);
         run.save(answer, bookmark);
@@ -359,33 +390,32 @@ private slots:
         QCOMPARE(exam.currentIndex(), to);
         QCOMPARE((QList<int>{exam.answered(), exam.notAnswered(), exam.marked(), exam.answeredMarked()}),
                  counts);
-        QCOMPARE(run.messages(), QStringList{"Answer saved"});
+        QCOMPARE(run.messages(), QStringList{QStringLiteral("Answer saved")});
         QVERIFY(!exam.isLoading());
         const int at = log.indexOf(QStringLiteral("DDDD:%1 %2").arg(from).arg(answer));
         QVERIFY(at >= 0);
         QCOMPARE(log.lines().contains(QStringLiteral("3")), to != from);
-        QVERIFY(log.indexOf("time_taken=>>>>> 0", at) > at);
-        QCOMPARE(run.app.service.requestsTo("/api/save-answer").first().fields,
-                 (Fields{{"student_id", "42"},
-                         {"test_id", "101"},
-                         {"question_id", QString::number(900 + from)},
-                         {"question_no", QString::number(from)},
-                         {"result_id", "555"},
-                         {"time_taken", "5"},
-                         {"answer", answer},
-                         {"time_left", "85"},
-                         {"is_bookmarked", QString::number(bookmark)}}));
+        QVERIFY(log.indexOf(QStringLiteral("time_taken=>>>>> 0"), at) > at);
+        QCOMPARE(run.app.service.requestsTo(QStringLiteral("/api/save-answer")).first().fields,
+                 (Fields{{QStringLiteral("student_id"), QStringLiteral("42")},
+                         {QStringLiteral("test_id"), QStringLiteral("101")},
+                         {QStringLiteral("question_id"), QString::number(900 + from)},
+                         {QStringLiteral("question_no"), QString::number(from)},
+                         {QStringLiteral("result_id"), QStringLiteral("555")},
+                         {QStringLiteral("time_taken"), QStringLiteral("5")},
+                         {QStringLiteral("answer"), answer},
+                         {QStringLiteral("time_left"), QStringLiteral("85")},
+                         {QStringLiteral("is_bookmarked"), QString::number(bookmark)}}));
     }
 
     void failedSaveKeepsTheLocalChoice_data()
     {
         QTest::addColumn<QString>("failure");
         QTest::addColumn<QString>("message");
-        QTest::newRow("refused") << "refused"
-                                 << "Answer window closed";
-        QTest::newRow("dropped connection") << "dropped" << notSaved;
-        QTest::newRow("time-out") << "time-out" << notSaved;
-        QTest::newRow("not JSON") << "html" << notSaved;
+        QTest::newRow("refused") << QStringLiteral("refused") << QStringLiteral("Answer window closed");
+        QTest::newRow("dropped connection") << QStringLiteral("dropped") << notSaved;
+        QTest::newRow("time-out") << QStringLiteral("time-out") << notSaved;
+        QTest::newRow("not JSON") << QStringLiteral("html") << notSaved;
     }
     void failedSaveKeepsTheLocalChoice()
     {
@@ -395,28 +425,32 @@ private slots:
         LogCapture log;
         run.start();
         if (failure == QLatin1String("refused"))
-            run.app.service.setResponse(
-                "/api/save-answer",
-                HttpResponse::json(R"({"success": false, "message": "Answer window closed"})"));
+            run.app.service.setResponse(QStringLiteral("/api/save-answer"),
+                                        HttpResponse::json(QByteArrayLiteral(
+                                            R"({"success": false, "message": "Answer window closed"})")));
         else
-            breakPath(run, "/api/save-answer", failure);
-        run.exam().setAnswerId(0, "4");
+            breakPath(run, QStringLiteral("/api/save-answer"), failure);
+        run.exam().setAnswerId(0, QStringLiteral("4"));
         run.save(exam::recordedAnswer(run.exam().answers().at(0)), 0);
 
         QCOMPARE(run.messages(), QStringList{message});
-        QCOMPARE(run.app.service.requestsTo("/api/save-answer").size(), 1); // one tap, one request
+        // One tap, one request.
+        QCOMPARE(run.app.service.requestsTo(QStringLiteral("/api/save-answer")).size(), 1);
         QCOMPARE(run.exam().answers().at(0).answerId, QStringLiteral("4"));
         QCOMPARE(run.exam().answers().at(0).attempted, 0);
         QCOMPARE(run.exam().currentIndex(), 0);
         QCOMPARE(run.exam().notAnswered(), 3);
-        QCOMPARE(log.indexOf("API Error: ") >= 0, failure != QLatin1String("refused"));
+        QCOMPARE(log.indexOf(QStringLiteral("API Error: ")) >= 0, failure != QLatin1String("refused"));
         QCOMPARE(run.ticking(), 2);
 
-        run.app.service.setResponse("/api/save-answer", okReply("Answer saved"));
+        run.app.service.setResponse(QStringLiteral("/api/save-answer"), okReply("Answer saved"));
         run.save(exam::recordedAnswer(run.exam().answers().at(0)), 0);
         QCOMPARE(run.exam().currentIndex(), 1);
         QCOMPARE(run.exam().answers().at(0).attempted, 1);
-        QCOMPARE(run.app.service.requestsTo("/api/save-answer").last().field("answer"), "4");
+        QCOMPARE(run.app.service.requestsTo(QStringLiteral("/api/save-answer"))
+                     .last()
+                     .field(QStringLiteral("answer")),
+                 QStringLiteral("4"));
     }
 
     // A question whose save or clear failed counts as not answered until its answer is saved, and the
@@ -427,12 +461,10 @@ private slots:
         QTest::addColumn<QString>("answer"); // what the failed save sent
         QTest::addColumn<int>("bookmark");
         QTest::addColumn<QString>("resent"); // "question_no answer is_bookmarked"
-        QTest::newRow("save & next") << ""
-                                     << "4" << 0 << "0 4 0";
-        QTest::newRow("mark for review") << ""
-                                         << "4" << 1 << "0 4 1";
-        QTest::newRow("a clear whose reply was lost") << "2"
-                                                      << "" << 0 << "0 2 0";
+        QTest::newRow("save & next") << QString() << QStringLiteral("4") << 0 << QStringLiteral("0 4 0");
+        QTest::newRow("mark for review") << QString() << QStringLiteral("4") << 1 << QStringLiteral("0 4 1");
+        QTest::newRow("a clear whose reply was lost")
+            << QStringLiteral("2") << QString() << 0 << QStringLiteral("0 2 0");
     }
     void unsavedAnswersAreSentBeforeTheSubmission()
     {
@@ -442,13 +474,13 @@ private slots:
         QFETCH(QString, resent);
         ExamRun run;
         run.start();
-        run.app.service.setResponse("/api/save-answer", okReply("Answer saved"));
+        run.app.service.setResponse(QStringLiteral("/api/save-answer"), okReply("Answer saved"));
         if (!saved.isEmpty()) {
             run.exam().setAnswerId(0, saved);
             run.save(saved, 0, 0);
             run.exam().setCurrentIndex(0);
         }
-        breakPath(run, "/api/save-answer", "dropped");
+        breakPath(run, QStringLiteral("/api/save-answer"), QStringLiteral("dropped"));
         if (!answer.isEmpty())
             run.exam().setAnswerId(0, answer);
         run.save(answer, bookmark, 0);
@@ -457,17 +489,19 @@ private slots:
         QCOMPARE(run.exam().marked(), 0);
         QCOMPARE(run.exam().notAnswered(), 3);
 
-        run.app.service.setResponse("/api/save-answer", okReply("Answer saved"));
-        run.app.service.setResponse("/api/end-test", okReply("Test submitted"));
+        run.app.service.setResponse(QStringLiteral("/api/save-answer"), okReply("Answer saved"));
+        run.app.service.setResponse(QStringLiteral("/api/end-test"), okReply("Test submitted"));
         const qsizetype before = run.app.service.requests().size();
         QCoro::waitFor(run.exam().submitAnswerData(testId, resultId, run.exam().timeLeftSent()));
         QStringList paths;
         for (qsizetype i = before; i < run.app.service.requests().size(); ++i)
             paths << run.app.service.requests().at(i).path;
-        QCOMPARE(paths.mid(0, 2), (QStringList{"/api/save-answer", "/api/end-test"}));
+        QCOMPARE(paths.mid(0, 2),
+                 (QStringList{QStringLiteral("/api/save-answer"), QStringLiteral("/api/end-test")}));
         const FakeService::Request again = run.app.service.requests().at(before);
-        QCOMPARE(again.field("question_no") + ' ' + again.field("answer") + ' ' +
-                     again.field("is_bookmarked"),
+        QCOMPARE(again.field(QStringLiteral("question_no")) + QLatin1Char(' ') +
+                     again.field(QStringLiteral("answer")) + QLatin1Char(' ') +
+                     again.field(QStringLiteral("is_bookmarked")),
                  resent);
         QVERIFY(!run.exam().isUnsaved(0));
         QCOMPARE(run.exam().answered(), 1);
@@ -481,10 +515,10 @@ private slots:
         QTest::addColumn<QString>("resend");
         QTest::addColumn<bool>("submitted");
         QTest::addColumn<QString>("message");
-        QTest::newRow("saved") << "ok" << true << "Test submitted";
-        QTest::newRow("refused") << "refused" << true << "Test submitted";
-        QTest::newRow("dropped connection") << "dropped" << false << notSaved;
-        QTest::newRow("not JSON") << "html" << false << notSaved;
+        QTest::newRow("saved") << QStringLiteral("ok") << true << QStringLiteral("Test submitted");
+        QTest::newRow("refused") << QStringLiteral("refused") << true << QStringLiteral("Test submitted");
+        QTest::newRow("dropped connection") << QStringLiteral("dropped") << false << notSaved;
+        QTest::newRow("not JSON") << QStringLiteral("html") << false << notSaved;
     }
     void aResentAnswerThatIsLostStopsTheSubmission()
     {
@@ -493,24 +527,26 @@ private slots:
         QFETCH(QString, message);
         ExamRun run;
         run.start();
-        breakPath(run, "/api/save-answer", "html");
-        run.exam().setAnswerId(1, "3");
-        run.save("3", 0, 1);
+        breakPath(run, QStringLiteral("/api/save-answer"), QStringLiteral("html"));
+        run.exam().setAnswerId(1, QStringLiteral("3"));
+        run.save(QStringLiteral("3"), 0, 1);
         QVERIFY(run.exam().isUnsaved(1));
         if (resend == QLatin1String("ok"))
-            run.app.service.setResponse("/api/save-answer", okReply("Answer saved"));
+            run.app.service.setResponse(QStringLiteral("/api/save-answer"), okReply("Answer saved"));
         else if (resend == QLatin1String("refused"))
-            run.app.service.setResponse("/api/save-answer",
-                                        HttpResponse::json(R"({"success": false, "message": "Closed"})"));
+            run.app.service.setResponse(
+                QStringLiteral("/api/save-answer"),
+                HttpResponse::json(QByteArrayLiteral(R"({"success": false, "message": "Closed"})")));
         else
-            breakPath(run, "/api/save-answer", resend);
-        run.app.service.setResponse("/api/end-test", okReply("Test submitted"));
-        run.app.service.setResponse("/api/test-result",
-                                    HttpResponse::json(R"({"success": true, "result": [{"id": 555}]})"));
+            breakPath(run, QStringLiteral("/api/save-answer"), resend);
+        run.app.service.setResponse(QStringLiteral("/api/end-test"), okReply("Test submitted"));
+        run.app.service.setResponse(
+            QStringLiteral("/api/test-result"),
+            HttpResponse::json(QByteArrayLiteral(R"({"success": true, "result": [{"id": 555}]})")));
         const int shown = int(run.messages().size());
         QCoro::waitFor(run.exam().submitAnswerData(testId, resultId, run.exam().timeLeftSent()));
 
-        QCOMPARE(run.app.service.requestsTo("/api/end-test").isEmpty(), !submitted);
+        QCOMPARE(run.app.service.requestsTo(QStringLiteral("/api/end-test")).isEmpty(), !submitted);
         QCOMPARE(run.exam().isSubmitted(), submitted);
         QCOMPARE(run.messages().mid(shown), QStringList{message});
         QCOMPARE(run.exam().isUnsaved(1), resend != QLatin1String("ok"));
@@ -527,10 +563,11 @@ private slots:
         run.exam().setCurrentIndex(2);
         HttpResponse slow = okReply("Answer saved");
         slow.delayMs = 150;
-        run.app.service.setResponse("/api/save-answer", slow);
-        run.exam().setAnswerId(2, "12");
-        QCoro::Task<> saving = run.exam().saveAnswerData(testId, 902, 2, resultId, 0, "12", 0, 90);
-        run.exam().setAnswerId(2, "125");
+        run.app.service.setResponse(QStringLiteral("/api/save-answer"), slow);
+        run.exam().setAnswerId(2, QStringLiteral("12"));
+        QCoro::Task<> saving =
+            run.exam().saveAnswerData(testId, 902, 2, resultId, 0, QStringLiteral("12"), 0, 90);
+        run.exam().setAnswerId(2, QStringLiteral("125"));
         QCoro::waitFor(std::move(saving));
         QCOMPARE(run.exam().answers().at(2).answerId, QStringLiteral("125"));
         QCOMPARE(run.exam().answers().at(2).attempted, 1);
@@ -547,11 +584,11 @@ private slots:
         run.exam().setCurrentIndex(3);
         run.exam().setCurrentIndex(-1);
         QCOMPARE(run.exam().currentIndex(), 2);
-        run.exam().setAnswerId(2, "1");
-        run.exam().setAnswerId(7, "1");
+        run.exam().setAnswerId(2, QStringLiteral("1"));
+        run.exam().setAnswerId(7, QStringLiteral("1"));
         QCOMPARE(run.exam().answers().at(2).answerId, QStringLiteral("1"));
         QCOMPARE(changed.count(), 2);
-        QVERIFY(run.app.service.requestsTo("/api/save-answer").isEmpty());
+        QVERIFY(run.app.service.requestsTo(QStringLiteral("/api/save-answer")).isEmpty());
     }
 
     // A submission, tapped or at the end of the time, waits for every save and clear still on its way,
@@ -566,33 +603,44 @@ private slots:
         QTest::addColumn<QStringList>("messages");
         const QString saved = QStringLiteral("Answer saved");
         const QString submitted = QStringLiteral("Test submitted");
-        QTest::newRow("a save that is taken") << QStringList{"save:1:3:ok:150"} << false << "ok"
-                                              << QStringList{"1 3 0", "end"} << QStringList{saved, submitted};
+        QTest::newRow("a save that is taken")
+            << QStringList{QStringLiteral("save:1:3:ok:150")} << false << QStringLiteral("ok")
+            << QStringList{QStringLiteral("1 3 0"), QStringLiteral("end")} << QStringList{saved, submitted};
         QTest::newRow("a mark that is refused")
-            << QStringList{"mark:1:3:refused:150"} << false << "ok" << QStringList{"1 3 1", "1 3 1", "end"}
-            << QStringList{"Closed", submitted};
+            << QStringList{QStringLiteral("mark:1:3:refused:150")} << false << QStringLiteral("ok")
+            << QStringList{QStringLiteral("1 3 1"), QStringLiteral("1 3 1"), QStringLiteral("end")}
+            << QStringList{QStringLiteral("Closed"), submitted};
         QTest::newRow("a save whose reply is lost")
-            << QStringList{"save:1:3:lost:150"} << false << "ok" << QStringList{"1 3 0", "1 3 0", "end"}
+            << QStringList{QStringLiteral("save:1:3:lost:150")} << false << QStringLiteral("ok")
+            << QStringList{QStringLiteral("1 3 0"), QStringLiteral("1 3 0"), QStringLiteral("end")}
             << QStringList{submitted};
         QTest::newRow("a save whose reply and resend are lost")
-            << QStringList{"save:1:3:lost:150"} << false << "lost" << QStringList{"1 3 0", "1 3 0"}
-            << QStringList{notSaved};
-        QTest::newRow("a clear that is taken") << QStringList{"clear:0::ok:150"} << false << "ok"
-                                               << QStringList{"0  0", "end"} << QStringList{saved, submitted};
+            << QStringList{QStringLiteral("save:1:3:lost:150")} << false << QStringLiteral("lost")
+            << QStringList{QStringLiteral("1 3 0"), QStringLiteral("1 3 0")} << QStringList{notSaved};
+        QTest::newRow("a clear that is taken")
+            << QStringList{QStringLiteral("clear:0::ok:150")} << false << QStringLiteral("ok")
+            << QStringList{QStringLiteral("0  0"), QStringLiteral("end")} << QStringList{saved, submitted};
         QTest::newRow("a phone clear whose reply is lost")
-            << QStringList{"phone clear:0::lost:150"} << false << "ok" << QStringList{"0  0", "0 2 0", "end"}
+            << QStringList{QStringLiteral("phone clear:0::lost:150")} << false << QStringLiteral("ok")
+            << QStringList{QStringLiteral("0  0"), QStringLiteral("0 2 0"), QStringLiteral("end")}
             << QStringList{submitted};
         QTest::newRow("two saves, the later answered first")
-            << QStringList{"save:1:3:ok:250", "save:2:4:ok:50"} << false << "ok"
-            << QStringList{"1 3 0", "2 4 0", "end"} << QStringList{saved, saved, submitted};
+            << QStringList{QStringLiteral("save:1:3:ok:250"), QStringLiteral("save:2:4:ok:50")} << false
+            << QStringLiteral("ok")
+            << QStringList{QStringLiteral("1 3 0"), QStringLiteral("2 4 0"), QStringLiteral("end")}
+            << QStringList{saved, saved, submitted};
         QTest::newRow("two saves, the earlier lost")
-            << QStringList{"save:1:3:lost:250", "save:2:4:ok:50"} << false << "ok"
-            << QStringList{"1 3 0", "2 4 0", "1 3 0", "end"} << QStringList{saved, submitted};
-        QTest::newRow("the time runs out during a save")
-            << QStringList{"save:1:3:ok:150"} << true << "ok" << QStringList{"1 3 0", "end"}
+            << QStringList{QStringLiteral("save:1:3:lost:250"), QStringLiteral("save:2:4:ok:50")} << false
+            << QStringLiteral("ok")
+            << QStringList{QStringLiteral("1 3 0"), QStringLiteral("2 4 0"), QStringLiteral("1 3 0"),
+                           QStringLiteral("end")}
             << QStringList{saved, submitted};
+        QTest::newRow("the time runs out during a save")
+            << QStringList{QStringLiteral("save:1:3:ok:150")} << true << QStringLiteral("ok")
+            << QStringList{QStringLiteral("1 3 0"), QStringLiteral("end")} << QStringList{saved, submitted};
         QTest::newRow("the time runs out during a lost save")
-            << QStringList{"save:1:3:lost:150"} << true << "ok" << QStringList{"1 3 0", "1 3 0", "end"}
+            << QStringList{QStringLiteral("save:1:3:lost:150")} << true << QStringLiteral("ok")
+            << QStringList{QStringLiteral("1 3 0"), QStringLiteral("1 3 0"), QStringLiteral("end")}
             << QStringList{submitted};
     }
     void aSubmissionWaitsForTheSavesOnTheirWay()
@@ -604,18 +652,19 @@ private slots:
         QFETCH(QStringList, messages);
         ExamRun run;
         QJsonArray answers = freshAnswers(3);
-        answers[0] = answer("2");
+        answers[0] = answer(QStringLiteral("2"));
         run.start(startReply(timeUp ? 1 : 90, answers));
-        run.app.service.setResponse("/api/save-answer", answerOf(resend));
-        run.app.service.setResponse("/api/end-test", okReply("Test submitted"));
-        run.app.service.setResponse("/api/test-result",
-                                    HttpResponse::json(R"({"success": true, "result": [{"id": 555}]})"));
+        run.app.service.setResponse(QStringLiteral("/api/save-answer"), answerOf(resend));
+        run.app.service.setResponse(QStringLiteral("/api/end-test"), okReply("Test submitted"));
+        run.app.service.setResponse(
+            QStringLiteral("/api/test-result"),
+            HttpResponse::json(QByteArrayLiteral(R"({"success": true, "result": [{"id": 555}]})")));
 
         std::vector<QCoro::Task<>> saves;
         for (const QString& step : onTheirWay) {
-            const qsizetype before = run.app.service.requestsTo("/api/save-answer").size();
+            const qsizetype before = run.app.service.requestsTo(QStringLiteral("/api/save-answer")).size();
             saves.push_back(startSave(run, step));
-            QTRY_COMPARE(run.app.service.requestsTo("/api/save-answer").size(), before + 1);
+            QTRY_COMPARE(run.app.service.requestsTo(QStringLiteral("/api/save-answer")).size(), before + 1);
         }
         if (timeUp) {
             run.app.ticks.fire(1000ms, 2); // 00:00, then the tick that submits
@@ -656,29 +705,31 @@ private slots:
         QFETCH(bool, refused);
         ExamRun run;
         run.start();
-        HttpResponse end = refused ? HttpResponse::json(R"({"success": false, "message": "Try again"})")
-                                   : okReply("Test submitted");
+        HttpResponse end =
+            refused ? HttpResponse::json(QByteArrayLiteral(R"({"success": false, "message": "Try again"})"))
+                    : okReply("Test submitted");
         end.delayMs = 150;
-        run.app.service.setResponse("/api/end-test", end);
+        run.app.service.setResponse(QStringLiteral("/api/end-test"), end);
         run.app.service.setResponse(
-            "/api/test-result",
+            QStringLiteral("/api/test-result"),
             HttpResponse::json(
-                refused ? R"({"success": false, "message": "The test has not been submitted yet."})"
-                        : R"({"success": true, "result": [{"id": 555}]})"));
-        run.app.service.setResponse("/api/pause-test", okReply("Test paused"));
-        run.app.service.setResponse("/api/save-answer", answerOf("ok", 150));
+                refused ? QByteArrayLiteral(
+                              R"({"success": false, "message": "The test has not been submitted yet."})")
+                        : QByteArrayLiteral(R"({"success": true, "result": [{"id": 555}]})")));
+        run.app.service.setResponse(QStringLiteral("/api/pause-test"), okReply("Test paused"));
+        run.app.service.setResponse(QStringLiteral("/api/save-answer"), answerOf(QStringLiteral("ok"), 150));
         std::optional<QCoro::Task<>> saving;
         if (saveOnItsWay)
-            saving = run.exam().saveAnswerData(testId, 900, 0, resultId, 0, "", 0, 90);
+            saving = run.exam().saveAnswerData(testId, 900, 0, resultId, 0, QString(), 0, 90);
         QCoro::Task<> submitting = run.exam().submitAnswerData(testId, resultId, 90);
         if (!saveOnItsWay)
-            QTRY_COMPARE(run.app.service.requestsTo("/api/end-test").size(), 1);
+            QTRY_COMPARE(run.app.service.requestsTo(QStringLiteral("/api/end-test")).size(), 1);
 
         StartTestProveder& exam = run.exam();
-        exam.setAnswerId(1, "4");
-        QCoro::waitFor(exam.saveAnswerData(testId, 901, 1, resultId, 0, "4", 0, 90));
-        QCoro::waitFor(exam.saveAnswerData(testId, 901, 1, resultId, 0, "4", 1, 90));
-        QCoro::waitFor(exam.saveAnswerData(testId, 901, 1, resultId, 0, "", 0, 90));
+        exam.setAnswerId(1, QStringLiteral("4"));
+        QCoro::waitFor(exam.saveAnswerData(testId, 901, 1, resultId, 0, QStringLiteral("4"), 0, 90));
+        QCoro::waitFor(exam.saveAnswerData(testId, 901, 1, resultId, 0, QStringLiteral("4"), 1, 90));
+        QCoro::waitFor(exam.saveAnswerData(testId, 901, 1, resultId, 0, QString(), 0, 90));
         QCoro::waitFor(exam.clearResponseAtOnce(testId, 901, 1, resultId, 0, 90));
         QCoro::waitFor(exam.pauseTest(testId, resultId));
         QCOMPARE(exam.answers().at(1).answerId, QStringLiteral("0"));
@@ -686,8 +737,9 @@ private slots:
         if (saving)
             QCoro::waitFor(std::move(*saving));
 
-        QCOMPARE(savesAndEnds(run), (saveOnItsWay ? QStringList{"0  0", "end"} : QStringList{"end"}));
-        QVERIFY(run.app.service.requestsTo("/api/pause-test").isEmpty());
+        QCOMPARE(savesAndEnds(run), (saveOnItsWay ? QStringList{QStringLiteral("0  0"), QStringLiteral("end")}
+                                                  : QStringList{QStringLiteral("end")}));
+        QVERIFY(run.app.service.requestsTo(QStringLiteral("/api/pause-test")).isEmpty());
         QCOMPARE(run.pages().contains(QStringLiteral("goHome")), false);
         QCOMPARE(exam.isSubmitted(), !refused);
         QCOMPARE(exam.takesAnswers(), refused);
@@ -695,9 +747,9 @@ private slots:
                  refused ? QStringLiteral("Try again") : QStringLiteral("Test submitted"));
         if (!refused)
             return;
-        exam.setAnswerId(1, "4");
-        QCoro::waitFor(exam.saveAnswerData(testId, 901, 1, resultId, 0, "4", 0, 90));
-        QCOMPARE(savesAndEnds(run), (QStringList{"end", "1 4 0"}));
+        exam.setAnswerId(1, QStringLiteral("4"));
+        QCoro::waitFor(exam.saveAnswerData(testId, 901, 1, resultId, 0, QStringLiteral("4"), 0, 90));
+        QCOMPARE(savesAndEnds(run), (QStringList{QStringLiteral("end"), QStringLiteral("1 4 0")}));
         QCOMPARE(exam.answered(), 1);
     }
 
@@ -707,26 +759,29 @@ private slots:
     {
         ExamRun run;
         run.start();
-        run.app.service.setResponse("/api/end-test", okReply("Test submitted"));
-        run.app.service.setResponse("/api/test-result",
-                                    HttpResponse::json(R"({"success": true, "result": [{"id": 555}]})"));
-        run.app.service.setResponse("/api/save-answer", answerOf("ok", 800));
-        QCoro::Task<> saving = run.exam().saveAnswerData(testId, 900, 0, resultId, 0, "2", 0, 90);
-        QTRY_COMPARE(run.app.service.requestsTo("/api/save-answer").size(), 1);
+        run.app.service.setResponse(QStringLiteral("/api/end-test"), okReply("Test submitted"));
+        run.app.service.setResponse(
+            QStringLiteral("/api/test-result"),
+            HttpResponse::json(QByteArrayLiteral(R"({"success": true, "result": [{"id": 555}]})")));
+        run.app.service.setResponse(QStringLiteral("/api/save-answer"), answerOf(QStringLiteral("ok"), 800));
+        QCoro::Task<> saving =
+            run.exam().saveAnswerData(testId, 900, 0, resultId, 0, QStringLiteral("2"), 0, 90);
+        QTRY_COMPARE(run.app.service.requestsTo(QStringLiteral("/api/save-answer")).size(), 1);
         QCoro::Task<> submitting = run.exam().submitAnswerData(testId, resultId, 90);
         run.exam().dropStudentData();
         QCoro::waitFor(std::move(submitting));
         QVERIFY(!saving.isReady()); // the submission stopped without waiting for the save
         QVERIFY(!run.exam().isSubmitting());
-        QVERIFY(run.app.service.requestsTo("/api/end-test").isEmpty());
+        QVERIFY(run.app.service.requestsTo(QStringLiteral("/api/end-test")).isEmpty());
 
         run.start();
         QCoro::waitFor(run.exam().submitAnswerData(testId, resultId, 90));
         QVERIFY(!saving.isReady()); // nor does the next attempt's submission wait for it
         QCoro::waitFor(std::move(saving));
-        QCOMPARE(savesAndEnds(run), (QStringList{"0 2 0", "end"}));
-        QCOMPARE(run.messages(), QStringList{"Test submitted"});
-        QCOMPARE(run.pages(), (QStringList{"showExam", "showExam", "showScore"}));
+        QCOMPARE(savesAndEnds(run), (QStringList{QStringLiteral("0 2 0"), QStringLiteral("end")}));
+        QCOMPARE(run.messages(), QStringList{QStringLiteral("Test submitted")});
+        QCOMPARE(run.pages(), (QStringList{QStringLiteral("showExam"), QStringLiteral("showExam"),
+                                           QStringLiteral("showScore")}));
     }
 
     // A holder that goes away while its submission waits for a save is never touched again.
@@ -734,47 +789,53 @@ private slots:
     {
         ExamRun run;
         auto exam = std::make_unique<StartTestProveder>();
-        run.app.service.setResponse("/api/start-test", HttpResponse::json(startReply()));
+        run.app.service.setResponse(QStringLiteral("/api/start-test"), HttpResponse::json(startReply()));
         QCoro::waitFor(exam->loadStartTestData(testId));
         QVERIFY(exam->isCountdownRunning());
-        run.app.service.setResponse("/api/save-answer", answerOf("ok", 100));
-        run.app.service.setResponse("/api/end-test", okReply("Test submitted"));
-        static_cast<void>(exam->saveAnswerData(testId, 900, 0, resultId, 0, "2", 0, 90));
+        run.app.service.setResponse(QStringLiteral("/api/save-answer"), answerOf(QStringLiteral("ok"), 100));
+        run.app.service.setResponse(QStringLiteral("/api/end-test"), okReply("Test submitted"));
+        static_cast<void>(exam->saveAnswerData(testId, 900, 0, resultId, 0, QStringLiteral("2"), 0, 90));
         static_cast<void>(exam->submitAnswerData(testId, resultId, 90));
         exam.reset();
         QTest::qWait(200); // the save's reply is due meanwhile
-        QCOMPARE(run.app.service.requestsTo("/api/save-answer").size(), 1);
-        QVERIFY(run.app.service.requestsTo("/api/end-test").isEmpty());
+        QCOMPARE(run.app.service.requestsTo(QStringLiteral("/api/save-answer")).size(), 1);
+        QVERIFY(run.app.service.requestsTo(QStringLiteral("/api/end-test")).isEmpty());
         QVERIFY(run.messages().isEmpty());
     }
 
     void countdownSubmitsOnceAtZero()
     {
         ExamRun run;
-        run.app.service.setResponse("/api/end-test", okReply("Time is up"));
-        run.app.service.setResponse("/api/test-result",
-                                    HttpResponse::json(R"({"success": true, "result": []})"));
+        run.app.service.setResponse(QStringLiteral("/api/end-test"), okReply("Time is up"));
+        run.app.service.setResponse(
+            QStringLiteral("/api/test-result"),
+            HttpResponse::json(QByteArrayLiteral(R"({"success": true, "result": []})")));
         run.start(startReply(2));
         run.app.ticks.fire(1000ms, 2);
         QCOMPARE(run.exam().timeLeft(), 0);
         QCOMPARE(run.exam().elapsed(), 2);
-        QVERIFY(run.app.service.requestsTo("/api/end-test").isEmpty());
+        QVERIFY(run.app.service.requestsTo(QStringLiteral("/api/end-test")).isEmpty());
 
         run.app.ticks.fire(1000ms);
         QCOMPARE(run.ticking(), 0);
         QTRY_COMPARE(run.pages().size(), 2);
         QCOMPARE(run.pages().last(), QStringLiteral("showScore"));
         QCOMPARE(run.app.routes.calls().last().args,
-                 (QVariantMap{{"totalQuestions", 3}, {"title", QStringLiteral("Quant Mock 1")}}));
-        QCOMPARE(
-            run.app.service.requestsTo("/api/end-test").first().fields,
-            (Fields{{"student_id", "42"}, {"test_id", "101"}, {"result_id", "555"}, {"time_left", "0"}}));
-        QTRY_COMPARE(run.app.service.requestsTo("/api/test-result").size(), 1);
-        QCOMPARE(run.app.service.requestsTo("/api/test-result").first().fields,
-                 (Fields{{"student_id", "42"}, {"test_id", "101"}, {"result_id", "555"}}));
+                 (QVariantMap{{QStringLiteral("totalQuestions"), 3},
+                              {QStringLiteral("title"), QStringLiteral("Quant Mock 1")}}));
+        QCOMPARE(run.app.service.requestsTo(QStringLiteral("/api/end-test")).first().fields,
+                 (Fields{{QStringLiteral("student_id"), QStringLiteral("42")},
+                         {QStringLiteral("test_id"), QStringLiteral("101")},
+                         {QStringLiteral("result_id"), QStringLiteral("555")},
+                         {QStringLiteral("time_left"), QStringLiteral("0")}}));
+        QTRY_COMPARE(run.app.service.requestsTo(QStringLiteral("/api/test-result")).size(), 1);
+        QCOMPARE(run.app.service.requestsTo(QStringLiteral("/api/test-result")).first().fields,
+                 (Fields{{QStringLiteral("student_id"), QStringLiteral("42")},
+                         {QStringLiteral("test_id"), QStringLiteral("101")},
+                         {QStringLiteral("result_id"), QStringLiteral("555")}}));
 
         QCOMPARE(run.app.ticks.fire(1000ms, 5), 0);
-        QCOMPARE(run.app.service.requestsTo("/api/end-test").size(), 1);
+        QCOMPARE(run.app.service.requestsTo(QStringLiteral("/api/end-test")).size(), 1);
     }
 
     // A submission whose outcome is not known (no readable reply) or that the service refuses is
@@ -787,14 +848,16 @@ private slots:
         QTest::addColumn<QStringList>("messages");
         const QString submitted = QStringLiteral("Test submitted");
         const QString already = QStringLiteral("This test has already been submitted.");
-        QTest::newRow("ok") << "" << true << QStringList{submitted};
-        QTest::newRow("refused") << "Already ended" << false << QStringList{"Already ended"};
+        QTest::newRow("ok") << QString() << true << QStringList{submitted};
+        QTest::newRow("refused") << QStringLiteral("Already ended") << false
+                                 << QStringList{QStringLiteral("Already ended")};
         QTest::newRow("refused, but ended") << already << true << QStringList{};
-        QTest::newRow("dropped connection") << "dropped" << false << QStringList{notSubmitted};
-        QTest::newRow("dropped connection, but ended") << "dropped" << true << QStringList{};
-        QTest::newRow("not JSON") << "html" << false << QStringList{notSubmitted};
-        QTest::newRow("not JSON, but ended") << "html" << true << QStringList{};
-        QTest::newRow("time-out, but ended") << "time-out" << true << QStringList{};
+        QTest::newRow("dropped connection")
+            << QStringLiteral("dropped") << false << QStringList{notSubmitted};
+        QTest::newRow("dropped connection, but ended") << QStringLiteral("dropped") << true << QStringList{};
+        QTest::newRow("not JSON") << QStringLiteral("html") << false << QStringList{notSubmitted};
+        QTest::newRow("not JSON, but ended") << QStringLiteral("html") << true << QStringList{};
+        QTest::newRow("time-out, but ended") << QStringLiteral("time-out") << true << QStringList{};
     }
     void submitOutcome()
     {
@@ -805,21 +868,23 @@ private slots:
         run.start();
         run.app.ticks.fire(1000ms, 3);
         if (failure.isEmpty())
-            run.app.service.setResponse("/api/end-test", okReply("Test submitted"));
-        else if (QStringList{"dropped", "html", "time-out"}.contains(failure))
-            breakPath(run, "/api/end-test", failure);
+            run.app.service.setResponse(QStringLiteral("/api/end-test"), okReply("Test submitted"));
+        else if (QStringList{QStringLiteral("dropped"), QStringLiteral("html"), QStringLiteral("time-out")}
+                     .contains(failure))
+            breakPath(run, QStringLiteral("/api/end-test"), failure);
         else
-            run.app.service.setResponse(
-                "/api/end-test", HttpResponse::json(bytes({{"success", false}, {"message", failure}})));
+            run.app.service.setResponse(QStringLiteral("/api/end-test"),
+                                        HttpResponse::json(bytes({{QStringLiteral("success"), false},
+                                                                  {QStringLiteral("message"), failure}})));
         if (ended)
-            run.app.service.setResponse(
-                "/api/test-result",
-                HttpResponse::json(R"({"success": true, "result": [{"id": 555, "marks": 8}]})"));
+            run.app.service.setResponse(QStringLiteral("/api/test-result"),
+                                        HttpResponse::json(QByteArrayLiteral(
+                                            R"({"success": true, "result": [{"id": 555, "marks": 8}]})")));
         else
             run.app.service.setResponse(
-                "/api/test-result",
-                HttpResponse::json(
-                    R"({"success": false, "message": "The test has not been submitted yet."})"));
+                QStringLiteral("/api/test-result"),
+                HttpResponse::json(QByteArrayLiteral(
+                    R"({"success": false, "message": "The test has not been submitted yet."})")));
 
         QCoro::Task<> submitting = run.exam().submitAnswerData(testId, resultId, run.exam().timeLeftSent());
         QCOMPARE(run.ticking(), 0); // stopped before the reply
@@ -828,8 +893,12 @@ private slots:
         QCOMPARE(run.messages(), messages);
         QCOMPARE(run.pages().last() == QLatin1String("showScore"), ended);
         QCOMPARE(run.exam().isSubmitted(), ended);
-        QCOMPARE(run.app.service.requestsTo("/api/end-test").size(), 1); // one tap, one request
-        QCOMPARE(run.app.service.requestsTo("/api/end-test").first().field("time_left"), "87");
+        // One tap, one request.
+        QCOMPARE(run.app.service.requestsTo(QStringLiteral("/api/end-test")).size(), 1);
+        QCOMPARE(run.app.service.requestsTo(QStringLiteral("/api/end-test"))
+                     .first()
+                     .field(QStringLiteral("time_left")),
+                 QStringLiteral("87"));
         const ScoreTestResultProveder& score = run.app.registry.get<ScoreTestResultProveder>();
         if (failure.isEmpty())
             QVERIFY(score.isLoading()); // the score page opens with its ring
@@ -837,19 +906,21 @@ private slots:
             QCOMPARE(score.firstResult().has_value(), ended);
         QCOMPARE(score.hasFailed(), !ended);
         // One read of the result: the score's load after a success, the check after anything else.
-        QTRY_COMPARE(run.app.service.requestsTo("/api/test-result").size(), 1);
-        QCOMPARE(run.app.service.requestsTo("/api/test-result").first().fields,
-                 (Fields{{"student_id", "42"}, {"test_id", "101"}, {"result_id", "555"}}));
+        QTRY_COMPARE(run.app.service.requestsTo(QStringLiteral("/api/test-result")).size(), 1);
+        QCOMPARE(run.app.service.requestsTo(QStringLiteral("/api/test-result")).first().fields,
+                 (Fields{{QStringLiteral("student_id"), QStringLiteral("42")},
+                         {QStringLiteral("test_id"), QStringLiteral("101")},
+                         {QStringLiteral("result_id"), QStringLiteral("555")}}));
         QTest::qWait(20);
-        QCOMPARE(run.app.service.requestsTo("/api/test-result").size(), 1);
+        QCOMPARE(run.app.service.requestsTo(QStringLiteral("/api/test-result")).size(), 1);
         QVERIFY(!run.exam().isSubmitting());
         QCOMPARE(run.ticking(), 0);
 
         // A student whose submission did not go through can submit again.
         if (!ended) {
-            const qsizetype sent = run.app.service.requestsTo("/api/end-test").size();
+            const qsizetype sent = run.app.service.requestsTo(QStringLiteral("/api/end-test")).size();
             QCoro::waitFor(run.exam().submitAnswerData(testId, resultId, run.exam().timeLeftSent()));
-            QCOMPARE(run.app.service.requestsTo("/api/end-test").size(), sent + 1);
+            QCOMPARE(run.app.service.requestsTo(QStringLiteral("/api/end-test")).size(), sent + 1);
         }
     }
 
@@ -860,14 +931,19 @@ private slots:
         QTest::addColumn<QStringList>("pages");
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("paused");
-        const QByteArray ok = R"({"success": true, "message": "Test paused"})";
-        const QStringList home{"showExam", "reloadDashboard", "goHome"};
-        QTest::newRow("phone") << "Android" << ok << home << "Test paused" << true;
-        QTest::newRow("desktop") << "Windows" << ok << home << "Test paused" << true;
-        QTest::newRow("refused") << "Android"
-                                 << QByteArray(R"({"success": false, "message": "No pause left"})")
-                                 << QStringList{"showExam"} << "No pause left" << false;
-        QTest::newRow("not JSON") << "Android" << QByteArray("oops") << QStringList{"showExam"}
+        const QByteArray ok = QByteArrayLiteral(R"({"success": true, "message": "Test paused"})");
+        const QStringList home{QStringLiteral("showExam"), QStringLiteral("reloadDashboard"),
+                               QStringLiteral("goHome")};
+        QTest::newRow("phone") << QStringLiteral("Android") << ok << home << QStringLiteral("Test paused")
+                               << true;
+        QTest::newRow("desktop") << QStringLiteral("Windows") << ok << home << QStringLiteral("Test paused")
+                                 << true;
+        QTest::newRow("refused") << QStringLiteral("Android")
+                                 << QByteArrayLiteral(R"({"success": false, "message": "No pause left"})")
+                                 << QStringList{QStringLiteral("showExam")} << QStringLiteral("No pause left")
+                                 << false;
+        QTest::newRow("not JSON") << QStringLiteral("Android") << QByteArrayLiteral("oops")
+                                  << QStringList{QStringLiteral("showExam")}
                                   << QString::fromLatin1(StartTestProveder::testNotPausedText) << false;
     }
     void pauseOutcome()
@@ -879,13 +955,16 @@ private slots:
         QFETCH(bool, paused);
         ExamRun run;
         session().deviceType = device;
-        run.app.service.setResponse("/api/index", HttpResponse::json("{}"));
+        run.app.service.setResponse(QStringLiteral("/api/index"),
+                                    HttpResponse::json(QByteArrayLiteral("{}")));
         run.start();
-        run.app.service.setResponse("/api/pause-test", HttpResponse::json(reply));
+        run.app.service.setResponse(QStringLiteral("/api/pause-test"), HttpResponse::json(reply));
         QCoro::waitFor(run.exam().pauseTest(testId, resultId));
 
-        QCOMPARE(run.app.service.requestsTo("/api/pause-test").first().fields,
-                 (Fields{{"student_id", "42"}, {"test_id", "101"}, {"result_id", "555"}}));
+        QCOMPARE(run.app.service.requestsTo(QStringLiteral("/api/pause-test")).first().fields,
+                 (Fields{{QStringLiteral("student_id"), QStringLiteral("42")},
+                         {QStringLiteral("test_id"), QStringLiteral("101")},
+                         {QStringLiteral("result_id"), QStringLiteral("555")}}));
         QCOMPARE(run.pages(), pages);
         QCOMPARE(run.messages(), QStringList{message});
         QCOMPARE(run.ticking(), paused ? 0 : 2);
@@ -895,45 +974,49 @@ private slots:
     {
         ExamRun run;
         HttpResponse slow = FakeService::jsonAfter(startReply(600), 150);
-        run.app.service.setResponse("/api/start-test", slow);
+        run.app.service.setResponse(QStringLiteral("/api/start-test"), slow);
         QCoro::Task<> first = run.exam().loadStartTestData(testId);
         QCoro::Task<> second = run.exam().loadStartTestData(testId);
         QCoro::waitFor(std::move(second));
         QCoro::waitFor(std::move(first));
-        QCOMPARE(run.app.service.requestsTo("/api/start-test").size(), 1);
-        QCOMPARE(run.pages(), QStringList{"showExam"});
+        QCOMPARE(run.app.service.requestsTo(QStringLiteral("/api/start-test")).size(), 1);
+        QCOMPARE(run.pages(), QStringList{QStringLiteral("showExam")});
         QCOMPARE(run.ticking(), 2);
 
         HttpResponse slowEnd = okReply("Test submitted");
         slowEnd.delayMs = 150;
-        run.app.service.setResponse("/api/end-test", slowEnd);
-        run.app.service.setResponse("/api/test-result", HttpResponse::json(R"({"success": false})"));
+        run.app.service.setResponse(QStringLiteral("/api/end-test"), slowEnd);
+        run.app.service.setResponse(QStringLiteral("/api/test-result"),
+                                    HttpResponse::json(QByteArrayLiteral(R"({"success": false})")));
         QCoro::Task<> submit = run.exam().submitAnswerData(testId, resultId, 600);
         QCoro::waitFor(run.exam().submitAnswerData(testId, resultId, 600));
         QCoro::waitFor(std::move(submit));
-        QCOMPARE(run.app.service.requestsTo("/api/end-test").size(), 1);
-        QCOMPARE(run.pages().count("showScore"), 1);
+        QCOMPARE(run.app.service.requestsTo(QStringLiteral("/api/end-test")).size(), 1);
+        QCOMPARE(run.pages().count(QStringLiteral("showScore")), 1);
     }
 
     void aNewAttemptStartsClean()
     {
         ExamRun run;
         run.start(startReply(300));
-        run.app.service.setResponse("/api/save-answer", okReply("Answer saved"));
+        run.app.service.setResponse(QStringLiteral("/api/save-answer"), okReply("Answer saved"));
         run.app.ticks.fire(1000ms, 4);
         run.exam().setCurrentIndex(2);
 
         // The second start finds the first countdown still running (the student left without submitting).
         QJsonArray saved = freshAnswers(3);
-        saved[0] = answer("2", 1);
+        saved[0] = answer(QStringLiteral("2"), 1);
         run.start(startReply(120, saved));
         QCOMPARE(run.ticking(), 2);
         QCOMPARE(run.exam().currentIndex(), 0);
         QCOMPARE(run.exam().elapsed(), 0);
         QCOMPARE(run.exam().timeLeftSent(), 120);
         QCOMPARE(run.exam().answeredMarked(), 1);
-        run.save("1", 0);
-        QCOMPARE(run.app.service.requestsTo("/api/save-answer").last().field("time_left"), "120");
+        run.save(QStringLiteral("1"), 0);
+        QCOMPARE(run.app.service.requestsTo(QStringLiteral("/api/save-answer"))
+                     .last()
+                     .field(QStringLiteral("time_left")),
+                 QStringLiteral("120"));
         run.app.ticks.fire(1000ms);
         QCOMPARE(run.exam().elapsed(), 1);
         QCOMPARE(run.exam().timeLeft(), 119);
@@ -942,9 +1025,9 @@ private slots:
     void repliesOfAnEarlierAttemptAreDropped_data()
     {
         QTest::addColumn<QString>("path");
-        QTest::newRow("save") << "/api/save-answer";
-        QTest::newRow("submit") << "/api/end-test";
-        QTest::newRow("pause") << "/api/pause-test";
+        QTest::newRow("save") << QStringLiteral("/api/save-answer");
+        QTest::newRow("submit") << QStringLiteral("/api/end-test");
+        QTest::newRow("pause") << QStringLiteral("/api/pause-test");
     }
     void repliesOfAnEarlierAttemptAreDropped()
     {
@@ -955,19 +1038,20 @@ private slots:
         late.delayMs = 200;
         run.app.service.setResponse(path, late);
         QCoro::Task<> pending =
-            path.endsWith("save-answer") ? run.exam().saveAnswerData(testId, 900, 0, resultId, 0, "3", 1, 90)
-            : path.endsWith("end-test")  ? run.exam().submitAnswerData(testId, resultId, 90)
-                                         : run.exam().pauseTest(testId, resultId);
+            path.endsWith(QLatin1String("save-answer"))
+                ? run.exam().saveAnswerData(testId, 900, 0, resultId, 0, QStringLiteral("3"), 1, 90)
+            : path.endsWith(QLatin1String("end-test")) ? run.exam().submitAnswerData(testId, resultId, 90)
+                                                       : run.exam().pauseTest(testId, resultId);
         run.start(startReply(60));
         QCoro::waitFor(std::move(pending));
 
-        QCOMPARE(run.pages(), (QStringList{"showExam", "showExam"}));
+        QCOMPARE(run.pages(), (QStringList{QStringLiteral("showExam"), QStringLiteral("showExam")}));
         QVERIFY(run.messages().isEmpty());
         QCOMPARE(run.exam().answers().at(0).answerId, QStringLiteral("0"));
         QCOMPARE(run.exam().currentIndex(), 0);
         QCOMPARE(run.ticking(), 2);
         QVERIFY(!run.app.registry.isCreated<ScoreTestResultProveder>());
-        QVERIFY(!run.app.routes.routes().contains("reloadDashboard"));
+        QVERIFY(!run.app.routes.routes().contains(QStringLiteral("reloadDashboard")));
     }
 
     void logoutEndsTheSession()
@@ -976,8 +1060,9 @@ private slots:
         run.start();
         HttpResponse late = okReply("Late reply");
         late.delayMs = 200;
-        run.app.service.setResponse("/api/save-answer", late);
-        QCoro::Task<> pending = run.exam().saveAnswerData(testId, 900, 0, resultId, 0, "3", 0, 90);
+        run.app.service.setResponse(QStringLiteral("/api/save-answer"), late);
+        QCoro::Task<> pending =
+            run.exam().saveAnswerData(testId, 900, 0, resultId, 0, QStringLiteral("3"), 0, 90);
         run.exam().dropStudentData();
         QCOMPARE(run.ticking(), 0);
         QVERIFY(run.exam().questions().isEmpty());
@@ -990,11 +1075,11 @@ private slots:
 
         // A start in flight at logout opens nothing, and the next sign-in can start again.
         HttpResponse slow = FakeService::jsonAfter(startReply(), 150);
-        run.app.service.setResponse("/api/start-test", slow);
+        run.app.service.setResponse(QStringLiteral("/api/start-test"), slow);
         QCoro::Task<> starting = run.exam().loadStartTestData(testId);
         run.exam().dropStudentData();
         QCoro::waitFor(std::move(starting));
-        QCOMPARE(run.pages(), QStringList{"showExam"});
+        QCOMPARE(run.pages(), QStringList{QStringLiteral("showExam")});
         QCOMPARE(run.ticking(), 0);
         QVERIFY(!run.exam().isLoading());
         run.start();
