@@ -2,7 +2,8 @@
 # Static analysis of every translation unit of src/ (and the headers of src/ they include): clang-tidy
 # with the checks of .clang-tidy and clazy's Qt checks, both over all cores (QUORVIA_ANALYSIS_JOBS to
 # choose). Prints each finding once and exits non-zero on any: a finding is mended, or marked NOLINT
-# with its reason where it is a false positive.
+# with its reason where it is a false positive. Paths given (tools/analyse.sh src/core) narrow the run
+# to the translation units under them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh --analysis
@@ -18,15 +19,21 @@ clazy_checks+=,no-qstring-ref
 
 # The analysis needs the compile commands only: no library is built.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORVIA_BUILD_TESTS=OFF -DQUORVIA_BUILD_TOOLS=OFF \
-    -DQUORVIA_WERROR=OFF >/dev/null
+    >/dev/null
+# No source of src/ includes moc's output, so no moc runs; should one come to, its folder is made first.
+if grep -rqE '^#include ["<](moc_[^">]*\.cpp|[^">]*\.moc)[">]' src; then
+    ninja -C "$build" $(ninja -C "$build" -t targets all | sed -n 's/^\(quorvia[^:]*_autogen\): phony$/\1/p')
+fi
 
 # The sources of src/ as clang sees them: moc's and rcc's generated files left out, and GCC's own
 # coroutine switch (C++20 turns coroutines on in clang) taken away.
 db=$build/analysis
 rm -rf "$db"
 mkdir -p "$db/out"
-jq --arg src "$root/src/" '[.[] | select(.file | startswith($src))
-                              | .command |= gsub(" -fcoroutines(?= )"; "")]' \
+prefixes=$(printf '%s\n' "${@:-src/}" | jq -R --arg root "$root/" '$root + ltrimstr("./")' | jq -s .)
+jq --arg src "$root/src/" --argjson prefixes "$prefixes" \
+    '[.[] | select(.file as $f | ($f | startswith($src)) and any($prefixes[]; . as $p | $f | startswith($p)))
+          | .command |= gsub(" -fcoroutines(?= )"; "")]' \
     "$build/compile_commands.json" >"$db/compile_commands.json"
 headers="^$(printf '%s' "$root/src/" | sed 's/[.[\*^$()+?{|]/\\&/g')"
 
