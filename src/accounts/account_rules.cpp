@@ -6,13 +6,14 @@
 
 AccountRules::Rule AccountRules::required(QString missing)
 {
-    return
-        [missing](const QString& text) { return AccountValidators::isPresent(text) ? QString() : missing; };
+    return [missing = std::move(missing)](const QString& text) {
+        return AccountValidators::isPresent(text) ? QString() : missing;
+    };
 }
 
 AccountRules::Rule AccountRules::email(QString missing, QString invalid, EmailCheck check)
 {
-    return [missing, invalid, check](const QString& text) {
+    return [missing = std::move(missing), invalid = std::move(invalid), check](const QString& text) {
         if (!AccountValidators::isPresent(text))
             return missing;
         const bool valid = check == EmailCheck::PhonePattern
@@ -24,7 +25,7 @@ AccountRules::Rule AccountRules::email(QString missing, QString invalid, EmailCh
 
 AccountRules::Rule AccountRules::password(QString missing)
 {
-    return [missing](const QString& text) {
+    return [missing = std::move(missing)](const QString& text) {
         if (!AccountValidators::isPresent(text))
             return missing;
         return AccountValidators::isLongEnoughPassword(text)
@@ -35,7 +36,7 @@ AccountRules::Rule AccountRules::password(QString missing)
 
 AccountRules::Rule AccountRules::mobile(QString missing)
 {
-    return [missing](const QString& text) {
+    return [missing = std::move(missing)](const QString& text) {
         if (!AccountValidators::isPresent(text))
             return missing;
         return AccountValidators::hasMobileNumberLength(text)
@@ -63,7 +64,8 @@ AccountRules::Rule AccountRules::newPassword()
 AccountRules::Rule AccountRules::confirmation(QString missing, QString mismatch,
                                               std::function<QString()> original)
 {
-    return [missing, mismatch, original](const QString& text) {
+    return [missing = std::move(missing), mismatch = std::move(mismatch),
+            original = std::move(original)](const QString& text) {
         if (!AccountValidators::isPresent(text))
             return missing;
         return text == original() ? QString() : mismatch;

@@ -29,7 +29,7 @@ namespace {
 
 constexpr int transferTimeoutMs = 30000;
 // A redirect head is a few hundred bytes; anything much larger is not the browser's redirect.
-constexpr qsizetype maxHeadSize = 16 * 1024;
+constexpr qsizetype maxHeadSize = qsizetype(16) * 1024;
 constexpr const char* exchangeError = "Failed to exchange authorization code. Invalid server response.";
 constexpr const char* endedError = "The sign-in was ended before the browser answered.";
 // Ports the system picks on 127.0.0.1 that another program already holds on ::1 are skipped; a few

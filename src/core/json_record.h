@@ -93,7 +93,7 @@ template<class T> T readValue(const QJsonValue& v, const char* key)
         const QJsonArray array = v.toArray();
         T list;
         list.reserve(array.size());
-        for (const QJsonValue& element : array)
+        for (const auto& element : array)
             list.append(readValue<typename T::value_type>(element, key));
         return list;
     } else {

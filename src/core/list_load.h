@@ -65,6 +65,7 @@ public:
     QCoro::Task<> run(QObject* holder, int generation, QString endpoint, FormFields fields, Apply apply,
                       Fail fail)
     {
+        // NOLINTNEXTLINE(bugprone-use-after-move): it takes a template coroutine's frame copies for uses
         co_await m_loads.run(
             holder, generation, std::move(endpoint), std::move(fields),
             [this, apply = std::move(apply)](const QJsonValue& reply) {
@@ -81,6 +82,7 @@ public:
     // never lands ahead of its list's first page.
     QCoro::Task<> runMore(QObject* holder, QString endpoint, FormFields fields, Apply apply, Fail fail)
     {
+        // NOLINTNEXTLINE(bugprone-use-after-move): as in run()
         co_await m_loads.run(holder, m_loads.current(), std::move(endpoint), std::move(fields),
                              std::move(apply), std::move(fail));
     }

@@ -61,7 +61,8 @@ QJsonValue LogRedaction::json(const QJsonValue& value)
 {
     if (value.isArray()) {
         QJsonArray array;
-        for (const QJsonValue& element : value.toArray())
+        const QJsonArray elements = value.toArray();
+        for (const auto& element : elements)
             array.append(json(element));
         return array;
     }

@@ -9,8 +9,8 @@
 #include <algorithm>
 
 namespace {
-const QString blogsEndpoint = QStringLiteral("/blogs/");
-const QString categoryEndpoint = QStringLiteral("/blog_category");
+constexpr QLatin1String blogsEndpoint{"/blogs/"};
+constexpr QLatin1String categoryEndpoint{"/blog_category"};
 } // namespace
 
 BlogListProvider::BlogListProvider(QObject* parent)

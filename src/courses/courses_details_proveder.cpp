@@ -4,7 +4,7 @@
 #include "core/session.h"
 
 namespace {
-const QString endpoint = QStringLiteral("/get-courses");
+constexpr QLatin1String endpoint{"/get-courses"};
 }
 
 CoursesDetailsProveder::CoursesDetailsProveder(QObject* parent)

@@ -4,7 +4,7 @@
 #include "core/session.h"
 
 namespace {
-const QString endpoint = QStringLiteral("/my-orders");
+constexpr QLatin1String endpoint{"/my-orders"};
 }
 
 OrderListProvider::OrderListProvider(QObject* parent)

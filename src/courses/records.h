@@ -268,7 +268,7 @@ template<class R> void appendEach(const QJsonValue& reply, QList<R>& list, const
     if (!reply.isArray())
         throw DecodeError(QStringLiteral("expected a list"), QLatin1String(what));
     const QJsonArray array = reply.toArray();
-    for (const QJsonValue& element : array)
+    for (const auto& element : array)
         list.append(json::fromJsonValue<R>(element, what));
 }
 

@@ -42,7 +42,8 @@ std::optional<QStringList> optionTexts(const QuestionList& question)
     if (error.error != QJsonParseError::NoError || !document.isArray())
         return std::nullopt;
     QStringList texts;
-    for (const QJsonValue& element : document.array()) {
+    const QJsonArray elements = document.array();
+    for (const auto& element : elements) {
         if (!element.isString())
             return std::nullopt;
         texts << element.toString();

@@ -14,7 +14,7 @@
 
 namespace {
 
-const QString endpoint = QStringLiteral("/test-result");
+constexpr QLatin1String endpoint{"/test-result"};
 
 } // namespace
 

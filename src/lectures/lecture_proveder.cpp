@@ -60,7 +60,7 @@ FormFields studentFieldsWith(const QString& name, int value)
 template<class Record> void appendEach(QList<Record>& list, const QJsonArray& array, const char* what)
 {
     // Records read before a bad element stay in the list; the bad one ends the load.
-    for (const QJsonValue& element : array)
+    for (const auto& element : array)
         list.append(json::fromJsonValue<Record>(element, what));
 }
 

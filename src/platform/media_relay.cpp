@@ -15,11 +15,11 @@
 
 namespace {
 
-constexpr qsizetype maxHeadBytes = 16 * 1024;
+constexpr qsizetype maxHeadBytes = qsizetype(16) * 1024;
 // What waits for libVLC in the socket, and what the toolkit reads ahead of it: a paused video holds
 // the transfer instead of filling memory.
-constexpr qint64 aheadBytes = 256 * 1024;
-constexpr qint64 chunkBytes = 64 * 1024;
+constexpr qint64 aheadBytes = qint64(256) * 1024;
+constexpr qint64 chunkBytes = qint64(64) * 1024;
 constexpr int maxRedirects = 20;
 // The answer headers libVLC needs to size and seek the media.
 constexpr std::array<const char*, 4> passedHeaders{"Content-Type", "Content-Length", "Content-Range",

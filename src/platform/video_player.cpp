@@ -56,6 +56,7 @@ struct VideoPlayer::Callbacks {
             *width = shownWidth;
             *height = shownHeight;
         }
+        // NOLINTNEXTLINE(bugprone-not-null-terminated-result): libVLC reads four characters, not a string
         std::memcpy(chroma, "RV32", 4);
         pitches[0] = self->sink->configure(*width, *height);
         lines[0] = *height;
@@ -224,7 +225,9 @@ void VideoPlayer::forgetRelayed()
 {
     if (m_relayed.isEmpty())
         return;
-    m_engine->relay().forget(m_relayed);
+    // Only a player with an engine relays media; the destructor runs this for every player.
+    if (m_engine)
+        m_engine->relay().forget(m_relayed);
     m_relayed.clear();
 }
 

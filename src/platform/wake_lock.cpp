@@ -12,9 +12,11 @@
 
 namespace {
 
-const QString service = QStringLiteral("org.freedesktop.ScreenSaver");
-const QString path = QStringLiteral("/org/freedesktop/ScreenSaver");
-const QString interface = QStringLiteral("org.freedesktop.ScreenSaver");
+constexpr QLatin1String service{"org.freedesktop.ScreenSaver"};
+constexpr QLatin1String path{"/org/freedesktop/ScreenSaver"};
+constexpr QLatin1String interface {
+    "org.freedesktop.ScreenSaver"
+};
 // What libdbus reads as no time-out at all (DBUS_TIMEOUT_INFINITE).
 constexpr int noDBusTimeout = std::numeric_limits<int>::max();
 
@@ -101,10 +103,12 @@ void WakeLock::releaseWhenGranted()
     // The screen saver has not answered yet: whatever it grants from now on is given back.
     m_request->disconnect(this);
     m_request->setParent(nullptr);
-    connect(m_request, &QDBusPendingCallWatcher::finished, [bus = m_bus](QDBusPendingCallWatcher* call) {
-        const QDBusPendingReply<quint32> reply = *call;
-        call->deleteLater();
-        if (!reply.isError() && reply.value() != 0)
-            uninhibit(bus, reply.value());
-    });
+    // The watcher, now on its own, is the context: the answer is handled for as long as it lives.
+    connect(m_request, &QDBusPendingCallWatcher::finished, m_request,
+            [bus = m_bus](QDBusPendingCallWatcher* call) {
+                const QDBusPendingReply<quint32> reply = *call;
+                call->deleteLater();
+                if (!reply.isError() && reply.value() != 0)
+                    uninhibit(bus, reply.value());
+            });
 }

@@ -49,8 +49,9 @@ QCoro::Task<> StartUp::initialiseFirebase()
 QCoro::Task<> StartUp::setUpPush()
 {
     FirebaseLayer& firebase = m_services.firebase;
-    m_services.push.onBackgroundMessage(
-        [&firebase](PushMessage message) { return firebaseMessagingBackgroundHandler(firebase, message); });
+    m_services.push.onBackgroundMessage([&firebase](PushMessage message) {
+        return firebaseMessagingBackgroundHandler(firebase, std::move(message));
+    });
     if (m_platform == DeviceInfo::Platform::Android)
         co_await m_services.localNotifications.createNotificationChannel(
             AndroidNotificationChannel::highImportance());

@@ -12,7 +12,7 @@ Badge::Badge(QWidget* parent)
     // The badge only shows the count; taps go to whatever it sits on.
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    setFixedSize(sizeHint());
+    setFixedSize(Badge::sizeHint());
     hide();
 }
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-const QString ellipsisText = QStringLiteral("\u2026");
+constexpr QStringView ellipsisText = u"\u2026";
 
 QString cssColor(const QColor& color)
 {
@@ -209,10 +209,10 @@ bool HtmlViewDocument::clamp(qreal width, std::optional<int> maxLines, bool elli
     const int blockStart = cursor.block().position();
     while (cursor.position() > blockStart && characterAt(cursor.position() - 1).isSpace())
         cursor.deletePreviousChar();
-    cursor.insertText(ellipsisText);
+    cursor.insertText(ellipsisText.toString());
     while (lineCount() > *maxLines) {
         cursor.movePosition(QTextCursor::End);
-        cursor.movePosition(QTextCursor::Left, QTextCursor::MoveAnchor, ellipsisText.size());
+        cursor.movePosition(QTextCursor::Left, QTextCursor::MoveAnchor, int(ellipsisText.size()));
         if (cursor.position() <= blockStart)
             break;
         cursor.deletePreviousChar();

@@ -151,7 +151,7 @@ void ImageLoader::insert(const QUrl& url, const QImage& image)
     const qint64 bytes = image.sizeInBytes();
     if (bytes > m_limitBytes)
         return; // too large to keep: the waiters still get it
-    if (const auto it = m_cache.find(url); it != m_cache.end()) {
+    if (const auto it = m_cache.constFind(url); it != m_cache.constEnd()) {
         m_usedBytes -= it->first.bytes;
         m_order.erase(it->second);
         m_cache.erase(it);

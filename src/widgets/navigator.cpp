@@ -70,7 +70,7 @@ Navigator::~Navigator()
 
 void Navigator::registerPage(const QString& name, Factory factory)
 {
-    m_factories.insert(name, std::move(factory));
+    m_factories.emplace(name, std::move(factory));
 }
 
 bool Navigator::hasPage(const QString& name) const

@@ -118,7 +118,7 @@ void Overlay::mousePressEvent(QMouseEvent* event)
 void Overlay::paintEvent(QPaintEvent*)
 {
     QColor scrim = scrimColor();
-    scrim.setAlphaF(scrim.alphaF() * m_shown);
+    scrim.setAlphaF(float(scrim.alphaF() * m_shown));
     QPainter painter(this);
     painter.fillRect(rect(), scrim);
 }

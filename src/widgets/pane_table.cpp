@@ -6,7 +6,7 @@
 
 void PaneTable::registerPane(const QString& name, Factory factory)
 {
-    m_factories.insert(name, std::move(factory));
+    m_factories.emplace(name, std::move(factory));
 }
 
 bool PaneTable::hasPane(const QString& name) const

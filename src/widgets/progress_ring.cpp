@@ -13,7 +13,7 @@ constexpr int strokeWidth = 4;
 ProgressRing::ProgressRing(QWidget* parent)
     : QWidget(parent)
 {
-    setFixedSize(sizeHint());
+    setFixedSize(ProgressRing::sizeHint());
     m_timer.setInterval(frameMs);
     connect(&m_timer, &QTimer::timeout, this, [this] {
         m_angle = (m_angle + stepDegrees) % 360;

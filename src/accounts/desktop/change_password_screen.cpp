@@ -12,7 +12,7 @@
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
-ChangePasswordScreen::ChangePasswordScreen(QString email, int mode, QWidget* parent)
+ChangePasswordScreen::ChangePasswordScreen(const QString& email, int mode, QWidget* parent)
     : DesktopAccountPage(parent)
     , m_mode(mode)
     , m_email(new AccountFormField(QStringLiteral("Email Address"), QStringLiteral("Email Address")))

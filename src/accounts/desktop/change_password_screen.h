@@ -16,7 +16,7 @@ class ChangePasswordScreen : public DesktopAccountPage {
     Q_OBJECT
 public:
     // Every mode other than 1 behaves as 0.
-    ChangePasswordScreen(QString email, int mode, QWidget* parent = nullptr);
+    ChangePasswordScreen(const QString& email, int mode, QWidget* parent = nullptr);
     QString pageName() const override { return accounts::pages::ChangePasswordScreen; }
 
     int mode() const { return m_mode; }

@@ -13,8 +13,8 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-NewGoogleSignUpScreen::NewGoogleSignUpScreen(QString email, QString firstName, QString lastName,
-                                             QString apiToken, QWidget* parent)
+NewGoogleSignUpScreen::NewGoogleSignUpScreen(const QString& email, const QString& firstName,
+                                             const QString& lastName, QString apiToken, QWidget* parent)
     : DesktopAccountPage(parent)
     , m_firstName(new AccountFormField(QStringLiteral("First Name"), QStringLiteral("First Name")))
     , m_lastName(new AccountFormField(QStringLiteral("Last Name"), QStringLiteral("Last Name")))

@@ -14,8 +14,8 @@ class NewGoogleSignUpScreen : public DesktopAccountPage {
 public:
     static constexpr int sideMargin = 50;
 
-    NewGoogleSignUpScreen(QString email, QString firstName, QString lastName, QString apiToken,
-                          QWidget* parent = nullptr);
+    NewGoogleSignUpScreen(const QString& email, const QString& firstName, const QString& lastName,
+                          QString apiToken, QWidget* parent = nullptr);
     QString pageName() const override { return accounts::pages::NewGoogleSignUpScreen; }
 
     AccountFormField* firstNameField() const { return m_firstName; }

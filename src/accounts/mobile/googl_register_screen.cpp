@@ -12,8 +12,8 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-GooglRegisterScreen::GooglRegisterScreen(QString email, QString firstName, QString lastName, QString apiToken,
-                                         QWidget* parent)
+GooglRegisterScreen::GooglRegisterScreen(const QString& email, const QString& firstName,
+                                         const QString& lastName, QString apiToken, QWidget* parent)
     : Page(parent)
     , m_firstName(new AccountFormField({}, QStringLiteral("First Name")))
     , m_lastName(new AccountFormField({}, QStringLiteral("Last Name")))

@@ -12,8 +12,8 @@ class BusyButton;
 class GooglRegisterScreen : public Page {
     Q_OBJECT
 public:
-    GooglRegisterScreen(QString email, QString firstName, QString lastName, QString apiToken,
-                        QWidget* parent = nullptr);
+    GooglRegisterScreen(const QString& email, const QString& firstName, const QString& lastName,
+                        QString apiToken, QWidget* parent = nullptr);
     QString pageName() const override { return accounts::pages::GooglRegisterScreen; }
 
     AccountFormField* firstNameField() const { return m_firstName; }

@@ -10,7 +10,7 @@
 #include "core/messages.h"
 #include "widgets/busy_button.h"
 
-NewPasswordScreen::NewPasswordScreen(QString email, QWidget* parent)
+NewPasswordScreen::NewPasswordScreen(const QString& email, QWidget* parent)
     : Page(parent)
     , m_email(new AccountFormField({}, QStringLiteral("student@example.com")))
     , m_password(new AccountFormField({}, QStringLiteral("Enter your new password")))

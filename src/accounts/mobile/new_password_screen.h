@@ -13,7 +13,7 @@ class BusyButton;
 class NewPasswordScreen : public Page {
     Q_OBJECT
 public:
-    explicit NewPasswordScreen(QString email, QWidget* parent = nullptr);
+    explicit NewPasswordScreen(const QString& email, QWidget* parent = nullptr);
     QString pageName() const override { return accounts::pages::NewPasswordScreen; }
 
     AccountFormField* emailField() const { return m_email; }

@@ -19,8 +19,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-CoursesListDetails::CoursesListDetails(std::optional<QString> courseName, courses::CoursesListModel course,
-                                       QWidget* parent)
+CoursesListDetails::CoursesListDetails(const std::optional<QString>& courseName,
+                                       courses::CoursesListModel course, QWidget* parent)
     : Page(parent)
     , m_course(std::move(course))
 {

@@ -23,7 +23,7 @@ class CoursesListDetails : public Page {
 public:
     static constexpr int sideBySideFrom = 900;
 
-    CoursesListDetails(std::optional<QString> courseName, courses::CoursesListModel course,
+    CoursesListDetails(const std::optional<QString>& courseName, courses::CoursesListModel course,
                        QWidget* parent = nullptr);
 
     QAbstractButton* backControl() const override;

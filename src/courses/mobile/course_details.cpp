@@ -40,7 +40,7 @@ public:
 
 } // namespace
 
-CourseDetails::CourseDetails(std::optional<QString> courseName, courses::CoursesListModel course,
+CourseDetails::CourseDetails(const std::optional<QString>& courseName, courses::CoursesListModel course,
                              QWidget* parent)
     : Page(parent)
     , m_course(std::move(course))

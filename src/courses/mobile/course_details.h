@@ -20,7 +20,7 @@ class RemoteImage;
 class CourseDetails : public Page {
     Q_OBJECT
 public:
-    CourseDetails(std::optional<QString> courseName, courses::CoursesListModel course,
+    CourseDetails(const std::optional<QString>& courseName, courses::CoursesListModel course,
                   QWidget* parent = nullptr);
 
     QAbstractButton* backControl() const override;

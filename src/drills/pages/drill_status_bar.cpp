@@ -21,7 +21,7 @@ void DrillStatusBar::setStatuses(const QList<int>& statuses)
 
 QRectF DrillStatusBar::segment(int index) const
 {
-    const qreal share = m_statuses.isEmpty() ? 0 : qreal(width()) / m_statuses.size();
+    const qreal share = m_statuses.isEmpty() ? 0 : qreal(width()) / qreal(m_statuses.size());
     return {index * share + gap, 0, qMax<qreal>(0, share - 2 * gap), qreal(barHeight)};
 }
 

@@ -20,7 +20,7 @@ TimerRing::TimerRing(int secondsPerQuestion, QWidget* parent)
     : QWidget(parent)
     , m_secondsPerQuestion(secondsPerQuestion)
 {
-    setFixedSize(sizeHint());
+    setFixedSize(TimerRing::sizeHint());
     setFont(theme::font(20, QFont::Bold));
     // It paints its whole box itself, so nothing beneath it is painted again on a tick.
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -22,7 +22,7 @@ ExamOptionMarker::ExamOptionMarker(ExamSet set, QWidget* parent)
     setCheckable(true);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::NoFocus);
-    setFixedSize(sizeHint());
+    setFixedSize(ExamOptionMarker::sizeHint());
 }
 
 QSize ExamOptionMarker::sizeHint() const

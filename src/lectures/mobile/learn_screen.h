@@ -25,6 +25,6 @@ private:
     QPushButton* m_upcoming;
     QPushButton* m_recorded;
     LoadingStack* m_loading;
-    QVBoxLayout* m_column;
+    QVBoxLayout* m_column = nullptr;
     int m_tab = 0;
 };

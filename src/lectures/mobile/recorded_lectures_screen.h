@@ -16,5 +16,5 @@ private:
     void refresh();
 
     LoadingStack* m_loading;
-    QVBoxLayout* m_column;
+    QVBoxLayout* m_column = nullptr;
 };

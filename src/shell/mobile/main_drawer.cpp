@@ -100,14 +100,14 @@ void tapLogOut()
 enum class Kind { Entry, PracticeTest, SubEntry };
 
 struct Entry {
-    const char* text;
-    const char* icon;
+    const char* text = nullptr;
+    const char* icon = nullptr;
     QLatin1String highlight; // the MenusProveder value that highlights it, or none
-    Kind kind;
-    void (*tap)();
+    Kind kind = Kind::Entry;
+    void (*tap)() = nullptr;
 };
 
-const std::array<Entry, 11> entries{{
+constexpr std::array<Entry, 11> entries{{
     {"Home", "home", shell::screens::Home, Kind::Entry, tapHome},
     {"Practice Test", "description", practiceTest, Kind::PracticeTest, nullptr},
     {"Area Mocks", nullptr, {}, Kind::SubEntry, [] { tapSeries(1, "Area Mocks"); }},
