@@ -178,24 +178,16 @@ private slots:
         QVERIFY(app->service.requests().isEmpty());
     }
 
-    void panelFollowsTheWindow_data()
+    // The form stands on the desktop account frame's panel (whose breakpoints the frame's own test
+    // covers), so it keeps to the panel beside the picture.
+    void formStandsOnTheAccountPanel()
     {
-        QTest::addColumn<int>("width");
-        QTest::addColumn<int>("panel");
-        QTest::addColumn<bool>("picture");
-        QTest::newRow("900") << 900 << 450 << false;
-        QTest::newRow("901") << 901 << 450 << true;
-        QTest::newRow("600") << 600 << 600 << false;
-    }
-    void panelFollowsTheWindow()
-    {
-        QFETCH(int, width);
-        QFETCH(int, panel);
-        QFETCH(bool, picture);
         ChangePasswordScreen page(QStringLiteral("ada@example.com"), 0);
-        page.resize(width, 700);
-        QCOMPARE(page.panelWidth(), panel);
-        QCOMPARE(page.showsPicture(), picture);
+        for (QWidget* part :
+             {static_cast<QWidget*>(page.emailField()), static_cast<QWidget*>(page.passwordField()),
+              static_cast<QWidget*>(page.nextButton()),
+              page.findChild<QWidget*>(QStringLiteral("backToLogin"))})
+            QVERIFY(part && page.formPanel()->isAncestorOf(part));
     }
 
 private:

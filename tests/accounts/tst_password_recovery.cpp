@@ -498,24 +498,15 @@ private slots:
         }
     }
 
-    void desktopPanelFollowsTheWindow_data()
+    // The desktop e-mail page's form stands on the desktop account frame's panel (whose breakpoints
+    // the frame's own test covers), so it keeps to the panel beside the picture.
+    void desktopFormStandsOnTheAccountPanel()
     {
-        QTest::addColumn<int>("width");
-        QTest::addColumn<int>("panel");
-        QTest::addColumn<bool>("picture");
-        QTest::newRow("900") << 900 << 450 << false;
-        QTest::newRow("901") << 901 << 450 << true;
-        QTest::newRow("800") << 800 << 800 << false;
-    }
-    void desktopPanelFollowsTheWindow()
-    {
-        QFETCH(int, width);
-        QFETCH(int, panel);
-        QFETCH(bool, picture);
         NewForgetPassword page;
-        page.resize(width, 700);
-        QCOMPARE(page.panelWidth(), panel);
-        QCOMPARE(page.showsPicture(), picture);
+        for (QWidget* part :
+             {static_cast<QWidget*>(page.emailField()), static_cast<QWidget*>(page.nextButton()),
+              page.findChild<QWidget*>(QStringLiteral("backToLogin"))})
+            QVERIFY(part && page.formPanel()->isAncestorOf(part));
     }
 
 private:
