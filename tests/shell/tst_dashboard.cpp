@@ -107,6 +107,7 @@ struct DashRun {
         app.service.setResponse("/api/index", HttpResponse::json(QJsonDocument(reply).toJson()));
         QCoro::waitFor(home().loadHomeScreenDetails());
     }
+    // The dashboard shown in its window; nullptr when the window is not exposed.
     Dashboard* open(const QSize& windowSize = {1400, 900}, int sideMenu = 220)
     {
         auto* layout = new QHBoxLayout(&window);
@@ -115,8 +116,7 @@ struct DashRun {
         layout->addWidget(dashboard);
         window.resize(windowSize);
         window.show();
-        [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(&window);
-        return dashboard;
+        return QTest::qWaitForWindowExposed(&window) ? dashboard : nullptr;
     }
     DashboardContent* content()
     {
@@ -181,8 +181,9 @@ private slots:
         const int height = 800;
         DashRun run;
         run.load(record());
-        run.open({width, height}, width >= 1250 ? 220 : 0);
+        QVERIFY(run.open({width, height}, width >= 1250 ? 220 : 0));
         DashboardContent* content = run.content();
+        QVERIFY(content);
         settle(run.window);
 
         QCOMPARE(content->layout()->contentsMargins().left(), margin);
@@ -218,6 +219,7 @@ private slots:
     {
         DashRun run;
         Dashboard* page = run.open();
+        QVERIFY(page);
         HttpResponse slow = FakeService::jsonAfter(QJsonDocument(record()).toJson(), 300);
         run.app.service.setResponse("/api/index", slow);
         QCoro::Task<> loading = run.home().loadHomeScreenDetails();
@@ -260,8 +262,9 @@ private slots:
         QFETCH(int, drillLength);
         DashRun run;
         run.load(reply);
-        run.open();
+        QVERIFY(run.open());
         DashboardContent* content = run.content();
+        QVERIFY(content);
         QCOMPARE(content->lectureRows().size(), lectureRows);
         QCOMPARE(content->lecturesViewMore() != nullptr, lectureRows > 0);
         QCOMPARE(content->coursesViewMore() != nullptr, courses);
@@ -277,8 +280,9 @@ private slots:
     {
         DashRun run;
         run.load(record());
-        run.open();
+        QVERIFY(run.open());
         DashboardContent* content = run.content();
+        QVERIFY(content);
         const QList<DashboardNotificationRow*> rows = content->notificationCard()->rows();
         QCOMPARE(rows.at(0)->message(), QStringLiteral("Mock 4 is out"));
         QCOMPARE(rows.at(0)->date(), QStringLiteral("Mar 05, 2024 02:30 PM"));
@@ -337,7 +341,8 @@ private slots:
             endpoint,
             HttpResponse::json(
                 R"({"status": "success", "score": [{"attempted_questions": 9, "correct_answers": 4}]})"));
-        run.open();
+        QVERIFY(run.open());
+        QVERIFY(run.content());
         DashboardDrillTiles* tiles = run.content()->drillTiles();
         LogCapture log;
         run.app.service.clearRequests();
@@ -363,7 +368,8 @@ private slots:
     {
         DashRun run;
         run.load(record());
-        run.open();
+        QVERIFY(run.open());
+        QVERIFY(run.content());
         LogCapture log;
         QTest::mouseClick(run.content()->drillTiles()->vocabularyTile(), Qt::LeftButton);
         QVERIFY(log.contains("vocabulary_score: 0"));
@@ -387,7 +393,8 @@ private slots:
         DashRun run;
         session().apiToken = QStringLiteral("tok");
         run.load(with(record(), "access", access));
-        run.open();
+        QVERIFY(run.open());
+        QVERIFY(run.content());
         QSignalSpy shown(&run.app.messenger, &Messenger::shown);
         run.app.service.clearRequests();
         QTest::mouseClick(run.content()->lectureRows().at(1)->joinButton(), Qt::LeftButton);
@@ -410,7 +417,8 @@ private slots:
     {
         DashRun run;
         run.load(record());
-        run.open();
+        QVERIFY(run.open());
+        QVERIFY(run.content());
         QTest::mouseClick(run.content()->courseCards().at(0)->viewDetailsButton(), Qt::LeftButton);
         QCOMPARE(run.app.openedPages.size(), 1);
         const Navigator::Request request = run.app.openedPages.at(0);
@@ -437,8 +445,9 @@ private slots:
     {
         DashRun run;
         run.load(record());
-        run.open();
+        QVERIFY(run.open());
         DashboardContent* content = run.content();
+        QVERIFY(content);
         auto& menu = run.app.registry.get<MenueProveder>();
 
         run.app.service.clearRequests();
@@ -467,7 +476,8 @@ private slots:
     {
         DashRun run;
         run.load(record());
-        run.open();
+        QVERIFY(run.open());
+        QVERIFY(run.content());
         QCOMPARE(run.content()->lectureRows().size(), 2);
         const int builds = run.dashboard->buildCount();
         run.load(with(record(), "lectures", QJsonArray{lecture(1), lecture(2), lecture(3)}));

@@ -148,12 +148,14 @@ struct HomeRun {
                                 HttpResponse::json(QJsonDocument(reply).toJson()));
         QCoro::waitFor(holder().loadHomeScreenDetails());
     }
+    // The phone home pushed and shown; nullptr when its window is not exposed.
     Home* open()
     {
         home = new Home;
         app.navigator.push(home);
         app.navigator.show();
-        [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(&app.navigator);
+        if (!QTest::qWaitForWindowExposed(&app.navigator))
+            return nullptr;
         QCoreApplication::processEvents();
         return home;
     }
@@ -163,11 +165,11 @@ struct HomeRun {
             return nullptr;
         return home->content();
     }
+    // The drawer opened from the home; nullptr when it has not slid fully in within 3 s.
     MainDrawer* drawer()
     {
         MainDrawer* drawer = home->openDrawer();
-        [[maybe_unused]] const bool open = QTest::qWaitFor([drawer] { return drawer->shown() >= 1.0; }, 3000);
-        return drawer;
+        return QTest::qWaitFor([drawer] { return drawer->shown() >= 1.0; }, 3000) ? drawer : nullptr;
     }
     void tapRow(MainDrawer* drawer, const QString& text)
     {
@@ -207,6 +209,7 @@ void tap(HomeRun& run, const QString& control)
         content->lectureRows().first()->joinButton()->click();
     } else if (control.startsWith(QLatin1String("drawer:"))) {
         MainDrawer* drawer = run.home->drawer() ? run.home->drawer() : run.drawer();
+        QVERIFY(drawer);
         const QString entry = control.mid(7);
         if (entry.endsWith(QLatin1String("Link"))) {
             auto* link = drawer->findChild<QToolButton*>(entry);
@@ -413,7 +416,7 @@ private slots:
         QFETCH(QString, control);
         HomeRun run;
         run.load(record());
-        run.open();
+        QVERIFY(run.open());
         QVERIFY(run.content());
         // Each set-up tap is followed by the way back to the home, as a student would come back to it.
         for (const QString& step : before) {
@@ -498,7 +501,7 @@ private slots:
         QFETCH(QJsonObject, reply);
         HomeRun run;
         run.load(reply);
-        run.open();
+        QVERIFY(run.open());
         HomeContent* content = run.content();
         QVERIFY(content);
         QFETCH(bool, carousel);
@@ -535,7 +538,7 @@ private slots:
         QFETCH(QSize, size);
         HomeRun run(size);
         run.load(record());
-        run.open();
+        QVERIFY(run.open());
         HomeContent* content = run.content();
         QVERIFY(content);
         QTRY_COMPARE(content->carouselBox()->width(), run.home->scrollArea()->viewport()->width());
@@ -638,7 +641,7 @@ private slots:
         longtexts::serve(run.app.service);
         run.load(with(with(record(), "courses", QJsonArray{longtexts::courseRecord(7)}), "lectures",
                       QJsonArray{longtexts::wordLecture(6)}));
-        run.open();
+        QVERIFY(run.open());
         QVERIFY(run.content());
 
         QFETCH(QStringList, steps);
@@ -701,7 +704,7 @@ private slots:
         QFETCH(bool, joins);
         HomeRun run;
         run.load(with(record(), "access", access));
-        run.open();
+        QVERIFY(run.open());
         HomeContent* content = run.content();
         QVERIFY(content);
         run.app.service.clearRequests();
@@ -730,7 +733,7 @@ private slots:
         QFETCH(QString, name);
         session().userName = name;
         run.load(record());
-        run.open();
+        QVERIFY(run.open());
         HomeContent* content = run.content();
         QVERIFY(content);
         QTEST(content->greeting()->text(), "greeting");
@@ -738,6 +741,7 @@ private slots:
                  QStringLiteral("Let's get started for your exams with  Quorvia"));
         // The drawer shows the same name, and its avatar the first letter (none for an empty name).
         MainDrawer* drawer = run.drawer();
+        QVERIFY(drawer);
         QCOMPARE(drawer->nameLabel()->text(), name);
         QCOMPARE(drawer->emailLabel()->text(), QStringLiteral("asha@example.com"));
         QCOMPARE(drawer->avatar()->letter(), name.left(1));
@@ -779,7 +783,7 @@ private slots:
         silent.silent = true;
         run.app.service.setResponse(QStringLiteral("/api/index"), silent);
         QCoro::Task<> loading = run.holder().loadHomeScreenDetails();
-        run.open();
+        QVERIFY(run.open());
         QVERIFY(run.home->showsSpinner());
         run.home->appBar()->menuButton()->click();
         QTRY_VERIFY(run.home->drawer() && run.home->drawer()->isOpen());
@@ -794,7 +798,7 @@ private slots:
     {
         HomeRun run;
         run.load(record());
-        run.open();
+        QVERIFY(run.open());
         QVERIFY(run.content());
         Carousel* carousel = run.home->carousel();
         QWidget* second = carousel->slide(1);
@@ -830,7 +834,7 @@ private slots:
         QFETCH(QString, answer);
         HomeRun run;
         run.load(record());
-        run.open();
+        QVERIFY(run.open());
         QVERIFY(run.content());
         run.app.preferences.setValue(QStringLiteral("speed_score"), 4);
         const int depth = run.app.navigator.depth();
@@ -877,9 +881,10 @@ private slots:
     {
         HomeRun run;
         run.load(record());
-        run.open();
+        QVERIFY(run.open());
         QVERIFY(run.content());
         MainDrawer* drawer = run.drawer();
+        QVERIFY(drawer);
         QCOMPARE(drawer->panelWidth(), 304);
         QVERIFY(drawer->row(QStringLiteral("Home"))->isHighlighted());
         QVERIFY(!drawer->row(QStringLiteral("Area Mocks"))->isVisible());
@@ -895,6 +900,7 @@ private slots:
         QVERIFY(!run.home->exitDialog());
         QCOMPARE(run.app.navigator.top(), run.home.data());
         MainDrawer* again = run.drawer();
+        QVERIFY(again);
         QVERIFY(!again->practiceTestOpen());
         QVERIFY(!again->row(QStringLiteral("Area Mocks"))->isVisible());
         QVERIFY(again->row(QStringLiteral("Practice Test"))->isHighlighted());
@@ -917,9 +923,10 @@ private slots:
         QFETCH(QSize, screen);
         HomeRun run(screen);
         run.load(record());
-        run.open();
+        QVERIFY(run.open());
         QVERIFY(run.content());
         MainDrawer* drawer = run.drawer();
+        QVERIFY(drawer);
         run.tapRow(drawer, QStringLiteral("Practice Test"));
         QTRY_VERIFY(drawer->row(QStringLiteral("Full Mocks"))->isVisible());
         const auto labelLeft = [drawer](const char* text) {
@@ -953,9 +960,10 @@ private slots:
         run.app.preferences.setValue(QStringLiteral("email"), QStringLiteral("asha@example.com"));
         QCoro::waitFor(run.app.credentials.write(QString::fromLatin1(SessionStore::passwordEntry),
                                                  QStringLiteral("secret-pw")));
-        run.open();
+        QVERIFY(run.open());
         QVERIFY(run.content());
         MainDrawer* drawer = run.drawer();
+        QVERIFY(drawer);
         run.tapRow(drawer, QStringLiteral("Blogs"));
         QVERIFY(run.app.navigator.back()); // from the blog list back to the home, whose drawer stayed open
         QCOMPARE(run.app.navigator.top(), run.home.data());

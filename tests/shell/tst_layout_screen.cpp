@@ -66,11 +66,12 @@ struct LayoutRun {
         app.navigator.show();
     }
     MenueProveder& menu() { return app.registry.get<MenueProveder>(); }
+    // The layout opened by name and shown; nullptr when none opens or its window is not exposed.
     LayoutScreen* open()
     {
         auto* page = qobject_cast<LayoutScreen*>(app.navigator.open(QStringLiteral("LayoutScreen")));
-        if (page)
-            (void)QTest::qWaitForWindowExposed(&app.navigator);
+        if (!page || !QTest::qWaitForWindowExposed(&app.navigator))
+            return nullptr;
         return page;
     }
     // The pane page once the host has settled on the holder's state.
@@ -254,6 +255,7 @@ private slots:
         QFETCH(int, gap);
         LayoutRun run;
         LayoutScreen* page = run.open();
+        QVERIFY(page);
         run.app.navigator.resize(width, 700);
         QCOMPARE(page->width(), width);
         QCOMPARE(page->showsSideMenu(), menu);
@@ -277,6 +279,7 @@ private slots:
     {
         LayoutRun run;
         LayoutScreen* page = run.open();
+        QVERIFY(page);
         QWidget* pane = run.settledPane(page);
         QVERIFY(pane);
         for (const auto& [width, menu] : {std::pair{900, true}, {680, false}, {681, true}, {600, false}}) {
@@ -291,6 +294,7 @@ private slots:
     {
         LayoutRun run;
         LayoutScreen* page = run.open();
+        QVERIFY(page);
         Badge* badge = page->appBar()->badge();
         QVERIFY(!badge->isVisible());
         run.app.service.setResponse("/api/notifications", HttpResponse::json(notificationRows(125)));
@@ -312,6 +316,7 @@ private slots:
     {
         LayoutRun run;
         LayoutScreen* page = run.open();
+        QVERIFY(page);
         HttpResponse slow = FakeService::jsonAfter(notificationRows(2), 200);
         run.app.service.setResponse("/api/notifications", slow);
         auto& holder = run.app.registry.get<NotificationsListProvider>();
@@ -329,6 +334,7 @@ private slots:
     {
         LayoutRun run;
         LayoutScreen* page = run.open();
+        QVERIFY(page);
         LayoutAppBar* bar = page->appBar();
         const QList<QAction*> entries = bar->avatarMenu()->actions();
         QCOMPARE(entries.size(), 3);
@@ -363,6 +369,7 @@ private slots:
     {
         LayoutRun run;
         LayoutScreen* page = run.open();
+        QVERIFY(page);
         SideSheet* sheet = page->sheet();
         LayoutProfileSheet* profile = page->profileSheet();
         run.chooseFromMenu(page, page->appBar()->editAction());
@@ -397,6 +404,7 @@ private slots:
         LayoutRun run;
         run.app.navigator.resize(900, 700);
         LayoutScreen* page = run.open();
+        QVERIFY(page);
         SideSheet* sheet = page->sheet();
         page->openProfileSheet();
         QTRY_COMPARE(sheet->panel()->x(), 450);
@@ -462,6 +470,7 @@ private slots:
         LayoutRun run;
         start(run.menu());
         LayoutScreen* page = run.open();
+        QVERIFY(page);
         QPointer<QWidget> before = run.settledPane(page);
         QVERIFY(before);
         step(run.menu());
@@ -480,6 +489,7 @@ private slots:
     {
         LayoutRun run;
         LayoutScreen* page = run.open();
+        QVERIFY(page);
         QPointer<QWidget> dashboard = run.settledPane(page);
         // A screen name without a pane is a slip, said in the log.
         QTest::ignoreMessage(QtWarningMsg, "No pane is registered as \"\"");
@@ -502,6 +512,7 @@ private slots:
         LayoutRun run;
         run.menu().updateScreen(QStringLiteral("Blog"));
         LayoutScreen* layout = run.open();
+        QVERIFY(layout);
         QPointer<QWidget> pane = run.settledPane(layout);
         QVERIFY(pane);
         pane->setProperty("scrolled", 240); // state of the page: it must be the same widget afterwards
@@ -521,10 +532,12 @@ private slots:
         LayoutRun run;
         run.menu().updateScreen(QStringLiteral("speed-math"));
         LayoutScreen* below = run.open();
+        QVERIFY(below);
         QPointer<QWidget> first = run.settledPane(below);
         QVERIFY(first);
 
         LayoutScreen* top = run.open();
+        QVERIFY(top);
         QVERIFY(run.settledPane(top));
         QCOMPARE(below->paneHost()->pane(), first.data()); // kept while covered
 
