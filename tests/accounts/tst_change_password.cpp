@@ -84,7 +84,8 @@ private slots:
 
         const auto requests = app->service.requestsTo(resetPath);
         QCOMPARE(requests.size(), 1);
-        QCOMPARE(requests.first().fieldNames(), (QStringList{"email", "password"}));
+        QCOMPARE(requests.first().fieldNames(),
+                 (QStringList{QStringLiteral("email"), QStringLiteral("password")}));
         QCOMPARE(requests.first().field(QStringLiteral("email")), QStringLiteral("ada@example.com"));
         QCOMPARE(requests.first().field(QStringLiteral("password")), QStringLiteral("s3cr3t-pw"));
         QCOMPARE(messages->size(), shown.isEmpty() ? 0 : 1);

@@ -42,7 +42,7 @@ struct ScreenRun {
     NotificationsListProvider& holder() { return app.registry.get<NotificationsListProvider>(); }
     void load(const QByteArray& body)
     {
-        app.service.setResponse("/api/notifications", HttpResponse::json(body));
+        app.service.setResponse(QStringLiteral("/api/notifications"), HttpResponse::json(body));
         QCoro::waitFor(holder().loadNotificationsList());
     }
     NotificationScreen* open()
@@ -75,9 +75,12 @@ private slots:
         run.load(threeRows);
         NotificationScreen* page = run.open();
         QVERIFY(!page->showsSpinner());
-        QCOMPARE(run.column(page, Qt::DisplayRole), QStringList({"Mock 4 is out", "No date here", "null"}));
+        QCOMPARE(run.column(page, Qt::DisplayRole),
+                 QStringList({QStringLiteral("Mock 4 is out"), QStringLiteral("No date here"),
+                              QStringLiteral("null")}));
         QCOMPARE(run.column(page, NotificationListModel::DateRole),
-                 QStringList({"Mar 05, 2024 02:30 PM", "", "Mar 05, 2024 02:30 PM"}));
+                 QStringList({QStringLiteral("Mar 05, 2024 02:30 PM"), QStringLiteral(""),
+                              QStringLiteral("Mar 05, 2024 02:30 PM")}));
         QVERIFY(!page->grab().isNull()); // a row without a date paints too
     }
 
@@ -104,20 +107,20 @@ private slots:
         ScreenRun run;
         run.load(threeRows);
         HttpResponse slow = FakeService::jsonAfter(R"([{"message": "fresh"}])", 200);
-        run.app.service.setResponse("/api/notifications", slow);
+        run.app.service.setResponse(QStringLiteral("/api/notifications"), slow);
         // A bell tap: the load starts and the page is pushed at once.
         QCoro::Task<> load = run.holder().loadNotificationsList();
         NotificationScreen* page = run.open();
         QVERIFY(page->showsSpinner());
         QTRY_VERIFY(page->spinner()->isSpinning());
         QTRY_VERIFY(!page->showsSpinner());
-        QCOMPARE(run.column(page, Qt::DisplayRole), QStringList({"fresh"}));
+        QCOMPARE(run.column(page, Qt::DisplayRole), QStringList({QStringLiteral("fresh")}));
         QVERIFY(!page->spinner()->isSpinning());
 
         // A load started while the page is open clears it and brings the spinner back.
         HttpResponse empty = HttpResponse::json("[]");
         empty.delayMs = 300; // long enough for the spinner to be seen on a busy machine
-        run.app.service.setResponse("/api/notifications", empty);
+        run.app.service.setResponse(QStringLiteral("/api/notifications"), empty);
         QCoro::Task<> again = run.holder().loadNotificationsList();
         QTRY_VERIFY(page->showsSpinner());
         QTRY_VERIFY(!page->showsSpinner());
