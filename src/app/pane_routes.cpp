@@ -41,9 +41,3 @@ void PaneRoutes::showPlayer()
 {
     menu().videoTypeData(shell::screens::playVideoType);
 }
-
-void PaneRoutes::provideTo(HolderRegistry& registry)
-{
-    registry.provide<ExamPanes>(this);
-    registry.provide<LecturePanes>(this);
-}

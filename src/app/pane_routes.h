@@ -1,13 +1,13 @@
 #pragma once
 
+#include "core/provided_interfaces.h"
 #include "exams/pages/exam_panes.h"
 #include "lectures/pages/lecture_panes.h"
 
-class HolderRegistry;
-
 // The desktop content pane as the feature pages see it, kept by the shell's MenueProveder of the
-// current registry. It is the same on both screen sets: only desktop pages ask for it.
-class PaneRoutes : public ExamPanes, public LecturePanes {
+// current registry. It is the same on both screen sets: only desktop pages ask for it. provideTo()
+// makes it the panes that the registry's pages look up.
+class PaneRoutes : public ProvidedInterfaces<ExamPanes, LecturePanes> {
 public:
     QString testType() const override;
     void watch(QWidget* page, std::function<void()> refresh) override;
@@ -16,7 +16,4 @@ public:
     void showPopularCourses() override;
 
     void showPlayer() override;
-
-    // Makes these the panes that the registry's pages look up.
-    void provideTo(HolderRegistry& registry);
 };

@@ -84,7 +84,8 @@ private slots:
 
         const auto requests = app->service.requestsTo(resetPath);
         QCOMPARE(requests.size(), 1);
-        QCOMPARE(requests.first().fieldNames(), (QStringList{"email", "password"}));
+        QCOMPARE(requests.first().fieldNames(),
+                 (QStringList{QStringLiteral("email"), QStringLiteral("password")}));
         QCOMPARE(requests.first().field(QStringLiteral("email")), QStringLiteral("ada@example.com"));
         QCOMPARE(requests.first().field(QStringLiteral("password")), QStringLiteral("s3cr3t-pw"));
         QCOMPARE(messages->size(), shown.isEmpty() ? 0 : 1);
@@ -178,24 +179,16 @@ private slots:
         QVERIFY(app->service.requests().isEmpty());
     }
 
-    void panelFollowsTheWindow_data()
+    // The form stands on the desktop account frame's panel (whose breakpoints the frame's own test
+    // covers), so it keeps to the panel beside the picture.
+    void formStandsOnTheAccountPanel()
     {
-        QTest::addColumn<int>("width");
-        QTest::addColumn<int>("panel");
-        QTest::addColumn<bool>("picture");
-        QTest::newRow("900") << 900 << 450 << false;
-        QTest::newRow("901") << 901 << 450 << true;
-        QTest::newRow("600") << 600 << 600 << false;
-    }
-    void panelFollowsTheWindow()
-    {
-        QFETCH(int, width);
-        QFETCH(int, panel);
-        QFETCH(bool, picture);
         ChangePasswordScreen page(QStringLiteral("ada@example.com"), 0);
-        page.resize(width, 700);
-        QCOMPARE(page.panelWidth(), panel);
-        QCOMPARE(page.showsPicture(), picture);
+        for (QWidget* part :
+             {static_cast<QWidget*>(page.emailField()), static_cast<QWidget*>(page.passwordField()),
+              static_cast<QWidget*>(page.nextButton()),
+              page.findChild<QWidget*>(QStringLiteral("backToLogin"))})
+            QVERIFY(part && page.formPanel()->isAncestorOf(part));
     }
 
 private:

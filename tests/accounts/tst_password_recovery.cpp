@@ -258,13 +258,15 @@ private slots:
                                               << ""
                                               << ""
                                               << "Please enter OTP.";
-            QTest::addRow("%s code as text", p.page) << page << QJsonValue("42") << "42" << next << ""
-                                                     << "";
-            QTest::addRow("%s code as text, typed with zeros", p.page)
-                << page << QJsonValue("042") << "0042" << next << ""
+            QTest::addRow("%s code as text", p.page)
+                << page << QJsonValue(QStringLiteral("42")) << "42" << next << ""
                 << "";
-            QTest::addRow("%s code as text differs", p.page) << page << QJsonValue("42") << "43"
-                                                             << "" << wrong << "";
+            QTest::addRow("%s code as text, typed with zeros", p.page)
+                << page << QJsonValue(QStringLiteral("042")) << "0042" << next << ""
+                << "";
+            QTest::addRow("%s code as text differs", p.page)
+                << page << QJsonValue(QStringLiteral("42")) << "43"
+                << "" << wrong << "";
             QTest::addRow("%s no code", p.page) << page << QJsonValue(QJsonValue::Undefined) << "42"
                                                 << "" << wrong << "";
             QTest::addRow("%s huge typed", p.page)
@@ -281,8 +283,9 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, error);
         LogCapture log;
-        Page* page = app->navigator.open(codePage, {{QStringLiteral("otp"), QVariant::fromValue(otp)},
-                                                    {QStringLiteral("email"), "ada@example.com"}});
+        Page* page =
+            app->navigator.open(codePage, {{QStringLiteral("otp"), QVariant::fromValue(otp)},
+                                           {QStringLiteral("email"), QStringLiteral("ada@example.com")}});
         type(page, "otp", typed);
         tap(page);
         QCOMPARE(field(page, "otp")->error(), error);
@@ -306,7 +309,7 @@ private slots:
     {
         Page* page = app->navigator.open(QStringLiteral("VerificationScreen"),
                                          {{QStringLiteral("otp"), QVariant::fromValue(QJsonValue(7))},
-                                          {QStringLiteral("email"), "ada@example.com"}});
+                                          {QStringLiteral("email"), QStringLiteral("ada@example.com")}});
         page->findChild<QPushButton*>(QStringLiteral("resend"))->click();
         QTest::qWait(20);
         QCOMPARE(app->navigator.top(), page);
@@ -333,7 +336,8 @@ private slots:
     {
         QFETCH(QString, pageName);
         QFETCH(QString, login);
-        Page* page = app->navigator.open(pageName, {{QStringLiteral("email"), "ada@example.com"}});
+        Page* page =
+            app->navigator.open(pageName, {{QStringLiteral("email"), QStringLiteral("ada@example.com")}});
         page->findChild<QPushButton*>(QStringLiteral("backToLogin"))->click();
         QCOMPARE(app->openedPages.last().page, login);
     }
@@ -428,7 +432,8 @@ private slots:
 
         const auto requests = app->service.requestsTo(resetPath);
         QCOMPARE(requests.size(), 1);
-        QCOMPARE(requests.first().fieldNames(), (QStringList{"email", "password"}));
+        QCOMPARE(requests.first().fieldNames(),
+                 (QStringList{QStringLiteral("email"), QStringLiteral("password")}));
         QCOMPARE(requests.first().field(QStringLiteral("password")), QStringLiteral("Tr0ub4dor&3"));
         const QList<Shown> shown = shownMessages(*messages);
         QCOMPARE(shown.size(), text.isEmpty() ? 0 : 1);
@@ -477,7 +482,8 @@ private slots:
         QCOMPARE(app->navigator.pages().at(3), resetPage);
         const auto reset = app->service.requestsTo(resetPath);
         QCOMPARE(reset.size(), 1);
-        QCOMPARE(reset.first().fieldNames(), (QStringList{"email", "password"}));
+        QCOMPARE(reset.first().fieldNames(),
+                 (QStringList{QStringLiteral("email"), QStringLiteral("password")}));
         QVERIFY2(!log.joined().contains(QStringLiteral("907314")), qPrintable(log.joined()));
         QVERIFY(!log.joined().contains(QStringLiteral("n3wSecret")));
         QVERIFY(app->preferences.fileName().isEmpty() || !app->preferences.contains(QStringLiteral("otp")));
@@ -498,24 +504,15 @@ private slots:
         }
     }
 
-    void desktopPanelFollowsTheWindow_data()
+    // The desktop e-mail page's form stands on the desktop account frame's panel (whose breakpoints
+    // the frame's own test covers), so it keeps to the panel beside the picture.
+    void desktopFormStandsOnTheAccountPanel()
     {
-        QTest::addColumn<int>("width");
-        QTest::addColumn<int>("panel");
-        QTest::addColumn<bool>("picture");
-        QTest::newRow("900") << 900 << 450 << false;
-        QTest::newRow("901") << 901 << 450 << true;
-        QTest::newRow("800") << 800 << 800 << false;
-    }
-    void desktopPanelFollowsTheWindow()
-    {
-        QFETCH(int, width);
-        QFETCH(int, panel);
-        QFETCH(bool, picture);
         NewForgetPassword page;
-        page.resize(width, 700);
-        QCOMPARE(page.panelWidth(), panel);
-        QCOMPARE(page.showsPicture(), picture);
+        for (QWidget* part :
+             {static_cast<QWidget*>(page.emailField()), static_cast<QWidget*>(page.nextButton()),
+              page.findChild<QWidget*>(QStringLiteral("backToLogin"))})
+            QVERIFY(part && page.formPanel()->isAncestorOf(part));
     }
 
 private:

@@ -13,7 +13,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -49,6 +51,15 @@ struct Sample {
 Sample parse(const QByteArray& text)
 {
     return Sample::fromJson(QJsonDocument::fromJson(text).object());
+}
+
+// Form fields written as literals.
+FormFields form(std::initializer_list<std::pair<const char*, const char*>> pairs)
+{
+    FormFields fields;
+    for (const auto& [name, value] : pairs)
+        fields.append({QString::fromUtf8(name), QString::fromUtf8(value)});
+    return fields;
 }
 
 QVariant asVariant(const auto& optional)
@@ -98,13 +109,13 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::newRow("no fields") << FormFields{} << "{}";
         QTest::newRow("plain and secret, order kept")
-            << FormFields{{"email", "a@b.c"}, {"password", "pw1"}, {"device_ip", ""}, {"api_token", "tok"}}
+            << form({{"email", "a@b.c"}, {"password", "pw1"}, {"device_ip", ""}, {"api_token", "tok"}})
             << "{email: a@b.c, password: , device_ip: , api_token: }";
         QTest::newRow("every secret")
-            << FormFields{{"otp", "1234"}, {"access_token", "acc"}, {"device_token", "dev"}}
+            << form({{"otp", "1234"}, {"access_token", "acc"}, {"device_token", "dev"}})
             << "{otp: , access_token: , device_token: }";
         QTest::newRow("names are exact")
-            << FormFields{{"otp_sent", "yes"}, {"Password", "shown"}} << "{otp_sent: yes, Password: shown}";
+            << form({{"otp_sent", "yes"}, {"Password", "shown"}}) << "{otp_sent: yes, Password: shown}";
     }
     void redactFields()
     {
@@ -169,7 +180,7 @@ private slots:
         QCOMPARE(alphaMade, 1);
         QVERIFY(registry.isCreated<AlphaHolder>());
         QVERIFY(!registry.isCreated<BetaHolder>());
-        QCOMPARE(registry.createdNames(), QStringList{"AlphaHolder"});
+        QCOMPARE(registry.createdNames(), QStringList{QStringLiteral("AlphaHolder")});
     }
 
     void registrationOrderIsKept()
@@ -186,13 +197,17 @@ private slots:
         registry->get<BetaHolder>();
         registry->get<GammaHolder>();
         QStringList visited;
-        registry->forEachCreated([&](QObject* holder) { visited << holder->metaObject()->className(); });
+        registry->forEachCreated(
+            [&](QObject* holder) { visited << QString::fromLatin1(holder->metaObject()->className()); });
 
-        QCOMPARE(registry->registeredNames(), (QStringList{"GammaHolder", "AlphaHolder", "BetaHolder"}));
-        QCOMPARE(registry->createdNames(), (QStringList{"GammaHolder", "BetaHolder"}));
-        QCOMPARE(visited, (QStringList{"GammaHolder", "BetaHolder"}));
+        QCOMPARE(registry->registeredNames(),
+                 (QStringList{QStringLiteral("GammaHolder"), QStringLiteral("AlphaHolder"),
+                              QStringLiteral("BetaHolder")}));
+        QCOMPARE(registry->createdNames(),
+                 (QStringList{QStringLiteral("GammaHolder"), QStringLiteral("BetaHolder")}));
+        QCOMPARE(visited, (QStringList{QStringLiteral("GammaHolder"), QStringLiteral("BetaHolder")}));
         registry.reset();
-        QCOMPARE(journal, (QStringList{"Beta", "Gamma"}));
+        QCOMPARE(journal, (QStringList{QStringLiteral("Beta"), QStringLiteral("Gamma")}));
     }
 
     void registryProvidesServicesAndBecomesCurrent()
@@ -273,12 +288,12 @@ private slots:
         const Sample s = parse(R"({"title":"Mock 1","count":3,"active":false,"price":9.5,"unknown":[1],)"
                                R"("tag":{"id":2,"label":"b"},"tags":[{"id":1,"label":"a"},{"id":null}]})");
 
-        QCOMPARE(s.title, std::optional<QString>("Mock 1"));
+        QCOMPARE(s.title, std::optional<QString>(QStringLiteral("Mock 1")));
         QCOMPARE(s.count, std::optional<int>(3));
         QCOMPARE(s.active, std::optional<bool>(false));
         QCOMPARE(s.price, std::optional<double>(9.5));
         QVERIFY(s.tag);
-        QCOMPARE(s.tag->label, std::optional<QString>("b"));
+        QCOMPARE(s.tag->label, std::optional<QString>(QStringLiteral("b")));
         QVERIFY(s.tags);
         QCOMPARE(s.tags->size(), 2);
         QCOMPARE(s.tags->at(0).id, std::optional<int>(1));
@@ -358,7 +373,7 @@ private slots:
         const QJsonValue array = QJsonDocument::fromJson(R"([{"id":1},{"id":2,"label":"b"}])").array();
         const QList<Tag> tags = json::listFromJson<Tag>(array);
         QCOMPARE(tags.size(), 2);
-        QCOMPARE(tags.at(1).label, std::optional<QString>("b"));
+        QCOMPARE(tags.at(1).label, std::optional<QString>(QStringLiteral("b")));
         QVERIFY_THROWS_EXCEPTION(DecodeError, json::listFromJson<Tag>(QJsonValue(QJsonObject())));
         QVERIFY_THROWS_EXCEPTION(DecodeError, json::fromJsonValue<Tag>(QJsonValue(QJsonArray())));
     }

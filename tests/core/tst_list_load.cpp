@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <initializer_list>
 #include <memory>
 
 namespace {
@@ -60,9 +61,18 @@ struct Step {
     HttpResponse answer;
 };
 
-HttpResponse texts(const QStringList& items, int delayMs = 0)
+QStringList strings(std::initializer_list<const char*> items)
 {
-    return FakeService::jsonAfter(QJsonDocument(QJsonArray::fromStringList(items)).toJson(), delayMs);
+    QStringList list;
+    for (const char* item : items)
+        list << QString::fromUtf8(item);
+    return list;
+}
+
+HttpResponse texts(std::initializer_list<const char*> items, int delayMs = 0)
+{
+    return FakeService::jsonAfter(QJsonDocument(QJsonArray::fromStringList(strings(items))).toJson(),
+                                  delayMs);
 }
 
 HttpResponse failing(int delayMs = 0)
@@ -72,9 +82,9 @@ HttpResponse failing(int delayMs = 0)
     return answer;
 }
 
-Step load(const QString& key, HttpResponse answer)
+Step load(const char* key, HttpResponse answer)
 {
-    return {key, std::move(answer)};
+    return {QString::fromLatin1(key), std::move(answer)};
 }
 
 Step more(HttpResponse answer)
@@ -98,24 +108,24 @@ private slots:
         QTest::addColumn<QStringList>("shown");
         QTest::addColumn<int>("messages");
 
-        const QStringList a{"a1", "a2"};
+        const QStringList a = strings({"a1", "a2"});
         QTest::newRow("the same list fails: put back") << true << QList<Step>{load("A", failing())} << a << 1;
         QTest::newRow("another list fails: left empty")
             << true << QList<Step>{load("B", failing())} << QStringList() << 1;
         QTest::newRow("nothing shown, fails: empty")
             << false << QList<Step>{load("A", failing())} << QStringList() << 1;
         QTest::newRow("a bad record keeps what was read before it")
-            << true << QList<Step>{load("A", HttpResponse::json(R"(["x", 5])"))} << QStringList{"x"} << 1;
+            << true << QList<Step>{load("A", HttpResponse::json(R"(["x", 5])"))} << strings({"x"}) << 1;
         QTest::newRow("the latest wins over a slower one")
-            << true << QList<Step>{load("B", texts({"b"}, slowMs)), load("C", texts({"c"}))}
-            << QStringList{"c"} << 0;
+            << true << QList<Step>{load("B", texts({"b"}, slowMs)), load("C", texts({"c"}))} << strings({"c"})
+            << 0;
         QTest::newRow("the same list twice: the latest reply, not the slower one")
             << true << QList<Step>{load("A", texts({"old"}, slowMs)), load("A", texts({"new"}))}
-            << QStringList{"new"} << 0;
+            << strings({"new"}) << 0;
         QTest::newRow("the same list twice, the latest fails: the list before both")
             << true << QList<Step>{load("A", texts({"old"}, slowMs)), load("A", failing())} << a << 1;
         QTest::newRow("an older failure after the latest succeeded is not shown")
-            << true << QList<Step>{load("B", failing(slowMs)), load("C", texts({"c"}))} << QStringList{"c"}
+            << true << QList<Step>{load("B", failing(slowMs)), load("C", texts({"c"}))} << strings({"c"})
             << 0;
         QTest::newRow("an older success after the latest failed is dropped")
             << true << QList<Step>{load("B", texts({"b"}, slowMs)), load("C", failing())} << QStringList()
@@ -123,10 +133,10 @@ private slots:
         QTest::newRow("away and back to the list shown, which fails: it comes back")
             << true << QList<Step>{load("B", texts({"b"}, slowMs)), load("A", failing())} << a << 1;
         QTest::newRow("away and back, the way back answered first")
-            << true << QList<Step>{load("B", failing(slowMs)), load("A", texts({"a3"}))} << QStringList{"a3"}
+            << true << QList<Step>{load("B", failing(slowMs)), load("A", texts({"a3"}))} << strings({"a3"})
             << 0;
         QTest::newRow("a page adds to the list shown")
-            << true << QList<Step>{more(texts({"a3"}))} << QStringList{"a1", "a2", "a3"} << 0;
+            << true << QList<Step>{more(texts({"a3"}))} << strings({"a1", "a2", "a3"}) << 0;
         QTest::newRow("a failed page keeps the list shown") << true << QList<Step>{more(failing())} << a << 1;
         QTest::newRow("a put-back drops the pages still on their way")
             << true << QList<Step>{load("A", failing(slowMs)), more(texts({"late"}, slowMs * 2))} << a << 1;
@@ -135,7 +145,7 @@ private slots:
             << QStringList() << 1;
         QTest::newRow("a page of the list asked for lands while it loads")
             << true << QList<Step>{load("B", texts({"b1"}, slowMs)), more(texts({"b2"}))}
-            << QStringList{"b2", "b1"} << 0;
+            << strings({"b2", "b1"}) << 0;
     }
     void overlappingLoads()
     {
@@ -149,7 +159,7 @@ private slots:
         if (shownFirst) {
             app.service.enqueueResponse(listPath, texts({"a1", "a2"}));
             QCoro::waitFor(holder.loadList(QStringLiteral("A")));
-            QCOMPARE(holder.items, (QStringList{"a1", "a2"}));
+            QCOMPARE(holder.items, strings({"a1", "a2"}));
         }
         const qsizetype before = app.service.requests().size();
 
@@ -182,13 +192,13 @@ private slots:
         QCoro::Task<> own = holder.loadList(QStringLiteral("A"));
         holder.load.remember(QStringLiteral("A"));
         QCoro::waitFor(std::move(own));
-        QCOMPARE(holder.items, QStringList{"a2"});
+        QCOMPARE(holder.items, strings({"a2"}));
 
         holder.load.remember(QStringLiteral("A"));
         holder.items.clear();
         app.service.enqueueResponse(listPath, failing());
         QCoro::waitFor(holder.loadList(QStringLiteral("A")));
-        QCOMPARE(holder.items, QStringList{"a2"});
+        QCOMPARE(holder.items, strings({"a2"}));
     }
 
     // The end of a session: nothing on its way lands, nothing is put back and no failure is left.

@@ -280,13 +280,15 @@ private slots:
         if (reused)
             QCOMPARE(post(*m_web, kind, QStringLiteral("/ok"), {}).status.value_or(-1), 200);
 
-        const WebReply reply = post(*m_web, kind, QStringLiteral("/index"), {{"answer", "2"}});
+        const WebReply reply =
+            post(*m_web, kind, QStringLiteral("/index"), {{QStringLiteral("answer"), QStringLiteral("2")}});
 
         // A second copy would come before the failure: the layer resends first and fails after.
         const auto sent = m_service->requestsTo(QStringLiteral("/api/index"));
         QCOMPARE(sent.size(), failure == QLatin1String("refused") ? 0 : 1);
         if (!sent.isEmpty())
-            QCOMPARE(sent.first().fields, (QList<QPair<QString, QString>>{{"answer", "2"}}));
+            QCOMPARE(sent.first().fields,
+                     (QList<QPair<QString, QString>>{{QStringLiteral("answer"), QStringLiteral("2")}}));
         QVERIFY(!reply.arrived());
         QVERIFY(!reply.status);
         QVERIFY(!reply.transportError.isEmpty());
@@ -355,7 +357,8 @@ private slots:
             texts << post(*m_web, Kind::Form, QStringLiteral("/index"), {}).json().toString();
         const WebReply unknown = post(*m_web, Kind::Form, QStringLiteral("/nowhere"), {});
 
-        QCOMPARE(texts, (QStringList{"first", "second", "standing", "standing"}));
+        QCOMPARE(texts, (QStringList{QStringLiteral("first"), QStringLiteral("second"),
+                                     QStringLiteral("standing"), QStringLiteral("standing")}));
         QCOMPARE(unknown.status.value_or(-1), 404);
         QCOMPARE(unknown.json().toObject().value(QLatin1String("message")).toString(),
                  QStringLiteral("not found"));
@@ -388,9 +391,10 @@ private slots:
         QTest::addColumn<QString>("replyLine");
         const QString map = QStringLiteral("{id: 7, name: Asha Rao}");
         QTest::newRow("loader") << Kind::Form << LogFamily::Loader << 200 << QByteArray(R"({"data":[1,2]})")
-                                << "requestBody: " + map << R"(requestBodyData: {"data":[1,2]})";
+                                << QStringLiteral("requestBody: ") + map
+                                << R"(requestBodyData: {"data":[1,2]})";
         QTest::newRow("loader, status 500") << Kind::Form << LogFamily::Loader << 500 << QByteArray("[]")
-                                            << "requestBody: " + map << "requestBodyData: []";
+                                            << QStringLiteral("requestBody: ") + map << "requestBodyData: []";
         QTest::newRow("account") << Kind::Form << LogFamily::Account << 200
                                  << QByteArray(R"({"message":"ok","success":true})") << map
                                  << R"({"message":"ok","success":true})";
@@ -486,8 +490,9 @@ private slots:
         const QString logged = log.joined();
         for (const QString& secret : secretValues)
             QVERIFY2(!logged.contains(secret), qPrintable(secret + QLatin1String(" in: ") + logged));
-        for (const QString& name :
-             QStringList{"password", "api_token", "device_token", "access_token", "otp"})
+        for (const QString& name : QStringList{QStringLiteral("password"), QStringLiteral("api_token"),
+                                               QStringLiteral("device_token"), QStringLiteral("access_token"),
+                                               QStringLiteral("otp")})
             QVERIFY2(logged.contains(name), qPrintable(name));
         QVERIFY(logged.contains(QLatin1String("asha@example.com")));
     }

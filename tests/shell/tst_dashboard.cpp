@@ -36,49 +36,57 @@
 namespace {
 
 const QJsonObject fullCourse{
-    {"id", 7},
-    {"is_deleted", false},
-    {"course_name", "Banking Complete Pack"},
-    {"subtitle", "<p><b>120+</b> mock tests with live doubt sessions, every day</p>"},
-    {"features", "Mock tests"},
-    {"image", "courses/course1.png"},
-    {"exam_category_id", 3},
-    {"exam_master_id", 4},
-    {"duration", 12},
-    {"description", "<p>All in one</p>"},
-    {"area_price", "499"},
-    {"sectional_price", "799"},
-    {"minimock_price", "999"},
-    {"fullmock_price", "1299"},
-    {"lectures_price", "1999"},
-    {"full_price", "4999"},
-    {"status", "1"},
-    {"created_at", "2026-12-01T09:00:00.000000Z"},
-    {"updated_at", "2026-12-02T09:00:00.000000Z"}};
+    {QStringLiteral("id"), 7},
+    {QStringLiteral("is_deleted"), false},
+    {QStringLiteral("course_name"), QStringLiteral("Banking Complete Pack")},
+    {QStringLiteral("subtitle"),
+     QStringLiteral("<p><b>120+</b> mock tests with live doubt sessions, every day</p>")},
+    {QStringLiteral("features"), QStringLiteral("Mock tests")},
+    {QStringLiteral("image"), QStringLiteral("courses/course1.png")},
+    {QStringLiteral("exam_category_id"), 3},
+    {QStringLiteral("exam_master_id"), 4},
+    {QStringLiteral("duration"), 12},
+    {QStringLiteral("description"), QStringLiteral("<p>All in one</p>")},
+    {QStringLiteral("area_price"), QStringLiteral("499")},
+    {QStringLiteral("sectional_price"), QStringLiteral("799")},
+    {QStringLiteral("minimock_price"), QStringLiteral("999")},
+    {QStringLiteral("fullmock_price"), QStringLiteral("1299")},
+    {QStringLiteral("lectures_price"), QStringLiteral("1999")},
+    {QStringLiteral("full_price"), QStringLiteral("4999")},
+    {QStringLiteral("status"), QStringLiteral("1")},
+    {QStringLiteral("created_at"), QStringLiteral("2026-12-01T09:00:00.000000Z")},
+    {QStringLiteral("updated_at"), QStringLiteral("2026-12-02T09:00:00.000000Z")}};
 
 QJsonObject lecture(int id, const QString& start = QStringLiteral("18:30:00"))
 {
-    return {{"id", id},
-            {"title", QStringLiteral("Percentages: live class %1").arg(id)},
-            {"url", QStringLiteral("http://127.0.0.1:9/live/%1").arg(id)},
-            {"start_time", start},
+    return {{QStringLiteral("id"), id},
+            {QStringLiteral("title"), QStringLiteral("Percentages: live class %1").arg(id)},
+            {QStringLiteral("url"), QStringLiteral("http://127.0.0.1:9/live/%1").arg(id)},
+            {QStringLiteral("start_time"), start},
             // Late in the day in UTC: the date shown is the one written, not the next local day.
-            {"created_at", "2026-12-01T22:00:00.000000Z"}};
+            {QStringLiteral("created_at"), QStringLiteral("2026-12-01T22:00:00.000000Z")}};
 }
 
 // A realistic record; tests take keys away or change them.
 QJsonObject record()
 {
-    return {{"access", 1},
-            {"banners", QJsonArray{QJsonObject{{"id", 1}, {"banner_image", "banners/b1.png"}},
-                                   QJsonObject{{"id", 2}, {"banner_image", "banners/b2.png"}}}},
-            {"lectures", QJsonArray{lecture(101), lecture(102, "09:05:00")}},
-            {"notifications",
-             QJsonArray{
-                 QJsonObject{{"id", 1}, {"message", "Mock 4 is out"}, {"created_at", "2024-03-05T09:00:00Z"}},
-                 QJsonObject{{"id", 2}, {"created_at", "2024-03-05T09:00:00Z"}}}},
-            {"courses", QJsonArray{fullCourse, QJsonObject{{"id", 8}, {"course_name", "SSC"}}}},
-            {"purchase", QJsonArray{}}};
+    return {{QStringLiteral("access"), 1},
+            {QStringLiteral("banners"),
+             QJsonArray{QJsonObject{{QStringLiteral("id"), 1},
+                                    {QStringLiteral("banner_image"), QStringLiteral("banners/b1.png")}},
+                        QJsonObject{{QStringLiteral("id"), 2},
+                                    {QStringLiteral("banner_image"), QStringLiteral("banners/b2.png")}}}},
+            {QStringLiteral("lectures"), QJsonArray{lecture(101), lecture(102, QStringLiteral("09:05:00"))}},
+            {QStringLiteral("notifications"),
+             QJsonArray{QJsonObject{{QStringLiteral("id"), 1},
+                                    {QStringLiteral("message"), QStringLiteral("Mock 4 is out")},
+                                    {QStringLiteral("created_at"), QStringLiteral("2024-03-05T09:00:00Z")}},
+                        QJsonObject{{QStringLiteral("id"), 2},
+                                    {QStringLiteral("created_at"), QStringLiteral("2024-03-05T09:00:00Z")}}}},
+            {QStringLiteral("courses"),
+             QJsonArray{fullCourse, QJsonObject{{QStringLiteral("id"), 8},
+                                                {QStringLiteral("course_name"), QStringLiteral("SSC")}}}},
+            {QStringLiteral("purchase"), QJsonArray{}}};
 }
 
 using jsonfixtures::with;
@@ -98,15 +106,17 @@ struct DashRun {
         session().customersId = 42;
         session().studentId = 42;
         session().examCategoryId = 3;
-        app.service.setResponse("/api/join_lecture",
+        app.service.setResponse(QStringLiteral("/api/join_lecture"),
                                 HttpResponse::json(R"({"success": false, "data": "later"})"));
     }
     HomeScreenProvider& home() { return app.registry.get<HomeScreenProvider>(); }
     void load(const QJsonObject& reply)
     {
-        app.service.setResponse("/api/index", HttpResponse::json(QJsonDocument(reply).toJson()));
+        app.service.setResponse(QStringLiteral("/api/index"),
+                                HttpResponse::json(QJsonDocument(reply).toJson()));
         QCoro::waitFor(home().loadHomeScreenDetails());
     }
+    // The dashboard shown in its window; nullptr when the window is not exposed.
     Dashboard* open(const QSize& windowSize = {1400, 900}, int sideMenu = 220)
     {
         auto* layout = new QHBoxLayout(&window);
@@ -115,8 +125,7 @@ struct DashRun {
         layout->addWidget(dashboard);
         window.resize(windowSize);
         window.show();
-        [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(&window);
-        return dashboard;
+        return QTest::qWaitForWindowExposed(&window) ? dashboard : nullptr;
     }
     DashboardContent* content()
     {
@@ -181,8 +190,9 @@ private slots:
         const int height = 800;
         DashRun run;
         run.load(record());
-        run.open({width, height}, width >= 1250 ? 220 : 0);
+        QVERIFY(run.open({width, height}, width >= 1250 ? 220 : 0));
         DashboardContent* content = run.content();
+        QVERIFY(content);
         settle(run.window);
 
         QCOMPARE(content->layout()->contentsMargins().left(), margin);
@@ -218,8 +228,9 @@ private slots:
     {
         DashRun run;
         Dashboard* page = run.open();
+        QVERIFY(page);
         HttpResponse slow = FakeService::jsonAfter(QJsonDocument(record()).toJson(), 300);
-        run.app.service.setResponse("/api/index", slow);
+        run.app.service.setResponse(QStringLiteral("/api/index"), slow);
         QCoro::Task<> loading = run.home().loadHomeScreenDetails();
         QTRY_VERIFY(page->showsSpinner());
         QVERIFY(page->spinner()->isVisible());
@@ -239,15 +250,18 @@ private slots:
         const QJsonValue gone = QJsonValue(QJsonValue::Undefined);
         QTest::newRow("full, no purchases") << record() << 2 << true << 2 << 2 << 2;
         QTest::newRow("purchases hide the offers")
-            << with(record(), "purchase", QJsonArray{QJsonObject{{"id", 1}}}) << 2 << false << 2 << 2 << 6;
+            << with(record(), QStringLiteral("purchase"), QJsonArray{QJsonObject{{QStringLiteral("id"), 1}}})
+            << 2 << false << 2 << 2 << 6;
         QTest::newRow("missing purchase: no purchases")
-            << with(record(), "purchase", gone) << 2 << true << 2 << 2 << 2;
+            << with(record(), QStringLiteral("purchase"), gone) << 2 << true << 2 << 2 << 2;
         QTest::newRow("empty lectures")
-            << with(record(), "lectures", QJsonArray{}) << 0 << true << 2 << 2 << 2;
-        QTest::newRow("missing lectures") << with(record(), "lectures", gone) << 0 << true << 2 << 2 << 2;
-        QTest::newRow("missing courses") << with(record(), "courses", gone) << 2 << false << 2 << 2 << 2;
+            << with(record(), QStringLiteral("lectures"), QJsonArray{}) << 0 << true << 2 << 2 << 2;
+        QTest::newRow("missing lectures")
+            << with(record(), QStringLiteral("lectures"), gone) << 0 << true << 2 << 2 << 2;
+        QTest::newRow("missing courses")
+            << with(record(), QStringLiteral("courses"), gone) << 2 << false << 2 << 2 << 2;
         QTest::newRow("empty notifications")
-            << with(record(), "notifications", QJsonArray{}) << 2 << true << 0 << 2 << 2;
+            << with(record(), QStringLiteral("notifications"), QJsonArray{}) << 2 << true << 0 << 2 << 2;
         QTest::newRow("nothing at all") << QJsonObject{} << 0 << false << 0 << 0 << 2;
     }
     void blocksFollowTheRecord()
@@ -260,12 +274,14 @@ private slots:
         QFETCH(int, drillLength);
         DashRun run;
         run.load(reply);
-        run.open();
+        QVERIFY(run.open());
         DashboardContent* content = run.content();
+        QVERIFY(content);
         QCOMPARE(content->lectureRows().size(), lectureRows);
         QCOMPARE(content->lecturesViewMore() != nullptr, lectureRows > 0);
         QCOMPARE(content->coursesViewMore() != nullptr, courses);
-        QCOMPARE(content->courseCards().size(), courses ? reply.value("courses").toArray().size() : 0);
+        QCOMPARE(content->courseCards().size(),
+                 courses ? reply.value(QStringLiteral("courses")).toArray().size() : 0);
         QCOMPARE(content->notificationCard()->rows().size(), notificationRows);
         QVERIFY(content->notificationCard()->viewAllLink()->isVisible());
         QCOMPARE(content->carousel()->count(), slides);
@@ -277,8 +293,9 @@ private slots:
     {
         DashRun run;
         run.load(record());
-        run.open();
+        QVERIFY(run.open());
         DashboardContent* content = run.content();
+        QVERIFY(content);
         const QList<DashboardNotificationRow*> rows = content->notificationCard()->rows();
         QCOMPARE(rows.at(0)->message(), QStringLiteral("Mock 4 is out"));
         QCOMPARE(rows.at(0)->date(), QStringLiteral("Mar 05, 2024 02:30 PM"));
@@ -292,7 +309,8 @@ private slots:
         CourseCard* card = content->courseCards().at(0);
         QCOMPARE(card->courseName(), QStringLiteral("Banking Complete Pack"));
         QCOMPARE(card->priceText(), QStringLiteral("Rs. 4999"));
-        QCOMPARE(card->picture()->url().toString(), session().mediaBaseUrl + "/courses/course1.png");
+        QCOMPARE(card->picture()->url().toString(),
+                 session().mediaBaseUrl + QStringLiteral("/courses/course1.png"));
         // The rich text is made once the card is painted, in the two lines kept for it.
         const int height = card->height();
         QVERIFY(!card->grab().isNull());
@@ -306,7 +324,7 @@ private slots:
 
         const auto* slide = qobject_cast<RemoteImage*>(content->carousel()->slide(0));
         QVERIFY(slide);
-        QCOMPARE(slide->url().toString(), session().mediaBaseUrl + "/banners/b1.png");
+        QCOMPARE(slide->url().toString(), session().mediaBaseUrl + QStringLiteral("/banners/b1.png"));
         QCOMPARE(slide->fit(), RemoteImage::Fit::Cover);
         QCOMPARE(slide->cornerRadius(), 7.0);
         QCOMPARE(slide->contentsRect().height(), qRound(900 * 0.3));
@@ -328,34 +346,39 @@ private slots:
         QFETCH(bool, purchases);
         QFETCH(int, length);
         DashRun run;
-        run.app.preferences.setValue(vocabulary ? "vocabulary_score" : "speed_score", 3);
-        run.app.preferences.setValue(vocabulary ? "vocabulary_total" : "speed_total", 5);
-        run.load(with(record(), "purchase", purchases ? QJsonArray{QJsonObject{{"id", 1}}} : QJsonArray{}));
+        run.app.preferences.setValue(
+            vocabulary ? QStringLiteral("vocabulary_score") : QStringLiteral("speed_score"), 3);
+        run.app.preferences.setValue(
+            vocabulary ? QStringLiteral("vocabulary_total") : QStringLiteral("speed_total"), 5);
+        run.load(with(record(), QStringLiteral("purchase"),
+                      purchases ? QJsonArray{QJsonObject{{QStringLiteral("id"), 1}}} : QJsonArray{}));
         // A finished run: the score loader opens the result page with the length it was given.
-        const QString endpoint = vocabulary ? "/api/vocabulary-score" : "/api/speedmath-score";
+        const QString endpoint =
+            vocabulary ? QStringLiteral("/api/vocabulary-score") : QStringLiteral("/api/speedmath-score");
         run.app.service.setResponse(
             endpoint,
             HttpResponse::json(
                 R"({"status": "success", "score": [{"attempted_questions": 9, "correct_answers": 4}]})"));
-        run.open();
+        QVERIFY(run.open());
+        QVERIFY(run.content());
         DashboardDrillTiles* tiles = run.content()->drillTiles();
         LogCapture log;
         run.app.service.clearRequests();
         QTest::mouseClick(vocabulary ? tiles->vocabularyTile() : tiles->speedMathTile(), Qt::LeftButton);
 
         if (vocabulary) {
-            QVERIFY(log.contains("vocabulary_score: 3"));
-            QVERIFY(log.contains("Total: 5"));
-            QVERIFY(log.contains("TestCount: " + QString::number(length)));
+            QVERIFY(log.contains(QStringLiteral("vocabulary_score: 3")));
+            QVERIFY(log.contains(QStringLiteral("Total: 5")));
+            QVERIFY(log.contains(QStringLiteral("TestCount: ") + QString::number(length)));
         } else {
-            QVERIFY(log.contains("speed_score: 3"));
+            QVERIFY(log.contains(QStringLiteral("speed_score: 3")));
         }
         QTRY_COMPARE(run.app.openedPages.size(), 1);
         QCOMPARE(run.paths(), QStringList{endpoint});
-        QCOMPARE(run.apiRequests().at(0).field("student_id"), QStringLiteral("42"));
+        QCOMPARE(run.apiRequests().at(0).field(QStringLiteral("student_id")), QStringLiteral("42"));
         const Navigator::Request result = run.app.openedPages.at(0);
-        QCOMPARE(result.args.value("total").toInt(), length);
-        QCOMPARE(result.args.value("title").toString(),
+        QCOMPARE(result.args.value(QStringLiteral("total")).toInt(), length);
+        QCOMPARE(result.args.value(QStringLiteral("title")).toString(),
                  vocabulary ? QStringLiteral("Vocabulary") : QStringLiteral("Speed Math"));
     }
 
@@ -363,12 +386,13 @@ private slots:
     {
         DashRun run;
         run.load(record());
-        run.open();
+        QVERIFY(run.open());
+        QVERIFY(run.content());
         LogCapture log;
         QTest::mouseClick(run.content()->drillTiles()->vocabularyTile(), Qt::LeftButton);
-        QVERIFY(log.contains("vocabulary_score: 0"));
-        QVERIFY(log.contains("Total: 0"));
-        QVERIFY(log.contains("TestCount: 2"));
+        QVERIFY(log.contains(QStringLiteral("vocabulary_score: 0")));
+        QVERIFY(log.contains(QStringLiteral("Total: 0")));
+        QVERIFY(log.contains(QStringLiteral("TestCount: 2")));
     }
 
     void join_data()
@@ -386,14 +410,15 @@ private slots:
         QFETCH(bool, sent);
         DashRun run;
         session().apiToken = QStringLiteral("tok");
-        run.load(with(record(), "access", access));
-        run.open();
+        run.load(with(record(), QStringLiteral("access"), access));
+        QVERIFY(run.open());
+        QVERIFY(run.content());
         QSignalSpy shown(&run.app.messenger, &Messenger::shown);
         run.app.service.clearRequests();
         QTest::mouseClick(run.content()->lectureRows().at(1)->joinButton(), Qt::LeftButton);
         if (sent) {
-            QTRY_COMPARE(run.paths(), QStringList{"/api/join_lecture"});
-            QCOMPARE(run.apiRequests().at(0).field("lecture_id"), QStringLiteral("102"));
+            QTRY_COMPARE(run.paths(), QStringList{QStringLiteral("/api/join_lecture")});
+            QCOMPARE(run.apiRequests().at(0).field(QStringLiteral("lecture_id")), QStringLiteral("102"));
             QTRY_COMPARE(shown.size(), 1); // the service's refusal ("data"), from the join itself
             QCOMPARE(shown.at(0).at(0).toString(), QStringLiteral("later"));
         } else {
@@ -410,13 +435,15 @@ private slots:
     {
         DashRun run;
         run.load(record());
-        run.open();
+        QVERIFY(run.open());
+        QVERIFY(run.content());
         QTest::mouseClick(run.content()->courseCards().at(0)->viewDetailsButton(), Qt::LeftButton);
         QCOMPARE(run.app.openedPages.size(), 1);
         const Navigator::Request request = run.app.openedPages.at(0);
         QCOMPARE(request.page, QStringLiteral("CoursesListDetails"));
-        QCOMPARE(request.args.value("title").toString(), QStringLiteral("Banking Complete Pack"));
-        const QVariant course = request.args.value("course");
+        QCOMPARE(request.args.value(QStringLiteral("title")).toString(),
+                 QStringLiteral("Banking Complete Pack"));
+        const QVariant course = request.args.value(QStringLiteral("course"));
         QVERIFY(course.canConvert<courses::CoursesListModel>());
         // Key by key, all nineteen: the copy written out is the offer as the service sent it.
         const QJsonObject copy =
@@ -437,20 +464,22 @@ private slots:
     {
         DashRun run;
         run.load(record());
-        run.open();
+        QVERIFY(run.open());
         DashboardContent* content = run.content();
+        QVERIFY(content);
         auto& menu = run.app.registry.get<MenueProveder>();
 
         run.app.service.clearRequests();
         QTest::mouseClick(content->lecturesViewMore(), Qt::LeftButton);
         QCOMPARE(menu.screenName(), QStringLiteral("Learn"));
-        QTRY_COMPARE(run.paths(), QStringList({"/api/get-subjects", "/api/live_lectures"}));
+        QTRY_COMPARE(run.paths(), QStringList({QStringLiteral("/api/get-subjects"),
+                                               QStringLiteral("/api/live_lectures")}));
 
         run.app.service.clearRequests();
         QTest::mouseClick(content->coursesViewMore(), Qt::LeftButton);
         QCOMPARE(menu.screenName(), QStringLiteral("CourseList"));
-        QTRY_COMPARE(run.paths(), QStringList{"/api/get-courses"});
-        QCOMPARE(run.apiRequests().at(0).field("category_id"), QStringLiteral("3"));
+        QTRY_COMPARE(run.paths(), QStringList{QStringLiteral("/api/get-courses")});
+        QCOMPARE(run.apiRequests().at(0).field(QStringLiteral("category_id")), QStringLiteral("3"));
 
         // A banner tap does nothing.
         run.app.service.clearRequests();
@@ -467,10 +496,11 @@ private slots:
     {
         DashRun run;
         run.load(record());
-        run.open();
+        QVERIFY(run.open());
+        QVERIFY(run.content());
         QCOMPARE(run.content()->lectureRows().size(), 2);
         const int builds = run.dashboard->buildCount();
-        run.load(with(record(), "lectures", QJsonArray{lecture(1), lecture(2), lecture(3)}));
+        run.load(with(record(), QStringLiteral("lectures"), QJsonArray{lecture(1), lecture(2), lecture(3)}));
         QTRY_COMPARE(run.dashboard->content()->lectureRows().size(), 3);
         QCOMPARE(run.dashboard->buildCount(), builds + 1);
         // The carousel moving on touches no widget of the column.

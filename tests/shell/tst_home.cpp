@@ -53,42 +53,48 @@ const QString joinRefusal = QStringLiteral(
 
 QJsonObject course(int id, const QString& name)
 {
-    return {{"id", id},
-            {"course_name", name},
-            {"subtitle", "<p><b>120+</b> mock tests with live doubt sessions</p>"},
-            {"image", "courses/course1.png"},
-            {"exam_category_id", 1},
-            {"full_price", "4999"}};
+    return {{QStringLiteral("id"), id},
+            {QStringLiteral("course_name"), name},
+            {QStringLiteral("subtitle"),
+             QStringLiteral("<p><b>120+</b> mock tests with live doubt sessions</p>")},
+            {QStringLiteral("image"), QStringLiteral("courses/course1.png")},
+            {QStringLiteral("exam_category_id"), 1},
+            {QStringLiteral("full_price"), QStringLiteral("4999")}};
 }
 
 QJsonObject lecture(int id)
 {
-    return {{"id", id},
-            {"title", QStringLiteral("Percentages: live class %1").arg(id)},
-            {"url", QStringLiteral("http://127.0.0.1:9/live/%1").arg(id)},
-            {"start_time", "18:30:00"},
-            {"lacture_date", "2027-01-09"},
-            {"created_at", "2026-12-01T22:00:00.000000Z"}};
+    return {{QStringLiteral("id"), id},
+            {QStringLiteral("title"), QStringLiteral("Percentages: live class %1").arg(id)},
+            {QStringLiteral("url"), QStringLiteral("http://127.0.0.1:9/live/%1").arg(id)},
+            {QStringLiteral("start_time"), QStringLiteral("18:30:00")},
+            {QStringLiteral("lacture_date"), QStringLiteral("2027-01-09")},
+            {QStringLiteral("created_at"), QStringLiteral("2026-12-01T22:00:00.000000Z")}};
 }
 
 QJsonArray banners(int count)
 {
     QJsonArray list;
     for (int i = 1; i <= count; ++i)
-        list.append(QJsonObject{{"id", i}, {"banner_image", QStringLiteral("banners/b%1.png").arg(i)}});
+        list.append(QJsonObject{{QStringLiteral("id"), i},
+                                {QStringLiteral("banner_image"), QStringLiteral("banners/b%1.png").arg(i)}});
     return list;
 }
 
 QJsonObject record()
 {
-    return {{"access", 1},
-            {"banners", banners(3)},
-            {"lectures", QJsonArray{lecture(101), lecture(102)}},
-            {"notifications",
-             QJsonArray{QJsonObject{{"id", 1}, {"message", "Mock 4 is out"}},
-                        QJsonObject{{"id", 2}, {"message", "Live at 6"}}, QJsonObject{{"id", 3}}}},
-            {"courses", QJsonArray{course(7, "Banking Complete Pack"), course(8, "SSC")}},
-            {"purchase", QJsonArray{}}};
+    return {{QStringLiteral("access"), 1},
+            {QStringLiteral("banners"), banners(3)},
+            {QStringLiteral("lectures"), QJsonArray{lecture(101), lecture(102)}},
+            {QStringLiteral("notifications"),
+             QJsonArray{QJsonObject{{QStringLiteral("id"), 1},
+                                    {QStringLiteral("message"), QStringLiteral("Mock 4 is out")}},
+                        QJsonObject{{QStringLiteral("id"), 2},
+                                    {QStringLiteral("message"), QStringLiteral("Live at 6")}},
+                        QJsonObject{{QStringLiteral("id"), 3}}}},
+            {QStringLiteral("courses"), QJsonArray{course(7, QStringLiteral("Banking Complete Pack")),
+                                                   course(8, QStringLiteral("SSC"))}},
+            {QStringLiteral("purchase"), QJsonArray{}}};
 }
 
 using jsonfixtures::with;
@@ -148,12 +154,14 @@ struct HomeRun {
                                 HttpResponse::json(QJsonDocument(reply).toJson()));
         QCoro::waitFor(holder().loadHomeScreenDetails());
     }
+    // The phone home pushed and shown; nullptr when its window is not exposed.
     Home* open()
     {
         home = new Home;
         app.navigator.push(home);
         app.navigator.show();
-        [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(&app.navigator);
+        if (!QTest::qWaitForWindowExposed(&app.navigator))
+            return nullptr;
         QCoreApplication::processEvents();
         return home;
     }
@@ -163,11 +171,11 @@ struct HomeRun {
             return nullptr;
         return home->content();
     }
+    // The drawer opened from the home; nullptr when it has not slid fully in within 3 s.
     MainDrawer* drawer()
     {
         MainDrawer* drawer = home->openDrawer();
-        [[maybe_unused]] const bool open = QTest::qWaitFor([drawer] { return drawer->shown() >= 1.0; }, 3000);
-        return drawer;
+        return QTest::qWaitFor([drawer] { return drawer->shown() >= 1.0; }, 3000) ? drawer : nullptr;
     }
     void tapRow(MainDrawer* drawer, const QString& text)
     {
@@ -207,6 +215,7 @@ void tap(HomeRun& run, const QString& control)
         content->lectureRows().first()->joinButton()->click();
     } else if (control.startsWith(QLatin1String("drawer:"))) {
         MainDrawer* drawer = run.home->drawer() ? run.home->drawer() : run.drawer();
+        QVERIFY(drawer);
         const QString entry = control.mid(7);
         if (entry.endsWith(QLatin1String("Link"))) {
             auto* link = drawer->findChild<QToolButton*>(entry);
@@ -330,10 +339,10 @@ private slots:
 
         const QStringList none;
         const QString noTitle = QStringLiteral("-");
-        const QStringList catalogue{"/get-courses category_id=1"};
-        const QStringList liveFirst{"/live_lectures", "/get-subjects"};
-        const QStringList subjectsFirst{"/get-subjects", "/live_lectures"};
-        QTest::newRow("bell") << none << "bell" << QStringList{"/notifications page=1"}
+        const QStringList catalogue{QStringLiteral("/get-courses category_id=1")};
+        const QStringList liveFirst{QStringLiteral("/live_lectures"), QStringLiteral("/get-subjects")};
+        const QStringList subjectsFirst{QStringLiteral("/get-subjects"), QStringLiteral("/live_lectures")};
+        QTest::newRow("bell") << none << "bell" << QStringList{QStringLiteral("/notifications page=1")}
                               << "NotificationScreen" << noTitle << "Home" << none << "";
         QTest::newRow("Learn") << none << "Learn" << liveFirst << "LearnScreen" << noTitle << "Home" << none
                                << "";
@@ -347,13 +356,18 @@ private slots:
         QTest::newRow("banner") << none << "banner" << catalogue << "CoursesScreen"
                                 << ""
                                 << "Home" << none << "";
-        QTest::newRow("Speed Math") << none << "speedMathTile" << QStringList{"/speedmath-score"} << ""
-                                    << noTitle << "Home" << QStringList{"speed_score: 0"} << "";
-        QTest::newRow("Vocabulary") << none << "vocabularyTile" << QStringList{"/vocabulary-score"} << ""
-                                    << noTitle << "Home"
-                                    << QStringList{"vocabulary_score: 0", "Total: 0", "TestCount: 2"} << "";
-        QTest::newRow("Join with access 1") << none << "Join" << QStringList{"/join_lecture lecture_id=101"}
-                                            << "" << noTitle << "Home" << none << "";
+        QTest::newRow("Speed Math") << none << "speedMathTile"
+                                    << QStringList{QStringLiteral("/speedmath-score")} << "" << noTitle
+                                    << "Home" << QStringList{QStringLiteral("speed_score: 0")} << "";
+        QTest::newRow("Vocabulary") << none << "vocabularyTile"
+                                    << QStringList{QStringLiteral("/vocabulary-score")} << "" << noTitle
+                                    << "Home"
+                                    << QStringList{QStringLiteral("vocabulary_score: 0"),
+                                                   QStringLiteral("Total: 0"), QStringLiteral("TestCount: 2")}
+                                    << "";
+        QTest::newRow("Join with access 1")
+            << none << "Join" << QStringList{QStringLiteral("/join_lecture lecture_id=101")} << "" << noTitle
+            << "Home" << none << "";
         QTest::newRow("lectures' view more") << none << "lecturesViewMore" << subjectsFirst << "LearnScreen"
                                              << noTitle << "Home" << none << "";
         QTest::newRow("course row") << none << "course row" << none << "CourseDetails"
@@ -365,41 +379,46 @@ private slots:
         QTest::newRow("Call us") << none << "callUs" << none << "" << noTitle << "Home" << none
                                  << "tel:+910000000000";
 
-        QTest::newRow("drawer Home") << QStringList{"drawer:Blogs"} << "drawer:Home" << none << "Home"
-                                     << noTitle << "Home" << none << "";
-        QTest::newRow("drawer Practice Test opens") << none << "drawer:Practice Test" << none << "" << noTitle
-                                                    << "Practice Test" << QStringList{"true"} << "";
+        QTest::newRow("drawer Home") << QStringList{QStringLiteral("drawer:Blogs")} << "drawer:Home" << none
+                                     << "Home" << noTitle << "Home" << none << "";
+        QTest::newRow("drawer Practice Test opens")
+            << none << "drawer:Practice Test" << none << "" << noTitle << "Practice Test"
+            << QStringList{QStringLiteral("true")} << "";
         QTest::newRow("drawer Practice Test closes")
-            << QStringList{"drawer:Practice Test"} << "drawer:Practice Test" << none << "" << noTitle
-            << "Practice Test" << QStringList{"false"} << "";
+            << QStringList{QStringLiteral("drawer:Practice Test")} << "drawer:Practice Test" << none << ""
+            << noTitle << "Practice Test" << QStringList{QStringLiteral("false")} << "";
         QTest::newRow("drawer Area Mocks")
-            << QStringList{"drawer:Practice Test"} << "drawer:Area Mocks"
-            << QStringList{"/mock-test-series series_type=1"} << "TestSeriesScreen"
+            << QStringList{QStringLiteral("drawer:Practice Test")} << "drawer:Area Mocks"
+            << QStringList{QStringLiteral("/mock-test-series series_type=1")} << "TestSeriesScreen"
             << "Area Mocks"
             << "Practice Test" << none << "";
         QTest::newRow("drawer Sectional Mocks")
-            << QStringList{"drawer:Practice Test"} << "drawer:Sectional Mocks"
-            << QStringList{"/mock-test-series series_type=2"} << "TestSeriesScreen"
+            << QStringList{QStringLiteral("drawer:Practice Test")} << "drawer:Sectional Mocks"
+            << QStringList{QStringLiteral("/mock-test-series series_type=2")} << "TestSeriesScreen"
             << "Sectional Mocks"
             << "Practice Test" << none << "";
-        QTest::newRow("drawer Mini Mocks") << QStringList{"drawer:Practice Test"} << "drawer:Mini Mocks"
-                                           << QStringList{"/mock-test-list id=3"} << "MobileAllTestScreen"
-                                           << "Mini Mocks"
-                                           << "Practice Test" << none << "";
-        QTest::newRow("drawer Full Mocks") << QStringList{"drawer:Practice Test"} << "drawer:Full Mocks"
-                                           << QStringList{"/mock-test-list id=4"} << "MobileAllTestScreen"
-                                           << "Full Mocks"
-                                           << "Practice Test" << none << "";
+        QTest::newRow("drawer Mini Mocks")
+            << QStringList{QStringLiteral("drawer:Practice Test")} << "drawer:Mini Mocks"
+            << QStringList{QStringLiteral("/mock-test-list id=3")} << "MobileAllTestScreen"
+            << "Mini Mocks"
+            << "Practice Test" << none << "";
+        QTest::newRow("drawer Full Mocks")
+            << QStringList{QStringLiteral("drawer:Practice Test")} << "drawer:Full Mocks"
+            << QStringList{QStringLiteral("/mock-test-list id=4")} << "MobileAllTestScreen"
+            << "Full Mocks"
+            << "Practice Test" << none << "";
         QTest::newRow("drawer Analyse keeps the highlight")
-            << QStringList{"drawer:My Courses"} << "drawer:Analyse" << none << "AnalyzeScreen" << noTitle
-            << "My Course" << none << "";
-        QTest::newRow("drawer Blogs") << none << "drawer:Blogs" << QStringList{"/blogs/ page=1 category_id=0"}
-                                      << "BlogList" << noTitle << "Blog" << none << "";
-        QTest::newRow("drawer My Courses") << none << "drawer:My Courses" << QStringList{"/my-orders id=7"}
-                                           << "OrderList" << noTitle << "My Course" << none << "";
+            << QStringList{QStringLiteral("drawer:My Courses")} << "drawer:Analyse" << none << "AnalyzeScreen"
+            << noTitle << "My Course" << none << "";
+        QTest::newRow("drawer Blogs")
+            << none << "drawer:Blogs" << QStringList{QStringLiteral("/blogs/ page=1 category_id=0")}
+            << "BlogList" << noTitle << "Blog" << none << "";
+        QTest::newRow("drawer My Courses")
+            << none << "drawer:My Courses" << QStringList{QStringLiteral("/my-orders id=7")} << "OrderList"
+            << noTitle << "My Course" << none << "";
         QTest::newRow("drawer Support keeps the highlight")
-            << QStringList{"drawer:Blogs"} << "drawer:Support" << none << "HelpScreen" << noTitle << "Blog"
-            << none << "";
+            << QStringList{QStringLiteral("drawer:Blogs")} << "drawer:Support" << none << "HelpScreen"
+            << noTitle << "Blog" << none << "";
         QTest::newRow("drawer Facebook") << none << "drawer:facebookLink" << none << "" << noTitle << "Home"
                                          << none << "https://www.facebook.com/profile.php?id=quorvia.demo";
         QTest::newRow("drawer YouTube") << none << "drawer:youTubeLink" << none << "" << noTitle << "Home"
@@ -413,7 +432,7 @@ private slots:
         QFETCH(QString, control);
         HomeRun run;
         run.load(record());
-        run.open();
+        QVERIFY(run.open());
         QVERIFY(run.content());
         // Each set-up tap is followed by the way back to the home, as a student would come back to it.
         for (const QString& step : before) {
@@ -481,16 +500,20 @@ private slots:
 
         QTest::newRow("full, no purchases") << record() << true << 2 << 2 << 3 << 2;
         QTest::newRow("purchases hide the offers")
-            << with(record(), "purchase", QJsonArray{QJsonObject{{"id", 1}}}) << true << 2 << 0 << 3 << 6;
+            << with(record(), QStringLiteral("purchase"), QJsonArray{QJsonObject{{QStringLiteral("id"), 1}}})
+            << true << 2 << 0 << 3 << 6;
         QTest::newRow("no purchase list: none bought")
-            << with(record(), "purchase", gone) << true << 2 << 2 << 3 << 2;
-        QTest::newRow("no banners") << with(record(), "banners", QJsonArray{}) << false << 2 << 2 << 3 << 2;
-        QTest::newRow("no lectures") << with(record(), "lectures", QJsonArray{}) << true << 0 << 2 << 3 << 2;
-        QTest::newRow("no courses") << with(record(), "courses", QJsonArray{}) << true << 2 << 0 << 3 << 2;
+            << with(record(), QStringLiteral("purchase"), gone) << true << 2 << 2 << 3 << 2;
+        QTest::newRow("no banners") << with(record(), QStringLiteral("banners"), QJsonArray{}) << false << 2
+                                    << 2 << 3 << 2;
+        QTest::newRow("no lectures") << with(record(), QStringLiteral("lectures"), QJsonArray{}) << true << 0
+                                     << 2 << 3 << 2;
+        QTest::newRow("no courses") << with(record(), QStringLiteral("courses"), QJsonArray{}) << true << 2
+                                    << 0 << 3 << 2;
         QTest::newRow("empty notifications: no badge")
-            << with(record(), "notifications", QJsonArray{}) << true << 2 << 2 << 0 << 2;
+            << with(record(), QStringLiteral("notifications"), QJsonArray{}) << true << 2 << 2 << 0 << 2;
         QTest::newRow("missing notifications: no badge")
-            << with(record(), "notifications", gone) << true << 2 << 2 << 0 << 2;
+            << with(record(), QStringLiteral("notifications"), gone) << true << 2 << 2 << 0 << 2;
         QTest::newRow("nothing at all") << QJsonObject{} << false << 0 << 0 << 0 << 2;
     }
     void blocksFollowTheRecord()
@@ -498,7 +521,7 @@ private slots:
         QFETCH(QJsonObject, reply);
         HomeRun run;
         run.load(reply);
-        run.open();
+        QVERIFY(run.open());
         HomeContent* content = run.content();
         QVERIFY(content);
         QFETCH(bool, carousel);
@@ -535,7 +558,7 @@ private slots:
         QFETCH(QSize, size);
         HomeRun run(size);
         run.load(record());
-        run.open();
+        QVERIFY(run.open());
         HomeContent* content = run.content();
         QVERIFY(content);
         QTRY_COMPARE(content->carouselBox()->width(), run.home->scrollArea()->viewport()->width());
@@ -565,57 +588,75 @@ private slots:
         QTest::newRow("home greeting")
             << QStringList{} << "greeting"
             << "greeting" << QStringLiteral("Hi ") + longtexts::name + QStringLiteral(" !") << Shown::Either;
-        QTest::newRow("drawer name") << QStringList{"drawer"} << "drawerName"
+        QTest::newRow("drawer name") << QStringList{QStringLiteral("drawer")} << "drawerName"
                                      << "drawerName" << longtexts::name << Shown::Either;
-        QTest::newRow("drawer e-mail") << QStringList{"drawer"} << "drawerEmail"
+        QTest::newRow("drawer e-mail") << QStringList{QStringLiteral("drawer")} << "drawerEmail"
                                        << "drawerEmail" << longtexts::email << Shown::Either;
-        QTest::newRow("instruction page") << QStringList{"Test", "top:entry3", "top:testAction"} << "title"
+        QTest::newRow("instruction page") << QStringList{QStringLiteral("Test"), QStringLiteral("top:entry3"),
+                                                         QStringLiteral("top:testAction")}
+                                          << "title"
                                           << "title" << longtexts::test << Shown::Either;
-        const QStringList exam{"Test", "top:entry3", "top:testAction", "top:startTestButton"};
+        const QStringList exam{QStringLiteral("Test"), QStringLiteral("top:entry3"),
+                               QStringLiteral("top:testAction"), QStringLiteral("top:startTestButton")};
         QTest::newRow("exam page") << exam << "questionView"
                                    << "examTitle" << longtexts::examTitle << Shown::Either;
-        QTest::newRow("exam drawer") << exam + QStringList{"top:drawerButton"} << "submitTestButton"
+        QTest::newRow("exam drawer") << exam + QStringList{QStringLiteral("top:drawerButton")}
+                                     << "submitTestButton"
                                      << "drawerTitle" << longtexts::examTitle << Shown::Whole;
         const QStringList score =
-            exam + QStringList{"top:drawerButton", "top:submitTestButton", "top:dialogButton1"};
+            exam + QStringList{QStringLiteral("top:drawerButton"), QStringLiteral("top:submitTestButton"),
+                               QStringLiteral("top:dialogButton1")};
         QTest::newRow("score page") << score << "viewSolution"
                                     << "title" << longtexts::examTitle << Shown::Either;
-        QTest::newRow("analysis notice") << score + QStringList{"top:viewSolution"} << "backToHome"
-                                         << "title"
-                                         << "Analyze" << Shown::Either;
-        QTest::newRow("series page") << QStringList{"drawer:Practice Test", "drawer:Area Mocks"}
+        QTest::newRow("analysis notice")
+            << score + QStringList{QStringLiteral("top:viewSolution")} << "backToHome"
+            << "title"
+            << "Analyze" << Shown::Either;
+        QTest::newRow("series page") << QStringList{QStringLiteral("drawer:Practice Test"),
+                                                    QStringLiteral("drawer:Area Mocks")}
                                      << "seriesCard"
                                      << "seriesTitle" << longtexts::series << Shown::Either;
         QTest::newRow("test list of a series")
-            << QStringList{"drawer:Practice Test", "drawer:Area Mocks", "top:seriesCard"} << "testCard"
+            << QStringList{QStringLiteral("drawer:Practice Test"), QStringLiteral("drawer:Area Mocks"),
+                           QStringLiteral("top:seriesCard")}
+            << "testCard"
             << "title" << longtexts::series << Shown::Either;
-        QTest::newRow("course catalogue") << QStringList{"Courses"} << "courseCard"
+        QTest::newRow("course catalogue") << QStringList{QStringLiteral("Courses")} << "courseCard"
                                           << "title"
                                           << " Courses" << Shown::Either;
-        QTest::newRow("course details") << QStringList{"Courses", "top:courseCard"} << "courseName"
-                                        << "title" << longtexts::course << Shown::Either;
+        QTest::newRow("course details")
+            << QStringList{QStringLiteral("Courses"), QStringLiteral("top:courseCard")} << "courseName"
+            << "title" << longtexts::course << Shown::Either;
         QTest::newRow("order details")
-            << QStringList{"drawer:My Courses", "top:viewDetails"} << "orderCourseCard"
+            << QStringList{QStringLiteral("drawer:My Courses"), QStringLiteral("top:viewDetails")}
+            << "orderCourseCard"
             << "title"
             << "Order # 1001" << Shown::Either;
-        QTest::newRow("blog article") << QStringList{"drawer:Blogs", "top:feedPage"} << "blogTitle"
-                                      << "title" << longtexts::article << Shown::Either;
+        QTest::newRow("blog article")
+            << QStringList{QStringLiteral("drawer:Blogs"), QStringLiteral("top:feedPage")} << "blogTitle"
+            << "title" << longtexts::article << Shown::Either;
         QTest::newRow("lecture player")
-            << QStringList{"Learn", "top:recordedTab", "top:subjectTile", "top:lectureButton"} << "lectureRow"
+            << QStringList{QStringLiteral("Learn"), QStringLiteral("top:recordedTab"),
+                           QStringLiteral("top:subjectTile"), QStringLiteral("top:lectureButton")}
+            << "lectureRow"
             << "playlistTitle" << longtexts::lecture << Shown::Either;
 
         QTest::newRow("home lecture row") << QStringList{} << "dashboardLectureRow"
                                           << "dashboardLectureRow" << longtexts::word << Shown::Cut;
-        QTest::newRow("upcoming lectures") << QStringList{"Learn"} << "lectureRow"
+        QTest::newRow("upcoming lectures") << QStringList{QStringLiteral("Learn")} << "lectureRow"
                                            << "lectureTitle" << longtexts::word << Shown::Whole;
-        QTest::newRow("subject tile") << QStringList{"Learn", "top:recordedTab"} << "subjectTile"
-                                      << "subjectTile" << longtexts::subject << Shown::Cut;
-        const QStringList recorded{"Learn", "top:recordedTab", "top:subjectTile"};
+        QTest::newRow("subject tile")
+            << QStringList{QStringLiteral("Learn"), QStringLiteral("top:recordedTab")} << "subjectTile"
+            << "subjectTile" << longtexts::subject << Shown::Cut;
+        const QStringList recorded{QStringLiteral("Learn"), QStringLiteral("top:recordedTab"),
+                                   QStringLiteral("top:subjectTile")};
         QTest::newRow("recorded lectures") << recorded << "lectureRow"
                                            << "lectureTitle" << longtexts::word << Shown::Whole;
-        QTest::newRow("lecture player's list") << recorded + QStringList{"top:lectureButton"} << "lectureRow"
-                                               << "lectureTitle" << longtexts::word << Shown::Whole;
-        QTest::newRow("test card") << QStringList{"Test", "top:entry3"} << "testCard"
+        QTest::newRow("lecture player's list")
+            << recorded + QStringList{QStringLiteral("top:lectureButton")} << "lectureRow"
+            << "lectureTitle" << longtexts::word << Shown::Whole;
+        QTest::newRow("test card") << QStringList{QStringLiteral("Test"), QStringLiteral("top:entry3")}
+                                   << "testCard"
                                    << "testTitle" << longtexts::test << Shown::Cut;
 
         QTest::newRow("exam question") << exam << "questionView"
@@ -623,9 +664,9 @@ private slots:
         QTest::newRow("exam option") << exam << "questionView"
                                      << "optionText" << longtexts::word << Shown::Whole;
         QTest::newRow("speed-math question")
-            << QStringList{"speedMathTile"} << "optionTile0"
+            << QStringList{QStringLiteral("speedMathTile")} << "optionTile0"
             << "questionText" << longtexts::equation + QLatin1Char(' ') << Shown::Whole;
-        QTest::newRow("vocabulary option") << QStringList{"vocabularyTile"} << "optionTile0"
+        QTest::newRow("vocabulary option") << QStringList{QStringLiteral("vocabularyTile")} << "optionTile0"
                                            << "optionTile\\d" << longtexts::vocabularyWord << Shown::Whole;
     }
 
@@ -636,9 +677,9 @@ private slots:
         session().userName = longtexts::name;
         session().userEmail = longtexts::email;
         longtexts::serve(run.app.service);
-        run.load(with(with(record(), "courses", QJsonArray{longtexts::courseRecord(7)}), "lectures",
-                      QJsonArray{longtexts::wordLecture(6)}));
-        run.open();
+        run.load(with(with(record(), QStringLiteral("courses"), QJsonArray{longtexts::courseRecord(7)}),
+                      QStringLiteral("lectures"), QJsonArray{longtexts::wordLecture(6)}));
+        QVERIFY(run.open());
         QVERIFY(run.content());
 
         QFETCH(QStringList, steps);
@@ -700,14 +741,14 @@ private slots:
         QFETCH(QJsonValue, access);
         QFETCH(bool, joins);
         HomeRun run;
-        run.load(with(record(), "access", access));
-        run.open();
+        run.load(with(record(), QStringLiteral("access"), access));
+        QVERIFY(run.open());
         HomeContent* content = run.content();
         QVERIFY(content);
         run.app.service.clearRequests();
         content->lectureRows().first()->joinButton()->click();
         if (joins) {
-            QTRY_COMPARE(run.apiRequests(), QStringList{"/join_lecture lecture_id=101"});
+            QTRY_COMPARE(run.apiRequests(), QStringList{QStringLiteral("/join_lecture lecture_id=101")});
         } else {
             QCOMPARE(run.app.messages.texts(), QStringList{joinRefusal});
             QTest::qWait(50);
@@ -730,7 +771,7 @@ private slots:
         QFETCH(QString, name);
         session().userName = name;
         run.load(record());
-        run.open();
+        QVERIFY(run.open());
         HomeContent* content = run.content();
         QVERIFY(content);
         QTEST(content->greeting()->text(), "greeting");
@@ -738,6 +779,7 @@ private slots:
                  QStringLiteral("Let's get started for your exams with  Quorvia"));
         // The drawer shows the same name, and its avatar the first letter (none for an empty name).
         MainDrawer* drawer = run.drawer();
+        QVERIFY(drawer);
         QCOMPARE(drawer->nameLabel()->text(), name);
         QCOMPARE(drawer->emailLabel()->text(), QStringLiteral("asha@example.com"));
         QCOMPARE(drawer->avatar()->letter(), name.left(1));
@@ -779,7 +821,7 @@ private slots:
         silent.silent = true;
         run.app.service.setResponse(QStringLiteral("/api/index"), silent);
         QCoro::Task<> loading = run.holder().loadHomeScreenDetails();
-        run.open();
+        QVERIFY(run.open());
         QVERIFY(run.home->showsSpinner());
         run.home->appBar()->menuButton()->click();
         QTRY_VERIFY(run.home->drawer() && run.home->drawer()->isOpen());
@@ -794,7 +836,7 @@ private slots:
     {
         HomeRun run;
         run.load(record());
-        run.open();
+        QVERIFY(run.open());
         QVERIFY(run.content());
         Carousel* carousel = run.home->carousel();
         QWidget* second = carousel->slide(1);
@@ -803,14 +845,14 @@ private slots:
         QCOMPARE(carousel->currentIndex(), 1);
         const int builds = run.home->buildCount();
 
-        run.load(with(record(), "lectures", QJsonArray{lecture(103)}));
+        run.load(with(record(), QStringLiteral("lectures"), QJsonArray{lecture(103)}));
         QTRY_VERIFY(run.home->buildCount() > builds && !run.home->showsSpinner());
         QCOMPARE(run.home->carousel(), carousel);
         QCOMPARE(carousel->currentIndex(), 1);
         QCOMPARE(carousel->slide(1), second);
         QCOMPARE(run.content()->lectureRows().size(), 1);
 
-        run.load(with(record(), "banners", banners(2)));
+        run.load(with(record(), QStringLiteral("banners"), banners(2)));
         QTRY_VERIFY(run.home->buildCount() > builds + 1);
         QCOMPARE(carousel->count(), 2);
         QCOMPARE(carousel->currentIndex(), 0);
@@ -830,7 +872,7 @@ private slots:
         QFETCH(QString, answer);
         HomeRun run;
         run.load(record());
-        run.open();
+        QVERIFY(run.open());
         QVERIFY(run.content());
         run.app.preferences.setValue(QStringLiteral("speed_score"), 4);
         const int depth = run.app.navigator.depth();
@@ -877,9 +919,10 @@ private slots:
     {
         HomeRun run;
         run.load(record());
-        run.open();
+        QVERIFY(run.open());
         QVERIFY(run.content());
         MainDrawer* drawer = run.drawer();
+        QVERIFY(drawer);
         QCOMPARE(drawer->panelWidth(), 304);
         QVERIFY(drawer->row(QStringLiteral("Home"))->isHighlighted());
         QVERIFY(!drawer->row(QStringLiteral("Area Mocks"))->isVisible());
@@ -895,6 +938,7 @@ private slots:
         QVERIFY(!run.home->exitDialog());
         QCOMPARE(run.app.navigator.top(), run.home.data());
         MainDrawer* again = run.drawer();
+        QVERIFY(again);
         QVERIFY(!again->practiceTestOpen());
         QVERIFY(!again->row(QStringLiteral("Area Mocks"))->isVisible());
         QVERIFY(again->row(QStringLiteral("Practice Test"))->isHighlighted());
@@ -917,9 +961,10 @@ private slots:
         QFETCH(QSize, screen);
         HomeRun run(screen);
         run.load(record());
-        run.open();
+        QVERIFY(run.open());
         QVERIFY(run.content());
         MainDrawer* drawer = run.drawer();
+        QVERIFY(drawer);
         run.tapRow(drawer, QStringLiteral("Practice Test"));
         QTRY_VERIFY(drawer->row(QStringLiteral("Full Mocks"))->isVisible());
         const auto labelLeft = [drawer](const char* text) {
@@ -953,9 +998,10 @@ private slots:
         run.app.preferences.setValue(QStringLiteral("email"), QStringLiteral("asha@example.com"));
         QCoro::waitFor(run.app.credentials.write(QString::fromLatin1(SessionStore::passwordEntry),
                                                  QStringLiteral("secret-pw")));
-        run.open();
+        QVERIFY(run.open());
         QVERIFY(run.content());
         MainDrawer* drawer = run.drawer();
+        QVERIFY(drawer);
         run.tapRow(drawer, QStringLiteral("Blogs"));
         QVERIFY(run.app.navigator.back()); // from the blog list back to the home, whose drawer stayed open
         QCOMPARE(run.app.navigator.top(), run.home.data());

@@ -26,10 +26,18 @@
 
 namespace {
 
-const QStringList paneNames{"Dashboard",           "AllTestScreen",        "TestScreen",
-                            "LectureVideoScreen",  "AllLectureScreen",     "AnalysesScreen",
-                            "BlogScreen",          "PopularCouresScreen",  "CoursesListScreen",
-                            "SpeedMathTestScreen", "VocabularyTestScreen", "SupportScreen"};
+const QStringList paneNames{QStringLiteral("Dashboard"),
+                            QStringLiteral("AllTestScreen"),
+                            QStringLiteral("TestScreen"),
+                            QStringLiteral("LectureVideoScreen"),
+                            QStringLiteral("AllLectureScreen"),
+                            QStringLiteral("AnalysesScreen"),
+                            QStringLiteral("BlogScreen"),
+                            QStringLiteral("PopularCouresScreen"),
+                            QStringLiteral("CoursesListScreen"),
+                            QStringLiteral("SpeedMathTestScreen"),
+                            QStringLiteral("VocabularyTestScreen"),
+                            QStringLiteral("SupportScreen")};
 
 QByteArray notificationRows(int count)
 {
@@ -66,11 +74,12 @@ struct LayoutRun {
         app.navigator.show();
     }
     MenueProveder& menu() { return app.registry.get<MenueProveder>(); }
+    // The layout opened by name and shown; nullptr when none opens or its window is not exposed.
     LayoutScreen* open()
     {
         auto* page = qobject_cast<LayoutScreen*>(app.navigator.open(QStringLiteral("LayoutScreen")));
-        if (page)
-            (void)QTest::qWaitForWindowExposed(&app.navigator);
+        if (!page || !QTest::qWaitForWindowExposed(&app.navigator))
+            return nullptr;
         return page;
     }
     // The pane page once the host has settled on the holder's state.
@@ -202,7 +211,7 @@ private slots:
         const QString name = QStringLiteral("SpeedMathTestScreen");
         std::unique_ptr<QWidget> drill(table.create(name, PaneChoice::argsFor(name)));
         QVERIFY(drill);
-        QCOMPARE(seen, QVariantMap({{"testCount", 0}}));
+        QCOMPARE(seen, QVariantMap({{QStringLiteral("testCount"), 0}}));
         QTest::ignoreMessage(QtWarningMsg, "No pane is registered as \"BlogScreen\"");
         QVERIFY(!table.create(QStringLiteral("BlogScreen")));
         QTest::ignoreMessage(QtWarningMsg, "No pane is registered as \"\"");
@@ -254,6 +263,7 @@ private slots:
         QFETCH(int, gap);
         LayoutRun run;
         LayoutScreen* page = run.open();
+        QVERIFY(page);
         run.app.navigator.resize(width, 700);
         QCOMPARE(page->width(), width);
         QCOMPARE(page->showsSideMenu(), menu);
@@ -277,6 +287,7 @@ private slots:
     {
         LayoutRun run;
         LayoutScreen* page = run.open();
+        QVERIFY(page);
         QWidget* pane = run.settledPane(page);
         QVERIFY(pane);
         for (const auto& [width, menu] : {std::pair{900, true}, {680, false}, {681, true}, {600, false}}) {
@@ -291,9 +302,11 @@ private slots:
     {
         LayoutRun run;
         LayoutScreen* page = run.open();
+        QVERIFY(page);
         Badge* badge = page->appBar()->badge();
         QVERIFY(!badge->isVisible());
-        run.app.service.setResponse("/api/notifications", HttpResponse::json(notificationRows(125)));
+        run.app.service.setResponse(QStringLiteral("/api/notifications"),
+                                    HttpResponse::json(notificationRows(125)));
         QCoro::waitFor(run.app.registry.get<NotificationsListProvider>().loadNotificationsList());
         QTRY_COMPARE(badge->text(), QStringLiteral("125"));
         QVERIFY(badge->isVisible());
@@ -303,7 +316,7 @@ private slots:
         QVERIFY(badge->geometry().center().y() < bell->height() / 2);
         QVERIFY(bell->rect().contains(badge->geometry()));
 
-        run.app.service.setResponse("/api/notifications", HttpResponse::json("[]"));
+        run.app.service.setResponse(QStringLiteral("/api/notifications"), HttpResponse::json("[]"));
         QCoro::waitFor(run.app.registry.get<NotificationsListProvider>().loadNotificationsList());
         QTRY_VERIFY(!badge->isVisible());
     }
@@ -312,8 +325,9 @@ private slots:
     {
         LayoutRun run;
         LayoutScreen* page = run.open();
+        QVERIFY(page);
         HttpResponse slow = FakeService::jsonAfter(notificationRows(2), 200);
-        run.app.service.setResponse("/api/notifications", slow);
+        run.app.service.setResponse(QStringLiteral("/api/notifications"), slow);
         auto& holder = run.app.registry.get<NotificationsListProvider>();
         // A tap on the badge counts as a tap on the bell.
         holder.clearData();
@@ -322,13 +336,14 @@ private slots:
         QVERIFY(holder.isLoading());
         QCOMPARE(run.app.openedPages.last().page, QStringLiteral("NotificationScreen"));
         QTRY_COMPARE(holder.notificationCount(), 2);
-        QCOMPARE(run.app.service.requestsTo("/api/notifications").size(), 1);
+        QCOMPARE(run.app.service.requestsTo(QStringLiteral("/api/notifications")).size(), 1);
     }
 
     void avatarMenuEntries()
     {
         LayoutRun run;
         LayoutScreen* page = run.open();
+        QVERIFY(page);
         LayoutAppBar* bar = page->appBar();
         const QList<QAction*> entries = bar->avatarMenu()->actions();
         QCOMPARE(entries.size(), 3);
@@ -337,7 +352,8 @@ private slots:
             texts << entry->text();
             QCOMPARE(bar->avatarMenu()->actionGeometry(entry).height(), 48);
         }
-        QCOMPARE(texts, QStringList({"Edit", "Change Password", "Close"}));
+        QCOMPARE(texts, QStringList({QStringLiteral("Edit"), QStringLiteral("Change Password"),
+                                     QStringLiteral("Close")}));
 
         // "Close" and a dismissed menu do nothing.
         const int requests = run.app.openedPages.size();
@@ -355,7 +371,8 @@ private slots:
         QCOMPARE(run.app.openedPages.size(), requests + 1);
         const Navigator::Request opened = run.app.openedPages.last();
         QCOMPARE(opened.page, QStringLiteral("ChangePasswordScreen"));
-        QCOMPARE(opened.args, QVariantMap({{"email", "asha@example.com"}, {"mode", 0}}));
+        QCOMPARE(opened.args, QVariantMap({{QStringLiteral("email"), QStringLiteral("asha@example.com")},
+                                           {QStringLiteral("mode"), 0}}));
         QVERIFY(!page->sheet()->isOpen());
     }
 
@@ -363,6 +380,7 @@ private slots:
     {
         LayoutRun run;
         LayoutScreen* page = run.open();
+        QVERIFY(page);
         SideSheet* sheet = page->sheet();
         LayoutProfileSheet* profile = page->profileSheet();
         run.chooseFromMenu(page, page->appBar()->editAction());
@@ -377,7 +395,8 @@ private slots:
             QVERIFY(field->text().isEmpty());
             QTest::keyClicks(field, QStringLiteral("typed"));
         }
-        QCOMPARE(hints, QStringList({"Name", "Email", "Phone Number"}));
+        QCOMPARE(hints, QStringList({QStringLiteral("Name"), QStringLiteral("Email"),
+                                     QStringLiteral("Phone Number")}));
 
         // Update closes the sheet and sends or reports nothing.
         QSignalSpy messages(&run.app.messenger, &Messenger::shown);
@@ -397,6 +416,7 @@ private slots:
         LayoutRun run;
         run.app.navigator.resize(900, 700);
         LayoutScreen* page = run.open();
+        QVERIFY(page);
         SideSheet* sheet = page->sheet();
         page->openProfileSheet();
         QTRY_COMPARE(sheet->panel()->x(), 450);
@@ -433,21 +453,22 @@ private slots:
         const Step nothing = [](MenueProveder&) {};
         QTest::newRow("same name again") << nothing << to("Home") << "Dashboard" << true;
         QTest::newRow("series type on the dashboard")
-            << nothing << Step([](MenueProveder& m) { m.testTypeData("Sectional"); }) << "Dashboard" << true;
+            << nothing << Step([](MenueProveder& m) { m.testTypeData(QStringLiteral("Sectional")); })
+            << "Dashboard" << true;
         QTest::newRow("series type on the series page")
-            << to("Test") << Step([](MenueProveder& m) { m.testTypeData("Mini Mock"); }) << "TestScreen"
-            << true;
+            << to("Test") << Step([](MenueProveder& m) { m.testTypeData(QStringLiteral("Mini Mock")); })
+            << "TestScreen" << true;
         QTest::newRow("sub-menu toggle")
             << to("Test") << Step([](MenueProveder& m) { m.updateData(); }) << "TestScreen" << true;
         QTest::newRow("to the test list")
-            << to("Test") << Step([](MenueProveder& m) { m.testTypeData("all_test_screen"); })
+            << to("Test") << Step([](MenueProveder& m) { m.testTypeData(QStringLiteral("all_test_screen")); })
             << "AllTestScreen" << false;
         QTest::newRow("to the player")
-            << to("Learn") << Step([](MenueProveder& m) { m.videoTypeData("play_video"); })
+            << to("Learn") << Step([](MenueProveder& m) { m.videoTypeData(QStringLiteral("play_video")); })
             << "LectureVideoScreen" << false;
         QTest::newRow("player back to the lists") << Step([](MenueProveder& m) {
-            m.updateScreen("Learn");
-            m.videoTypeData("play_video");
+            m.updateScreen(QStringLiteral("Learn"));
+            m.videoTypeData(QStringLiteral("play_video"));
         }) << to("Learn") << "AllLectureScreen" << false;
         QTest::newRow("to another section") << nothing << to("Blog") << "BlogScreen" << false;
         QTest::newRow("speed math gets its length")
@@ -462,6 +483,7 @@ private slots:
         LayoutRun run;
         start(run.menu());
         LayoutScreen* page = run.open();
+        QVERIFY(page);
         QPointer<QWidget> before = run.settledPane(page);
         QVERIFY(before);
         step(run.menu());
@@ -473,13 +495,14 @@ private slots:
         QTRY_COMPARE(bool(before), kept);
         QCOMPARE(run.maxAlive, 1);
         if (pane == QLatin1String("SpeedMathTestScreen"))
-            QCOMPARE(after->property("args").toMap(), QVariantMap({{"testCount", 0}}));
+            QCOMPARE(after->property("args").toMap(), QVariantMap({{QStringLiteral("testCount"), 0}}));
     }
 
     void screenNameWithoutPaneLeavesItEmpty()
     {
         LayoutRun run;
         LayoutScreen* page = run.open();
+        QVERIFY(page);
         QPointer<QWidget> dashboard = run.settledPane(page);
         // A screen name without a pane is a slip, said in the log.
         QTest::ignoreMessage(QtWarningMsg, "No pane is registered as \"\"");
@@ -502,6 +525,7 @@ private slots:
         LayoutRun run;
         run.menu().updateScreen(QStringLiteral("Blog"));
         LayoutScreen* layout = run.open();
+        QVERIFY(layout);
         QPointer<QWidget> pane = run.settledPane(layout);
         QVERIFY(pane);
         pane->setProperty("scrolled", 240); // state of the page: it must be the same widget afterwards
@@ -521,10 +545,12 @@ private slots:
         LayoutRun run;
         run.menu().updateScreen(QStringLiteral("speed-math"));
         LayoutScreen* below = run.open();
+        QVERIFY(below);
         QPointer<QWidget> first = run.settledPane(below);
         QVERIFY(first);
 
         LayoutScreen* top = run.open();
+        QVERIFY(top);
         QVERIFY(run.settledPane(top));
         QCOMPARE(below->paneHost()->pane(), first.data()); // kept while covered
 

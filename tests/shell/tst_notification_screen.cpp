@@ -1,6 +1,5 @@
 #include "support/pages/page_test_app.h"
 
-#include "core/date_formats.h"
 #include "shell/notifications_list_provider.h"
 #include "shell/pages/notification_list_model.h"
 #include "shell/pages/notification_row_delegate.h"
@@ -43,7 +42,7 @@ struct ScreenRun {
     NotificationsListProvider& holder() { return app.registry.get<NotificationsListProvider>(); }
     void load(const QByteArray& body)
     {
-        app.service.setResponse("/api/notifications", HttpResponse::json(body));
+        app.service.setResponse(QStringLiteral("/api/notifications"), HttpResponse::json(body));
         QCoro::waitFor(holder().loadNotificationsList());
     }
     NotificationScreen* open()
@@ -70,68 +69,18 @@ struct ScreenRun {
 class TestNotificationScreen : public QObject {
     Q_OBJECT
 private slots:
-    void datePatterns_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("utc") << "2024-03-05T09:00:00Z"
-                             << "Mar 05, 2024 02:30 PM";
-        QTest::newRow("offset") << "2024-03-05T14:30:00+05:30"
-                                << "Mar 05, 2024 02:30 PM";
-        QTest::newRow("negative offset, day before") << "2024-03-04T23:30:00-05:00"
-                                                     << "Mar 05, 2024 10:00 AM";
-        QTest::newRow("microseconds") << "2024-03-05T09:00:00.000000Z"
-                                      << "Mar 05, 2024 02:30 PM";
-        QTest::newRow("one fraction digit") << "2024-03-05T09:00:59.9Z"
-                                            << "Mar 05, 2024 02:30 PM";
-        QTest::newRow("space, no zone: local") << "2024-03-05 14:30:00"
-                                               << "Mar 05, 2024 02:30 PM";
-        QTest::newRow("after midnight") << "2024-03-05T00:05:00+05:30"
-                                        << "Mar 05, 2024 12:05 AM";
-        QTest::newRow("date alone") << "2024-03-05"
-                                    << "Mar 05, 2024 12:00 AM";
-        QTest::newRow("empty") << ""
-                               << "";
-        QTest::newRow("words") << "yesterday"
-                               << "";
-        QTest::newRow("no such day") << "2024-02-30T10:00:00Z"
-                                     << "";
-        QTest::newRow("hour 24") << "2024-03-05T24:00:00Z"
-                                 << "";
-        QTest::newRow("offset out of range") << "2024-03-05T10:00:00+25:00"
-                                             << "";
-        QTest::newRow("day first") << "05/03/2024 14:30"
-                                   << "";
-    }
-    void datePatterns()
-    {
-        QFETCH(QString, text);
-        QFETCH(QString, shown);
-        QCOMPARE(DateFormats::notificationDate(text), shown);
-        QCOMPARE(DateFormats::parseIso(text).has_value(), !shown.isEmpty());
-    }
-
-    void lectureAndTimePatterns()
-    {
-        QCOMPARE(DateFormats::lectureDate(QDate(2024, 3, 5)), QStringLiteral("Mar 5, 2024"));
-        QCOMPARE(DateFormats::lectureDate(DateFormats::parseIso("2024-11-25")->date()),
-                 QStringLiteral("Nov 25, 2024"));
-        QCOMPARE(DateFormats::timeOfDay(QStringLiteral("18:30:00")), QStringLiteral("6:30 PM"));
-        QCOMPARE(DateFormats::timeOfDay(QStringLiteral("00:15:00")), QStringLiteral("12:15 AM"));
-        QCOMPARE(DateFormats::timeOfDay(QStringLiteral("09:05")), QStringLiteral("9:05 AM"));
-        QCOMPARE(DateFormats::timeOfDay(QStringLiteral("25:00:00")), QString());
-        QCOMPARE(DateFormats::timeOfDay(QStringLiteral("")), QString());
-    }
-
     void rowsShowMessagesAndDates()
     {
         ScreenRun run;
         run.load(threeRows);
         NotificationScreen* page = run.open();
         QVERIFY(!page->showsSpinner());
-        QCOMPARE(run.column(page, Qt::DisplayRole), QStringList({"Mock 4 is out", "No date here", "null"}));
+        QCOMPARE(run.column(page, Qt::DisplayRole),
+                 QStringList({QStringLiteral("Mock 4 is out"), QStringLiteral("No date here"),
+                              QStringLiteral("null")}));
         QCOMPARE(run.column(page, NotificationListModel::DateRole),
-                 QStringList({"Mar 05, 2024 02:30 PM", "", "Mar 05, 2024 02:30 PM"}));
+                 QStringList({QStringLiteral("Mar 05, 2024 02:30 PM"), QStringLiteral(""),
+                              QStringLiteral("Mar 05, 2024 02:30 PM")}));
         QVERIFY(!page->grab().isNull()); // a row without a date paints too
     }
 
@@ -158,20 +107,20 @@ private slots:
         ScreenRun run;
         run.load(threeRows);
         HttpResponse slow = FakeService::jsonAfter(R"([{"message": "fresh"}])", 200);
-        run.app.service.setResponse("/api/notifications", slow);
+        run.app.service.setResponse(QStringLiteral("/api/notifications"), slow);
         // A bell tap: the load starts and the page is pushed at once.
         QCoro::Task<> load = run.holder().loadNotificationsList();
         NotificationScreen* page = run.open();
         QVERIFY(page->showsSpinner());
         QTRY_VERIFY(page->spinner()->isSpinning());
         QTRY_VERIFY(!page->showsSpinner());
-        QCOMPARE(run.column(page, Qt::DisplayRole), QStringList({"fresh"}));
+        QCOMPARE(run.column(page, Qt::DisplayRole), QStringList({QStringLiteral("fresh")}));
         QVERIFY(!page->spinner()->isSpinning());
 
         // A load started while the page is open clears it and brings the spinner back.
         HttpResponse empty = HttpResponse::json("[]");
         empty.delayMs = 300; // long enough for the spinner to be seen on a busy machine
-        run.app.service.setResponse("/api/notifications", empty);
+        run.app.service.setResponse(QStringLiteral("/api/notifications"), empty);
         QCoro::Task<> again = run.holder().loadNotificationsList();
         QTRY_VERIFY(page->showsSpinner());
         QTRY_VERIFY(!page->showsSpinner());

@@ -15,7 +15,28 @@
 #include <QCoroTask>
 #include <QtTest>
 
+#include <typeinfo>
+
 using namespace std::chrono_literals;
+
+namespace {
+
+// The interfaces of the service whose current() is not a Client, by name; the list is deduced from the
+// service's declaration.
+template<class Client, class... Interfaces>
+QStringList lookupsNotFinding(const ProvidedInterfaces<Interfaces...>*)
+{
+    QStringList missing;
+    (
+        [&missing] {
+            if (!dynamic_cast<Client*>(&Interfaces::current()))
+                missing << QString::fromLatin1(typeid(Interfaces).name());
+        }(),
+        ...);
+    return missing;
+}
+
+} // namespace
 
 // The client started as its entry point starts it: libVLC's instance is made only after the first
 // frame, a lecture page opened at once still plays, and every flow and page finds the client's routes.
@@ -44,16 +65,15 @@ private slots:
     }
 
     // Each routes interface that holders and pages look up is the client's, not the one that goes
-    // nowhere: an interface the client forgot would leave its flows without a way on.
+    // nowhere: an interface the client forgot to provide would leave its flows without a way on. The
+    // interfaces are those the client's routes and pane routes are declared with.
     void everyRoutesLookupFindsTheClient()
     {
         ClientApp client(lingeringSplash());
-        QVERIFY(dynamic_cast<ScreenSetRoutes*>(&Routes::current()));
-        QVERIFY(dynamic_cast<ScreenSetRoutes*>(&AccountRoutes::current()));
-        QVERIFY(dynamic_cast<ScreenSetRoutes*>(&ExamRoutes::current()));
-        QVERIFY(dynamic_cast<ScreenSetRoutes*>(&DrillRoutes::current()));
-        QVERIFY(dynamic_cast<PaneRoutes*>(&ExamPanes::current()));
-        QVERIFY(dynamic_cast<PaneRoutes*>(&LecturePanes::current()));
+        const QStringList missing =
+            lookupsNotFinding<ScreenSetRoutes>(static_cast<ScreenSetRoutes*>(nullptr)) +
+            lookupsNotFinding<PaneRoutes>(static_cast<PaneRoutes*>(nullptr));
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1String(", "))));
     }
 
     void aLecturePageOpenedAtOnceStillPlays()

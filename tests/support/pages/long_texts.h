@@ -44,22 +44,23 @@ inline const QString meaning =
 // A lecture of the one-word title, as the home record, the live and the recorded lists carry it.
 inline QJsonObject wordLecture(int id)
 {
-    return {{"id", id},
-            {"title", word},
-            {"url", "http://127.0.0.1:9/live"},
-            {"videos", "http://127.0.0.1:9/word.mp4"},
-            {"start_time", "18:30:00"},
-            {"created_at", "2026-05-10T09:30:00Z"}};
+    return {{QStringLiteral("id"), id},
+            {QStringLiteral("title"), word},
+            {QStringLiteral("url"), QStringLiteral("http://127.0.0.1:9/live")},
+            {QStringLiteral("videos"), QStringLiteral("http://127.0.0.1:9/word.mp4")},
+            {QStringLiteral("start_time"), QStringLiteral("18:30:00")},
+            {QStringLiteral("created_at"), QStringLiteral("2026-05-10T09:30:00Z")}};
 }
 
 inline QJsonObject courseRecord(int id)
 {
-    return {{"id", id},
-            {"course_name", course},
-            {"subtitle", "<p><b>120+</b> mock tests with live doubt sessions</p>"},
-            {"image", "courses/course1.png"},
-            {"exam_category_id", 1},
-            {"full_price", "4999"}};
+    return {{QStringLiteral("id"), id},
+            {QStringLiteral("course_name"), course},
+            {QStringLiteral("subtitle"),
+             QStringLiteral("<p><b>120+</b> mock tests with live doubt sessions</p>")},
+            {QStringLiteral("image"), QStringLiteral("courses/course1.png")},
+            {QStringLiteral("exam_category_id"), 1},
+            {QStringLiteral("full_price"), QStringLiteral("4999")}};
 }
 
 inline void answer(FakeService& service, const char* path, const QJsonDocument& body)
@@ -74,65 +75,78 @@ inline void serveExam(FakeService& service)
     QJsonArray questions, answers;
     const QJsonArray firstOptions{word, QStringLiteral("Neither of them")};
     for (int i = 0; i < 2; ++i) {
-        const QJsonArray options = i == 0 ? firstOptions : QJsonArray{"0.5", "0.55", "0.505", "0.055"};
-        questions.append(QJsonObject{
-            {"id", 900 + i},
-            {"question_type", "mcq"},
-            {"question", i == 0 ? "<p>" + question.toHtmlEscaped() + "</p>"
+        const QJsonArray options = i == 0 ? firstOptions
+                                          : QJsonArray{QStringLiteral("0.5"), QStringLiteral("0.55"),
+                                                       QStringLiteral("0.505"), QStringLiteral("0.055")};
+        questions.append(
+            QJsonObject{{QStringLiteral("id"), 900 + i},
+                        {QStringLiteral("question_type"), QStringLiteral("mcq")},
+                        {QStringLiteral("question"),
+                         i == 0 ? QStringLiteral("<p>") + question.toHtmlEscaped() + QStringLiteral("</p>")
                                 : QStringLiteral("<p>Which of the numbers is the largest?</p>")},
-            {"options", QString::fromUtf8(QJsonDocument(options).toJson(QJsonDocument::Compact))}});
-        answers.append(QJsonObject{{"id", i + 1},
-                                   {"time_taken", 0},
-                                   {"question_id", 900 + i},
-                                   {"answer_id", "0"},
-                                   {"attempted", 0},
-                                   {"bookmarked", 0}});
+                        {QStringLiteral("options"),
+                         QString::fromUtf8(QJsonDocument(options).toJson(QJsonDocument::Compact))}});
+        answers.append(QJsonObject{{QStringLiteral("id"), i + 1},
+                                   {QStringLiteral("time_taken"), 0},
+                                   {QStringLiteral("question_id"), 900 + i},
+                                   {QStringLiteral("answer_id"), QStringLiteral("0")},
+                                   {QStringLiteral("attempted"), 0},
+                                   {QStringLiteral("bookmarked"), 0}});
     }
     answer(service, "/api/start-test",
            QJsonDocument(QJsonObject{
-               {"success", true},
-               {"message", "Test started"},
-               {"test",
-                QJsonArray{QJsonObject{
-                    {"id", 301}, {"mock_title", examTitle}, {"mock_duration", "60"}, {"total_marks", 40}}}},
-               {"result", QJsonArray{QJsonObject{{"id", 555}, {"time_left", 3600}}}},
-               {"questions", questions},
-               {"answers", answers}}));
+               {QStringLiteral("success"), true},
+               {QStringLiteral("message"), QStringLiteral("Test started")},
+               {QStringLiteral("test"),
+                QJsonArray{QJsonObject{{QStringLiteral("id"), 301},
+                                       {QStringLiteral("mock_title"), examTitle},
+                                       {QStringLiteral("mock_duration"), QStringLiteral("60")},
+                                       {QStringLiteral("total_marks"), 40}}}},
+               {QStringLiteral("result"),
+                QJsonArray{QJsonObject{{QStringLiteral("id"), 555}, {QStringLiteral("time_left"), 3600}}}},
+               {QStringLiteral("questions"), questions},
+               {QStringLiteral("answers"), answers}}));
     answer(service, "/api/end-test",
-           QJsonDocument(QJsonObject{{"success", true}, {"message", "Test submitted"}}));
+           QJsonDocument(QJsonObject{{QStringLiteral("success"), true},
+                                     {QStringLiteral("message"), QStringLiteral("Test submitted")}}));
     answer(service, "/api/test-result",
-           QJsonDocument(QJsonObject{{"success", true},
-                                     {"result", QJsonArray{QJsonObject{{"id", 555},
-                                                                       {"mock_test_id", 301},
-                                                                       {"time_left", 3540},
-                                                                       {"marks", 12},
-                                                                       {"right_answered", 1},
-                                                                       {"wrong_answered", 0},
-                                                                       {"not_attempted", 1}}}}}));
+           QJsonDocument(QJsonObject{
+               {QStringLiteral("success"), true},
+               {QStringLiteral("result"), QJsonArray{QJsonObject{{QStringLiteral("id"), 555},
+                                                                 {QStringLiteral("mock_test_id"), 301},
+                                                                 {QStringLiteral("time_left"), 3540},
+                                                                 {QStringLiteral("marks"), 12},
+                                                                 {QStringLiteral("right_answered"), 1},
+                                                                 {QStringLiteral("wrong_answered"), 0},
+                                                                 {QStringLiteral("not_attempted"), 1}}}}}));
 }
 
 // A fresh run of each drill: the speed-math question is the long equation, the vocabulary question the
 // meaning of the long word, its options long words.
 inline void serveDrills(FakeService& service)
 {
-    const QJsonDocument fresh(QJsonObject{{"status", "success"}, {"score", QJsonArray{}}});
+    const QJsonDocument fresh(QJsonObject{{QStringLiteral("status"), QStringLiteral("success")},
+                                          {QStringLiteral("score"), QJsonArray{}}});
     answer(service, "/api/speedmath-score", fresh);
     answer(service, "/api/vocabulary-score", fresh);
     answer(service, "/api/speed-math",
-           QJsonDocument(QJsonObject{{"success", true},
-                                     {"Equation_type", "addition"},
-                                     {"Equation", equation},
-                                     {"Answer", "1657"},
-                                     {"options", QJsonArray{"1657", "1567", "1675", "1756"}}}));
+           QJsonDocument(QJsonObject{
+               {QStringLiteral("success"), true},
+               {QStringLiteral("Equation_type"), QStringLiteral("addition")},
+               {QStringLiteral("Equation"), equation},
+               {QStringLiteral("Answer"), QStringLiteral("1657")},
+               {QStringLiteral("options"), QJsonArray{QStringLiteral("1657"), QStringLiteral("1567"),
+                                                      QStringLiteral("1675"), QStringLiteral("1756")}}}));
     QJsonArray others;
     for (const char* other : {"Floccinaucinihilipilification", "Antidisestablishmentarianism",
                               "Hippopotomonstrosesquippedaliophobia"})
-        others.append(QJsonObject{{"word", other}});
+        others.append(QJsonObject{{QStringLiteral("word"), QString::fromLatin1(other)}});
     answer(service, "/api/vocabulary-questions",
-           QJsonDocument(QJsonObject{
-               {"random_record",
-                QJsonArray{QJsonObject{{"id", 3}, {"word", vocabularyWord}, {"meaning", meaning}}}},
-               {"options", others}}));
+           QJsonDocument(QJsonObject{{QStringLiteral("random_record"),
+                                      QJsonArray{QJsonObject{{QStringLiteral("id"), 3},
+                                                             {QStringLiteral("word"), vocabularyWord},
+                                                             {QStringLiteral("meaning"), meaning}}}},
+                                     {QStringLiteral("options"), others}}));
 }
 
 // The test list, the series, the catalogue, the orders, the blog and the lectures, each with one record
@@ -141,45 +155,57 @@ inline void serveDrills(FakeService& service)
 // (serveExam), and each drill run (serveDrills).
 inline void serve(FakeService& service)
 {
-    const QJsonObject mock{
-        {"id", 301},          {"mock_title", test}, {"mock_duration", "60"}, {"total_questions", 40},
-        {"correct_marks", 1}, {"wrong_marks", 0}};
+    const QJsonObject mock{{QStringLiteral("id"), 301},
+                           {QStringLiteral("mock_title"), test},
+                           {QStringLiteral("mock_duration"), QStringLiteral("60")},
+                           {QStringLiteral("total_questions"), 40},
+                           {QStringLiteral("correct_marks"), 1},
+                           {QStringLiteral("wrong_marks"), 0}};
     answer(service, "/api/mock-test-list",
-           QJsonDocument(QJsonObject{{"mocks", QJsonArray{mock}},
-                                     {"attempted_tests", QJsonArray{}},
-                                     {"results", QJsonArray{0}},
-                                     {"pause", QJsonArray{0}},
-                                     {"series", QJsonArray{}}}));
+           QJsonDocument(QJsonObject{{QStringLiteral("mocks"), QJsonArray{mock}},
+                                     {QStringLiteral("attempted_tests"), QJsonArray{}},
+                                     {QStringLiteral("results"), QJsonArray{0}},
+                                     {QStringLiteral("pause"), QJsonArray{0}},
+                                     {QStringLiteral("series"), QJsonArray{}}}));
     answer(service, "/api/mock-test-series",
-           QJsonDocument(QJsonArray{QJsonObject{
-               {"id", 11}, {"title", series}, {"total_tests", 4}, {"release_date", "2026-01-15"}}}));
+           QJsonDocument(
+               QJsonArray{QJsonObject{{QStringLiteral("id"), 11},
+                                      {QStringLiteral("title"), series},
+                                      {QStringLiteral("total_tests"), 4},
+                                      {QStringLiteral("release_date"), QStringLiteral("2026-01-15")}}}));
     answer(service, "/api/get-courses", QJsonDocument(QJsonArray{courseRecord(1)}));
     answer(service, "/api/my-orders",
-           QJsonDocument(QJsonArray{QJsonObject{{"id", 1001},
-                                                {"total_price", 4999},
-                                                {"subtotal", 4236},
-                                                {"tax_price", 763},
-                                                {"created_at", "2026-05-10T09:30:00.000000Z"},
-                                                {"course", courseRecord(1)}}}));
+           QJsonDocument(QJsonArray{
+               QJsonObject{{QStringLiteral("id"), 1001},
+                           {QStringLiteral("total_price"), 4999},
+                           {QStringLiteral("subtotal"), 4236},
+                           {QStringLiteral("tax_price"), 763},
+                           {QStringLiteral("created_at"), QStringLiteral("2026-05-10T09:30:00.000000Z")},
+                           {QStringLiteral("course"), courseRecord(1)}}}));
     answer(service, "/api/blogs/",
-           QJsonDocument(QJsonArray{QJsonObject{{"id", 1},
-                                                {"blog_title", article},
-                                                {"blog_image", "blog/blog1.png"},
-                                                {"blog_discription", "Plan the weeks, then the days."},
-                                                {"created_at", "2026-05-10T09:30:00.000000Z"}}}));
+           QJsonDocument(QJsonArray{QJsonObject{
+               {QStringLiteral("id"), 1},
+               {QStringLiteral("blog_title"), article},
+               {QStringLiteral("blog_image"), QStringLiteral("blog/blog1.png")},
+               {QStringLiteral("blog_discription"), QStringLiteral("Plan the weeks, then the days.")},
+               {QStringLiteral("created_at"), QStringLiteral("2026-05-10T09:30:00.000000Z")}}}));
     answer(service, "/api/live_lectures",
-           QJsonDocument(QJsonObject{{"access", 1}, {"data", QJsonArray{wordLecture(6)}}}));
+           QJsonDocument(QJsonObject{{QStringLiteral("access"), 1},
+                                     {QStringLiteral("data"), QJsonArray{wordLecture(6)}}}));
     answer(service, "/api/get-subjects",
-           QJsonDocument(QJsonArray{QJsonObject{{"id", 1}, {"section_name", subject}}}));
+           QJsonDocument(QJsonArray{
+               QJsonObject{{QStringLiteral("id"), 1}, {QStringLiteral("section_name"), subject}}}));
     answer(service, "/api/recorded_lectures",
-           QJsonDocument(
-               QJsonObject{{"access", 1},
-                           {"data", QJsonArray{QJsonObject{{"id", 5},
-                                                           {"title", lecture},
-                                                           {"videos", "http://127.0.0.1:9/lecture.mp4"},
-                                                           {"start_time", "15:00:00"},
-                                                           {"created_at", "2026-05-10T09:30:00Z"}},
-                                               wordLecture(7)}}}));
+           QJsonDocument(QJsonObject{
+               {QStringLiteral("access"), 1},
+               {QStringLiteral("data"),
+                QJsonArray{
+                    QJsonObject{{QStringLiteral("id"), 5},
+                                {QStringLiteral("title"), lecture},
+                                {QStringLiteral("videos"), QStringLiteral("http://127.0.0.1:9/lecture.mp4")},
+                                {QStringLiteral("start_time"), QStringLiteral("15:00:00")},
+                                {QStringLiteral("created_at"), QStringLiteral("2026-05-10T09:30:00Z")}},
+                    wordLecture(7)}}}));
     serveExam(service);
     serveDrills(service);
 }
