@@ -434,6 +434,8 @@ private slots:
             QTest::mouseClick(dialog->button(1), Qt::LeftButton);
         }
         QTRY_VERIFY(run.driver.openedPages().contains("TestScoreScreen"));
+        // The score page asks for its result once shown; that request belongs to the end.
+        QTRY_COMPARE(run.service().requestsTo("/api/test-result").size(), 1);
         ExamPageRun::settle();
         run.service().clearRequests();
 

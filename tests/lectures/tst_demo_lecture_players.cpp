@@ -222,7 +222,8 @@ private slots:
         QFETCH(QString, playerPage);
         QFETCH(FaultyMediaServer::Fault, fault);
         QFETCH(bool, timesOut);
-        constexpr std::chrono::milliseconds timeout = 2s;
+        // Long enough that a loaded machine still tells one time-out from two, and a cut from either.
+        constexpr std::chrono::milliseconds timeout = 3s;
         constexpr int timeoutMs = int(timeout.count());
         const bool phone = playerPage == QLatin1String("phone");
         PlayerRun run(phone ? QSize(400, 800) : QSize(1000, 700), timeout);

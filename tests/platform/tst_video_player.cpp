@@ -248,7 +248,8 @@ private slots:
         QFETCH(int, resumeStatus);
         QFETCH(bool, repeat);
         QFETCH(bool, timesOut);
-        constexpr std::chrono::milliseconds timeout = 2s;
+        // Long enough that a loaded machine still tells one time-out from two, and a cut from either.
+        constexpr std::chrono::milliseconds timeout = 3s;
         constexpr int timeoutMs = int(timeout.count());
         VideoEngine engine(timeout);
         QVERIFY(QCoro::waitFor(engine.initialise()));
