@@ -40,34 +40,35 @@ const QByteArray otpNotANumber = R"({"success":true,"otp":"x42"})";
 
 void fillLogin(AccountFormDriver& driver)
 {
-    driver.type("email", "asha@example.com");
-    driver.type("password", "secret-1");
+    driver.type(QStringLiteral("email"), QStringLiteral("asha@example.com"));
+    driver.type(QStringLiteral("password"), QStringLiteral("secret-1"));
 }
 
 void fillRegistration(AccountFormDriver& driver)
 {
-    driver.type("firstName", "Ravi");
-    driver.type("lastName", "Kumar");
-    driver.type("email", "ravi@example.com");
-    driver.type("mobile", "9123456780");
-    driver.type("password", "secret-1");
+    driver.type(QStringLiteral("firstName"), QStringLiteral("Ravi"));
+    driver.type(QStringLiteral("lastName"), QStringLiteral("Kumar"));
+    driver.type(QStringLiteral("email"), QStringLiteral("ravi@example.com"));
+    driver.type(QStringLiteral("mobile"), QStringLiteral("9123456780"));
+    driver.type(QStringLiteral("password"), QStringLiteral("secret-1"));
 }
 
 void fillAddress(AccountFormDriver& driver)
 {
-    driver.type("email", "ada@example.com");
+    driver.type(QStringLiteral("email"), QStringLiteral("ada@example.com"));
 }
 
 void fillNewPassword(AccountFormDriver& driver)
 {
-    driver.type("password", "Tr0ub4dor&3");
-    if (driver.has("confirmation"))
-        driver.type("confirmation", "Tr0ub4dor&3");
+    driver.type(QStringLiteral("password"), QStringLiteral("Tr0ub4dor&3"));
+    if (driver.has(QStringLiteral("confirmation")))
+        driver.type(QStringLiteral("confirmation"), QStringLiteral("Tr0ub4dor&3"));
 }
 
 void fillMobile(AccountFormDriver& driver)
 {
-    driver.type(driver.has("mobile") ? "mobile" : "phone", "9876543210");
+    driver.type(driver.has(QStringLiteral("mobile")) ? QStringLiteral("mobile") : QStringLiteral("phone"),
+                QStringLiteral("9876543210"));
 }
 
 void nothingToFill(AccountFormDriver&) {}
@@ -83,56 +84,67 @@ const QList<std::pair<const char*, Flow>>& flows()
     static const QString phone = QStringLiteral("Android");
     static const QList<std::pair<const char*, Flow>> all{
         {"desktop login",
-         {desktop, "/api/login", opens<NewLoginScreen>(), fillLogin, "loginButton", idAsText}},
-        {"phone login", {phone, "/api/login", opens<LoginScreen>(), fillLogin, "loginButton", idAsText}},
-        {"desktop registration",
-         {desktop, "/api/register", opens<NewSignUpScreen>(), fillRegistration, "signUpButton", idAsText}},
-        {"phone registration",
-         {phone, "/api/register", opens<RegisterScreen>(), fillRegistration, "signUpButton", idAsText}},
-        {"phone google sign-in",
-         {phone, "/api/google-login", opens<LoginScreen>(), nothingToFill, "googleButton", idAsText}},
-        {"phone google registration",
-         {phone, "/api/google-registration", opens<RegisterScreen>(), nothingToFill, "googleButton",
+         {desktop, QStringLiteral("/api/login"), opens<NewLoginScreen>(), fillLogin,
+          QStringLiteral("loginButton"), idAsText}},
+        {"phone login",
+         {phone, QStringLiteral("/api/login"), opens<LoginScreen>(), fillLogin, QStringLiteral("loginButton"),
           idAsText}},
+        {"desktop registration",
+         {desktop, QStringLiteral("/api/register"), opens<NewSignUpScreen>(), fillRegistration,
+          QStringLiteral("signUpButton"), idAsText}},
+        {"phone registration",
+         {phone, QStringLiteral("/api/register"), opens<RegisterScreen>(), fillRegistration,
+          QStringLiteral("signUpButton"), idAsText}},
+        {"phone google sign-in",
+         {phone, QStringLiteral("/api/google-login"), opens<LoginScreen>(), nothingToFill,
+          QStringLiteral("googleButton"), idAsText}},
+        {"phone google registration",
+         {phone, QStringLiteral("/api/google-registration"), opens<RegisterScreen>(), nothingToFill,
+          QStringLiteral("googleButton"), idAsText}},
         {"desktop profile completion",
          {desktop,
-          "/api/update-registration",
+          QStringLiteral("/api/update-registration"),
           [](AccountFormDriver& d) -> Page* {
-              return d.open(new NewGoogleSignUpScreen("ada@example.com", "Ada", "Lovelace", "reg-token"));
+              return d.open(new NewGoogleSignUpScreen(QStringLiteral("ada@example.com"),
+                                                      QStringLiteral("Ada"), QStringLiteral("Lovelace"),
+                                                      QStringLiteral("reg-token")));
           },
           fillMobile,
-          "signUpButton",
+          QStringLiteral("signUpButton"),
           {}}},
         {"phone profile completion",
          {phone,
-          "/api/update-registration",
+          QStringLiteral("/api/update-registration"),
           [](AccountFormDriver& d) -> Page* {
-              return d.open(new GooglRegisterScreen("ada@example.com", "Ada", "Lovelace", "reg-token"));
+              return d.open(new GooglRegisterScreen(QStringLiteral("ada@example.com"), QStringLiteral("Ada"),
+                                                    QStringLiteral("Lovelace"), QStringLiteral("reg-token")));
           },
           fillMobile,
-          "signUpButton",
+          QStringLiteral("signUpButton"),
           {}}},
         {"desktop code request",
-         {desktop, "/api/forget-password", opens<NewForgetPassword>(), fillAddress, "nextButton",
-          otpNotANumber}},
+         {desktop, QStringLiteral("/api/forget-password"), opens<NewForgetPassword>(), fillAddress,
+          QStringLiteral("nextButton"), otpNotANumber}},
         {"phone code request",
-         {phone, "/api/forget-password", opens<ForegtPasswordScreen>(), fillAddress, "nextButton",
-          otpNotANumber}},
+         {phone, QStringLiteral("/api/forget-password"), opens<ForegtPasswordScreen>(), fillAddress,
+          QStringLiteral("nextButton"), otpNotANumber}},
         {"phone password reset",
          {phone,
-          "/api/reset-password",
-          [](AccountFormDriver& d) -> Page* { return d.open(new NewPasswordScreen("ada@example.com")); },
+          QStringLiteral("/api/reset-password"),
+          [](AccountFormDriver& d) -> Page* {
+              return d.open(new NewPasswordScreen(QStringLiteral("ada@example.com")));
+          },
           fillNewPassword,
-          "saveButton",
+          QStringLiteral("saveButton"),
           {}}},
         {"desktop password change",
          {desktop,
-          "/api/reset-password",
+          QStringLiteral("/api/reset-password"),
           [](AccountFormDriver& d) -> Page* {
-              return d.open(new ChangePasswordScreen("ada@example.com", 0));
+              return d.open(new ChangePasswordScreen(QStringLiteral("ada@example.com"), 0));
           },
           fillNewPassword,
-          "nextButton",
+          QStringLiteral("nextButton"),
           {}}},
     };
     return all;
@@ -183,7 +195,9 @@ private slots:
         // Made before the pages, so it outlives them.
         ScriptedGoogleSignInClient google;
         AccountFormDriver driver(f.deviceType);
-        google.enqueue(GoogleSignInAccount{"108234567890123456789", "ada@example.com", "Ada Lovelace"});
+        google.enqueue(GoogleSignInAccount{QStringLiteral("108234567890123456789"),
+                                           QStringLiteral("ada@example.com"),
+                                           QStringLiteral("Ada Lovelace")});
         driver.app.registry.provide<GoogleSignInClient>(&google);
         LogCapture log;
 
@@ -223,7 +237,7 @@ private slots:
             QVERIFY(!button->isBusy());
         QCOMPARE(driver.app.navigator.top(), page);
         QCOMPARE(session().apiToken, QString());
-        QVERIFY(!driver.app.preferences.contains("LoginUser"));
+        QVERIFY(!driver.app.preferences.contains(QStringLiteral("LoginUser")));
         if (shown == QLatin1String(AccountRequest::unreadableText))
             QVERIFY2(log.indexOf(QStringLiteral("API Error: ")) >= 0, qPrintable(log.joined()));
         QVERIFY(!log.contains(QStringLiteral("secret-1")));

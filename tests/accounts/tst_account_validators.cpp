@@ -89,13 +89,16 @@ void TestAccountValidators::desktopLengthLimits_data()
     QTest::addColumn<QString>("address");
     QTest::addColumn<bool>("desktop");
 
-    QTest::newRow("local part 64") << repeated('a', 64) + "@example.com" << true;
-    QTest::newRow("local part 65") << repeated('a', 65) + "@example.com" << false;
-    QTest::newRow("label 63") << "a@" + repeated('b', 63) + ".com" << true;
-    QTest::newRow("label 64") << "a@" + repeated('b', 64) + ".com" << false;
-    const QString domainStart = repeated('b', 63) + "." + repeated('c', 63) + ".";
-    QTest::newRow("address 254") << repeated('a', 64) + "@" + domainStart + repeated('d', 61) << true;
-    QTest::newRow("address 255") << repeated('a', 64) + "@" + domainStart + repeated('d', 62) << false;
+    QTest::newRow("local part 64") << repeated('a', 64) + QStringLiteral("@example.com") << true;
+    QTest::newRow("local part 65") << repeated('a', 65) + QStringLiteral("@example.com") << false;
+    QTest::newRow("label 63") << QStringLiteral("a@") + repeated('b', 63) + QStringLiteral(".com") << true;
+    QTest::newRow("label 64") << QStringLiteral("a@") + repeated('b', 64) + QStringLiteral(".com") << false;
+    const QString domainStart =
+        repeated('b', 63) + QStringLiteral(".") + repeated('c', 63) + QStringLiteral(".");
+    QTest::newRow("address 254") << repeated('a', 64) + QStringLiteral("@") + domainStart + repeated('d', 61)
+                                 << true;
+    QTest::newRow("address 255") << repeated('a', 64) + QStringLiteral("@") + domainStart + repeated('d', 62)
+                                 << false;
 }
 
 void TestAccountValidators::desktopLengthLimits()

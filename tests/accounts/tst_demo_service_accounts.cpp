@@ -63,8 +63,9 @@ struct DemoClient {
         const QString origin = QStringLiteral("http://127.0.0.1:%1").arg(demo.port());
         session().apiBaseUrl = origin + QStringLiteral("/api");
         session().deviceType = QStringLiteral("Windows");
-        config = {origin + "/oauth/authorize", origin + "/oauth/token", origin + "/oauth/userinfo",
-                  QStringLiteral("demo-client-id"), QStringLiteral("demo-client-secret")};
+        config = {origin + QStringLiteral("/oauth/authorize"), origin + QStringLiteral("/oauth/token"),
+                  origin + QStringLiteral("/oauth/userinfo"), QStringLiteral("demo-client-id"),
+                  QStringLiteral("demo-client-secret")};
         app.registry.provide<LinkOpener>(&browser.opener);
         app.registry.add<HomeScreenProvider>();
         app.registry.add<NotificationsListProvider>();
@@ -90,28 +91,40 @@ private slots:
     void emailLoginAndPasswordReset()
     {
         DemoClient client;
-        const FormFields wrong{{"email", "student@example.com"}, {"password", "nope"}};
-        QCOMPARE(client.post("/login", wrong).object().value("success").toBool(), false);
+        const FormFields wrong{{QStringLiteral("email"), QStringLiteral("student@example.com")},
+                               {QStringLiteral("password"), QStringLiteral("nope")}};
+        QCOMPARE(
+            client.post(QStringLiteral("/login"), wrong).object().value(QStringLiteral("success")).toBool(),
+            false);
 
-        const WebOutcome login = client.post("/login", {{"email", "student@example.com"},
-                                                        {"password", "demo1234"},
-                                                        {"device_type", "Windows"},
-                                                        {"device_ip", ""},
-                                                        {"device_token", "X"}});
+        const WebOutcome login = client.post(
+            QStringLiteral("/login"), {{QStringLiteral("email"), QStringLiteral("student@example.com")},
+                                       {QStringLiteral("password"), QStringLiteral("demo1234")},
+                                       {QStringLiteral("device_type"), QStringLiteral("Windows")},
+                                       {QStringLiteral("device_ip"), QStringLiteral("")},
+                                       {QStringLiteral("device_token"), QStringLiteral("X")}});
         QCOMPARE(int(login.kind), int(WebOutcome::Kind::Reply));
-        QCOMPARE(SignInCompletion::complete(Completion::DesktopEmailLogin, login.object(),
-                                            {"student@example.com", "demo1234"}),
-                 SignInCompletion::Result::Completed);
+        QCOMPARE(
+            SignInCompletion::complete(Completion::DesktopEmailLogin, login.object(),
+                                       {QStringLiteral("student@example.com"), QStringLiteral("demo1234")}),
+            SignInCompletion::Result::Completed);
         QCOMPARE(session().userName, QStringLiteral("Asha"));
         QCOMPARE(client.lastPage(), QStringLiteral("LayoutScreen"));
 
-        const WebOutcome code = client.post("/forget-password", {{"email", "student@example.com"}});
-        QVERIFY(code.object().value("otp").isDouble());
+        const WebOutcome code =
+            client.post(QStringLiteral("/forget-password"),
+                        {{QStringLiteral("email"), QStringLiteral("student@example.com")}});
+        QVERIFY(code.object().value(QStringLiteral("otp")).isDouble());
         const WebOutcome reset =
-            client.post("/reset-password", {{"email", "student@example.com"}, {"password", "fresh-pw"}});
-        QCOMPARE(reset.object().value("success").toBool(), true);
-        const FormFields again{{"email", "student@example.com"}, {"password", "fresh-pw"}};
-        QCOMPARE(client.post("/login", again).object().value("success").toBool(), true);
+            client.post(QStringLiteral("/reset-password"),
+                        {{QStringLiteral("email"), QStringLiteral("student@example.com")},
+                         {QStringLiteral("password"), QStringLiteral("fresh-pw")}});
+        QCOMPARE(reset.object().value(QStringLiteral("success")).toBool(), true);
+        const FormFields again{{QStringLiteral("email"), QStringLiteral("student@example.com")},
+                               {QStringLiteral("password"), QStringLiteral("fresh-pw")}};
+        QCOMPARE(
+            client.post(QStringLiteral("/login"), again).object().value(QStringLiteral("success")).toBool(),
+            true);
     }
 
     // The desktop Google flows run end to end against the demo's stand-in of Google.
@@ -120,17 +133,18 @@ private slots:
         DemoClient client;
         LogCapture log;
         QCoro::waitFor(GoogleSignIn::signInOnDesktop({}, client.config));
-        QTRY_VERIFY(log.indexOf("API Response: ") >= 0);
+        QTRY_VERIFY(log.indexOf(QStringLiteral("API Response: ")) >= 0);
         QVERIFY(client.lastPage().isEmpty()); // no account yet for the Google identity
 
         QCoro::waitFor(GoogleRegistration::signUpOnDesktop(client.config));
         QTRY_COMPARE(client.lastPage(), QStringLiteral("NewGoogleSignUpScreen"));
         const QVariantMap profile = client.app.openedPages.last().args;
-        QCOMPARE(profile.value("email").toString(), QStringLiteral("google.student@example.com"));
-        const WebOutcome completed = QCoro::waitFor(
-            GoogleRegistration::updateRegistration("google.student@example.com", "Meera", "Iyer",
-                                                   "9123456780", profile.value("apiToken").toString()));
-        QCOMPARE(completed.object().value("success").toBool(), true);
+        QCOMPARE(profile.value(QStringLiteral("email")).toString(),
+                 QStringLiteral("google.student@example.com"));
+        const WebOutcome completed = QCoro::waitFor(GoogleRegistration::updateRegistration(
+            QStringLiteral("google.student@example.com"), QStringLiteral("Meera"), QStringLiteral("Iyer"),
+            QStringLiteral("9123456780"), profile.value(QStringLiteral("apiToken")).toString()));
+        QCOMPARE(completed.object().value(QStringLiteral("success")).toBool(), true);
 
         QCoro::waitFor(GoogleSignIn::signInOnDesktop({}, client.config));
         QTRY_COMPARE(client.lastPage(), QStringLiteral("LayoutScreen"));
@@ -149,9 +163,10 @@ void TestDemoServiceAccounts::phoneGoogleFlowsThroughThePages()
     DemoService demo(QStringLiteral(QUORVIA_DEMO_DATA_DIR));
     QVERIFY(demo.listen(0));
     const QString origin = QStringLiteral("http://127.0.0.1:%1").arg(demo.port());
-    const GoogleConsentConfig config{origin + "/oauth/authorize", origin + "/oauth/token",
-                                     origin + "/oauth/userinfo", QStringLiteral("demo-client-id"),
-                                     QStringLiteral("demo-client-secret")};
+    const GoogleConsentConfig config{origin + QStringLiteral("/oauth/authorize"),
+                                     origin + QStringLiteral("/oauth/token"),
+                                     origin + QStringLiteral("/oauth/userinfo"),
+                                     QStringLiteral("demo-client-id"), QStringLiteral("demo-client-secret")};
     // Made before the pages, so it outlives them.
     LoopbackGoogleSignInClient google(nullptr, config);
     struct Client {
@@ -200,7 +215,7 @@ void TestDemoServiceAccounts::phoneGoogleFlowsThroughThePages()
     for (const QList<QVariant>& call : shown)
         texts << call.at(0).toString();
     // Only the service's own welcome, no failure of any kind.
-    QVERIFY2(texts.size() == 1, qPrintable(texts.join(" | ")));
+    QVERIFY2(texts.size() == 1, qPrintable(texts.join(QStringLiteral(" | "))));
 }
 
 QTEST_MAIN(TestDemoServiceAccounts)

@@ -123,13 +123,17 @@ struct Fixture {
         app.registry.add<HomeScreenProvider>();
         app.registry.add<NotificationsListProvider>();
         const QString base = app.service.baseUrl().toString();
-        config = {base + "/oauth/authorize", base + "/oauth/token", base + "/oauth/userinfo",
-                  QStringLiteral("unit-test-client.apps.example"), clientSecret};
-        app.service.setResponse("/oauth/token", HttpResponse::json(tokenReply()));
-        app.service.setResponse("/oauth/userinfo",
+        config = {base + QStringLiteral("/oauth/authorize"), base + QStringLiteral("/oauth/token"),
+                  base + QStringLiteral("/oauth/userinfo"), QStringLiteral("unit-test-client.apps.example"),
+                  clientSecret};
+        app.service.setResponse(QStringLiteral("/oauth/token"), HttpResponse::json(tokenReply()));
+        app.service.setResponse(QStringLiteral("/oauth/userinfo"),
                                 HttpResponse::json(R"({"email":"asha@example.com","name":"Asha Rao"})"));
     }
-    QList<FakeService::Request> tokenRequests() const { return app.service.requestsTo("/oauth/token"); }
+    QList<FakeService::Request> tokenRequests() const
+    {
+        return app.service.requestsTo(QStringLiteral("/oauth/token"));
+    }
 
     // No secret of the flow may reach the log, whatever happened.
     void verifyNoSecretLogged(const LogCapture& log) const
@@ -141,7 +145,7 @@ struct Fixture {
         QVERIFY(!all.contains(accessToken));
         QVERIFY(!all.contains(refreshToken));
         for (const auto& request : tokenRequests())
-            QVERIFY(!all.contains(request.field("code_verifier")));
+            QVERIFY(!all.contains(request.field(QStringLiteral("code_verifier"))));
     }
 
     PageTestApp app;
@@ -167,7 +171,7 @@ bool machineHasIpv6Loopback()
 
 quint16 redirectPort(const QString& consentUrl)
 {
-    return quint16(QUrl(param(consentUrl, "redirect_uri")).port());
+    return quint16(QUrl(param(consentUrl, QStringLiteral("redirect_uri"))).port());
 }
 
 } // namespace
@@ -197,25 +201,31 @@ private slots:
         QCOMPARE(result->tokenType, QStringLiteral("Bearer"));
         QCOMPARE(result->refreshToken, refreshToken);
         QCOMPARE(result->idToken, QStringLiteral("e.x.y"));
-        QCOMPARE(result->grantedScopes, QStringList({"email", "profile", "openid"}));
+        QCOMPARE(result->grantedScopes,
+                 QStringList({QStringLiteral("email"), QStringLiteral("profile"), QStringLiteral("openid")}));
         const qint64 expiresIn = QDateTime::currentDateTimeUtc().secsTo(result->expiry);
         QVERIFY2(expiresIn > 3570 && expiresIn <= 3580, qPrintable(QString::number(expiresIn)));
 
         QCOMPARE(f.browser.consentUrls.size(), 1);
         const QString consent = f.browser.consentUrls.first();
-        QVERIFY(consent.startsWith(f.config.authUrl + "?"));
+        QVERIFY(consent.startsWith(f.config.authUrl + QStringLiteral("?")));
         QStringList keys;
         for (const auto& item : queryOf(consent).queryItems())
             keys << item.first;
-        QCOMPARE(keys, QStringList({"client_id", "response_type", "redirect_uri", "scope", "code_challenge",
-                                    "code_challenge_method", "state"}));
-        QCOMPARE(param(consent, "client_id"), f.config.clientId);
-        QCOMPARE(param(consent, "response_type"), QStringLiteral("code"));
-        QCOMPARE(param(consent, "scope"), QStringLiteral("email profile"));
-        QCOMPARE(param(consent, "code_challenge_method"), QStringLiteral("S256"));
-        QVERIFY(QRegularExpression("^[A-Za-z0-9_-]{32}$").match(param(consent, "state")).hasMatch());
-        const QString redirectUri = param(consent, "redirect_uri");
-        QVERIFY(QRegularExpression("^http://localhost:[0-9]+$").match(redirectUri).hasMatch());
+        QCOMPARE(keys, QStringList({QStringLiteral("client_id"), QStringLiteral("response_type"),
+                                    QStringLiteral("redirect_uri"), QStringLiteral("scope"),
+                                    QStringLiteral("code_challenge"), QStringLiteral("code_challenge_method"),
+                                    QStringLiteral("state")}));
+        QCOMPARE(param(consent, QStringLiteral("client_id")), f.config.clientId);
+        QCOMPARE(param(consent, QStringLiteral("response_type")), QStringLiteral("code"));
+        QCOMPARE(param(consent, QStringLiteral("scope")), QStringLiteral("email profile"));
+        QCOMPARE(param(consent, QStringLiteral("code_challenge_method")), QStringLiteral("S256"));
+        QVERIFY(QRegularExpression(QStringLiteral("^[A-Za-z0-9_-]{32}$"))
+                    .match(param(consent, QStringLiteral("state")))
+                    .hasMatch());
+        const QString redirectUri = param(consent, QStringLiteral("redirect_uri"));
+        QVERIFY(
+            QRegularExpression(QStringLiteral("^http://localhost:[0-9]+$")).match(redirectUri).hasMatch());
         // The same port on both loopback addresses, whichever of them the browser tries for "localhost".
         QList<QHostAddress> loopback{QHostAddress(QHostAddress::LocalHost)};
         if (machineHasIpv6Loopback())
@@ -226,16 +236,18 @@ private slots:
         const FakeService::Request token = f.tokenRequests().first();
         QCOMPARE(token.method, QStringLiteral("POST"));
         QCOMPARE(token.contentType, QStringLiteral("application/x-www-form-urlencoded; charset=utf-8"));
-        QCOMPARE(token.fieldNames(), QStringList({"client_id", "client_secret", "code", "code_verifier",
-                                                  "grant_type", "redirect_uri"}));
-        QCOMPARE(token.field("client_id"), f.config.clientId);
-        QCOMPARE(token.field("client_secret"), clientSecret);
-        QCOMPARE(token.field("code"), authCode);
-        QCOMPARE(token.field("grant_type"), QStringLiteral("authorization_code"));
-        QCOMPARE(token.field("redirect_uri"), redirectUri);
-        const QString verifier = token.field("code_verifier");
-        QVERIFY(QRegularExpression("^[0-9A-Za-z._~-]{128}$").match(verifier).hasMatch());
-        QCOMPARE(GoogleConsentFlow::challengeFor(verifier), param(consent, "code_challenge"));
+        QCOMPARE(token.fieldNames(),
+                 QStringList({QStringLiteral("client_id"), QStringLiteral("client_secret"),
+                              QStringLiteral("code"), QStringLiteral("code_verifier"),
+                              QStringLiteral("grant_type"), QStringLiteral("redirect_uri")}));
+        QCOMPARE(token.field(QStringLiteral("client_id")), f.config.clientId);
+        QCOMPARE(token.field(QStringLiteral("client_secret")), clientSecret);
+        QCOMPARE(token.field(QStringLiteral("code")), authCode);
+        QCOMPARE(token.field(QStringLiteral("grant_type")), QStringLiteral("authorization_code"));
+        QCOMPARE(token.field(QStringLiteral("redirect_uri")), redirectUri);
+        const QString verifier = token.field(QStringLiteral("code_verifier"));
+        QVERIFY(QRegularExpression(QStringLiteral("^[0-9A-Za-z._~-]{128}$")).match(verifier).hasMatch());
+        QCOMPARE(GoogleConsentFlow::challengeFor(verifier), param(consent, QStringLiteral("code_challenge")));
 
         QTRY_COMPARE(f.browser.answers.size(), 1);
         const FakeBrowser::Answer page = f.browser.answers.first();
@@ -262,19 +274,21 @@ private slots:
         QTest::addColumn<int>("tokenRequests");
 
         const HttpResponse ok = HttpResponse::json(tokenReply());
-        const QString code = "code=" + QString::fromLatin1(QUrl::toPercentEncoding(authCode));
-        const QString stateMismatch = "Invalid response from server (state did not match).";
-        const QString exchange = "Failed to exchange authorization code. Invalid server response.";
-        const QString noScope = "The response did not include a `scope` value of type `String`.";
+        const QString code = QStringLiteral("code=") + QString::fromLatin1(QUrl::toPercentEncoding(authCode));
+        const QString stateMismatch = QStringLiteral("Invalid response from server (state did not match).");
+        const QString exchange =
+            QStringLiteral("Failed to exchange authorization code. Invalid server response.");
+        const QString noScope =
+            QStringLiteral("The response did not include a `scope` value of type `String`.");
 
         QTest::newRow("wrong method")
-            << QByteArray("POST") << code + "&state=STATE" << ok
+            << QByteArray("POST") << code + QStringLiteral("&state=STATE") << ok
             << "Invalid response from server (expected GET request callback, got: POST)." << 0;
         QTest::newRow("method checked before state")
-            << QByteArray("PUT") << code + "&state=other" << ok
+            << QByteArray("PUT") << code + QStringLiteral("&state=other") << ok
             << "Invalid response from server (expected GET request callback, got: PUT)." << 0;
         QTest::newRow("state mismatch")
-            << QByteArray("GET") << code + "&state=other" << ok << stateMismatch << 0;
+            << QByteArray("GET") << code + QStringLiteral("&state=other") << ok << stateMismatch << 0;
         QTest::newRow("state missing") << QByteArray("GET") << code << ok << stateMismatch << 0;
         QTest::newRow("state checked before error")
             << QByteArray("GET") << "error=access_denied&state=other" << ok << stateMismatch << 0;
@@ -286,7 +300,7 @@ private slots:
         QTest::newRow("empty code") << QByteArray("GET") << "code=&state=STATE" << ok
                                     << "Invalid response from server (no auth code transmitted)." << 0;
 
-        const QString granted = code + "&state=STATE";
+        const QString granted = code + QStringLiteral("&state=STATE");
         QTest::newRow("token 400") << QByteArray("GET") << granted
                                    << HttpResponse::json(R"({"error":"invalid_grant"})", 400) << exchange
                                    << 1;
@@ -334,10 +348,10 @@ private slots:
         QFETCH(int, tokenRequests);
 
         Fixture f;
-        f.app.service.setResponse("/oauth/token", tokenAnswer);
+        f.app.service.setResponse(QStringLiteral("/oauth/token"), tokenAnswer);
         f.browser.redirect = [&](const QString& consent) {
             QString text = query;
-            text.replace("STATE", param(consent, "state"));
+            text.replace(QStringLiteral("STATE"), param(consent, QStringLiteral("state")));
             return qMakePair(method, QUrlQuery(text));
         };
         LogCapture log;
@@ -352,7 +366,8 @@ private slots:
         QCOMPARE(f.browser.answers.first().status, 500);
         QVERIFY(f.browser.answers.first().body.isEmpty());
         QVERIFY(!flow.isListening());
-        QVERIFY(portRefuses(QUrl(param(f.browser.consentUrls.first(), "redirect_uri")).port()));
+        QVERIFY(
+            portRefuses(QUrl(param(f.browser.consentUrls.first(), QStringLiteral("redirect_uri"))).port()));
         f.verifyNoSecretLogged(log);
     }
 
@@ -363,7 +378,8 @@ private slots:
         GoogleConsentFlow flow(nullptr, f.config);
         auto run = flow.run(scopes);
         QTRY_COMPARE(f.browser.consentUrls.size(), 1);
-        const quint16 port = QUrl(param(f.browser.consentUrls.first(), "redirect_uri")).port();
+        const quint16 port =
+            QUrl(param(f.browser.consentUrls.first(), QStringLiteral("redirect_uri"))).port();
 
         // A pre-connection that never sends, and one that sends half a head, come first.
         QTcpSocket idle;
@@ -403,9 +419,11 @@ private slots:
         QTRY_COMPARE(f.browser.consentUrls.size(), 2);
         const QString firstUrl = f.browser.consentUrls.at(0);
         const QString secondUrl = f.browser.consentUrls.at(1);
-        QVERIFY(param(firstUrl, "redirect_uri") != param(secondUrl, "redirect_uri"));
-        QVERIFY(param(firstUrl, "state") != param(secondUrl, "state"));
-        QVERIFY(param(firstUrl, "code_challenge") != param(secondUrl, "code_challenge"));
+        QVERIFY(param(firstUrl, QStringLiteral("redirect_uri")) !=
+                param(secondUrl, QStringLiteral("redirect_uri")));
+        QVERIFY(param(firstUrl, QStringLiteral("state")) != param(secondUrl, QStringLiteral("state")));
+        QVERIFY(param(firstUrl, QStringLiteral("code_challenge")) !=
+                param(secondUrl, QStringLiteral("code_challenge")));
 
         // The first flow's redirect sent to the second listener is refused there ...
         f.browser.follow(firstUrl, secondUrl);
@@ -419,9 +437,10 @@ private slots:
         QVERIFY2(QCoro::waitFor(firstRun), qPrintable(first.errorText()));
         QCOMPARE(f.tokenRequests().size(), 1);
         const FakeService::Request token = f.tokenRequests().first();
-        QCOMPARE(token.field("redirect_uri"), param(firstUrl, "redirect_uri"));
-        QCOMPARE(GoogleConsentFlow::challengeFor(token.field("code_verifier")),
-                 param(firstUrl, "code_challenge"));
+        QCOMPARE(token.field(QStringLiteral("redirect_uri")),
+                 param(firstUrl, QStringLiteral("redirect_uri")));
+        QCOMPARE(GoogleConsentFlow::challengeFor(token.field(QStringLiteral("code_verifier"))),
+                 param(firstUrl, QStringLiteral("code_challenge")));
         QTRY_COMPARE(f.browser.answers.size(), 2);
         f.verifyNoSecretLogged(log);
     }
@@ -451,7 +470,7 @@ private slots:
         session().deviceType = QStringLiteral("Windows");
         f.browser.hold = true;
         f.app.service.setResponse(
-            "/api/google-login",
+            QStringLiteral("/api/google-login"),
             HttpResponse::json(R"({"success":true,"message":"Welcome","api_token":"session-token-1",)"
                                R"("user_data":[{"id":42,"email":"asha@example.com","first_name":"Asha",)"
                                R"("mobile":"9876543210"}]})"));
@@ -477,12 +496,13 @@ private slots:
         f.browser.follow(f.browser.consentUrls.at(1));
         QCoro::waitFor(second);
         QCOMPARE(f.tokenRequests().size(), 1);
-        QCOMPARE(f.app.service.requestsTo("/api/google-login").size(), 1);
+        QCOMPARE(f.app.service.requestsTo(QStringLiteral("/api/google-login")).size(), 1);
         QTRY_COMPARE(f.app.openedPages.size(), 1);
-        QCOMPARE(f.app.preferences.textValue("email"), std::optional<QString>("at-end@example.com"));
-        QCOMPARE(f.app.credentials.entries.value("pass"), QStringLiteral("pw-at-end"));
+        QCOMPARE(f.app.preferences.textValue(QStringLiteral("email")),
+                 std::optional<QString>(QStringLiteral("at-end@example.com")));
+        QCOMPARE(f.app.credentials.entries.value(QStringLiteral("pass")), QStringLiteral("pw-at-end"));
         // Ending an attempt is not a failure the student needs to hear about.
-        QCOMPARE(shown, QStringList{"Welcome"});
+        QCOMPARE(shown, QStringList{QStringLiteral("Welcome")});
         QVERIFY(!slot.isCurrent(1));
     }
 
@@ -600,7 +620,7 @@ private slots:
         session().deviceType = QStringLiteral("Windows");
         f.browser.redirect = [&](const QString& consent) {
             QString text = query;
-            text.replace("STATE", param(consent, "state"));
+            text.replace(QStringLiteral("STATE"), param(consent, QStringLiteral("state")));
             return qMakePair(QByteArray("GET"), QUrlQuery(text));
         };
         QStringList shown;
@@ -616,10 +636,10 @@ private slots:
         }
         QTRY_COMPARE(f.browser.answers.size(), 1);
         QCOMPARE(f.browser.answers.first().status, 500);
-        QCOMPARE(shown, QStringList{GoogleAccount::notCompletedText});
+        QCOMPARE(shown, QStringList{QLatin1String(GoogleAccount::notCompletedText)});
         QVERIFY(f.tokenRequests().isEmpty());
-        QVERIFY(f.app.service.requestsTo("/api/google-login").isEmpty());
-        QVERIFY(f.app.service.requestsTo("/api/google-registration").isEmpty());
+        QVERIFY(f.app.service.requestsTo(QStringLiteral("/api/google-login")).isEmpty());
+        QVERIFY(f.app.service.requestsTo(QStringLiteral("/api/google-registration")).isEmpty());
         QVERIFY(f.app.openedPages.isEmpty());
     }
 
@@ -639,7 +659,7 @@ private slots:
         QFETCH(HttpResponse, userinfo);
         QFETCH(bool, gives);
         Fixture f;
-        f.app.service.setResponse("/oauth/userinfo", userinfo);
+        f.app.service.setResponse(QStringLiteral("/oauth/userinfo"), userinfo);
         LoopbackGoogleSignInClient client(nullptr, f.config);
         auto signIn = client.signIn();
         const std::optional<GoogleSignInAccount> account = QCoro::waitFor(signIn);
@@ -651,7 +671,8 @@ private slots:
         } else {
             QVERIFY(!client.lastError().isEmpty());
         }
-        QCOMPARE(param(f.browser.consentUrls.first(), "scope"), QStringLiteral("email profile"));
+        QCOMPARE(param(f.browser.consentUrls.first(), QStringLiteral("scope")),
+                 QStringLiteral("email profile"));
     }
 
     // A second sign-in through the loopback client ends the first one's listener.
@@ -660,7 +681,7 @@ private slots:
         Fixture f;
         f.browser.hold = true;
         f.app.service.setResponse(
-            "/oauth/userinfo",
+            QStringLiteral("/oauth/userinfo"),
             HttpResponse::json(R"({"sub":"1098","email":"asha@example.com","name":"A R"})"));
         LoopbackGoogleSignInClient client(nullptr, f.config);
         auto first = client.signIn();
@@ -697,7 +718,7 @@ private slots:
         f.app.navigator.push(new Page);
         QTRY_VERIFY(!page->isGoogleLoading());
         QVERIFY(portRefuses(port));
-        QVERIFY(f.app.service.requestsTo("/api/google-login").isEmpty());
+        QVERIFY(f.app.service.requestsTo(QStringLiteral("/api/google-login")).isEmpty());
     }
 
     void userInfoReadsTheProfile_data()
@@ -715,21 +736,21 @@ private slots:
         QFETCH(HttpResponse, answer);
         QFETCH(bool, accepted);
         Fixture f;
-        f.app.service.setResponse("/oauth/userinfo", answer);
+        f.app.service.setResponse(QStringLiteral("/oauth/userinfo"), answer);
         LogCapture log;
         auto info = GoogleConsentFlow::userInfo(accessToken, f.config);
         const std::optional<QJsonObject> profile = QCoro::waitFor(info);
 
         QCOMPARE(profile.has_value(), accepted);
-        const auto requests = f.app.service.requestsTo("/oauth/userinfo");
+        const auto requests = f.app.service.requestsTo(QStringLiteral("/oauth/userinfo"));
         QCOMPARE(requests.size(), 1);
         QCOMPARE(requests.first().method, QStringLiteral("GET"));
         QCOMPARE(requests.first().headers.value("authorization"), "Bearer " + accessToken.toUtf8());
         if (accepted) {
-            QCOMPARE(profile->value("email").toString(), QStringLiteral("asha@example.com"));
-            QVERIFY(log.indexOf("USERDATA: ") >= 0);
+            QCOMPARE(profile->value(QStringLiteral("email")).toString(), QStringLiteral("asha@example.com"));
+            QVERIFY(log.indexOf(QStringLiteral("USERDATA: ")) >= 0);
         } else {
-            QVERIFY(log.contains("Failed to get user email"));
+            QVERIFY(log.contains(QStringLiteral("Failed to get user email")));
         }
         QVERIFY(!log.joined().contains(accessToken));
     }
@@ -740,7 +761,7 @@ private slots:
         session().deviceType = QStringLiteral("Windows");
         session().deviceIp = QStringLiteral("203.0.113.7");
         f.app.service.setResponse(
-            "/api/google-login",
+            QStringLiteral("/api/google-login"),
             HttpResponse::json(R"({"success":true,"message":"Welcome","api_token":"session-token-1",)"
                                R"("user_data":[{"id":42,"email":"asha@example.com","first_name":"Asha",)"
                                R"("mobile":"9876543210"}]})"));
@@ -749,16 +770,18 @@ private slots:
             {QStringLiteral("typed@example.com"), QStringLiteral("pw")}, f.config);
         QCoro::waitFor(signIn);
 
-        const auto logins = f.app.service.requestsTo("/api/google-login");
+        const auto logins = f.app.service.requestsTo(QStringLiteral("/api/google-login"));
         QCOMPARE(logins.size(), 1);
-        QVERIFY(logins.first().contentType.startsWith("application/x-www-form-urlencoded"));
-        const FormFields expected{{"access_token", accessToken},
-                                  {"device_type", "Windows"},
-                                  {"email", "asha@example.com"},
-                                  {"device_ip", "203.0.113.7"},
-                                  {"device_token", session().fcmToken}};
+        QVERIFY(logins.first().contentType.startsWith(QStringLiteral("application/x-www-form-urlencoded")));
+        const FormFields expected{{QStringLiteral("access_token"), accessToken},
+                                  {QStringLiteral("device_type"), QStringLiteral("Windows")},
+                                  {QStringLiteral("email"), QStringLiteral("asha@example.com")},
+                                  {QStringLiteral("device_ip"), QStringLiteral("203.0.113.7")},
+                                  {QStringLiteral("device_token"), session().fcmToken}};
         QCOMPARE(logins.first().fields, expected);
-        QCOMPARE(f.app.service.requestsTo("/oauth/userinfo").first().headers.value("authorization"),
+        QCOMPARE(f.app.service.requestsTo(QStringLiteral("/oauth/userinfo"))
+                     .first()
+                     .headers.value("authorization"),
                  "Bearer " + accessToken.toUtf8());
         // The accepted reply went through the desktop Google completion.
         QCOMPARE(session().apiToken, QStringLiteral("session-token-1"));
@@ -786,7 +809,7 @@ private slots:
         f.app.service.setResponse(path, answer);
         auto signIn = GoogleSignIn::signInOnDesktop({}, f.config);
         QCoro::waitFor(signIn);
-        QVERIFY(f.app.service.requestsTo("/api/google-login").isEmpty());
+        QVERIFY(f.app.service.requestsTo(QStringLiteral("/api/google-login")).isEmpty());
         QVERIFY(f.app.openedPages.isEmpty());
     }
 
@@ -808,11 +831,13 @@ private slots:
         session().fcmToken = QStringLiteral("PHONEPUSHTOKEN1");
         ScriptedGoogleSignInClient client;
         if (chooses)
-            client.enqueue(GoogleSignInAccount{"108234567890123456789", "asha@example.com", "Asha Rao"});
+            client.enqueue(GoogleSignInAccount{QStringLiteral("108234567890123456789"),
+                                               QStringLiteral("asha@example.com"),
+                                               QStringLiteral("Asha Rao")});
         f.app.registry.provide<GoogleSignInClient>(&client);
         HttpResponse answer = HttpResponse::json(R"({"success":false,"message":"Not registered"})");
         answer.drop = serviceDown;
-        f.app.service.setResponse("/api/google-login", answer);
+        f.app.service.setResponse(QStringLiteral("/api/google-login"), answer);
         QStringList shown;
         connect(&f.app.messenger, &Messenger::shown, this, [&](const QString& text) { shown << text; });
         LogCapture log;
@@ -821,27 +846,27 @@ private slots:
         QCoro::waitFor(signIn);
 
         QCOMPARE(client.signIns(), 1);
-        const auto logins = f.app.service.requestsTo("/api/google-login");
+        const auto logins = f.app.service.requestsTo(QStringLiteral("/api/google-login"));
         if (!chooses) {
             QVERIFY(logins.isEmpty());
-            QVERIFY(log.indexOf("Google Sign-In error: ") >= 0);
+            QVERIFY(log.indexOf(QStringLiteral("Google Sign-In error: ")) >= 0);
             QVERIFY(shown.isEmpty());
             return;
         }
         // One tap, one request: also when its connection closed before any answer.
         QCOMPARE(logins.size(), 1);
-        const FormFields expected{{"access_token", "108234567890123456789"},
-                                  {"device_type", "Android"},
-                                  {"email", "asha@example.com"},
-                                  {"device_ip", "198.51.100.4"},
-                                  {"device_token", "PHONEPUSHTOKEN1"}};
+        const FormFields expected{{QStringLiteral("access_token"), QStringLiteral("108234567890123456789")},
+                                  {QStringLiteral("device_type"), QStringLiteral("Android")},
+                                  {QStringLiteral("email"), QStringLiteral("asha@example.com")},
+                                  {QStringLiteral("device_ip"), QStringLiteral("198.51.100.4")},
+                                  {QStringLiteral("device_token"), QStringLiteral("PHONEPUSHTOKEN1")}};
         QCOMPARE(logins.first().fields, expected);
-        QVERIFY(!log.joined().contains("108234567890123456789"));
+        QVERIFY(!log.joined().contains(QStringLiteral("108234567890123456789")));
         if (serviceDown) {
-            QVERIFY(log.indexOf("Google Sign-In error: ") >= 0);
-            QCOMPARE(shown, QStringList{AccountRequest::unreachableText});
+            QVERIFY(log.indexOf(QStringLiteral("Google Sign-In error: ")) >= 0);
+            QCOMPARE(shown, QStringList{QLatin1String(AccountRequest::unreachableText)});
         } else {
-            QCOMPARE(shown, QStringList{"Not registered"});
+            QCOMPARE(shown, QStringList{QStringLiteral("Not registered")});
         }
     }
 
@@ -855,7 +880,7 @@ private slots:
         auto signIn = GoogleSignIn::signInOnPhone({});
         QCoro::waitFor(signIn);
         QVERIFY(f.app.service.requests().isEmpty());
-        QVERIFY(log.contains("Google Sign-In error: this platform offers no Google account"));
+        QVERIFY(log.contains(QStringLiteral("Google Sign-In error: this platform offers no Google account")));
     }
 };
 

@@ -84,19 +84,19 @@ struct Fixture {
         app.registry.add<NotificationsListProvider>();
         app.navigator.push(new Page);
         const QString base = app.service.baseUrl().toString();
-        config = {base + "/oauth/authorize", base + "/oauth/token", base + "/oauth/userinfo",
-                  QStringLiteral("registration-test.apps.example"),
+        config = {base + QStringLiteral("/oauth/authorize"), base + QStringLiteral("/oauth/token"),
+                  base + QStringLiteral("/oauth/userinfo"), QStringLiteral("registration-test.apps.example"),
                   QStringLiteral("GOCSPX-registration-test-0123456")};
         app.service.setResponse(
-            "/oauth/token",
+            QStringLiteral("/oauth/token"),
             HttpResponse::json(R"({"access_token":"ya29.registration-access-token",)"
                                R"("token_type":"Bearer","expires_in":3600,"scope":"email profile"})"));
-        app.service.setResponse("/oauth/userinfo",
+        app.service.setResponse(QStringLiteral("/oauth/userinfo"),
                                 HttpResponse::json(R"({"email":"ada.l@gmail.com","name":"Ada Lovelace"})"));
         app.service.setResponse(registrationPath, HttpResponse::json(acceptedRegistration()));
         // The dashboard reloads after a sign-in must succeed, or their failure message races the checks.
-        app.service.setResponse("/api/index", HttpResponse::json(R"({"access": 0})"));
-        app.service.setResponse("/api/notifications", HttpResponse::json("[]"));
+        app.service.setResponse(QStringLiteral("/api/index"), HttpResponse::json(R"({"access": 0})"));
+        app.service.setResponse(QStringLiteral("/api/notifications"), HttpResponse::json("[]"));
     }
     // The registration of the device type's screen set, as its registration page starts it.
     void signUp()
@@ -204,22 +204,23 @@ private slots:
         QCOMPARE(requests.size(), 1);
         const FakeService::Request& sent = requests.first();
         QVERIFY(sent.contentType.startsWith(QStringLiteral("application/x-www-form-urlencoded")));
-        const QList<QPair<QString, QString>> expected{{"access_token", "110248495921238986420"},
-                                                      {"device_type", "Android"},
-                                                      {"email", "ada.l@gmail.com"},
-                                                      {"first_name", "Ada"},
-                                                      {"last_name", "Byron"},
-                                                      {"device_ip", "203.0.113.9"},
-                                                      {"device_token", session().fcmToken}};
+        const QList<QPair<QString, QString>> expected{
+            {QStringLiteral("access_token"), QStringLiteral("110248495921238986420")},
+            {QStringLiteral("device_type"), QStringLiteral("Android")},
+            {QStringLiteral("email"), QStringLiteral("ada.l@gmail.com")},
+            {QStringLiteral("first_name"), QStringLiteral("Ada")},
+            {QStringLiteral("last_name"), QStringLiteral("Byron")},
+            {QStringLiteral("device_ip"), QStringLiteral("203.0.113.9")},
+            {QStringLiteral("device_token"), session().fcmToken}};
         QCOMPARE(sent.fields, expected);
 
         QCOMPARE(f.app.openedPages.size(), 1);
         const Navigator::Request opened = f.app.openedPages.first();
         QCOMPARE(opened.page, QStringLiteral("GooglRegisterScreen"));
-        QCOMPARE(opened.args.value("email").toString(), QStringLiteral("ada.l@gmail.com"));
-        QCOMPARE(opened.args.value("firstName").toString(), QStringLiteral("Ada"));
-        QCOMPARE(opened.args.value("lastName").toString(), QStringLiteral("Byron"));
-        QCOMPARE(opened.args.value("apiToken").toString(), registrationToken);
+        QCOMPARE(opened.args.value(QStringLiteral("email")).toString(), QStringLiteral("ada.l@gmail.com"));
+        QCOMPARE(opened.args.value(QStringLiteral("firstName")).toString(), QStringLiteral("Ada"));
+        QCOMPARE(opened.args.value(QStringLiteral("lastName")).toString(), QStringLiteral("Byron"));
+        QCOMPARE(opened.args.value(QStringLiteral("apiToken")).toString(), registrationToken);
 
         // The session is filled, but it is not yet a sign-in.
         QCOMPARE(session().apiToken, registrationToken);
@@ -306,9 +307,9 @@ private slots:
         f.signUp();
         const auto requests = f.app.service.requestsTo(registrationPath);
         QCOMPARE(requests.size(), 1);
-        QCOMPARE(requests.first().field("last_name"), QString());
-        QCOMPARE(requests.first().fieldNames().indexOf("last_name"), 4);
-        QCOMPARE(f.app.openedPages.first().args.value("lastName").toString(), QString());
+        QCOMPARE(requests.first().field(QStringLiteral("last_name")), QString());
+        QCOMPARE(requests.first().fieldNames().indexOf(QStringLiteral("last_name")), 4);
+        QCOMPARE(f.app.openedPages.first().args.value(QStringLiteral("lastName")).toString(), QString());
     }
 
     void desktopRegistrationUsesTheConsentFlow()
@@ -318,24 +319,30 @@ private slots:
         f.signUp();
 
         QCOMPARE(f.browser.consentUrls.size(), 1);
-        QCOMPARE(QUrlQuery(f.browser.consentUrls.first()).queryItemValue("scope", QUrl::FullyDecoded),
+        QCOMPARE(QUrlQuery(f.browser.consentUrls.first())
+                     .queryItemValue(QStringLiteral("scope"), QUrl::FullyDecoded),
                  QStringLiteral("email profile"));
-        QCOMPARE(f.app.service.requestsTo("/oauth/userinfo").first().headers.value("authorization"),
+        QCOMPARE(f.app.service.requestsTo(QStringLiteral("/oauth/userinfo"))
+                     .first()
+                     .headers.value("authorization"),
                  QByteArray("Bearer ") + oauthToken.toLatin1());
         const auto requests = f.app.service.requestsTo(registrationPath);
         QCOMPARE(requests.size(), 1);
         const QList<QPair<QString, QString>> expected{
-            {"access_token", oauthToken},        {"device_type", "Windows"},
-            {"email", "ada.l@gmail.com"},        {"first_name", "Ada"},
-            {"last_name", "Lovelace"},           {"device_ip", "203.0.113.9"},
-            {"device_token", session().fcmToken}};
+            {QStringLiteral("access_token"), oauthToken},
+            {QStringLiteral("device_type"), QStringLiteral("Windows")},
+            {QStringLiteral("email"), QStringLiteral("ada.l@gmail.com")},
+            {QStringLiteral("first_name"), QStringLiteral("Ada")},
+            {QStringLiteral("last_name"), QStringLiteral("Lovelace")},
+            {QStringLiteral("device_ip"), QStringLiteral("203.0.113.9")},
+            {QStringLiteral("device_token"), session().fcmToken}};
         QCOMPARE(requests.first().fields, expected);
 
         const Navigator::Request opened = f.app.openedPages.first();
         QCOMPARE(opened.page, QStringLiteral("NewGoogleSignUpScreen"));
         // The desktop page shows the address of the service's user record.
-        QCOMPARE(opened.args.value("email").toString(), QStringLiteral("svc@example.com"));
-        QCOMPARE(opened.args.value("apiToken").toString(), registrationToken);
+        QCOMPARE(opened.args.value(QStringLiteral("email")).toString(), QStringLiteral("svc@example.com"));
+        QCOMPARE(opened.args.value(QStringLiteral("apiToken")).toString(), registrationToken);
         QVERIFY(!f.app.preferences.contains(QStringLiteral("LoginUser")));
         QVERIFY(!log.contains(oauthToken));
         QVERIFY(!log.contains(registrationToken));
@@ -345,10 +352,10 @@ private slots:
     void desktopNameWithoutBlankSendsNothing()
     {
         Fixture f(QStringLiteral("Windows"));
-        f.app.service.setResponse("/oauth/userinfo",
+        f.app.service.setResponse(QStringLiteral("/oauth/userinfo"),
                                   HttpResponse::json(R"({"email":"ada.l@gmail.com","name":"Ada"})"));
         f.signUp();
-        QCOMPARE(f.app.service.requestsTo("/oauth/userinfo").size(), 1);
+        QCOMPARE(f.app.service.requestsTo(QStringLiteral("/oauth/userinfo")).size(), 1);
         QVERIFY(f.app.service.requestsTo(registrationPath).isEmpty());
         QVERIFY(f.app.openedPages.isEmpty());
         QVERIFY(f.messages.isEmpty());
@@ -477,15 +484,17 @@ private slots:
         const auto requests = f.app.service.requestsTo(updatePath);
         QCOMPARE(requests.size(), 1);
         QVERIFY(requests.first().contentType.startsWith(QStringLiteral("multipart/form-data")));
-        const QList<QPair<QString, QString>> expected{{"email", "svc@example.com"},
-                                                      {"first_name", "Augusta"},
-                                                      {"last_name", "Lovelace"},
-                                                      {"mobile", "9876543210"},
-                                                      {"api_token", registrationToken}};
+        const QList<QPair<QString, QString>> expected{
+            {QStringLiteral("email"), QStringLiteral("svc@example.com")},
+            {QStringLiteral("first_name"), QStringLiteral("Augusta")},
+            {QStringLiteral("last_name"), QStringLiteral("Lovelace")},
+            {QStringLiteral("mobile"), QStringLiteral("9876543210")},
+            {QStringLiteral("api_token"), registrationToken}};
         QCOMPARE(requests.first().fields, expected);
         QCOMPARE(f.app.openedPages.first().page, home);
         QCOMPARE(f.app.preferences.boolValue(QStringLiteral("LoginUser")), std::optional<bool>(true));
-        QCOMPARE(f.app.preferences.textValue(QStringLiteral("mobile")), std::optional<QString>("9876543210"));
+        QCOMPARE(f.app.preferences.textValue(QStringLiteral("mobile")),
+                 std::optional<QString>(QStringLiteral("9876543210")));
         QCOMPARE(session().userMobile, QStringLiteral("9876543210"));
         QCOMPARE(session().examCategoryId, 1);
         // The typed names go to the service only.

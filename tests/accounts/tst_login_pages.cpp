@@ -52,28 +52,31 @@ private slots:
         driver.app.service.setResponse(loginPath, slow);
         Page* page = openLoginPage(driver);
 
-        driver.type("email", "asha@example.com");
-        driver.type("password", " pa ss+1");
-        driver.click("loginButton");
+        driver.type(QStringLiteral("email"), QStringLiteral("asha@example.com"));
+        driver.type(QStringLiteral("password"), QStringLiteral(" pa ss+1"));
+        driver.click(QStringLiteral("loginButton"));
 
         QVERIFY(isLoading(page));
-        QTRY_VERIFY(driver.visible("loginSpinner"));
-        QVERIFY(!driver.visible("loginButton"));
+        QTRY_VERIFY(driver.visible(QStringLiteral("loginSpinner")));
+        QVERIFY(!driver.visible(QStringLiteral("loginButton")));
         QTRY_COMPARE(driver.app.service.requestsTo(loginPath).size(), 1);
         QTRY_VERIFY(!isLoading(page));
-        QVERIFY(driver.visible("loginButton"));
+        QVERIFY(driver.visible(QStringLiteral("loginButton")));
 
         const FakeService::Request request = driver.app.service.requestsTo(loginPath).first();
-        QVERIFY(request.contentType.startsWith("multipart/form-data"));
-        QCOMPARE(request.fieldNames(),
-                 QStringList({"email", "password", "device_type", "device_ip", "device_token"}));
-        QCOMPARE(request.field("email"), "asha@example.com");
-        QCOMPARE(request.field("password"), " pa ss+1");
-        QCOMPARE(request.field("device_type"), deviceType);
-        QCOMPARE(request.field("device_ip"), "203.0.113.7");
-        QCOMPARE(request.field("device_token"), AccountFormDriver::deviceToken);
-        QCOMPARE(driver.messages(), QStringList{"No"});
-        QVERIFY(!log.contains(" pa ss+1"));
+        QVERIFY(request.contentType.startsWith(QStringLiteral("multipart/form-data")));
+        QCOMPARE(
+            request.fieldNames(),
+            QStringList({QStringLiteral("email"), QStringLiteral("password"), QStringLiteral("device_type"),
+                         QStringLiteral("device_ip"), QStringLiteral("device_token")}));
+        QCOMPARE(request.field(QStringLiteral("email")), QStringLiteral("asha@example.com"));
+        QCOMPARE(request.field(QStringLiteral("password")), QStringLiteral(" pa ss+1"));
+        QCOMPARE(request.field(QStringLiteral("device_type")), deviceType);
+        QCOMPARE(request.field(QStringLiteral("device_ip")), QStringLiteral("203.0.113.7"));
+        QCOMPARE(request.field(QStringLiteral("device_token")),
+                 QLatin1String(AccountFormDriver::deviceToken));
+        QCOMPARE(driver.messages(), QStringList{QStringLiteral("No")});
+        QVERIFY(!log.contains(QStringLiteral(" pa ss+1")));
     }
 
     void eachRuleShowsItsMessage_data()
@@ -129,12 +132,12 @@ private slots:
                                        HttpResponse::json(R"({"success": false, "message": "No"})"));
         openLoginPage(driver);
 
-        driver.type("email", email);
-        driver.type("password", password);
-        driver.click("loginButton");
+        driver.type(QStringLiteral("email"), email);
+        driver.type(QStringLiteral("password"), password);
+        driver.click(QStringLiteral("loginButton"));
 
-        QCOMPARE(driver.error("email"), emailError);
-        QCOMPARE(driver.error("password"), passwordError);
+        QCOMPARE(driver.error(QStringLiteral("email")), emailError);
+        QCOMPARE(driver.error(QStringLiteral("password")), passwordError);
         const bool passes = emailError.isEmpty() && passwordError.isEmpty();
         if (passes)
             QTRY_COMPARE(driver.app.service.requestsTo(loginPath).size(), 1);
@@ -153,19 +156,20 @@ private slots:
         dropped.drop = true;
         HttpResponse silent;
         silent.silent = true;
-        const QStringList unreachable{AccountRequest::unreachableText};
-        const QStringList unavailable{AccountRequest::unavailableText};
-        const QStringList unreadable{AccountRequest::unreadableText};
+        const QStringList unreachable{QLatin1String(AccountRequest::unreachableText)};
+        const QStringList unavailable{QLatin1String(AccountRequest::unavailableText)};
+        const QStringList unreadable{QLatin1String(AccountRequest::unreadableText)};
         const QByteArray refused = R"({"success": false, "message": "Wrong password"})";
 
         QTest::newRow("desktop, accepted")
             << desktop << HttpResponse::json(accepted) << "LayoutScreen" << QStringList();
         QTest::newRow("phone, accepted")
-            << phone << HttpResponse::json(accepted) << "Home" << QStringList{"Welcome back"};
+            << phone << HttpResponse::json(accepted) << "Home" << QStringList{QStringLiteral("Welcome back")};
         QTest::newRow("desktop, refused")
-            << desktop << HttpResponse::json(refused) << "" << QStringList{"Wrong password"};
+            << desktop << HttpResponse::json(refused) << "" << QStringList{QStringLiteral("Wrong password")};
         QTest::newRow("phone, refused without message")
-            << phone << HttpResponse::json(R"({"success": "true"})") << "" << QStringList{"null"};
+            << phone << HttpResponse::json(R"({"success": "true"})") << ""
+            << QStringList{QStringLiteral("null")};
         QTest::newRow("desktop, 401 with JSON")
             << desktop << HttpResponse::json(refused, 401) << "" << unavailable;
         QTest::newRow("phone, 500 with JSON")
@@ -185,24 +189,27 @@ private slots:
         driver.app.service.setResponse(loginPath, response);
         Page* loginPage = openLoginPage(driver);
 
-        driver.type("email", "asha@example.com");
-        driver.type("password", "secret-1");
-        driver.click("loginButton");
+        driver.type(QStringLiteral("email"), QStringLiteral("asha@example.com"));
+        driver.type(QStringLiteral("password"), QStringLiteral("secret-1"));
+        driver.click(QStringLiteral("loginButton"));
 
         QTRY_VERIFY_WITH_TIMEOUT(!isLoading(loginPage), 5000);
-        QVERIFY(driver.visible("loginButton"));
-        QCOMPARE(driver.edit("email")->text(), "asha@example.com");
-        QCOMPARE(driver.edit("password")->text(), "secret-1");
+        QVERIFY(driver.visible(QStringLiteral("loginButton")));
+        QCOMPARE(driver.edit(QStringLiteral("email"))->text(), QStringLiteral("asha@example.com"));
+        QCOMPARE(driver.edit(QStringLiteral("password"))->text(), QStringLiteral("secret-1"));
         QTRY_COMPARE(driver.messages(), messages);
         if (page.isEmpty()) {
-            QVERIFY(!driver.openedPages().contains("LayoutScreen") && !driver.openedPages().contains("Home"));
+            QVERIFY(!driver.openedPages().contains(QStringLiteral("LayoutScreen")) &&
+                    !driver.openedPages().contains(QStringLiteral("Home")));
             QCOMPARE(session().apiToken, QString());
-            QVERIFY(!driver.app.preferences.contains("LoginUser"));
+            QVERIFY(!driver.app.preferences.contains(QStringLiteral("LoginUser")));
         } else {
             QCOMPARE(driver.openedPages(), QStringList{page});
             QCOMPARE(session().customersId, 41);
-            QCOMPARE(driver.app.preferences.textValue("email"), "asha@example.com");
-            QTRY_COMPARE(driver.app.credentials.entries.value(SessionStore::passwordEntry), "secret-1");
+            QCOMPARE(driver.app.preferences.textValue(QStringLiteral("email")),
+                     QStringLiteral("asha@example.com"));
+            QTRY_COMPARE(driver.app.credentials.entries.value(QLatin1String(SessionStore::passwordEntry)),
+                         QStringLiteral("secret-1"));
         }
     }
 
@@ -221,20 +228,20 @@ private slots:
         HttpResponse slow = FakeService::jsonAfter(accepted, 200);
         driver.app.service.setResponse(loginPath, slow);
         openLoginPage(driver);
-        driver.type("email", "asha@example.com");
-        driver.type("password", "secret-1");
-        driver.click("loginButton");
+        driver.type(QStringLiteral("email"), QStringLiteral("asha@example.com"));
+        driver.type(QStringLiteral("password"), QStringLiteral("secret-1"));
+        driver.click(QStringLiteral("loginButton"));
         QTRY_COMPARE(driver.app.service.requestsTo(loginPath).size(), 1);
         QVERIFY(driver.app.navigator.pop());
 
         // The reply is logged as it arrives; whatever it would start runs in that same turn.
-        QTRY_VERIFY(log.contains("Welcome back"));
+        QTRY_VERIFY(log.contains(QStringLiteral("Welcome back")));
         QCoreApplication::processEvents();
         QVERIFY(driver.openedPages().isEmpty());
         QVERIFY(driver.messages().isEmpty());
         QCOMPARE(session().apiToken, QString());
-        QVERIFY(!driver.app.preferences.contains("LoginUser"));
-        QVERIFY(!driver.app.credentials.entries.contains(SessionStore::passwordEntry));
+        QVERIFY(!driver.app.preferences.contains(QStringLiteral("LoginUser")));
+        QVERIFY(!driver.app.credentials.entries.contains(QLatin1String(SessionStore::passwordEntry)));
     }
 
     void phonePageFillsInTheSavedLogin_data()
@@ -248,24 +255,28 @@ private slots:
         QFETCH(bool, saved);
         AccountFormDriver driver(phone);
         if (saved) {
-            driver.app.preferences.setValue("email", "saved@example.com");
-            driver.app.credentials.entries.insert(SessionStore::passwordEntry, "kept-pass");
+            driver.app.preferences.setValue(QStringLiteral("email"), QStringLiteral("saved@example.com"));
+            driver.app.credentials.entries.insert(QLatin1String(SessionStore::passwordEntry),
+                                                  QStringLiteral("kept-pass"));
         }
         driver.open(new LoginScreen);
-        QTRY_COMPARE(driver.edit("password")->text(), saved ? "kept-pass" : "");
-        QCOMPARE(driver.edit("email")->text(), saved ? "saved@example.com" : "");
-        QCOMPARE(driver.edit("password")->echoMode(), QLineEdit::Password);
+        QTRY_COMPARE(driver.edit(QStringLiteral("password"))->text(),
+                     saved ? QStringLiteral("kept-pass") : QStringLiteral(""));
+        QCOMPARE(driver.edit(QStringLiteral("email"))->text(),
+                 saved ? QStringLiteral("saved@example.com") : QString());
+        QCOMPARE(driver.edit(QStringLiteral("password"))->echoMode(), QLineEdit::Password);
     }
 
     void desktopPageStartsEmpty()
     {
         AccountFormDriver driver(desktop);
-        driver.app.preferences.setValue("email", "saved@example.com");
-        driver.app.credentials.entries.insert(SessionStore::passwordEntry, "kept-pass");
+        driver.app.preferences.setValue(QStringLiteral("email"), QStringLiteral("saved@example.com"));
+        driver.app.credentials.entries.insert(QLatin1String(SessionStore::passwordEntry),
+                                              QStringLiteral("kept-pass"));
         driver.open(new NewLoginScreen);
         QCoreApplication::processEvents();
-        QCOMPARE(driver.edit("email")->text(), QString());
-        QCOMPARE(driver.edit("password")->text(), QString());
+        QCOMPARE(driver.edit(QStringLiteral("email"))->text(), QString());
+        QCOMPARE(driver.edit(QStringLiteral("password"))->text(), QString());
     }
 
     void linksOpenTheirPages_data()
@@ -273,13 +284,15 @@ private slots:
         QTest::addColumn<QString>("deviceType");
         QTest::addColumn<QString>("link");
         QTest::addColumn<QStringList>("opened");
-        QTest::newRow("desktop sign-up") << desktop << "signUpLink" << QStringList{"NewSignUpScreen"};
+        QTest::newRow("desktop sign-up")
+            << desktop << "signUpLink" << QStringList{QStringLiteral("NewSignUpScreen")};
         QTest::newRow("desktop forgot password")
-            << desktop << "forgotPassword" << QStringList{"NewForgetPassword"};
+            << desktop << "forgotPassword" << QStringList{QStringLiteral("NewForgetPassword")};
         QTest::newRow("desktop keep me logged in") << desktop << "keepLoggedIn" << QStringList();
-        QTest::newRow("phone create account") << phone << "signUpLink" << QStringList{"RegisterScreen"};
+        QTest::newRow("phone create account")
+            << phone << "signUpLink" << QStringList{QStringLiteral("RegisterScreen")};
         QTest::newRow("phone forgot password")
-            << phone << "forgotPassword" << QStringList{"ForegtPasswordScreen"};
+            << phone << "forgotPassword" << QStringList{QStringLiteral("ForegtPasswordScreen")};
     }
     void linksOpenTheirPages()
     {

@@ -23,7 +23,8 @@ struct Typed {
     QString password;
 };
 
-const Typed valid{"Ravi", "Kumar", "ravi@example.com", "9123456780", "secret-1"};
+const Typed valid{QStringLiteral("Ravi"), QStringLiteral("Kumar"), QStringLiteral("ravi@example.com"),
+                  QStringLiteral("9123456780"), QStringLiteral("secret-1")};
 
 Page* openRegistrationPage(AccountFormDriver& driver)
 {
@@ -41,11 +42,11 @@ bool isLoading(const Page* page)
 
 void typeAll(AccountFormDriver& driver, const Typed& typed)
 {
-    driver.type("firstName", typed.firstName);
-    driver.type("lastName", typed.lastName);
-    driver.type("email", typed.email);
-    driver.type("mobile", typed.mobile);
-    driver.type("password", typed.password);
+    driver.type(QStringLiteral("firstName"), typed.firstName);
+    driver.type(QStringLiteral("lastName"), typed.lastName);
+    driver.type(QStringLiteral("email"), typed.email);
+    driver.type(QStringLiteral("mobile"), typed.mobile);
+    driver.type(QStringLiteral("password"), typed.password);
 }
 
 } // namespace
@@ -70,29 +71,32 @@ private slots:
         Page* page = openRegistrationPage(driver);
 
         // Texts go out exactly as typed, blanks included.
-        typeAll(driver, {" Ravi ", "Kumar Das", "ravi@example.com", "91234 5678", "pass word+"});
-        driver.click("signUpButton");
+        typeAll(driver,
+                {QStringLiteral(" Ravi "), QStringLiteral("Kumar Das"), QStringLiteral("ravi@example.com"),
+                 QStringLiteral("91234 5678"), QStringLiteral("pass word+")});
+        driver.click(QStringLiteral("signUpButton"));
 
         QVERIFY(isLoading(page));
-        QTRY_VERIFY(driver.visible("signUpSpinner"));
-        QVERIFY(!driver.visible("signUpButton"));
+        QTRY_VERIFY(driver.visible(QStringLiteral("signUpSpinner")));
+        QVERIFY(!driver.visible(QStringLiteral("signUpButton")));
         QTRY_COMPARE(driver.app.service.requestsTo(registerPath).size(), 1);
         QTRY_VERIFY(!isLoading(page));
-        QVERIFY(driver.visible("signUpButton"));
+        QVERIFY(driver.visible(QStringLiteral("signUpButton")));
 
         const FakeService::Request request = driver.app.service.requestsTo(registerPath).first();
-        QVERIFY(request.contentType.startsWith("multipart/form-data"));
+        QVERIFY(request.contentType.startsWith(QStringLiteral("multipart/form-data")));
         QCOMPARE(request.fields,
-                 (QList<QPair<QString, QString>>{{"email", "ravi@example.com"},
-                                                 {"password", "pass word+"},
-                                                 {"first_name", " Ravi "},
-                                                 {"last_name", "Kumar Das"},
-                                                 {"mobile", "91234 5678"},
-                                                 {"device_type", deviceType},
-                                                 {"device_ip", "203.0.113.7"},
-                                                 {"device_token", AccountFormDriver::deviceToken}}));
-        QCOMPARE(driver.messages(), QStringList{"Taken"});
-        QVERIFY(!log.contains("pass word+"));
+                 (QList<QPair<QString, QString>>{
+                     {QStringLiteral("email"), QStringLiteral("ravi@example.com")},
+                     {QStringLiteral("password"), QStringLiteral("pass word+")},
+                     {QStringLiteral("first_name"), QStringLiteral(" Ravi ")},
+                     {QStringLiteral("last_name"), QStringLiteral("Kumar Das")},
+                     {QStringLiteral("mobile"), QStringLiteral("91234 5678")},
+                     {QStringLiteral("device_type"), deviceType},
+                     {QStringLiteral("device_ip"), QStringLiteral("203.0.113.7")},
+                     {QStringLiteral("device_token"), QLatin1String(AccountFormDriver::deviceToken)}}));
+        QCOMPARE(driver.messages(), QStringList{QStringLiteral("Taken")});
+        QVERIFY(!log.contains(QStringLiteral("pass word+")));
     }
 
     void eachRuleShowsItsMessage_data()
@@ -102,30 +106,50 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
 
-        const auto row = [](const char* name, const QString& device, const char* field, const QString& text,
-                            const char* message) {
-            QTest::newRow(name) << device << QString::fromLatin1(field) << text << QString::fromUtf8(message);
+        const auto row = [](const char* name, const QString& device, const QString& field,
+                            const QString& text, const QString& message) {
+            QTest::newRow(name) << device << field << text << message;
         };
-        row("desktop first name empty", desktop, "firstName", "", "Please enter First Name");
-        row("desktop last name empty", desktop, "lastName", "", "Please enter Last Name");
-        row("desktop email empty", desktop, "email", "", "Email is required");
-        row("desktop email invalid", desktop, "email", "ravi@", "Enter valid email id");
-        row("desktop password empty", desktop, "password", "", "Please enter Password");
-        row("desktop password 5", desktop, "password", "12345", "Password should be atleast 6 characters");
-        row("desktop password 6", desktop, "password", "123456", "");
-        row("desktop mobile empty", desktop, "mobile", "", "Please enter Number");
-        row("desktop mobile 9", desktop, "mobile", "123456789", "Please enter your 10 digit mobile number");
-        row("desktop mobile 10 of anything", desktop, "mobile", "abc de fgh", "");
-        row("phone first name empty", phone, "firstName", "", "Please enter First Name");
-        row("phone email empty", phone, "email", "", "Email is Required *");
-        row("phone email invalid", phone, "email", "ravi@example", "Enter valid email id");
-        row("phone password empty", phone, "password", "", "Password is Required *");
-        row("phone password 5", phone, "password", "12345", "Password should be atleast 6 characters");
-        row("phone mobile empty", phone, "mobile", "", "Please enter Phone Number");
-        row("phone mobile 9", phone, "mobile", "123456789", "Please enter your 10 digit mobile number");
-        row("phone mobile 11", phone, "mobile", "12345678901", "Please enter your 10 digit mobile number");
-        row("phone mobile 10 blanks", phone, "mobile", "          ", "");
-        row("phone first name of blanks", phone, "firstName", "  ", "");
+        row("desktop first name empty", desktop, QStringLiteral("firstName"), QStringLiteral(""),
+            QStringLiteral("Please enter First Name"));
+        row("desktop last name empty", desktop, QStringLiteral("lastName"), QStringLiteral(""),
+            QStringLiteral("Please enter Last Name"));
+        row("desktop email empty", desktop, QStringLiteral("email"), QStringLiteral(""),
+            QStringLiteral("Email is required"));
+        row("desktop email invalid", desktop, QStringLiteral("email"), QStringLiteral("ravi@"),
+            QStringLiteral("Enter valid email id"));
+        row("desktop password empty", desktop, QStringLiteral("password"), QStringLiteral(""),
+            QStringLiteral("Please enter Password"));
+        row("desktop password 5", desktop, QStringLiteral("password"), QStringLiteral("12345"),
+            QStringLiteral("Password should be atleast 6 characters"));
+        row("desktop password 6", desktop, QStringLiteral("password"), QStringLiteral("123456"),
+            QStringLiteral(""));
+        row("desktop mobile empty", desktop, QStringLiteral("mobile"), QStringLiteral(""),
+            QStringLiteral("Please enter Number"));
+        row("desktop mobile 9", desktop, QStringLiteral("mobile"), QStringLiteral("123456789"),
+            QStringLiteral("Please enter your 10 digit mobile number"));
+        row("desktop mobile 10 of anything", desktop, QStringLiteral("mobile"), QStringLiteral("abc de fgh"),
+            QStringLiteral(""));
+        row("phone first name empty", phone, QStringLiteral("firstName"), QStringLiteral(""),
+            QStringLiteral("Please enter First Name"));
+        row("phone email empty", phone, QStringLiteral("email"), QStringLiteral(""),
+            QStringLiteral("Email is Required *"));
+        row("phone email invalid", phone, QStringLiteral("email"), QStringLiteral("ravi@example"),
+            QStringLiteral("Enter valid email id"));
+        row("phone password empty", phone, QStringLiteral("password"), QStringLiteral(""),
+            QStringLiteral("Password is Required *"));
+        row("phone password 5", phone, QStringLiteral("password"), QStringLiteral("12345"),
+            QStringLiteral("Password should be atleast 6 characters"));
+        row("phone mobile empty", phone, QStringLiteral("mobile"), QStringLiteral(""),
+            QStringLiteral("Please enter Phone Number"));
+        row("phone mobile 9", phone, QStringLiteral("mobile"), QStringLiteral("123456789"),
+            QStringLiteral("Please enter your 10 digit mobile number"));
+        row("phone mobile 11", phone, QStringLiteral("mobile"), QStringLiteral("12345678901"),
+            QStringLiteral("Please enter your 10 digit mobile number"));
+        row("phone mobile 10 blanks", phone, QStringLiteral("mobile"), QStringLiteral("          "),
+            QStringLiteral(""));
+        row("phone first name of blanks", phone, QStringLiteral("firstName"), QStringLiteral("  "),
+            QStringLiteral(""));
     }
     void eachRuleShowsItsMessage()
     {
@@ -141,12 +165,12 @@ private slots:
         typeAll(driver, valid);
         driver.edit(field)->clear();
         driver.type(field, text);
-        driver.click("signUpButton");
+        driver.click(QStringLiteral("signUpButton"));
 
         QCOMPARE(driver.error(field), message);
         for (const char* other : {"firstName", "lastName", "email", "mobile", "password"})
             if (field != QLatin1String(other))
-                QCOMPARE(driver.error(other), QString());
+                QCOMPARE(driver.error(QLatin1String(other)), QString());
         if (message.isEmpty())
             QTRY_COMPARE(driver.app.service.requestsTo(registerPath).size(), 1);
         else
@@ -158,13 +182,16 @@ private slots:
         AccountFormDriver driver(phone);
         LogCapture log;
         openRegistrationPage(driver);
-        typeAll(driver, {"Ravi", "", "ravi@example.com", "9123456780", "secret-1"});
-        driver.click("signUpButton");
+        typeAll(driver, {QStringLiteral("Ravi"), QStringLiteral(""), QStringLiteral("ravi@example.com"),
+                         QStringLiteral("9123456780"), QStringLiteral("secret-1")});
+        driver.click(QStringLiteral("signUpButton"));
 
-        QTRY_COMPARE(driver.messages(), QStringList{"Please enter your last name"});
-        for (const char* field : {"firstName", "lastName", "email", "mobile", "password"})
+        QTRY_COMPARE(driver.messages(), QStringList{QStringLiteral("Please enter your last name")});
+        for (const QString& field :
+             {QStringLiteral("firstName"), QStringLiteral("lastName"), QStringLiteral("email"),
+              QStringLiteral("mobile"), QStringLiteral("password")})
             QCOMPARE(driver.error(field), QString());
-        QTRY_VERIFY(log.contains("Validated"));
+        QTRY_VERIFY(log.contains(QStringLiteral("Validated")));
         QVERIFY(driver.app.service.requests().isEmpty());
     }
 
@@ -172,8 +199,8 @@ private slots:
     {
         AccountFormDriver driver(desktop);
         openRegistrationPage(driver);
-        driver.type("mobile", "12345678901");
-        QCOMPARE(driver.edit("mobile")->text(), "1234567890");
+        driver.type(QStringLiteral("mobile"), QStringLiteral("12345678901"));
+        QCOMPARE(driver.edit(QStringLiteral("mobile"))->text(), QStringLiteral("1234567890"));
     }
 
     void repliesEndAsTheirOutcomeSays_data()
@@ -187,18 +214,19 @@ private slots:
         dropped.drop = true;
         HttpResponse silent;
         silent.silent = true;
-        const QStringList unreachable{AccountRequest::unreachableText};
-        const QStringList unavailable{AccountRequest::unavailableText};
-        const QStringList unreadable{AccountRequest::unreadableText};
+        const QStringList unreachable{QLatin1String(AccountRequest::unreachableText)};
+        const QStringList unavailable{QLatin1String(AccountRequest::unavailableText)};
+        const QStringList unreadable{QLatin1String(AccountRequest::unreadableText)};
 
         QTest::newRow("desktop, accepted")
             << desktop << HttpResponse::json(accepted) << "LayoutScreen" << QStringList();
         QTest::newRow("phone, accepted") << phone << HttpResponse::json(accepted) << "Home" << QStringList();
         QTest::newRow("phone, refused")
             << phone << HttpResponse::json(R"({"success": false, "message": "Taken"})") << ""
-            << QStringList{"Taken"};
+            << QStringList{QStringLiteral("Taken")};
         QTest::newRow("desktop, refused without message")
-            << desktop << HttpResponse::json(R"({"success": 1})") << "" << QStringList{"null"};
+            << desktop << HttpResponse::json(R"({"success": 1})") << ""
+            << QStringList{QStringLiteral("null")};
         QTest::newRow("desktop, 500 with JSON")
             << desktop << HttpResponse::json(accepted, 500) << "" << unavailable;
         QTest::newRow("phone, not JSON") << phone << HttpResponse::text("Service down") << "" << unreadable;
@@ -213,30 +241,31 @@ private slots:
         QFETCH(QStringList, messages);
         AccountFormDriver driver(deviceType);
         session().userMobile = QStringLiteral("9000000001");
-        driver.app.preferences.setValue("mobile", "9000000001");
+        driver.app.preferences.setValue(QStringLiteral("mobile"), QStringLiteral("9000000001"));
         driver.app.service.setResponse(registerPath, response);
         Page* registrationPage = openRegistrationPage(driver);
 
         typeAll(driver, valid);
-        driver.click("signUpButton");
+        driver.click(QStringLiteral("signUpButton"));
 
         QTRY_VERIFY_WITH_TIMEOUT(!isLoading(registrationPage), 5000);
-        QVERIFY(driver.visible("signUpButton"));
-        QCOMPARE(driver.edit("email")->text(), valid.email);
-        QCOMPARE(driver.edit("password")->text(), valid.password);
+        QVERIFY(driver.visible(QStringLiteral("signUpButton")));
+        QCOMPARE(driver.edit(QStringLiteral("email"))->text(), valid.email);
+        QCOMPARE(driver.edit(QStringLiteral("password"))->text(), valid.password);
         QTRY_COMPARE(driver.messages(), messages);
         // A registration never stores the mobile number nor the typed credentials.
-        QCOMPARE(session().userMobile, "9000000001");
-        QCOMPARE(driver.app.preferences.textValue("mobile"), "9000000001");
-        QVERIFY(!driver.app.preferences.contains("email"));
-        QVERIFY(!driver.app.credentials.entries.contains(SessionStore::passwordEntry));
+        QCOMPARE(session().userMobile, QStringLiteral("9000000001"));
+        QCOMPARE(driver.app.preferences.textValue(QStringLiteral("mobile")), QStringLiteral("9000000001"));
+        QVERIFY(!driver.app.preferences.contains(QStringLiteral("email")));
+        QVERIFY(!driver.app.credentials.entries.contains(QLatin1String(SessionStore::passwordEntry)));
         if (page.isEmpty()) {
-            QVERIFY(!driver.openedPages().contains("LayoutScreen") && !driver.openedPages().contains("Home"));
-            QVERIFY(!driver.app.preferences.contains("LoginUser"));
+            QVERIFY(!driver.openedPages().contains(QStringLiteral("LayoutScreen")) &&
+                    !driver.openedPages().contains(QStringLiteral("Home")));
+            QVERIFY(!driver.app.preferences.contains(QStringLiteral("LoginUser")));
         } else {
             QCOMPARE(driver.openedPages(), QStringList{page});
             QCOMPARE(session().studentId, 52);
-            QCOMPARE(driver.app.preferences.boolValue("LoginUser"), true);
+            QCOMPARE(driver.app.preferences.boolValue(QStringLiteral("LoginUser")), true);
         }
     }
 
@@ -253,7 +282,7 @@ private slots:
         QFETCH(QString, opened);
         AccountFormDriver driver(deviceType);
         openRegistrationPage(driver);
-        driver.click("loginLink");
+        driver.click(QStringLiteral("loginLink"));
         QCOMPARE(driver.openedPages(), QStringList{opened});
     }
 
@@ -261,7 +290,7 @@ private slots:
     {
         AccountFormDriver driver(desktop);
         openRegistrationPage(driver);
-        QLineEdit* password = driver.edit("password");
+        QLineEdit* password = driver.edit(QStringLiteral("password"));
         QCOMPARE(password->echoMode(), QLineEdit::Password);
         auto* field = qobject_cast<AccountFormField*>(password->parentWidget());
         QVERIFY(field && field->eyeAction());

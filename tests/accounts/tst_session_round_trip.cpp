@@ -30,8 +30,8 @@ struct Client {
         app.registerPages<AccountsPages>();
         for (const QString& name : {QStringLiteral("LayoutScreen"), QStringLiteral("Home")})
             app.navigator.registerPage(name, [name](const QVariantMap&) { return new NamedPage(name); });
-        app.service.setResponse("/api/index", HttpResponse::json("{}"));
-        app.service.setResponse("/api/notifications", HttpResponse::json("[]"));
+        app.service.setResponse(QStringLiteral("/api/index"), HttpResponse::json("{}"));
+        app.service.setResponse(QStringLiteral("/api/notifications"), HttpResponse::json("[]"));
         splash = new SplashHomePage(quick);
         app.navigator.push(splash);
         app.navigator.resize(1000, 800);
@@ -39,11 +39,13 @@ struct Client {
     }
     void signIn(const char* token)
     {
-        app.service.setResponse("/api/login", HttpResponse::json(accepted(token)));
+        app.service.setResponse(QStringLiteral("/api/login"), HttpResponse::json(accepted(token)));
         Page* login = app.navigator.top();
-        QTest::keyClicks(login->findChild<QLineEdit*>("emailField"), "asha@example.com");
-        QTest::keyClicks(login->findChild<QLineEdit*>("passwordField"), "pw-SECRET-1");
-        QTest::mouseClick(login->findChild<QWidget*>("loginButton"), Qt::LeftButton);
+        QTest::keyClicks(login->findChild<QLineEdit*>(QStringLiteral("emailField")),
+                         QStringLiteral("asha@example.com"));
+        QTest::keyClicks(login->findChild<QLineEdit*>(QStringLiteral("passwordField")),
+                         QStringLiteral("pw-SECRET-1"));
+        QTest::mouseClick(login->findChild<QWidget*>(QStringLiteral("loginButton")), Qt::LeftButton);
     }
     PageTestApp& app;
     SplashHomePage* splash;
@@ -85,8 +87,9 @@ private slots:
             QTRY_COMPARE(app.navigator.top()->pageName(), login);
             first.signIn("tok-SECRET-1");
             QTRY_COMPARE(app.navigator.top()->pageName(), home);
-            QCOMPARE(app.credentials.entries.value("api_token"), QStringLiteral("tok-SECRET-1"));
-            QCOMPARE(app.credentials.entries.value("pass"), QStringLiteral("pw-SECRET-1"));
+            QCOMPARE(app.credentials.entries.value(QStringLiteral("api_token")),
+                     QStringLiteral("tok-SECRET-1"));
+            QCOMPARE(app.credentials.entries.value(QStringLiteral("pass")), QStringLiteral("pw-SECRET-1"));
             app.preferences.sync();
             QFile file(app.preferences.fileName());
             QVERIFY(file.open(QIODevice::ReadOnly));
@@ -105,15 +108,16 @@ private slots:
         QTRY_COMPARE(app.navigator.top()->pageName(), home);
         QCOMPARE(session().customersId, 42);
         QCOMPARE(session().apiToken, QStringLiteral("tok-SECRET-1"));
-        QCOMPARE(app.service.requestsTo("/api/index").last().field("api_token"),
-                 QStringLiteral("tok-SECRET-1"));
+        QCOMPARE(
+            app.service.requestsTo(QStringLiteral("/api/index")).last().field(QStringLiteral("api_token")),
+            QStringLiteral("tok-SECRET-1"));
 
         QCoro::waitFor(SessionEnder::endSession(!deviceType.isEmpty()));
         QCOMPARE(app.navigator.top()->pageName(), login);
         QCOMPARE(app.navigator.depth(), 2);
         QVERIFY(app.credentials.entries.isEmpty());
         app.preferences.sync();
-        QVERIFY(!app.preferences.contains("LoginUser"));
+        QVERIFY(!app.preferences.contains(QStringLiteral("LoginUser")));
         QCOMPARE(session().apiToken, QString());
         QCOMPARE(session().customersId, 0);
         QCOMPARE(session().studentId, 0);

@@ -27,17 +27,21 @@ const QString typedMobile = QStringLiteral("9000011111");
 
 QJsonObject userRecord()
 {
-    return QJsonObject{
-        {"id", 77},       {"email", "asha@example.com"}, {"first_name", "Asha"}, {"mobile", "9123456789"},
-        {"city", "Pune"}, {"api_token", recordSecret}};
+    return QJsonObject{{QStringLiteral("id"), 77},
+                       {QStringLiteral("email"), QStringLiteral("asha@example.com")},
+                       {QStringLiteral("first_name"), QStringLiteral("Asha")},
+                       {QStringLiteral("mobile"), QStringLiteral("9123456789")},
+                       {QStringLiteral("city"), QStringLiteral("Pune")},
+                       {QStringLiteral("api_token"), recordSecret}};
 }
 
 QJsonObject acceptedReply(const QJsonObject& record = userRecord())
 {
-    return QJsonObject{{"success", true},
-                       {"message", "Welcome back"},
-                       {"api_token", token},
-                       {"user_data", QJsonArray{record, QJsonObject{{"id", 5}}}}};
+    return QJsonObject{
+        {QStringLiteral("success"), true},
+        {QStringLiteral("message"), QStringLiteral("Welcome back")},
+        {QStringLiteral("api_token"), token},
+        {QStringLiteral("user_data"), QJsonArray{record, QJsonObject{{QStringLiteral("id"), 5}}}}};
 }
 
 QJsonObject withRecordValue(const QString& key, const QJsonValue& value)
@@ -112,7 +116,7 @@ struct Run {
 
     QString text(const char* key)
     {
-        return app.preferences.textValue(QString::fromLatin1(key)).value_or("<none>");
+        return app.preferences.textValue(QString::fromLatin1(key)).value_or(QStringLiteral("<none>"));
     }
 
     LogCapture log;
@@ -152,38 +156,51 @@ void TestSignInCompletion::completions_data()
     QTest::addColumn<QStringList>("credentials"); // the credential entries written
     QTest::addColumn<QStringList>("events");
 
-    const QStringList record{"customers_id", "user_data", "user_email", "user_name"};
-    const QStringList login = record + QStringList{"LoginUser", "email"};
-    const QStringList both{SessionStore::tokenEntry, SessionStore::passwordEntry};
-    const QStringList tokenOnly{SessionStore::tokenEntry};
-    const QStringList phoneSignIn{"dashboard", "notifications", "message:Welcome back", "page:Home"};
+    const QStringList record{QStringLiteral("customers_id"), QStringLiteral("user_data"),
+                             QStringLiteral("user_email"), QStringLiteral("user_name")};
+    const QStringList login = record + QStringList{QStringLiteral("LoginUser"), QStringLiteral("email")};
+    const QStringList both{QLatin1String(SessionStore::tokenEntry),
+                           QLatin1String(SessionStore::passwordEntry)};
+    const QStringList tokenOnly{QLatin1String(SessionStore::tokenEntry)};
+    const QStringList phoneSignIn{QStringLiteral("dashboard"), QStringLiteral("notifications"),
+                                  QStringLiteral("message:Welcome back"), QStringLiteral("page:Home")};
 
     QTest::newRow("phone e-mail login") << Completion::PhoneEmailLogin << login << both << phoneSignIn;
     QTest::newRow("desktop e-mail login")
-        << Completion::DesktopEmailLogin << login + QStringList{"mobile"} << both
-        << QStringList{"notifications", "page:LayoutScreen", "dashboard"};
+        << Completion::DesktopEmailLogin << login + QStringList{QStringLiteral("mobile")} << both
+        << QStringList{QStringLiteral("notifications"), QStringLiteral("page:LayoutScreen"),
+                       QStringLiteral("dashboard")};
     QTest::newRow("phone google sign-in")
-        << Completion::PhoneGoogleSignIn << login + QStringList{"mobile"} << both << phoneSignIn;
+        << Completion::PhoneGoogleSignIn << login + QStringList{QStringLiteral("mobile")} << both
+        << phoneSignIn;
     QTest::newRow("desktop google sign-in")
-        << Completion::DesktopGoogleSignIn << login + QStringList{"mobile"} << both
-        << QStringList{"dashboard", "notifications", "message:Welcome back", "page:LayoutScreen"};
+        << Completion::DesktopGoogleSignIn << login + QStringList{QStringLiteral("mobile")} << both
+        << QStringList{QStringLiteral("dashboard"), QStringLiteral("notifications"),
+                       QStringLiteral("message:Welcome back"), QStringLiteral("page:LayoutScreen")};
     QTest::newRow("phone registration")
-        << Completion::PhoneRegistration << record + QStringList{"LoginUser"} << tokenOnly
-        << QStringList{"dashboard", "notifications", "page:Home"};
+        << Completion::PhoneRegistration << record + QStringList{QStringLiteral("LoginUser")} << tokenOnly
+        << QStringList{QStringLiteral("dashboard"), QStringLiteral("notifications"),
+                       QStringLiteral("page:Home")};
     QTest::newRow("desktop registration")
-        << Completion::DesktopRegistration << record + QStringList{"LoginUser"} << tokenOnly
-        << QStringList{"notifications", "page:LayoutScreen", "dashboard"};
+        << Completion::DesktopRegistration << record + QStringList{QStringLiteral("LoginUser")} << tokenOnly
+        << QStringList{QStringLiteral("notifications"), QStringLiteral("page:LayoutScreen"),
+                       QStringLiteral("dashboard")};
     QTest::newRow("phone google registration") << Completion::PhoneGoogleRegistration << record << tokenOnly
-                                               << QStringList{"page:GooglRegisterScreen"};
-    QTest::newRow("desktop google registration") << Completion::DesktopGoogleRegistration << record
-                                                 << tokenOnly << QStringList{"page:NewGoogleSignUpScreen"};
+                                               << QStringList{QStringLiteral("page:GooglRegisterScreen")};
+    QTest::newRow("desktop google registration")
+        << Completion::DesktopGoogleRegistration << record << tokenOnly
+        << QStringList{QStringLiteral("page:NewGoogleSignUpScreen")};
     // The profile completion stores the registration's token again before it marks the session.
     QTest::newRow("phone profile completion")
-        << Completion::PhoneProfileCompletion << QStringList{"LoginUser", "mobile"} << tokenOnly
-        << QStringList{"dashboard", "notifications", "page:Home"};
+        << Completion::PhoneProfileCompletion
+        << QStringList{QStringLiteral("LoginUser"), QStringLiteral("mobile")} << tokenOnly
+        << QStringList{QStringLiteral("dashboard"), QStringLiteral("notifications"),
+                       QStringLiteral("page:Home")};
     QTest::newRow("desktop profile completion")
-        << Completion::DesktopProfileCompletion << QStringList{"LoginUser", "mobile"} << tokenOnly
-        << QStringList{"dashboard", "notifications", "page:LayoutScreen"};
+        << Completion::DesktopProfileCompletion
+        << QStringList{QStringLiteral("LoginUser"), QStringLiteral("mobile")} << tokenOnly
+        << QStringList{QStringLiteral("dashboard"), QStringLiteral("notifications"),
+                       QStringLiteral("page:LayoutScreen")};
 }
 
 void TestSignInCompletion::completions()
@@ -200,8 +217,9 @@ void TestSignInCompletion::completions()
                                : QStringLiteral("Android");
     const bool profile = completion == Completion::PhoneProfileCompletion ||
                          completion == Completion::DesktopProfileCompletion;
-    const QJsonObject reply =
-        profile ? QJsonObject{{"success", true}, {"message", "Updated"}} : acceptedReply();
+    const QJsonObject reply = profile ? QJsonObject{{QStringLiteral("success"), true},
+                                                    {QStringLiteral("message"), QStringLiteral("Updated")}}
+                                      : acceptedReply();
     // The profile completion follows a Google registration, which set the session's token.
     if (profile)
         session().apiToken = token;
@@ -224,7 +242,7 @@ void TestSignInCompletion::completions()
     if (keys.contains(QLatin1String("email")))
         QCOMPARE(run.text("email"), typedEmail);
     if (credentials.contains(QLatin1String("pass")))
-        QCOMPARE(run.app.credentials.entries.value("pass"), typedPassword);
+        QCOMPARE(run.app.credentials.entries.value(QStringLiteral("pass")), typedPassword);
 
     if (readsRecord) {
         QCOMPARE(session().userEmail, QStringLiteral("asha@example.com"));
@@ -232,14 +250,14 @@ void TestSignInCompletion::completions()
         QCOMPARE(session().apiToken, token);
         QCOMPARE(session().customersId, 77);
         QCOMPARE(session().studentId, 77);
-        QCOMPARE(run.app.credentials.entries.value("api_token"), token);
+        QCOMPARE(run.app.credentials.entries.value(QStringLiteral("api_token")), token);
         QCOMPARE(run.app.preferences.intValue(QStringLiteral("customers_id")), std::optional<int>(77));
         QCOMPARE(run.text("user_email"), QStringLiteral("asha@example.com"));
         QCOMPARE(run.text("user_name"), QStringLiteral("Asha"));
         // The whole record (further keys included) as compact JSON, with its secret blanked.
         const QJsonObject saved = QJsonDocument::fromJson(run.text("user_data").toUtf8()).object();
-        QCOMPARE(saved.value("city").toString(), QStringLiteral("Pune"));
-        QCOMPARE(saved.value("api_token").toString(), QString());
+        QCOMPARE(saved.value(QStringLiteral("city")).toString(), QStringLiteral("Pune"));
+        QCOMPARE(saved.value(QStringLiteral("api_token")).toString(), QString());
         QVERIFY(!run.text("user_data").contains(QLatin1Char(' ')));
 
         const int line = run.log.indexOf(QStringLiteral("userDataString:  {"));
@@ -248,7 +266,7 @@ void TestSignInCompletion::completions()
     } else {
         QCOMPARE(session().userEmail, QStringLiteral("old@example.com"));
         QCOMPARE(session().apiToken, token);
-        QCOMPARE(run.app.credentials.entries.value("api_token"), token);
+        QCOMPARE(run.app.credentials.entries.value(QStringLiteral("api_token")), token);
         QCOMPARE(session().customersId, 0);
         QVERIFY(!run.log.contains(QStringLiteral("userDataString")));
     }
@@ -256,7 +274,8 @@ void TestSignInCompletion::completions()
     // The reloads reach the service with the session just written.
     const bool reloads = events.contains(QLatin1String("dashboard"));
     if (reloads) {
-        QTRY_COMPARE(sorted(run.arrived), QStringList({"/api/index", "/api/notifications"}));
+        QTRY_COMPARE(sorted(run.arrived),
+                     QStringList({QStringLiteral("/api/index"), QStringLiteral("/api/notifications")}));
         const FakeService::Request index = run.app.service.requestsTo(QStringLiteral("/api/index")).first();
         QCOMPARE(index.field(QStringLiteral("exam_category_id")), QStringLiteral("1"));
         QCOMPARE(index.field(QStringLiteral("student_id")),
@@ -285,17 +304,18 @@ void TestSignInCompletion::refusals_data()
     QTest::addColumn<QString>("shown");
 
     const QJsonValue missing(QJsonValue::Undefined);
-    QTest::newRow("text true") << Completion::DesktopEmailLogin << QJsonValue("true")
-                               << QJsonValue("Try again") << "Try again";
-    QTest::newRow("number 1") << Completion::PhoneEmailLogin << QJsonValue(1) << QJsonValue("Try again")
-                              << "Try again";
+    QTest::newRow("text true") << Completion::DesktopEmailLogin << QJsonValue(QStringLiteral("true"))
+                               << QJsonValue(QStringLiteral("Try again")) << "Try again";
+    QTest::newRow("number 1") << Completion::PhoneEmailLogin << QJsonValue(1)
+                              << QJsonValue(QStringLiteral("Try again")) << "Try again";
     QTest::newRow("false") << Completion::DesktopRegistration << QJsonValue(false)
-                           << QJsonValue("Email already taken") << "Email already taken";
-    QTest::newRow("missing") << Completion::PhoneGoogleSignIn << missing << QJsonValue("No") << "No";
+                           << QJsonValue(QStringLiteral("Email already taken")) << "Email already taken";
+    QTest::newRow("missing") << Completion::PhoneGoogleSignIn << missing << QJsonValue(QStringLiteral("No"))
+                             << "No";
     QTest::newRow("false without message")
         << Completion::DesktopGoogleRegistration << QJsonValue(false) << missing << "null";
     QTest::newRow("profile, false") << Completion::DesktopProfileCompletion << QJsonValue(false)
-                                    << QJsonValue("Not updated") << "Not updated";
+                                    << QJsonValue(QStringLiteral("Not updated")) << "Not updated";
 }
 
 void TestSignInCompletion::refusals()
@@ -333,7 +353,7 @@ void TestSignInCompletion::malformed_data()
     QJsonObject emptyList = acceptedReply();
     emptyList.insert(QStringLiteral("user_data"), QJsonArray());
     QJsonObject listOfText = acceptedReply();
-    listOfText.insert(QStringLiteral("user_data"), QJsonArray{"Asha"});
+    listOfText.insert(QStringLiteral("user_data"), QJsonArray{QStringLiteral("Asha")});
     QJsonObject recordNotInList = acceptedReply();
     recordNotInList.insert(QStringLiteral("user_data"), userRecord());
     QJsonObject noToken = acceptedReply();
@@ -345,20 +365,22 @@ void TestSignInCompletion::malformed_data()
     QTest::newRow("empty user_data") << Completion::PhoneRegistration << emptyList;
     QTest::newRow("element 0 not an object") << Completion::PhoneEmailLogin << listOfText;
     QTest::newRow("user_data an object") << Completion::DesktopRegistration << recordNotInList;
-    QTest::newRow("id as text") << Completion::DesktopEmailLogin << withRecordValue("id", "77");
-    QTest::newRow("id a fraction") << Completion::PhoneGoogleSignIn << withRecordValue("id", 77.5);
+    QTest::newRow("id as text") << Completion::DesktopEmailLogin
+                                << withRecordValue(QStringLiteral("id"), QStringLiteral("77"));
+    QTest::newRow("id a fraction") << Completion::PhoneGoogleSignIn
+                                   << withRecordValue(QStringLiteral("id"), 77.5);
     QTest::newRow("id missing") << Completion::DesktopGoogleRegistration
-                                << withRecordValue("id", QJsonValue(QJsonValue::Undefined));
+                                << withRecordValue(QStringLiteral("id"), QJsonValue(QJsonValue::Undefined));
     QTest::newRow("email null") << Completion::PhoneGoogleRegistration
-                                << withRecordValue("email", QJsonValue());
+                                << withRecordValue(QStringLiteral("email"), QJsonValue());
     QTest::newRow("first_name a number")
-        << Completion::DesktopGoogleSignIn << withRecordValue("first_name", 3);
+        << Completion::DesktopGoogleSignIn << withRecordValue(QStringLiteral("first_name"), 3);
     QTest::newRow("api_token missing") << Completion::PhoneEmailLogin << noToken;
     QTest::newRow("api_token a number") << Completion::DesktopRegistration << numericToken;
     QTest::newRow("null mobile, desktop login")
-        << Completion::DesktopEmailLogin << withRecordValue("mobile", QJsonValue());
+        << Completion::DesktopEmailLogin << withRecordValue(QStringLiteral("mobile"), QJsonValue());
     QTest::newRow("null mobile, phone google")
-        << Completion::PhoneGoogleSignIn << withRecordValue("mobile", QJsonValue());
+        << Completion::PhoneGoogleSignIn << withRecordValue(QStringLiteral("mobile"), QJsonValue());
 }
 
 void TestSignInCompletion::malformed()
@@ -369,7 +391,8 @@ void TestSignInCompletion::malformed()
     Run run;
     QCOMPARE(run.complete(completion, reply), SignInCompletion::Result::Malformed);
     // The answer arrived but cannot be used: said so, and logged with the value at fault.
-    QCOMPARE(run.events, QStringList{QStringLiteral("message:") + AccountRequest::unreadableText});
+    QCOMPARE(run.events,
+             QStringList{QStringLiteral("message:") + QLatin1String(AccountRequest::unreadableText)});
     QVERIFY2(run.log.indexOf(QStringLiteral("API Error: the ")) >= 0, qPrintable(run.log.joined()));
     QCOMPARE(run.preferenceKeys(), QStringList());
     QVERIFY(run.app.credentials.entries.isEmpty());
@@ -432,12 +455,12 @@ void TestSignInCompletion::tokenNotStoredLeavesNoRestorableSession()
     const bool profile = completion == Completion::DesktopProfileCompletion;
     if (profile)
         session().apiToken = token;
-    const QJsonObject reply = profile ? QJsonObject{{"success", true}} : acceptedReply();
+    const QJsonObject reply = profile ? QJsonObject{{QStringLiteral("success"), true}} : acceptedReply();
 
     QCOMPARE(run.complete(completion, reply), SignInCompletion::Result::Completed);
     // Not restorable from the moment the completion writes, whatever the store answers later.
     QVERIFY(!run.preferenceKeys().contains(QStringLiteral("LoginUser")));
-    const QString notKept = QStringLiteral("message:") + SignInCompletion::notKeptText;
+    const QString notKept = QStringLiteral("message:") + QLatin1String(SignInCompletion::notKeptText);
     QTRY_VERIFY(run.events.contains(notKept));
     // The sign-in went on: its page opened first, the warning came last.
     QVERIFY(run.events.contains(page));
@@ -462,7 +485,7 @@ void TestSignInCompletion::sessionEndedBeforeTheTokenIsStored()
     QTRY_VERIFY(run.app.credentials.entries.contains(QStringLiteral("pass")));
     QCoreApplication::processEvents();
     QVERIFY(!run.app.preferences.contains(QStringLiteral("LoginUser")));
-    QVERIFY(!run.events.contains(QStringLiteral("message:") + SignInCompletion::notKeptText));
+    QVERIFY(!run.events.contains(QStringLiteral("message:") + QLatin1String(SignInCompletion::notKeptText)));
 
     // Without the logout the same late answer marks the session restorable.
     Run second;
@@ -485,8 +508,9 @@ void TestSignInCompletion::keyringWithoutSecretService()
     QCOMPARE(run.complete(Completion::DesktopEmailLogin, acceptedReply()),
              SignInCompletion::Result::Completed);
     QCOMPARE(run.events.at(1), QStringLiteral("page:LayoutScreen"));
-    QTRY_VERIFY_WITH_TIMEOUT(run.events.contains(QStringLiteral("message:") + SignInCompletion::notKeptText),
-                             30000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        run.events.contains(QStringLiteral("message:") + QLatin1String(SignInCompletion::notKeptText)),
+        30000);
     QVERIFY(!run.preferenceKeys().contains(QStringLiteral("LoginUser")));
     const QString log = run.log.joined();
     QVERIFY(!log.contains(token));
