@@ -69,9 +69,14 @@ private slots:
         };
 
         const QList<std::pair<QString, QString>> entries{
-            {"Test", "TestScreen"},        {"Sectional", "TestScreen"}, {"Full Mock", "AllTestScreen"},
-            {"Learn", "AllLectureScreen"}, {"Blogs", "BlogScreen"},     {"My Courses", "PopularCouresScreen"},
-            {"Support", "SupportScreen"},  {"Home", "Dashboard"}};
+            {QStringLiteral("Test"), QStringLiteral("TestScreen")},
+            {QStringLiteral("Sectional"), QStringLiteral("TestScreen")},
+            {QStringLiteral("Full Mock"), QStringLiteral("AllTestScreen")},
+            {QStringLiteral("Learn"), QStringLiteral("AllLectureScreen")},
+            {QStringLiteral("Blogs"), QStringLiteral("BlogScreen")},
+            {QStringLiteral("My Courses"), QStringLiteral("PopularCouresScreen")},
+            {QStringLiteral("Support"), QStringLiteral("SupportScreen")},
+            {QStringLiteral("Home"), QStringLiteral("Dashboard")}};
         for (const auto& [entry, pane] : entries) {
             QVERIFY2(tapRow(entry), qPrintable(entry));
             QTRY_COMPARE(layout->paneHost()->paneName(), pane);

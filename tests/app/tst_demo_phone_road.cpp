@@ -71,10 +71,11 @@ private slots:
         const int afterSignIn = int(shown.count());
 
         // The home page's own entries, then the bell.
-        const QList<std::pair<QString, QString>> cards{{"Learn", "LearnScreen"},
-                                                       {"Test", "TestCategoryScreen"},
-                                                       {"Analyse", "AnalyzeScreen"},
-                                                       {"Courses", "CoursesScreen"}};
+        const QList<std::pair<QString, QString>> cards{
+            {QStringLiteral("Learn"), QStringLiteral("LearnScreen")},
+            {QStringLiteral("Test"), QStringLiteral("TestCategoryScreen")},
+            {QStringLiteral("Analyse"), QStringLiteral("AnalyzeScreen")},
+            {QStringLiteral("Courses"), QStringLiteral("CoursesScreen")}};
         for (const auto& [card, page] : cards) {
             auto* button = home->content()->findChild<QAbstractButton*>(card);
             QVERIFY2(button, qPrintable(card));
@@ -89,16 +90,17 @@ private slots:
         // Every entry of the drawer; the drawer stays open under the pages it opens.
         MainDrawer* drawer = home->openDrawer();
         QTRY_VERIFY(drawer->shown() >= 1.0);
-        const QList<std::pair<QString, QString>> entries{{"Practice Test", ""},
-                                                         {"Area Mocks", "TestSeriesScreen"},
-                                                         {"Sectional Mocks", "TestSeriesScreen"},
-                                                         {"Mini Mocks", "MobileAllTestScreen"},
-                                                         {"Full Mocks", "MobileAllTestScreen"},
-                                                         {"Analyse", "AnalyzeScreen"},
-                                                         {"Blogs", "BlogList"},
-                                                         {"My Courses", "OrderList"},
-                                                         {"Support", "HelpScreen"},
-                                                         {"Home", "Home"}};
+        const QList<std::pair<QString, QString>> entries{
+            {QStringLiteral("Practice Test"), QStringLiteral("")},
+            {QStringLiteral("Area Mocks"), QStringLiteral("TestSeriesScreen")},
+            {QStringLiteral("Sectional Mocks"), QStringLiteral("TestSeriesScreen")},
+            {QStringLiteral("Mini Mocks"), QStringLiteral("MobileAllTestScreen")},
+            {QStringLiteral("Full Mocks"), QStringLiteral("MobileAllTestScreen")},
+            {QStringLiteral("Analyse"), QStringLiteral("AnalyzeScreen")},
+            {QStringLiteral("Blogs"), QStringLiteral("BlogList")},
+            {QStringLiteral("My Courses"), QStringLiteral("OrderList")},
+            {QStringLiteral("Support"), QStringLiteral("HelpScreen")},
+            {QStringLiteral("Home"), QStringLiteral("Home")}};
         for (const auto& [entry, page] : entries) {
             MenueRow* row = drawer->row(entry);
             QVERIFY2(row && row->isVisible(), qPrintable(entry));

@@ -40,11 +40,12 @@ private slots:
         QStringList seenAtLogin;
         QObject::connect(&app.routes, &RecordingRoutes::routed, &app.routes, [&](const QString& route) {
             if (route == QLatin1String("restartAtLogin"))
-                seenAtLogin = app.credentials.entries.keys()
-                              << app.preferences.textValue("email").value_or("");
+                seenAtLogin =
+                    app.credentials.entries.keys()
+                    << app.preferences.textValue(QStringLiteral("email")).value_or(QStringLiteral(""));
         });
         QCoro::waitFor(SessionEnder::endSession(true));
-        QCOMPARE(app.routes.routes(), QStringList{"restartAtLogin"});
+        QCOMPARE(app.routes.routes(), QStringList{QStringLiteral("restartAtLogin")});
         QCOMPARE(seenAtLogin, QStringList{QString()});
     }
 

@@ -39,9 +39,9 @@ struct RouteRun {
         HolderTable::registerAll(app.registry);
         session().deviceType = device;
         session().examCategoryId = 3;
-        app.service.setResponse("/api/get-courses", HttpResponse::json("[]"));
-        app.service.setResponse("/api/index", HttpResponse::json("{}"));
-        app.service.setResponse("/api/notifications", HttpResponse::json("[]"));
+        app.service.setResponse(QStringLiteral("/api/get-courses"), HttpResponse::json("[]"));
+        app.service.setResponse(QStringLiteral("/api/index"), HttpResponse::json("{}"));
+        app.service.setResponse(QStringLiteral("/api/notifications"), HttpResponse::json("[]"));
         for (const QString& name : PageTestApp::applicationNames().pages)
             app.navigator.registerPage(name, [this, name](const QVariantMap& args) {
                 opened.append({name, args});
@@ -101,71 +101,88 @@ private slots:
         const Route vocabulary = [](AppRoutes& r) { r.showDrill({drills::pages::Drill::Vocabulary, 2}); };
         const Route result = [](AppRoutes& r) { r.showDrillResult({1, 2, QStringLiteral("Vocabulary")}); };
         const Route profile = [](AppRoutes& r) {
-            r.showProfileCompletion({"m@example.com", "Meera", "Iyer", "t"});
+            r.showProfileCompletion({QStringLiteral("m@example.com"), QStringLiteral("Meera"),
+                                     QStringLiteral("Iyer"), QStringLiteral("t")});
         };
         const Route dashboard = [](AppRoutes& r) { r.reloadDashboard(); };
         const Route notifications = [](AppRoutes& r) { r.reloadNotifications(); };
         const QVariantMap none;
-        const QVariantMap scoreArgs{{"totalQuestions", 7}, {"title", "Quant Mock 1"}};
-        const QVariantMap resultArgs{{"correctAnswers", 1}, {"total", 2}, {"title", "Vocabulary"}};
-        const QVariantMap profileArgs{
-            {"email", "m@example.com"}, {"firstName", "Meera"}, {"lastName", "Iyer"}, {"apiToken", "t"}};
+        const QVariantMap scoreArgs{{QStringLiteral("totalQuestions"), 7},
+                                    {QStringLiteral("title"), QStringLiteral("Quant Mock 1")}};
+        const QVariantMap resultArgs{{QStringLiteral("correctAnswers"), 1},
+                                     {QStringLiteral("total"), 2},
+                                     {QStringLiteral("title"), QStringLiteral("Vocabulary")}};
+        const QVariantMap profileArgs{{QStringLiteral("email"), QStringLiteral("m@example.com")},
+                                      {QStringLiteral("firstName"), QStringLiteral("Meera")},
+                                      {QStringLiteral("lastName"), QStringLiteral("Iyer")},
+                                      {QStringLiteral("apiToken"), QStringLiteral("t")}};
 
         const QString desk = QStringLiteral("Windows");
         const QString phone = QStringLiteral("Android");
-        QTest::newRow("login, desktop") << desk << login << QStringList{"NewLoginScreen"} << none << "Home"
-                                        << "";
-        QTest::newRow("login, phone") << phone << login << QStringList{"LoginScreen"} << none << "Home"
-                                      << "";
-        QTest::newRow("home, desktop") << desk << home << QStringList{"LayoutScreen"} << none << "Home"
-                                       << "";
-        QTest::newRow("home, phone") << phone << home << QStringList{"Home"} << none << "Home"
+        QTest::newRow("login, desktop")
+            << desk << login << QStringList{QStringLiteral("NewLoginScreen")} << none << "Home"
+            << "";
+        QTest::newRow("login, phone")
+            << phone << login << QStringList{QStringLiteral("LoginScreen")} << none << "Home"
+            << "";
+        QTest::newRow("home, desktop")
+            << desk << home << QStringList{QStringLiteral("LayoutScreen")} << none << "Home"
+            << "";
+        QTest::newRow("home, phone") << phone << home << QStringList{QStringLiteral("Home")} << none << "Home"
                                      << "";
-        QTest::newRow("go home, desktop") << desk << goHome << QStringList{"LayoutScreen"} << none << "Home"
-                                          << "";
-        QTest::newRow("go home, phone") << phone << goHome << QStringList{"Home"} << none << "Home"
-                                        << "";
-        QTest::newRow("exam, desktop") << desk << exam << QStringList{"StartExamScreen"} << none << "Home"
-                                       << "";
-        QTest::newRow("exam, phone") << phone << exam << QStringList{"QuestionsPage"} << none << "Home"
+        QTest::newRow("go home, desktop")
+            << desk << goHome << QStringList{QStringLiteral("LayoutScreen")} << none << "Home"
+            << "";
+        QTest::newRow("go home, phone")
+            << phone << goHome << QStringList{QStringLiteral("Home")} << none << "Home"
+            << "";
+        QTest::newRow("exam, desktop")
+            << desk << exam << QStringList{QStringLiteral("StartExamScreen")} << none << "Home"
+            << "";
+        QTest::newRow("exam, phone") << phone << exam << QStringList{QStringLiteral("QuestionsPage")} << none
+                                     << "Home"
                                      << "";
         QTest::newRow("catalogue, desktop")
-            << desk << catalogue << QStringList{"LayoutScreen"} << none << "CourseList"
+            << desk << catalogue << QStringList{QStringLiteral("LayoutScreen")} << none << "CourseList"
             << "/api/get-courses";
-        QTest::newRow("catalogue, phone") << phone << catalogue << QStringList{"CoursesScreen"}
-                                          << QVariantMap{{"title", QString()}} << "Home"
-                                          << "/api/get-courses";
+        QTest::newRow("catalogue, phone")
+            << phone << catalogue << QStringList{QStringLiteral("CoursesScreen")}
+            << QVariantMap{{QStringLiteral("title"), QString()}} << "Home"
+            << "/api/get-courses";
         QTest::newRow("score, desktop")
-            << desk << score << QStringList{"TestScoreScreen"} << scoreArgs << "Home"
+            << desk << score << QStringList{QStringLiteral("TestScoreScreen")} << scoreArgs << "Home"
             << "";
         QTest::newRow("score, phone")
-            << phone << score << QStringList{"TestScoreScreen"} << scoreArgs << "Home"
+            << phone << score << QStringList{QStringLiteral("TestScoreScreen")} << scoreArgs << "Home"
             << "";
-        QTest::newRow("score without a title") << phone << untitledScore << QStringList{"TestScoreScreen"}
-                                               << QVariantMap{{"totalQuestions", 3}} << "Home"
-                                               << "";
+        QTest::newRow("score without a title")
+            << phone << untitledScore << QStringList{QStringLiteral("TestScoreScreen")}
+            << QVariantMap{{QStringLiteral("totalQuestions"), 3}} << "Home"
+            << "";
         QTest::newRow("speed math, desktop") << desk << speedMath << QStringList{} << none << "speed-math"
                                              << "";
-        QTest::newRow("speed math, phone") << phone << speedMath << QStringList{"SpeedMathTestScreen"}
-                                           << QVariantMap{{"testCount", 6}} << "Home"
-                                           << "";
+        QTest::newRow("speed math, phone")
+            << phone << speedMath << QStringList{QStringLiteral("SpeedMathTestScreen")}
+            << QVariantMap{{QStringLiteral("testCount"), 6}} << "Home"
+            << "";
         QTest::newRow("vocabulary, desktop")
             << desk << vocabulary << QStringList{} << none << "vocabulary-questions"
             << "";
         QTest::newRow("vocabulary, phone")
-            << phone << vocabulary << QStringList{"VocabularyTestScreen"} << none << "Home"
+            << phone << vocabulary << QStringList{QStringLiteral("VocabularyTestScreen")} << none << "Home"
             << "";
         QTest::newRow("drill result, desktop")
-            << desk << result << QStringList{"VocabularyScoreScreen"} << resultArgs << "Home"
+            << desk << result << QStringList{QStringLiteral("VocabularyScoreScreen")} << resultArgs << "Home"
             << "";
         QTest::newRow("drill result, phone")
-            << phone << result << QStringList{"VocabularyScoreScreen"} << resultArgs << "Home"
+            << phone << result << QStringList{QStringLiteral("VocabularyScoreScreen")} << resultArgs << "Home"
             << "";
         QTest::newRow("profile completion, desktop")
-            << desk << profile << QStringList{"NewGoogleSignUpScreen"} << profileArgs << "Home"
+            << desk << profile << QStringList{QStringLiteral("NewGoogleSignUpScreen")} << profileArgs
+            << "Home"
             << "";
         QTest::newRow("profile completion, phone")
-            << phone << profile << QStringList{"GooglRegisterScreen"} << profileArgs << "Home"
+            << phone << profile << QStringList{QStringLiteral("GooglRegisterScreen")} << profileArgs << "Home"
             << "";
         QTest::newRow("dashboard reload") << desk << dashboard << QStringList{} << none << "Home"
                                           << "/api/index";
@@ -192,7 +209,8 @@ private slots:
         if (!load.isEmpty()) {
             QTRY_COMPARE(run.app.service.requestsTo(load).size(), 1);
             if (load == QLatin1String("/api/get-courses"))
-                QCOMPARE(run.app.service.requestsTo(load).first().field("category_id"), "3");
+                QCOMPARE(run.app.service.requestsTo(load).first().field(QStringLiteral("category_id")),
+                         QStringLiteral("3"));
         } else {
             QTest::qWait(20);
             QVERIFY(run.app.service.requests().isEmpty());
@@ -208,20 +226,38 @@ private slots:
         QTest::addColumn<QStringList>("stack"); // above the splash, bottom first
         QTest::addColumn<QStringList>("after");
         QTest::newRow("desktop") << "Windows"
-                                 << QStringList{"LayoutScreen", "InstructionScreen", "StartExamScreen"}
-                                 << QStringList{"Page", "LayoutScreen", "TestScoreScreen"};
+                                 << QStringList{QStringLiteral("LayoutScreen"),
+                                                QStringLiteral("InstructionScreen"),
+                                                QStringLiteral("StartExamScreen")}
+                                 << QStringList{QStringLiteral("Page"), QStringLiteral("LayoutScreen"),
+                                                QStringLiteral("TestScoreScreen")};
         QTest::newRow("phone") << "Android"
-                               << QStringList{"Home", "MobileAllTestScreen", "InstructionScreen",
-                                              "QuestionsPage"}
-                               << QStringList{"Page", "Home", "MobileAllTestScreen", "TestScoreScreen"};
+                               << QStringList{QStringLiteral("Home"), QStringLiteral("MobileAllTestScreen"),
+                                              QStringLiteral("InstructionScreen"),
+                                              QStringLiteral("QuestionsPage")}
+                               << QStringList{QStringLiteral("Page"), QStringLiteral("Home"),
+                                              QStringLiteral("MobileAllTestScreen"),
+                                              QStringLiteral("TestScoreScreen")};
         QTest::newRow("phone, after a pause and a new start")
-            << "Android" << QStringList{"Home", "MobileAllTestScreen", "InstructionScreen", "QuestionsPage",
-                                        "Home", "MobileAllTestScreen", "InstructionScreen", "QuestionsPage"}
-            << QStringList{"Page",           "Home", "MobileAllTestScreen", "Home", "MobileAllTestScreen",
-                           "TestScoreScreen"};
+            << "Android"
+            << QStringList{QStringLiteral("Home"),
+                           QStringLiteral("MobileAllTestScreen"),
+                           QStringLiteral("InstructionScreen"),
+                           QStringLiteral("QuestionsPage"),
+                           QStringLiteral("Home"),
+                           QStringLiteral("MobileAllTestScreen"),
+                           QStringLiteral("InstructionScreen"),
+                           QStringLiteral("QuestionsPage")}
+            << QStringList{QStringLiteral("Page"),
+                           QStringLiteral("Home"),
+                           QStringLiteral("MobileAllTestScreen"),
+                           QStringLiteral("Home"),
+                           QStringLiteral("MobileAllTestScreen"),
+                           QStringLiteral("TestScoreScreen")};
         QTest::newRow("an exam page without its instructions")
-            << "Windows" << QStringList{"LayoutScreen", "StartExamScreen"}
-            << QStringList{"Page", "LayoutScreen", "TestScoreScreen"};
+            << "Windows" << QStringList{QStringLiteral("LayoutScreen"), QStringLiteral("StartExamScreen")}
+            << QStringList{QStringLiteral("Page"), QStringLiteral("LayoutScreen"),
+                           QStringLiteral("TestScoreScreen")};
     }
     void scoreTakesTheEndedExamOutOfTheStack()
     {
@@ -254,7 +290,8 @@ private slots:
             run.app.navigator.push(new NamedPage(QString::fromLatin1(name)));
         run.app.appRoutes.showScore({7, QStringLiteral("Quant Mock 1"), {}, {}});
         QCOMPARE(stackNames(run.app.navigator),
-                 (QStringList{"Page", "LayoutScreen", "InstructionScreen", "StartExamScreen"}));
+                 (QStringList{QStringLiteral("Page"), QStringLiteral("LayoutScreen"),
+                              QStringLiteral("InstructionScreen"), QStringLiteral("StartExamScreen")}));
     }
 
     // The list the test was started from loads again, so that its card shows the attempt's new action.
@@ -269,15 +306,18 @@ private slots:
         QFETCH(QString, device);
         RouteRun run(device);
         run.app.service.setResponse(
-            "/api/mock-test-list",
+            QStringLiteral("/api/mock-test-list"),
             HttpResponse::json("{\"mocks\": [], \"attempted_tests\": [], \"results\": [], "
                                "\"pause\": [], \"series\": []}"));
         AllTestListProveder& list = run.app.registry.get<AllTestListProveder>();
         list.loadAllTestList(4, QStringLiteral("Full Mocks"));
         QTRY_VERIFY(!list.isLoading());
         run.app.appRoutes.showScore({7, QStringLiteral("Quant Mock 1"), {}, {}});
-        QTRY_COMPARE(run.app.service.requestsTo("/api/mock-test-list").size(), 2);
-        QCOMPARE(run.app.service.requestsTo("/api/mock-test-list").last().field("id"), "4");
+        QTRY_COMPARE(run.app.service.requestsTo(QStringLiteral("/api/mock-test-list")).size(), 2);
+        QCOMPARE(run.app.service.requestsTo(QStringLiteral("/api/mock-test-list"))
+                     .last()
+                     .field(QStringLiteral("id")),
+                 QStringLiteral("4"));
         QCOMPARE(list.title(), QStringLiteral("Full Mocks"));
     }
 
