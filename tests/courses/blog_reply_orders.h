@@ -26,13 +26,14 @@ inline QByteArray articles(int category, int page, int count = 2)
 {
     QJsonArray array;
     for (int i = 1; i <= count; ++i)
-        array.append(QJsonObject{{"id", category * 1000 + page * 10 + i},
-                                 {"blog_title", QStringLiteral("c%1 p%2 #%3").arg(category).arg(page).arg(i)},
-                                 {"blog_image", "blog/blog1.png"},
-                                 {"blog_discription", "Plain text, not <b>HTML</b>."},
-                                 {"blog_status", "published"},
-                                 {"slug", "exam-tips"},
-                                 {"created_at", "2023-05-10T23:30:00.000000Z"}});
+        array.append(QJsonObject{
+            {QStringLiteral("id"), category * 1000 + page * 10 + i},
+            {QStringLiteral("blog_title"), QStringLiteral("c%1 p%2 #%3").arg(category).arg(page).arg(i)},
+            {QStringLiteral("blog_image"), QStringLiteral("blog/blog1.png")},
+            {QStringLiteral("blog_discription"), QStringLiteral("Plain text, not <b>HTML</b>.")},
+            {QStringLiteral("blog_status"), QStringLiteral("published")},
+            {QStringLiteral("slug"), QStringLiteral("exam-tips")},
+            {QStringLiteral("created_at"), QStringLiteral("2023-05-10T23:30:00.000000Z")}});
     return QJsonDocument(array).toJson(QJsonDocument::Compact);
 }
 

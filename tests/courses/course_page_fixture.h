@@ -56,41 +56,43 @@ inline QByteArray jsonText(const QJsonArray& array)
 
 inline QJsonObject course(int id, const QString& name)
 {
-    return {{"id", id},
-            {"course_name", name},
-            {"image", "courses/course1.png"},
-            {"subtitle", "<p><b>120+</b> mock tests with <b>live</b> doubt sessions, every day of the week, "
-                         "for every section of the exam, with answers explained</p>"},
-            {"features", "<ul><li>60 full mocks</li></ul>"},
-            {"description", "<p>Everything you need.</p>"},
-            {"full_price", "4999"}};
+    return {
+        {QStringLiteral("id"), id},
+        {QStringLiteral("course_name"), name},
+        {QStringLiteral("image"), QStringLiteral("courses/course1.png")},
+        {QStringLiteral("subtitle"),
+         QStringLiteral("<p><b>120+</b> mock tests with <b>live</b> doubt sessions, every day of the week, "
+                        "for every section of the exam, with answers explained</p>")},
+        {QStringLiteral("features"), QStringLiteral("<ul><li>60 full mocks</li></ul>")},
+        {QStringLiteral("description"), QStringLiteral("<p>Everything you need.</p>")},
+        {QStringLiteral("full_price"), QStringLiteral("4999")}};
 }
 
 inline QJsonObject orderCourse(const QString& name)
 {
-    return {{"id", 1},
-            {"course_name", name},
-            {"subtitle", "<p>Two lines at most</p>"},
-            {"image", "courses/course1.png"},
-            {"full_price", "9999.00"}};
+    return {{QStringLiteral("id"), 1},
+            {QStringLiteral("course_name"), name},
+            {QStringLiteral("subtitle"), QStringLiteral("<p>Two lines at most</p>")},
+            {QStringLiteral("image"), QStringLiteral("courses/course1.png")},
+            {QStringLiteral("full_price"), QStringLiteral("9999.00")}};
 }
 
 inline QJsonObject order(int id, std::optional<QJsonObject> course = std::nullopt)
 {
-    QJsonObject order{{"id", id},
-                      {"subtotal", 10000},
-                      {"total_price", 11800},
-                      {"tax_price", 1800},
-                      {"coupon_discount", 0},
-                      {"address", "5 Hill Street"},
-                      {"landmark", "Old Mill"},
-                      {"city", "Riverton"},
-                      {"state", "Eastshire"},
-                      {"pincode", "123"},
-                      {"payment_method", "UPI"},
-                      {"created_at", "2023-05-10T09:30:00.000000Z"}};
+    QJsonObject order{{QStringLiteral("id"), id},
+                      {QStringLiteral("subtotal"), 10000},
+                      {QStringLiteral("total_price"), 11800},
+                      {QStringLiteral("tax_price"), 1800},
+                      {QStringLiteral("coupon_discount"), 0},
+                      {QStringLiteral("address"), QStringLiteral("5 Hill Street")},
+                      {QStringLiteral("landmark"), QStringLiteral("Old Mill")},
+                      {QStringLiteral("city"), QStringLiteral("Riverton")},
+                      {QStringLiteral("state"), QStringLiteral("Eastshire")},
+                      {QStringLiteral("pincode"), QStringLiteral("123")},
+                      {QStringLiteral("payment_method"), QStringLiteral("UPI")},
+                      {QStringLiteral("created_at"), QStringLiteral("2023-05-10T09:30:00.000000Z")}};
     if (course)
-        order.insert("course", *course);
+        order.insert(QStringLiteral("course"), *course);
     return order;
 }
 

@@ -41,11 +41,12 @@ QByteArray page(const QStringList& titles)
 {
     QJsonArray array;
     for (const QString& title : titles)
-        array.append(QJsonObject{{"id", int(array.size()) + 1},
-                                 {"category_id", 5},
-                                 {"blog_title", title},
-                                 {"blog_image", "blog/blog1.png"},
-                                 {"created_at", "2026-12-06T09:00:00.000000Z"}});
+        array.append(
+            QJsonObject{{QStringLiteral("id"), int(array.size()) + 1},
+                        {QStringLiteral("category_id"), 5},
+                        {QStringLiteral("blog_title"), title},
+                        {QStringLiteral("blog_image"), QStringLiteral("blog/blog1.png")},
+                        {QStringLiteral("created_at"), QStringLiteral("2026-12-06T09:00:00.000000Z")}});
     return QJsonDocument(array).toJson(QJsonDocument::Compact);
 }
 
@@ -109,7 +110,8 @@ private slots:
     {
         Run run;
         LogCapture log;
-        run.app.service.setResponse(blogsPath, HttpResponse::json(page({"One", "Two"})));
+        run.app.service.setResponse(blogsPath,
+                                    HttpResponse::json(page({QStringLiteral("One"), QStringLiteral("Two")})));
         QSignalSpy changed(&run.holder(), &Holder::changed);
         QCoro::Task<> load = run.holder().loadBlogDetails(1, true);
         QCOMPARE(changed.count(), 2);
@@ -118,19 +120,23 @@ private slots:
 
         const auto requests = run.app.service.requestsTo(blogsPath);
         QCOMPARE(requests.size(), 1);
-        QVERIFY(requests.first().contentType.startsWith("multipart/form-data"));
-        QCOMPARE(requests.first().fields, (Fields{{"category_id", "0"}, {"page", "1"}}));
-        QCOMPARE(titles(run.holder()), (QStringList{"One", "Two"}));
-        QCOMPARE(log.lines().count(session().apiBaseUrl + "/blogs/"), 2);
-        QVERIFY(log.indexOf("requestBodyData: ") > log.indexOf("requestBody: "));
+        QVERIFY(requests.first().contentType.startsWith(QStringLiteral("multipart/form-data")));
+        QCOMPARE(requests.first().fields, (Fields{{QStringLiteral("category_id"), QStringLiteral("0")},
+                                                  {QStringLiteral("page"), QStringLiteral("1")}}));
+        QCOMPARE(titles(run.holder()), (QStringList{QStringLiteral("One"), QStringLiteral("Two")}));
+        QCOMPARE(log.lines().count(session().apiBaseUrl + QStringLiteral("/blogs/")), 2);
+        QVERIFY(log.indexOf(QStringLiteral("requestBodyData: ")) >
+                log.indexOf(QStringLiteral("requestBody: ")));
     }
 
     void viewMoreAsksForOnePageAtATimeInPageOrder()
     {
         Run run;
-        run.app.service.enqueueResponse(blogsPath, HttpResponse::json(page({"One", "Two"})));
-        run.app.service.enqueueResponse(blogsPath, FakeService::jsonAfter(page({"Three", "Four"}), 300));
-        run.app.service.enqueueResponse(blogsPath, HttpResponse::json(page({"Five"})));
+        run.app.service.enqueueResponse(
+            blogsPath, HttpResponse::json(page({QStringLiteral("One"), QStringLiteral("Two")})));
+        run.app.service.enqueueResponse(
+            blogsPath, FakeService::jsonAfter(page({QStringLiteral("Three"), QStringLiteral("Four")}), 300));
+        run.app.service.enqueueResponse(blogsPath, HttpResponse::json(page({QStringLiteral("Five")})));
         run.app.service.setResponse(blogsPath, HttpResponse::json("[]"));
         QCoro::waitFor(run.holder().loadBlogDetails(1, true));
 
@@ -141,8 +147,11 @@ private slots:
         QCOMPARE(run.app.service.requestsTo(blogsPath).size(), 2);
         QCoro::waitFor(std::move(third));
         QCoro::waitFor(std::move(second));
-        QCOMPARE(titles(run.holder()), (QStringList{"One", "Two", "Three", "Four", "Five"}));
-        QCOMPARE(run.lastPageRequest(), (Fields{{"category_id", "0"}, {"page", "3"}}));
+        QCOMPARE(titles(run.holder()),
+                 (QStringList{QStringLiteral("One"), QStringLiteral("Two"), QStringLiteral("Three"),
+                              QStringLiteral("Four"), QStringLiteral("Five")}));
+        QCOMPARE(run.lastPageRequest(), (Fields{{QStringLiteral("category_id"), QStringLiteral("0")},
+                                                {QStringLiteral("page"), QStringLiteral("3")}}));
         QCOMPARE(run.holder().lastPage(), 3);
 
         // A page past the end shows nothing and is the next one asked for again.
@@ -150,7 +159,8 @@ private slots:
         QCoro::waitFor(run.holder().loadNextPage());
         QCOMPARE(run.holder().blogs().size(), 5);
         QCOMPARE(run.holder().lastPage(), 3);
-        QCOMPARE(run.lastPageRequest(), (Fields{{"category_id", "0"}, {"page", "4"}}));
+        QCOMPARE(run.lastPageRequest(), (Fields{{QStringLiteral("category_id"), QStringLiteral("0")},
+                                                {QStringLiteral("page"), QStringLiteral("4")}}));
         QCOMPARE(run.app.service.requestsTo(blogsPath).size(), 5);
     }
 
@@ -203,10 +213,11 @@ private slots:
     void aPageLoadedTwiceIsNotDoubled()
     {
         Run run;
-        run.app.service.setResponse(blogsPath, HttpResponse::json(page({"One", "Two"})));
+        run.app.service.setResponse(blogsPath,
+                                    HttpResponse::json(page({QStringLiteral("One"), QStringLiteral("Two")})));
         QCoro::waitFor(run.holder().loadBlogDetails(1, true));
         QCoro::waitFor(run.holder().loadBlogDetails(1, false));
-        QCOMPARE(titles(run.holder()), (QStringList{"One", "Two"}));
+        QCOMPARE(titles(run.holder()), (QStringList{QStringLiteral("One"), QStringLiteral("Two")}));
         QCOMPARE(run.app.service.requestsTo(blogsPath).size(), 1); // a page shown is not asked again
     }
 
@@ -214,9 +225,10 @@ private slots:
     void aClearingLoadDropsTheRepliesBeforeIt()
     {
         Run run;
-        run.app.service.enqueueResponse(blogsPath, HttpResponse::json(page({"Old one"})));
-        run.app.service.enqueueResponse(blogsPath, FakeService::jsonAfter(page({"Old two"}), 300));
-        run.app.service.setResponse(blogsPath, HttpResponse::json(page({"New one"})));
+        run.app.service.enqueueResponse(blogsPath, HttpResponse::json(page({QStringLiteral("Old one")})));
+        run.app.service.enqueueResponse(blogsPath,
+                                        FakeService::jsonAfter(page({QStringLiteral("Old two")}), 300));
+        run.app.service.setResponse(blogsPath, HttpResponse::json(page({QStringLiteral("New one")})));
         QCoro::waitFor(run.holder().loadBlogDetails(1, true));
 
         QCoro::Task<> more = run.holder().loadBlogDetails(2, false);
@@ -225,15 +237,17 @@ private slots:
         QVERIFY(run.holder().blogs().isEmpty());
         QCoro::waitFor(std::move(fresh));
         QCoro::waitFor(std::move(more));
-        QCOMPARE(titles(run.holder()), (QStringList{"New one"}));
+        QCOMPARE(titles(run.holder()), (QStringList{QStringLiteral("New one")}));
     }
 
     void chipChoosesTheCategoryForEveryLaterLoad()
     {
         Run run;
         LogCapture log;
-        run.app.service.enqueueResponse(blogsPath, FakeService::jsonAfter(page({"Category zero"}), 300));
-        run.app.service.setResponse(blogsPath, HttpResponse::json(page({"Tips one", "Tips two"})));
+        run.app.service.enqueueResponse(blogsPath,
+                                        FakeService::jsonAfter(page({QStringLiteral("Category zero")}), 300));
+        run.app.service.setResponse(
+            blogsPath, HttpResponse::json(page({QStringLiteral("Tips one"), QStringLiteral("Tips two")})));
         QCoro::Task<> menu = run.holder().loadBlogDetails(1, true);
         QVERIFY(run.pageRequestsReach(1));
 
@@ -243,22 +257,24 @@ private slots:
         QVERIFY(run.holder().blogs().isEmpty());
         QCoro::waitFor(std::move(chip));
         QCoro::waitFor(std::move(menu));
-        QCOMPARE(titles(run.holder()), (QStringList{"Tips one", "Tips two"}));
-        QCOMPARE(run.lastPageRequest(), (Fields{{"category_id", "5"}, {"page", "1"}}));
-        QVERIFY(log.indexOf("object") < log.indexOf("NewUpdate: 5"));
+        QCOMPARE(titles(run.holder()), (QStringList{QStringLiteral("Tips one"), QStringLiteral("Tips two")}));
+        QCOMPARE(run.lastPageRequest(), (Fields{{QStringLiteral("category_id"), QStringLiteral("5")},
+                                                {QStringLiteral("page"), QStringLiteral("1")}}));
+        QVERIFY(log.indexOf(QStringLiteral("object")) < log.indexOf(QStringLiteral("NewUpdate: 5")));
 
         QCoro::waitFor(run.holder().loadBlogDetails(1, true)); // the side menu again
-        QCOMPARE(run.lastPageRequest(), (Fields{{"category_id", "5"}, {"page", "1"}}));
+        QCOMPARE(run.lastPageRequest(), (Fields{{QStringLiteral("category_id"), QStringLiteral("5")},
+                                                {QStringLiteral("page"), QStringLiteral("1")}}));
     }
 
     void chipWithoutIdChangesNothing()
     {
         Run run;
-        run.app.service.setResponse(blogsPath, HttpResponse::json(page({"One"})));
+        run.app.service.setResponse(blogsPath, HttpResponse::json(page({QStringLiteral("One")})));
         QCoro::waitFor(run.holder().loadBlogDetails(1, true));
-        QCoro::waitFor(run.holder().selectCategory(category("?")));
+        QCoro::waitFor(run.holder().selectCategory(category(QStringLiteral("?"))));
         QCOMPARE(run.holder().categoryId(), 0);
-        QCOMPARE(titles(run.holder()), (QStringList{"One"}));
+        QCOMPARE(titles(run.holder()), (QStringList{QStringLiteral("One")}));
         QCOMPARE(run.app.service.requestsTo(blogsPath).size(), 1);
     }
 
@@ -270,7 +286,7 @@ private slots:
         run.app.service.enqueueResponse(
             categoryPath, FakeService::jsonAfter(R"([{"id": 1, "category_name": "Stale"}])", 400));
         run.app.service.setResponse(categoryPath, lateCategories);
-        run.app.service.setResponse(blogsPath, HttpResponse::json(page({"One"})));
+        run.app.service.setResponse(blogsPath, HttpResponse::json(page({QStringLiteral("One")})));
 
         // Two "Blogs" taps: the categories of the second, once; the first page loads meanwhile.
         QCoro::Task<> firstTap = run.holder().loadBlogCategory();
@@ -281,10 +297,11 @@ private slots:
         QCoro::waitFor(std::move(firstPage));
         QCoro::waitFor(std::move(secondTap));
         QCoro::waitFor(std::move(firstTap));
-        QCOMPARE(chips(run.holder()), (QStringList{"Exam Tips", "Study Plans"}));
-        QCOMPARE(titles(run.holder()), (QStringList{"One"}));
+        QCOMPARE(chips(run.holder()),
+                 (QStringList{QStringLiteral("Exam Tips"), QStringLiteral("Study Plans")}));
+        QCOMPARE(titles(run.holder()), (QStringList{QStringLiteral("One")}));
         QVERIFY(run.app.service.requestsTo(categoryPath).last().fields.isEmpty());
-        QCOMPARE(log.lines().count(session().apiBaseUrl + "/blog_category"), 4);
+        QCOMPARE(log.lines().count(session().apiBaseUrl + QStringLiteral("/blog_category")), 4);
 
         run.holder().clearData();
         QVERIFY(run.holder().blogs().isEmpty());
@@ -303,7 +320,8 @@ private slots:
         QFETCH(int, kept);
         Run run(500ms);
         LogCapture log;
-        run.app.service.setResponse(blogsPath, HttpResponse::json(page({"One", "Two"})));
+        run.app.service.setResponse(blogsPath,
+                                    HttpResponse::json(page({QStringLiteral("One"), QStringLiteral("Two")})));
         QCoro::waitFor(run.holder().loadBlogDetails(1, true));
 
         LoadFailures::breakFrom(run.app, blogsPath, failure, body);
@@ -315,7 +333,7 @@ private slots:
         QCoro::waitFor(run.holder().loadBlogCategory());
         QCOMPARE(run.holder().categories().size(), kept);
         QCOMPARE(changed.count(), 4);
-        QVERIFY(log.indexOf("API Error: ") >= 0);
+        QVERIFY(log.indexOf(QStringLiteral("API Error: ")) >= 0);
         QCOMPARE(run.shown.count(), 2);
         QCOMPARE(run.shown.first().first().toString(), QString::fromLatin1(Messages::loadFailedText));
         // A clearing load of the same category that reads nothing puts back the pages shown before it;
@@ -323,7 +341,7 @@ private slots:
         // The pager goes on from the last page shown.
         if (kept == 0) {
             QCoro::waitFor(run.holder().loadBlogDetails(1, true));
-            QCOMPARE(titles(run.holder()), (QStringList{"One", "Two"}));
+            QCOMPARE(titles(run.holder()), (QStringList{QStringLiteral("One"), QStringLiteral("Two")}));
             QCOMPARE(run.holder().lastPage(), 1);
             QCoro::waitFor(run.holder().selectCategory(category({}, 99)));
             QVERIFY(run.holder().blogs().isEmpty());
@@ -338,11 +356,11 @@ private slots:
     {
         Run run;
         run.app.service.setResponse(categoryPath, HttpResponse::json(categories));
-        run.app.service.setResponse(blogsPath, HttpResponse::json(page({"One"})));
+        run.app.service.setResponse(blogsPath, HttpResponse::json(page({QStringLiteral("One")})));
         QCoro::waitFor(run.holder().loadBlogCategory());
         QCoro::waitFor(run.holder().selectCategory(run.holder().categories().value(0)));
 
-        run.app.service.setResponse(blogsPath, FakeService::jsonAfter(page({"Late"}), 200));
+        run.app.service.setResponse(blogsPath, FakeService::jsonAfter(page({QStringLiteral("Late")}), 200));
         QCoro::Task<> more = run.holder().loadBlogDetails(2, false);
         QVERIFY(run.pageRequestsReach(2));
         QCoro::waitFor(SessionEnder::endSession(false));

@@ -30,9 +30,11 @@ const QString categoryPath = QStringLiteral("/api/blog_category");
 
 QByteArray categories()
 {
-    return jsonText({QJsonObject{{"id", 5}, {"category_name", "Exam Tips"}},
-                     QJsonObject{{"id", 6}, {"category_name", "Study Plans"}},
-                     QJsonObject{{"category_name", "No id"}}});
+    return jsonText({QJsonObject{{QStringLiteral("id"), 5},
+                                 {QStringLiteral("category_name"), QStringLiteral("Exam Tips")}},
+                     QJsonObject{{QStringLiteral("id"), 6},
+                                 {QStringLiteral("category_name"), QStringLiteral("Study Plans")}},
+                     QJsonObject{{QStringLiteral("category_name"), QStringLiteral("No id")}}});
 }
 
 using blogorders::articles;
@@ -90,7 +92,7 @@ private slots:
         QCOMPARE(blog.pane->chips()[0]->text(), QStringLiteral("Exam Tips"));
         for (QPushButton* chip : blog.pane->chips())
             QVERIFY(!chip->property("chosen").toBool());
-        QCOMPARE(titles(blog.pane), (QStringList{"c0 p1 #1", "c0 p1 #2"}));
+        QCOMPARE(titles(blog.pane), (QStringList{QStringLiteral("c0 p1 #1"), QStringLiteral("c0 p1 #2")}));
         BlogCard* card = blog.pane->cards().first();
         QCOMPARE(card->width(), 300 + 2 * CardFrame::shadowSpace);
         // 23:30 UTC is the next day in local time; the card shows the day as written.
@@ -122,7 +124,9 @@ private slots:
         QTest::mouseClick(blog.pane->viewMoreButton(), Qt::LeftButton);
         QTRY_COMPARE(blog.pane->cards().size(), 6);
         QCOMPARE(pageRequests(service),
-                 (QList<std::pair<QString, QString>>{{"5", "1"}, {"5", "2"}, {"5", "3"}}));
+                 (QList<std::pair<QString, QString>>{{QStringLiteral("5"), QStringLiteral("1")},
+                                                     {QStringLiteral("5"), QStringLiteral("2")},
+                                                     {QStringLiteral("5"), QStringLiteral("3")}}));
         QCOMPARE(titles(blog.pane).first(), QStringLiteral("c5 p1 #1"));
         QCOMPARE(titles(blog.pane).last(), QStringLiteral("c5 p3 #2"));
         QCOMPARE(blog.pane->cards().first()->picture()->height(), int(1000 * 0.3));
@@ -147,8 +151,9 @@ private slots:
         QTest::mouseClick(blog.pane->viewMoreButton(), Qt::LeftButton);
         QTRY_COMPARE(blog.pane->cards().size(), 6);
         QTest::qWait(500); // the slow page of category 0 has come and gone
-        QCOMPARE(titles(blog.pane),
-                 (QStringList{"c6 p1 #1", "c6 p1 #2", "c6 p2 #1", "c6 p2 #2", "c6 p3 #1", "c6 p3 #2"}));
+        QCOMPARE(titles(blog.pane), (QStringList{QStringLiteral("c6 p1 #1"), QStringLiteral("c6 p1 #2"),
+                                                 QStringLiteral("c6 p2 #1"), QStringLiteral("c6 p2 #2"),
+                                                 QStringLiteral("c6 p3 #1"), QStringLiteral("c6 p3 #2")}));
     }
 
     void aFreshFirstPageStartsTheCounterAgainAndAChipWithoutIdChangesNothing()

@@ -47,8 +47,8 @@ private slots:
     void catalogueShowsTheHeadingAloneUntilTheReplyAndThenOneCardPerCourse()
     {
         CoursePagesRun run;
-        HttpResponse reply =
-            FakeService::jsonAfter(jsonText({course(1, "Banking"), QJsonObject{{"id", 2}}}), 200);
+        HttpResponse reply = FakeService::jsonAfter(
+            jsonText({course(1, QStringLiteral("Banking")), QJsonObject{{QStringLiteral("id"), 2}}}), 200);
         run.service().setResponse(coursesPath, reply);
         auto* pane = run.openPane<CoursesListScreen>(courses::pages::CoursesListScreen);
         QVERIFY(pane);
@@ -80,7 +80,8 @@ private slots:
     void aCardSubtitleIsCutToTwoLinesWithAnEllipsis()
     {
         CoursePagesRun run({1000, 800});
-        run.service().setResponse(coursesPath, HttpResponse::json(jsonText({course(1, "Banking")})));
+        run.service().setResponse(coursesPath,
+                                  HttpResponse::json(jsonText({course(1, QStringLiteral("Banking"))})));
         auto* pane = run.openPane<CoursesListScreen>(courses::pages::CoursesListScreen);
         QCoro::waitFor(run.holder<CoursesDetailsProveder>().loadCoursesDetails(1));
         QTRY_COMPARE(pane->cards().size(), 1);
@@ -128,8 +129,8 @@ private slots:
         QFETCH(int, width);
         QFETCH(bool, sideBySide);
         CoursePagesRun run({width, 800});
-        auto* page =
-            run.openPage<CoursesListDetails>(courses::pages::CoursesListDetails, args(course(42, "Banking")));
+        auto* page = run.openPage<CoursesListDetails>(courses::pages::CoursesListDetails,
+                                                      args(course(42, QStringLiteral("Banking"))));
         QVERIFY(page);
         PageDriver::settle();
         const QRect picture = page->pictureBlock()->geometry();
@@ -158,7 +159,9 @@ private slots:
         const QString name =
             phone ? QString(courses::pages::CourseDetails) : QString(courses::pages::CoursesListDetails);
         // Only a name: no subtitle, no "Features", but the description area stands, empty.
-        Page* bare = run.openPage<Page>(name, args(QJsonObject{{"id", 3}, {"course_name", "SSC"}}));
+        Page* bare = run.openPage<Page>(
+            name, args(QJsonObject{{QStringLiteral("id"), 3},
+                                   {QStringLiteral("course_name"), QStringLiteral("SSC")}}));
         QVERIFY(bare);
         QVERIFY(!bare->findChild<QWidget*>(QStringLiteral("featuresHeading")));
         QVERIFY(!bare->findChild<QWidget*>(QStringLiteral("subtitle")));
@@ -169,7 +172,7 @@ private slots:
         QVERIFY(barePrice);
         QCOMPARE(barePrice->text(), phone ? QStringLiteral("Rs. ") : QStringLiteral("Rs. /-"));
 
-        Page* full = run.openPage<Page>(name, args(course(4, "Banking")));
+        Page* full = run.openPage<Page>(name, args(course(4, QStringLiteral("Banking"))));
         QVERIFY(full);
         auto* heading = full->findChild<QLabel*>(QStringLiteral("featuresHeading"));
         QVERIFY(heading);
@@ -177,7 +180,7 @@ private slots:
         QCOMPARE(heading->text(), QStringLiteral("Features"));
         auto* subtitle = full->findChild<HtmlView*>(QStringLiteral("subtitle"));
         QVERIFY(subtitle);
-        QVERIFY(subtitle->toPlainText().contains("mock tests"));
+        QVERIFY(subtitle->toPlainText().contains(QStringLiteral("mock tests")));
         // Full length on the details pages: not cut.
         QVERIFY(!subtitle->isClamped());
         auto* fullPrice = full->findChild<QLabel*>(QStringLiteral("price"));
@@ -268,7 +271,7 @@ private slots:
         CoursePagesRun run({1000, 800});
         const QString name =
             phone ? QString(courses::pages::CourseDetails) : QString(courses::pages::CoursesListDetails);
-        auto* page = run.openPage<Page>(name, args(course(42, "Banking")));
+        auto* page = run.openPage<Page>(name, args(course(42, QStringLiteral("Banking"))));
         QVERIFY(page);
         auto* enroll = page->findChild<QPushButton*>(QStringLiteral("enrollNow"));
         QVERIFY(enroll);
@@ -280,7 +283,8 @@ private slots:
         QCOMPARE(run.driver.app.navigator.top(), page);
 
         // A course without an id has no page to open.
-        auto* noId = run.openPage<Page>(name, args(QJsonObject{{"course_name", "SSC"}}));
+        auto* noId = run.openPage<Page>(
+            name, args(QJsonObject{{QStringLiteral("course_name"), QStringLiteral("SSC")}}));
         QVERIFY(noId);
         auto* noIdEnroll = noId->findChild<QPushButton*>(QStringLiteral("enrollNow"));
         QVERIFY(noIdEnroll);
@@ -334,7 +338,8 @@ private slots:
     {
         CoursePagesRun run({400, 800}, QStringLiteral("Android"));
         run.service().setResponse(coursesPath,
-                                  HttpResponse::json(jsonText({course(1, "Banking"), course(2, "SSC")})));
+                                  HttpResponse::json(jsonText({course(1, QStringLiteral("Banking")),
+                                                               course(2, QStringLiteral("SSC"))})));
         auto* page = run.openPage<CoursesScreen>(courses::pages::CoursesScreen,
                                                  courses::pages::CatalogueArgs{}.toArgs());
         QVERIFY(page);
@@ -358,9 +363,10 @@ private slots:
     void phoneEnrollNowStaysAtTheBottomWhileTheTextScrolls()
     {
         CoursePagesRun run({400, 600}, QStringLiteral("Android"));
-        QJsonObject longCourse = course(5, "Banking");
-        longCourse.insert("description",
-                          QString("<p>%1</p>").arg(QString("A long paragraph. ").repeated(200)));
+        QJsonObject longCourse = course(5, QStringLiteral("Banking"));
+        longCourse.insert(
+            QStringLiteral("description"),
+            QStringLiteral("<p>%1</p>").arg(QStringLiteral("A long paragraph. ").repeated(200)));
         auto* page = run.openPage<CourseDetails>(courses::pages::CourseDetails, args(longCourse));
         QVERIFY(!page->scrollArea()->isAncestorOf(page->enrollButton()));
         const QRect before = page->enrollButton()->geometry();

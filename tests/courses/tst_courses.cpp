@@ -101,10 +101,11 @@ private slots:
 
         const auto requests = run.app.service.requestsTo(path);
         QCOMPARE(requests.size(), 1);
-        QVERIFY(requests.first().contentType.startsWith("multipart/form-data"));
-        const QList<QPair<QString, QString>> expected{{"category_id", "3"}};
+        QVERIFY(requests.first().contentType.startsWith(QStringLiteral("multipart/form-data")));
+        const QList<QPair<QString, QString>> expected{{QStringLiteral("category_id"), QStringLiteral("3")}};
         QCOMPARE(requests.first().fields, expected);
-        QCOMPARE(names(run.holder()), (QStringList{"SSC Foundation", "Banking Pack"}));
+        QCOMPARE(names(run.holder()),
+                 (QStringList{QStringLiteral("SSC Foundation"), QStringLiteral("Banking Pack")}));
         QCOMPARE(run.holder().courses().at(1).fullPrice, QStringLiteral("4999.00"));
         QVERIFY(!run.holder().courses().at(0).subtitle.has_value());
         QVERIFY(run.holder().categories().isEmpty());
@@ -112,9 +113,9 @@ private slots:
         const QString url = session().apiBaseUrl + path.mid(4);
         const int first = int(log.lines().indexOf(url));
         QVERIFY(first >= 0);
-        QCOMPARE(log.lines().value(first + 1), url + "3");
-        QVERIFY(log.indexOf("requestBody: ", first) > first);
-        QVERIFY(log.indexOf("requestBodyData: ", first) > first);
+        QCOMPARE(log.lines().value(first + 1), url + QStringLiteral("3"));
+        QVERIFY(log.indexOf(QStringLiteral("requestBody: "), first) > first);
+        QVERIFY(log.indexOf(QStringLiteral("requestBodyData: "), first) > first);
         QVERIFY(run.shown.isEmpty());
     }
 
@@ -150,7 +151,7 @@ private slots:
             // before when it asked for the same category, and leaves another category empty.
             QCOMPARE(run.holder().courses().size(), kept > 0 ? kept : categoryId == 1 ? 2 : 0);
             QCOMPARE(changed.count(), 3); // the pages learn that the load has ended
-            QVERIFY(log.indexOf("API Error: ") >= 0);
+            QVERIFY(log.indexOf(QStringLiteral("API Error: ")) >= 0);
             QCOMPARE(run.shown.count(), 1);
             QCOMPARE(run.shown.first().first().toString(), QString::fromLatin1(Messages::loadFailedText));
         }
@@ -166,7 +167,8 @@ private slots:
         QTRY_COMPARE(run.app.service.requestsTo(path).size(), 1);
         QCoro::waitFor(SessionEnder::endSession(false));
         QCoro::waitFor(std::move(load));
-        QCOMPARE(names(run.holder()), (QStringList{"SSC Foundation", "Banking Pack"}));
+        QCOMPARE(names(run.holder()),
+                 (QStringList{QStringLiteral("SSC Foundation"), QStringLiteral("Banking Pack")}));
         QVERIFY(run.shown.isEmpty());
     }
 };

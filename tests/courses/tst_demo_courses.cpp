@@ -105,7 +105,7 @@ private slots:
         if (category == 1) {
             const QString texts =
                 *catalogue.courses().at(0).features + *catalogue.courses().at(0).description;
-            QVERIFY(texts.contains("<li>") && texts.contains("<b>"));
+            QVERIFY(texts.contains(QStringLiteral("<li>")) && texts.contains(QStringLiteral("<b>")));
         }
     }
 

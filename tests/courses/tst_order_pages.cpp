@@ -66,8 +66,10 @@ private slots:
         QCOMPARE(CourseTexts::phoneAddressLine(order),
                  QStringLiteral("Old Mill, 5 Hill Street Riverton Eastshire, 123"));
         QCOMPARE(CourseTexts::desktopAddressLines(order),
-                 (QStringList{"Asha   , ", "asha@example.com ,  ", "9876543210  , ",
-                              "5 Hill Street  ,Old Mill ,Riverton ", "Eastshire  ,123  "}));
+                 (QStringList{QStringLiteral("Asha   , "), QStringLiteral("asha@example.com ,  "),
+                              QStringLiteral("9876543210  , "),
+                              QStringLiteral("5 Hill Street  ,Old Mill ,Riverton "),
+                              QStringLiteral("Eastshire  ,123  ")}));
         // Absent parts show as nothing.
         QCOMPARE(CourseTexts::phoneAddressLine(courses::MyOrdersCoursesModel{}), QStringLiteral(",   , "));
     }
@@ -100,23 +102,24 @@ private slots:
         QFETCH(QJsonValue, discount);
         QFETCH(bool, discountRow);
         CoursePagesRun run({1000, 800}, phone ? QStringLiteral("Android") : QStringLiteral("Windows"));
-        QJsonObject order = fixtures::order(1001, orderCourse("Banking"));
-        order.remove("coupon_discount");
+        QJsonObject order = fixtures::order(1001, orderCourse(QStringLiteral("Banking")));
+        order.remove(QStringLiteral("coupon_discount"));
         if (!discount.isUndefined())
-            order.insert("coupon_discount", discount);
+            order.insert(QStringLiteral("coupon_discount"), discount);
         Page* page = run.openPage<Page>(pageName(phone), args(order));
         QVERIFY(page);
-        QCOMPARE(labelText(page, "title"), QStringLiteral("Order # 1001"));
-        QCOMPARE(labelText(page, "orderNumber"), QStringLiteral("#1001"));
+        QCOMPARE(labelText(page, QStringLiteral("title")), QStringLiteral("Order # 1001"));
+        QCOMPARE(labelText(page, QStringLiteral("orderNumber")), QStringLiteral("#1001"));
         // 09:30 UTC seen five and a half hours ahead.
-        QCOMPARE(labelText(page, "orderDate"), QStringLiteral("May 10, 2023 03:00 PM"));
-        QCOMPARE(labelText(page, "paymentMethod"), QStringLiteral("UPI"));
-        QCOMPARE(labelText(page, "subtotal"), QStringLiteral("Rs. 10000"));
-        QCOMPARE(labelText(page, "tax"), QStringLiteral("Rs. 1800"));
-        QCOMPARE(labelText(page, "finalAmount"), QStringLiteral("Rs. 11800"));
+        QCOMPARE(labelText(page, QStringLiteral("orderDate")), QStringLiteral("May 10, 2023 03:00 PM"));
+        QCOMPARE(labelText(page, QStringLiteral("paymentMethod")), QStringLiteral("UPI"));
+        QCOMPARE(labelText(page, QStringLiteral("subtotal")), QStringLiteral("Rs. 10000"));
+        QCOMPARE(labelText(page, QStringLiteral("tax")), QStringLiteral("Rs. 1800"));
+        QCOMPARE(labelText(page, QStringLiteral("finalAmount")), QStringLiteral("Rs. 11800"));
         QCOMPARE(bool(page->findChild<QLabel*>(QStringLiteral("discount"))), discountRow);
         if (discountRow)
-            QCOMPARE(labelText(page, "discount"), QStringLiteral("Rs. ") + QString::number(discount.toInt()));
+            QCOMPARE(labelText(page, QStringLiteral("discount")),
+                     QStringLiteral("Rs. ") + QString::number(discount.toInt()));
         auto* card = page->findChild<CourseCard*>(QStringLiteral("orderCourseCard"));
         QVERIFY(card);
         QCOMPARE(card->priceText(), QStringLiteral("Rs. 9999.00"));
@@ -127,11 +130,12 @@ private slots:
             QVERIFY(bar);
             QCOMPARE(bar->height(), 60);
             QCOMPARE(bar->grab().toImage().pixelColor(bar->width() - 5, 5), theme::brand());
-            QCOMPARE(labelText(page, "fullPrice"), QStringLiteral("Rs. 9999.00"));
-            QCOMPARE(labelText(page, "addressLine"),
+            QCOMPARE(labelText(page, QStringLiteral("fullPrice")), QStringLiteral("Rs. 9999.00"));
+            QCOMPARE(labelText(page, QStringLiteral("addressLine")),
                      QStringLiteral("Old Mill, 5 Hill Street Riverton Eastshire, 123"));
         } else {
-            QCOMPARE(labelText(page, "addressLine4"), QStringLiteral("5 Hill Street  ,Old Mill ,Riverton "));
+            QCOMPARE(labelText(page, QStringLiteral("addressLine4")),
+                     QStringLiteral("5 Hill Street  ,Old Mill ,Riverton "));
         }
     }
 
@@ -141,8 +145,9 @@ private slots:
     {
         const QSize window(360, 640);
         CoursePagesRun run(window, QStringLiteral("Android"));
-        QJsonObject order = fixtures::order(1001, orderCourse("Banking"));
-        order.insert("landmark", "BehindTheOldMillAndTheRivertonBusStationOppositeTheGreenPark");
+        QJsonObject order = fixtures::order(1001, orderCourse(QStringLiteral("Banking")));
+        order.insert(QStringLiteral("landmark"),
+                     QStringLiteral("BehindTheOldMillAndTheRivertonBusStationOppositeTheGreenPark"));
         Page* page = run.openPage<Page>(pageName(true), args(order));
         QVERIFY(page);
         PageDriver::settle();
@@ -162,15 +167,15 @@ private slots:
         QFETCH(bool, phone);
         CoursePagesRun run({1000, 800});
         QJsonObject order = fixtures::order(5);
-        order.remove("created_at");
-        order.remove("coupon_discount");
+        order.remove(QStringLiteral("created_at"));
+        order.remove(QStringLiteral("coupon_discount"));
         Page* page = run.openPage<Page>(pageName(phone), args(order));
         QVERIFY(page);
-        QCOMPARE(labelText(page, "orderDate"), QString());
+        QCOMPARE(labelText(page, QStringLiteral("orderDate")), QString());
         QVERIFY(!page->findChild<CourseCard*>(QStringLiteral("orderCourseCard")));
         QVERIFY(!page->findChild<QLabel*>(QStringLiteral("discount")));
         QVERIFY(!page->findChild<QLabel*>(QStringLiteral("fullPrice")));
-        QCOMPARE(labelText(page, "finalAmount"), QStringLiteral("Rs. 11800"));
+        QCOMPARE(labelText(page, QStringLiteral("finalAmount")), QStringLiteral("Rs. 11800"));
         if (phone) {
             // Two dividers with nothing between them, then the amounts.
             const QList<QFrame*> rules = page->findChildren<QFrame*>(QStringLiteral("divider"));
@@ -178,9 +183,9 @@ private slots:
             QCOMPARE(rules[1]->geometry().top(), rules[0]->geometry().bottom() + 1);
         }
         // An unreadable date is as good as none.
-        order.insert("created_at", "soon");
+        order.insert(QStringLiteral("created_at"), QStringLiteral("soon"));
         Page* unreadable = run.openPage<Page>(pageName(phone), args(order));
-        QCOMPARE(labelText(unreadable, "orderDate"), QString());
+        QCOMPARE(labelText(unreadable, QStringLiteral("orderDate")), QString());
     }
 
     void desktopDetailBlocksFollowTheWindowWidth_data()
@@ -195,8 +200,9 @@ private slots:
         QFETCH(int, width);
         QFETCH(bool, sideBySide);
         CoursePagesRun run({width, 800});
-        auto* page = run.openPage<PopularCouresDetails>(courses::pages::PopularCouresDetails,
-                                                        args(fixtures::order(1, orderCourse("Banking"))));
+        auto* page = run.openPage<PopularCouresDetails>(
+            courses::pages::PopularCouresDetails,
+            args(fixtures::order(1, orderCourse(QStringLiteral("Banking")))));
         PageDriver::settle();
         const QRect first = page->orderBlock()->geometry();
         const QRect second = page->amountsBlock()->geometry();
@@ -210,8 +216,8 @@ private slots:
     void paneShowsRingNoDataOrCards()
     {
         CoursePagesRun run;
-        HttpResponse reply =
-            HttpResponse::json(jsonText({fixtures::order(1, orderCourse("Banking")), fixtures::order(2)}));
+        HttpResponse reply = HttpResponse::json(
+            jsonText({fixtures::order(1, orderCourse(QStringLiteral("Banking"))), fixtures::order(2)}));
         reply.delayMs = 200;
         run.service().setResponse(ordersPath, reply);
         auto* pane = run.openPane<PopularCouresScreen>(courses::pages::PopularCouresScreen);
@@ -256,8 +262,9 @@ private slots:
         QTest::newRow("no answer") << false << dropped << 0 << true;
         QTest::newRow("failed over orders shown") << true << badGateway << 2 << false;
         QTest::newRow("a bad order after a good one")
-            << false << HttpResponse::json(jsonText({fixtures::order(1, orderCourse("Banking")), 5})) << 1
-            << true;
+            << false
+            << HttpResponse::json(jsonText({fixtures::order(1, orderCourse(QStringLiteral("Banking"))), 5}))
+            << 1 << true;
     }
     void paneShowsTheFailureInPlaceOfNoData()
     {
@@ -270,8 +277,9 @@ private slots:
         auto* pane = run.openPane<PopularCouresScreen>(courses::pages::PopularCouresScreen);
         if (ordersBefore) {
             run.service().enqueueResponse(
-                ordersPath, HttpResponse::json(jsonText({fixtures::order(1, orderCourse("Banking")),
-                                                         fixtures::order(2, orderCourse("Insurance"))})));
+                ordersPath,
+                HttpResponse::json(jsonText({fixtures::order(1, orderCourse(QStringLiteral("Banking"))),
+                                             fixtures::order(2, orderCourse(QStringLiteral("Insurance")))})));
             QCoro::waitFor(orders.loadAllOrderList());
         }
         run.service().enqueueResponse(ordersPath, reply);
@@ -325,8 +333,8 @@ private slots:
         QFETCH(int, width);
         QFETCH(bool, below);
         CoursePagesRun run({width, 800}, QStringLiteral("Android"));
-        QJsonObject order = fixtures::order(1, orderCourse("Banking"));
-        order.insert("total_price", 4999);
+        QJsonObject order = fixtures::order(1, orderCourse(QStringLiteral("Banking")));
+        order.insert(QStringLiteral("total_price"), 4999);
         run.service().setResponse(ordersPath, HttpResponse::json(jsonText({order})));
         auto* page = run.openPage<OrderList>(courses::pages::OrderList);
         QVERIFY(page);
@@ -346,13 +354,13 @@ private slots:
     {
         CoursePagesRun run({400, 800}, QStringLiteral("Android"));
         run.service().setResponse(
-            ordersPath,
-            HttpResponse::json(jsonText({fixtures::order(1, orderCourse("First")), fixtures::order(2),
-                                         fixtures::order(3, orderCourse("Third"))})));
+            ordersPath, HttpResponse::json(jsonText(
+                            {fixtures::order(1, orderCourse(QStringLiteral("First"))), fixtures::order(2),
+                             fixtures::order(3, orderCourse(QStringLiteral("Third")))})));
         auto* page = run.openPage<OrderList>(courses::pages::OrderList);
         QVERIFY(page->cards().isEmpty());
         QVERIFY(page);
-        QCOMPARE(labelText(page, "title"), QStringLiteral("My Courses"));
+        QCOMPARE(labelText(page, QStringLiteral("title")), QStringLiteral("My Courses"));
         QCoro::waitFor(run.holder<OrderListProvider>().loadAllOrderList());
         QTRY_COMPARE(page->cards().size(), 2);
         QCOMPARE(page->cards()[0]->courseName(), QStringLiteral("First"));

@@ -115,16 +115,17 @@ private slots:
 
         const auto requests = run.app.service.requestsTo(path);
         QCOMPARE(requests.size(), 1);
-        QVERIFY(requests.first().contentType.startsWith("multipart/form-data"));
-        const QList<QPair<QString, QString>> expected{{"id", "42"}};
+        QVERIFY(requests.first().contentType.startsWith(QStringLiteral("multipart/form-data")));
+        const QList<QPair<QString, QString>> expected{{QStringLiteral("id"), QStringLiteral("42")}};
         QCOMPARE(requests.first().fields, expected);
         QCOMPARE(ids(run.holder()), (QList<int>{1002, 1003, 1004}));
         QCOMPARE(run.holder().orders().at(0).course->courseName, QStringLiteral("Quant Speed Builder"));
 
         const QString url = session().apiBaseUrl + path.mid(4);
         QCOMPARE(log.lines().count(url), 2);
-        QVERIFY(log.indexOf("requestBody: ") > int(log.lines().indexOf(url)));
-        QVERIFY(log.indexOf("requestBodyData: ") > log.indexOf("requestBody: "));
+        QVERIFY(log.indexOf(QStringLiteral("requestBody: ")) > int(log.lines().indexOf(url)));
+        QVERIFY(log.indexOf(QStringLiteral("requestBodyData: ")) >
+                log.indexOf(QStringLiteral("requestBody: ")));
         QVERIFY(!log.contains(session().apiToken));
     }
 
@@ -163,7 +164,7 @@ private slots:
         // Orders read before a bad one stay; a load that read none puts back the three shown before.
         QCOMPARE(run.holder().orders().size(), kept > 0 ? kept : 3);
         QCOMPARE(changed.count(), 3);
-        QVERIFY(log.indexOf("API Error: ") >= 0);
+        QVERIFY(log.indexOf(QStringLiteral("API Error: ")) >= 0);
         QCOMPARE(run.shown.count(), 1);
         QCOMPARE(run.shown.first().first().toString(), QString::fromLatin1(Messages::loadFailedText));
     }
