@@ -41,21 +41,34 @@ struct DrillPageApp {
     DrillProvider& drill() { return speed ? static_cast<DrillProvider&>(speedMath()) : vocabulary(); }
     MenueProveder& menu() { return app.registry.get<MenueProveder>(); }
 
-    QString scoreEndpoint() const { return speed ? "/speedmath-score" : "/vocabulary-score"; }
-    QString questionEndpoint() const { return speed ? "/speed-math" : "/vocabulary-questions"; }
-    QString answerEndpoint() const { return speed ? "/save-speedmath-score" : "/save-vocabulary-score"; }
+    QString scoreEndpoint() const
+    {
+        return speed ? QStringLiteral("/speedmath-score") : QStringLiteral("/vocabulary-score");
+    }
+    QString questionEndpoint() const
+    {
+        return speed ? QStringLiteral("/speed-math") : QStringLiteral("/vocabulary-questions");
+    }
+    QString answerEndpoint() const
+    {
+        return speed ? QStringLiteral("/save-speedmath-score") : QStringLiteral("/save-vocabulary-score");
+    }
     int secondsPerQuestion() const { return speed ? 90 : 20; }
 
     void serve(const QString& endpoint, const QByteArray& body, int delayMs = 0)
     {
         HttpResponse response = FakeService::jsonAfter(body, delayMs);
-        app.service.setResponse("/api" + endpoint, response);
+        app.service.setResponse(QStringLiteral("/api") + endpoint, response);
     }
     void serveAnswers() { serve(answerEndpoint(), R"({"status":"success"})"); }
     void serveScore(int attempted, int correct, int delayMs = 0)
     {
-        const QJsonArray score{QJsonObject{{"attempted_questions", attempted}, {"correct_answers", correct}}};
-        serve(scoreEndpoint(), QJsonDocument(QJsonObject{{"status", "success"}, {"score", score}}).toJson(),
+        const QJsonArray score{QJsonObject{{QStringLiteral("attempted_questions"), attempted},
+                                           {QStringLiteral("correct_answers"), correct}}};
+        serve(scoreEndpoint(),
+              QJsonDocument(QJsonObject{{QStringLiteral("status"), QStringLiteral("success")},
+                                        {QStringLiteral("score"), score}})
+                  .toJson(),
               delayMs);
     }
     void serveFreshScore() { serve(scoreEndpoint(), R"({"status":"success","score":[]})"); }
@@ -67,22 +80,29 @@ struct DrillPageApp {
     {
         QJsonObject reply;
         if (speed) {
-            reply = {{"success", true},
-                     {"Equation_type", "addition"},
-                     {"Equation", text},
-                     {"Answer", answer},
-                     {"options", QJsonArray::fromStringList(options)}};
+            reply = {{QStringLiteral("success"), true},
+                     {QStringLiteral("Equation_type"), QStringLiteral("addition")},
+                     {QStringLiteral("Equation"), text},
+                     {QStringLiteral("Answer"), answer},
+                     {QStringLiteral("options"), QJsonArray::fromStringList(options)}};
         } else {
             QJsonArray others;
             for (const QString& option : options)
-                others.append(QJsonObject{{"word", option}});
+                others.append(QJsonObject{{QStringLiteral("word"), option}});
             reply = {
-                {"random_record", QJsonArray{QJsonObject{{"id", 3}, {"word", answer}, {"meaning", text}}}},
-                {"options", others}};
+                {QStringLiteral("random_record"), QJsonArray{QJsonObject{{QStringLiteral("id"), 3},
+                                                                         {QStringLiteral("word"), answer},
+                                                                         {QStringLiteral("meaning"), text}}}},
+                {QStringLiteral("options"), others}};
         }
         serve(questionEndpoint(), QJsonDocument(reply).toJson(QJsonDocument::Compact), delayMs);
     }
-    void serveFourOptions() { serveQuestion("7 + 5 =", "12", {"12", "13", "11", "14"}); }
+    void serveFourOptions()
+    {
+        serveQuestion(
+            QStringLiteral("7 + 5 ="), QStringLiteral("12"),
+            {QStringLiteral("12"), QStringLiteral("13"), QStringLiteral("11"), QStringLiteral("14")});
+    }
 
     QCoro::Task<> start(int testCount)
     {
@@ -154,7 +174,10 @@ struct DrillPageApp {
     }
     int tick(int times = 1) { return app.ticks.fire(DrillProvider::questionTick, times); }
     int pauseTick(int times = 1) { return app.ticks.fire(DrillProvider::pauseTick, times); }
-    int posts() const { return int(app.service.requestsTo("/api" + answerEndpoint()).size()); }
+    int posts() const
+    {
+        return int(app.service.requestsTo(QStringLiteral("/api") + answerEndpoint()).size());
+    }
     // Lets the page's queued refresh and paints run.
     static void settle()
     {

@@ -36,9 +36,10 @@ struct DrillRun {
             [this](const QString& route, const QVariantMap& args) {
                 if (route != QLatin1String("showDrill"))
                     return;
-                const bool speedMath = args.value("drill") == QLatin1String("speed-math");
+                const bool speedMath = args.value(QStringLiteral("drill")) == QLatin1String("speed-math");
                 if (session().isDesktop())
-                    menu().updateScreen(speedMath ? "speed-math" : "vocabulary-questions");
+                    menu().updateScreen(speedMath ? QStringLiteral("speed-math")
+                                                  : QStringLiteral("vocabulary-questions"));
                 (speedMath ? static_cast<DrillProvider&>(this->speedMath()) : vocabulary()).setOnScreen(true);
             });
     }
@@ -58,14 +59,32 @@ struct DrillRun {
     VocabularyTestProvider& vocabulary() { return app.registry.get<VocabularyTestProvider>(); }
     DrillProvider& drill() { return speed ? static_cast<DrillProvider&>(speedMath()) : vocabulary(); }
 
-    QString scoreEndpoint() const { return speed ? "/speedmath-score" : "/vocabulary-score"; }
-    QString questionEndpoint() const { return speed ? "/speed-math" : "/vocabulary-questions"; }
-    QString answerEndpoint() const { return speed ? "/save-speedmath-score" : "/save-vocabulary-score"; }
-    QString pane() const { return speed ? "speed-math" : "vocabulary-questions"; }
-    QString title() const { return speed ? "Speed Math" : "Vocabulary"; }
-    QString scoreKey() const { return speed ? "speed_score" : "vocabulary_score"; }
-    QString totalKey() const { return speed ? "speed_total" : "vocabulary_total"; }
-    QString listKey() const { return speed ? "checkListData" : "checkList"; }
+    QString scoreEndpoint() const
+    {
+        return speed ? QStringLiteral("/speedmath-score") : QStringLiteral("/vocabulary-score");
+    }
+    QString questionEndpoint() const
+    {
+        return speed ? QStringLiteral("/speed-math") : QStringLiteral("/vocabulary-questions");
+    }
+    QString answerEndpoint() const
+    {
+        return speed ? QStringLiteral("/save-speedmath-score") : QStringLiteral("/save-vocabulary-score");
+    }
+    QString pane() const
+    {
+        return speed ? QStringLiteral("speed-math") : QStringLiteral("vocabulary-questions");
+    }
+    QString title() const { return speed ? QStringLiteral("Speed Math") : QStringLiteral("Vocabulary"); }
+    QString scoreKey() const
+    {
+        return speed ? QStringLiteral("speed_score") : QStringLiteral("vocabulary_score");
+    }
+    QString totalKey() const
+    {
+        return speed ? QStringLiteral("speed_total") : QStringLiteral("vocabulary_total");
+    }
+    QString listKey() const { return speed ? QStringLiteral("checkListData") : QStringLiteral("checkList"); }
     int secondsPerQuestion() const { return speed ? 90 : 20; }
 
     QCoro::Task<> start(int testCount)
@@ -76,27 +95,29 @@ struct DrillRun {
 
     // A question reply of this drill whose right option is answer and whose other options are others;
     // marker goes into the question text, so a test can tell this reply in the log.
-    QByteArray question(const QString& answer, const QStringList& others, const QString& marker = "q") const
+    QByteArray question(const QString& answer, const QStringList& others,
+                        const QString& marker = QStringLiteral("q")) const
     {
         QJsonObject reply;
         if (speed) {
-            reply = {{"success", true},
-                     {"Equation_type", "addition"},
-                     {"Equation", marker},
-                     {"Answer", answer},
-                     {"options", QJsonArray::fromStringList(QStringList{answer} + others)}};
+            reply = {{QStringLiteral("success"), true},
+                     {QStringLiteral("Equation_type"), QStringLiteral("addition")},
+                     {QStringLiteral("Equation"), marker},
+                     {QStringLiteral("Answer"), answer},
+                     {QStringLiteral("options"), QJsonArray::fromStringList(QStringList{answer} + others)}};
         } else {
             QJsonArray options;
             for (const QString& other : others)
-                options.append(QJsonObject{{"word", other}});
-            reply = {
-                {"random_record", QJsonArray{QJsonObject{{"id", 3},
-                                                         {"is_deleted", false},
-                                                         {"word", answer},
-                                                         {"meaning", marker},
-                                                         {"created_at", "2024-05-01T10:00:00.000000Z"},
-                                                         {"updated_at", "2024-05-01T10:00:00.000000Z"}}}},
-                {"options", options}};
+                options.append(QJsonObject{{QStringLiteral("word"), other}});
+            reply = {{QStringLiteral("random_record"),
+                      QJsonArray{QJsonObject{
+                          {QStringLiteral("id"), 3},
+                          {QStringLiteral("is_deleted"), false},
+                          {QStringLiteral("word"), answer},
+                          {QStringLiteral("meaning"), marker},
+                          {QStringLiteral("created_at"), QStringLiteral("2024-05-01T10:00:00.000000Z")},
+                          {QStringLiteral("updated_at"), QStringLiteral("2024-05-01T10:00:00.000000Z")}}}},
+                     {QStringLiteral("options"), options}};
         }
         return QJsonDocument(reply).toJson(QJsonDocument::Compact);
     }
@@ -104,11 +125,14 @@ struct DrillRun {
     void serve(const QString& endpoint, const QByteArray& body, int delayMs = 0)
     {
         HttpResponse response = FakeService::jsonAfter(body, delayMs);
-        app.service.setResponse("/api" + endpoint, response);
+        app.service.setResponse(QStringLiteral("/api") + endpoint, response);
     }
-    void serveQuestion(const QString& marker = "q")
+    void serveQuestion(const QString& marker = QStringLiteral("q"))
     {
-        serve(questionEndpoint(), question("Candid", {"candid", "Candid ", "Frank"}, marker));
+        serve(questionEndpoint(),
+              question(QStringLiteral("Candid"),
+                       {QStringLiteral("candid"), QStringLiteral("Candid "), QStringLiteral("Frank")},
+                       marker));
     }
     void serveAnswers() { serve(answerEndpoint(), R"({"status":"success"})"); }
 
@@ -134,7 +158,7 @@ struct DrillRun {
     }
     QList<FakeService::Request> received(const QString& endpoint) const
     {
-        return app.service.requestsTo("/api" + endpoint);
+        return app.service.requestsTo(QStringLiteral("/api") + endpoint);
     }
 
     bool speed;

@@ -50,12 +50,14 @@ class TestDemoDrillRoad : public QObject {
         }
         int posts(bool speed) const
         {
-            const QString endpoint = speed ? "/save-speedmath-score" : "/save-vocabulary-score";
+            const QString endpoint =
+                speed ? QStringLiteral("/save-speedmath-score") : QStringLiteral("/save-vocabulary-score");
             return int(log.lines().count(session().apiBaseUrl + endpoint));
         }
         int questions(bool speed) const
         {
-            const QString endpoint = speed ? "/speed-math" : "/vocabulary-questions";
+            const QString endpoint =
+                speed ? QStringLiteral("/speed-math") : QStringLiteral("/vocabulary-questions");
             return int(log.lines().count(session().apiBaseUrl + endpoint));
         }
         bool fail(const QString& why)
@@ -200,10 +202,13 @@ private slots:
                                                                : QStringLiteral("VocabularyTestScreen"));
             // The demo student has bought nothing: a run of two questions.
             QTRY_COMPARE(road.drill(speed).checkList().size(), 2);
-            QVERIFY2(road.answer(speed, speed ? "right" : "time-out"), qPrintable(road.failure));
-            QVERIFY2(road.answer(speed, speed ? "time-out" : "wrong"), qPrintable(road.failure));
+            QVERIFY2(road.answer(speed, speed ? QStringLiteral("right") : QStringLiteral("time-out")),
+                     qPrintable(road.failure));
+            QVERIFY2(road.answer(speed, speed ? QStringLiteral("time-out") : QStringLiteral("wrong")),
+                     qPrintable(road.failure));
             VocabularyScoreScreen* result = nullptr;
-            QTRY_VERIFY((result = road.expectResult(speed, speed ? "1/2" : "0/2")));
+            QTRY_VERIFY(
+                (result = road.expectResult(speed, speed ? QStringLiteral("1/2") : QStringLiteral("0/2"))));
 
             QTest::mouseClick(result->homeButton(), Qt::LeftButton);
             QTRY_VERIFY(qobject_cast<LayoutScreen*>(road.app.navigator.top()) &&
@@ -226,10 +231,13 @@ private slots:
             QTRY_VERIFY(road.screen());
             QCOMPARE(road.app.openedPages.last().page,
                      speed ? QStringLiteral("SpeedMathTestScreen") : QStringLiteral("VocabularyTestScreen"));
-            QVERIFY2(road.answer(speed, speed ? "wrong" : "right"), qPrintable(road.failure));
-            QVERIFY2(road.answer(speed, speed ? "time-out" : "wrong"), qPrintable(road.failure));
+            QVERIFY2(road.answer(speed, speed ? QStringLiteral("wrong") : QStringLiteral("right")),
+                     qPrintable(road.failure));
+            QVERIFY2(road.answer(speed, speed ? QStringLiteral("time-out") : QStringLiteral("wrong")),
+                     qPrintable(road.failure));
             VocabularyScoreScreen* result = nullptr;
-            QTRY_VERIFY((result = road.expectResult(speed, speed ? "0/2" : "1/2")));
+            QTRY_VERIFY(
+                (result = road.expectResult(speed, speed ? QStringLiteral("0/2") : QStringLiteral("1/2"))));
             QVERIFY(!road.app.navigator.back());
             QCOMPARE(road.app.navigator.top(), result);
 

@@ -25,7 +25,10 @@ class TestDemoDrills : public QObject {
                                .value(0)
                                .word.value_or(QString());
         }
-        int savedAnswers() const { return int(log.lines().filter("Score saved successfully").size()); }
+        int savedAnswers() const
+        {
+            return int(log.lines().filter(QStringLiteral("Score saved successfully")).size());
+        }
         DemoService demo;
     };
 
@@ -58,7 +61,9 @@ private slots:
         run.pauseTick(3);
         QCOMPARE(run.drill().checkList(), QList<int>({1, 0}));
         QCOMPARE(run.pages().size(), 1);
-        const QVariantMap result{{"correctAnswers", 1}, {"total", 2}, {"title", run.title()}};
+        const QVariantMap result{{QStringLiteral("correctAnswers"), 1},
+                                 {QStringLiteral("total"), 2},
+                                 {QStringLiteral("title"), run.title()}};
         QCOMPARE(run.pages().last().args, result);
         QTRY_COMPARE(run.savedAnswers(), 2);
 
@@ -84,18 +89,28 @@ private slots:
 
     void refusesPostsWithoutAStudent()
     {
-        DemoRun run("speed-math");
+        DemoRun run(QStringLiteral("speed-math"));
         const auto post = [&](const QString& endpoint, const FormFields& fields) {
             return QCoro::waitFor(run.app.web.postForm(endpoint, fields)).json().toObject();
         };
         const FormFields none;
-        for (const char* endpoint : {"/speedmath-score", "/vocabulary-score", "/save-speedmath-score"})
-            QCOMPARE(post(endpoint, none).value("status").toString(), QStringLiteral("error"));
-        const FormFields badAnswer{{"student_id", "42"}, {"is_correct", "yes"}};
-        QCOMPARE(post("/save-vocabulary-score", badAnswer).value("status").toString(),
+        for (const QString& endpoint :
+             {QStringLiteral("/speedmath-score"), QStringLiteral("/vocabulary-score"),
+              QStringLiteral("/save-speedmath-score")})
+            QCOMPARE(post(endpoint, none).value(QStringLiteral("status")).toString(),
+                     QStringLiteral("error"));
+        const FormFields badAnswer{{QStringLiteral("student_id"), QStringLiteral("42")},
+                                   {QStringLiteral("is_correct"), QStringLiteral("yes")}};
+        QCOMPARE(post(QStringLiteral("/save-vocabulary-score"), badAnswer)
+                     .value(QStringLiteral("status"))
+                     .toString(),
                  QStringLiteral("error"));
-        const FormFields student{{"student_id", "42"}};
-        QCOMPARE(post("/vocabulary-score", student).value("score").toArray().size(), 0);
+        const FormFields student{{QStringLiteral("student_id"), QStringLiteral("42")}};
+        QCOMPARE(post(QStringLiteral("/vocabulary-score"), student)
+                     .value(QStringLiteral("score"))
+                     .toArray()
+                     .size(),
+                 0);
     }
 };
 

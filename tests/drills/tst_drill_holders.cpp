@@ -6,7 +6,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const QStringList bothDrills{"speed-math", "vocabulary"};
+const QStringList bothDrills{QStringLiteral("speed-math"), QStringLiteral("vocabulary")};
 
 QList<int> statuses(std::initializer_list<int> codes)
 {
@@ -15,7 +15,8 @@ QList<int> statuses(std::initializer_list<int> codes)
 
 FormFields answerFields(const char* isCorrect)
 {
-    return {{"student_id", "42"}, {"is_correct", isCorrect}};
+    return {{QStringLiteral("student_id"), QStringLiteral("42")},
+            {QStringLiteral("is_correct"), QString::fromLatin1(isCorrect)}};
 }
 
 } // namespace
@@ -62,8 +63,8 @@ private slots:
             for (const char* device : {"Windows", "Android"})
                 for (const Case& c : cases)
                     QTest::addRow("%s %s %s", qPrintable(drill), device, c.name)
-                        << drill << QString(device) << c.score << c.runs << c.checkList << c.correct
-                        << c.attempted;
+                        << drill << QString::fromLatin1(device) << c.score << c.runs << c.checkList
+                        << c.correct << c.attempted;
     }
     void scoreCheckOutcomes()
     {
@@ -84,17 +85,18 @@ private slots:
         QCoro::waitFor(std::move(check));
         const auto requests = run.received(run.scoreEndpoint());
         QCOMPARE(requests.size(), 1);
-        QCOMPARE(requests.first().fields, FormFields({{"student_id", "42"}}));
-        QVERIFY(run.log.lines().contains("score"));
+        QCOMPARE(requests.first().fields, FormFields({{QStringLiteral("student_id"), QStringLiteral("42")}}));
+        QVERIFY(run.log.lines().contains(QStringLiteral("score")));
 
         const QList<RecordingRoutes::Call> pages = run.pages();
         if (!runs) {
             // Only the result: the service's right answers over the run length, on both screen sets.
             QCOMPARE(pages.size(), 1);
             QCOMPARE(pages.first().route, QStringLiteral("showDrillResult"));
-            const QVariantMap expected{{"correctAnswers", score.contains("\"correct_answers\":5") ? 5 : 2},
-                                       {"total", 6},
-                                       {"title", run.title()}};
+            const QVariantMap expected{
+                {QStringLiteral("correctAnswers"), score.contains("\"correct_answers\":5") ? 5 : 2},
+                {QStringLiteral("total"), 6},
+                {QStringLiteral("title"), run.title()}};
             QCOMPARE(pages.first().args, expected);
             QCOMPARE(run.sent(run.questionEndpoint()), 0);
             QCOMPARE(run.menu().screenName(), QStringLiteral("Home"));
@@ -105,15 +107,17 @@ private slots:
         QCOMPARE(run.drill().total(), 6);
         QCOMPARE(run.drill().correct(), correct);
         QCOMPARE(run.drill().attempted(), attempted);
-        QVERIFY(run.log.lines().contains("count: " + QString::number(correct)));
-        QVERIFY(run.log.lines().contains("Total: " + QString::number(attempted)));
+        QVERIFY(run.log.lines().contains(QStringLiteral("count: ") + QString::number(correct)));
+        QVERIFY(run.log.lines().contains(QStringLiteral("Total: ") + QString::number(attempted)));
         if (desktop) {
             QVERIFY(pages.isEmpty());
             QCOMPARE(run.menu().screenName(), run.pane());
         } else {
             QCOMPARE(pages.size(), 1);
             QCOMPARE(pages.first().route, QStringLiteral("showDrill"));
-            const QVariantMap args{{"drill", run.speed ? "speed-math" : "vocabulary"}, {"testCount", 6}};
+            const QVariantMap args{{QStringLiteral("drill"),
+                                    run.speed ? QStringLiteral("speed-math") : QStringLiteral("vocabulary")},
+                                   {QStringLiteral("testCount"), 6}};
             QCOMPARE(pages.first().args, args);
             QCOMPARE(run.menu().screenName(), QStringLiteral("Home"));
         }
@@ -135,11 +139,11 @@ private slots:
         QTest::addColumn<QString>("isCorrect");
         for (const QString& drill : bothDrills) {
             const QByteArray d = drill.toLatin1();
-            QTest::newRow(d + " right") << drill << "Candid" << 1 << "1";
-            QTest::newRow(d + " wrong") << drill << "Frank" << 2 << "0";
-            QTest::newRow(d + " letter case differs") << drill << "candid" << 2 << "0";
-            QTest::newRow(d + " trailing blank") << drill << "Candid " << 2 << "0";
-            QTest::newRow(d + " time-out") << drill << "" << 0 << "0";
+            QTest::newRow((d + " right").constData()) << drill << "Candid" << 1 << "1";
+            QTest::newRow((d + " wrong").constData()) << drill << "Frank" << 2 << "0";
+            QTest::newRow((d + " letter case differs").constData()) << drill << "candid" << 2 << "0";
+            QTest::newRow((d + " trailing blank").constData()) << drill << "Candid " << 2 << "0";
+            QTest::newRow((d + " time-out").constData()) << drill << "" << 0 << "0";
         }
     }
     void answerOutcomes()
@@ -161,7 +165,7 @@ private slots:
             QVERIFY(run.tap(tapped));
             QCOMPARE(run.drill().selected(), tapped);
             QCOMPARE(run.drill().correctAnswer(), QStringLiteral("Candid"));
-            QVERIFY(run.log.lines().contains("total_count: 1"));
+            QVERIFY(run.log.lines().contains(QStringLiteral("total_count: 1")));
             if (run.speed)
                 QVERIFY(run.log.lines().contains(QStringLiteral("[%1, 0]").arg(status)));
             // The ring keeps the time that was left when the answer was taken.
@@ -232,10 +236,10 @@ private slots:
         QFETCH(QString, drill);
         DrillRun run(drill);
         run.startFresh(2);
-        QVERIFY(run.tap("Candid"));
+        QVERIFY(run.tap(QStringLiteral("Candid")));
         run.pauseTick(3);
         QTRY_VERIFY(run.drill().isQuestionOpen());
-        QVERIFY(run.tap("Frank"));
+        QVERIFY(run.tap(QStringLiteral("Frank")));
         run.pauseTick(2);
         QCOMPARE(run.pages().size(), 1); // the drill page only
         run.pauseTick();
@@ -246,7 +250,9 @@ private slots:
         QCOMPARE(run.app.preferences.textValue(run.listKey()), QStringLiteral("[1,2]"));
         QCOMPARE(run.pages().size(), 2);
         QCOMPARE(run.pages().last().route, QStringLiteral("showDrillResult"));
-        const QVariantMap expected{{"correctAnswers", 1}, {"total", 2}, {"title", run.title()}};
+        const QVariantMap expected{{QStringLiteral("correctAnswers"), 1},
+                                   {QStringLiteral("total"), 2},
+                                   {QStringLiteral("title"), run.title()}};
         QCOMPARE(run.pages().last().args, expected);
         QCOMPARE(run.runningTimers(), 0);
         QTRY_COMPARE(run.received(run.answerEndpoint()).size(), 2);
@@ -261,7 +267,7 @@ private slots:
         for (const QString& drill : bothDrills)
             for (const char* when : {"during the pause", "after the time-out",
                                      "while the next question loads", "on no option", "after closeTimer"})
-                QTest::addRow("%s %s", qPrintable(drill), when) << drill << QString(when);
+                QTest::addRow("%s %s", qPrintable(drill), when) << drill << QString::fromLatin1(when);
     }
     void tapsThatDoNotCount()
     {
@@ -269,19 +275,19 @@ private slots:
         QFETCH(QString, when);
         DrillRun run(drill);
         run.startFresh(3);
-        if (when == "during the pause") {
-            QVERIFY(run.tap("Frank"));
+        if (when == QStringLiteral("during the pause")) {
+            QVERIFY(run.tap(QStringLiteral("Frank")));
             run.pauseTick();
-        } else if (when == "after the time-out") {
+        } else if (when == QStringLiteral("after the time-out")) {
             run.tick(1000);
-        } else if (when == "while the next question loads") {
-            QVERIFY(run.tap("Frank"));
+        } else if (when == QStringLiteral("while the next question loads")) {
+            QVERIFY(run.tap(QStringLiteral("Frank")));
             HttpResponse silent;
             silent.silent = true;
-            run.app.service.setResponse("/api" + run.questionEndpoint(), silent);
+            run.app.service.setResponse(QStringLiteral("/api") + run.questionEndpoint(), silent);
             run.pauseTick(3);
             QCOMPARE(run.sent(run.questionEndpoint()), 2);
-        } else if (when == "after closeTimer") {
+        } else if (when == QStringLiteral("after closeTimer")) {
             run.drill().closeTimer();
         }
         const QList<int> checkList = run.drill().checkList();
@@ -291,7 +297,7 @@ private slots:
         const int posts = run.sent(run.answerEndpoint());
         QSignalSpy changed(&run.drill(), &Holder::changed);
 
-        if (when != "on no option")
+        if (when != QStringLiteral("on no option"))
             for (const QString& option : run.drill().options())
                 QVERIFY(!run.tap(option));
         QVERIFY(!run.drill().takeAnswer(-1));
@@ -316,37 +322,39 @@ private slots:
                 for (const char* when :
                      {"question open", "pause", "first question on its way", "next question on its way"})
                     QTest::addRow("%s %s %s", qPrintable(drill), how, when)
-                        << drill << QString(how) << QString(when);
+                        << drill << QString::fromLatin1(how) << QString::fromLatin1(when);
     }
     void stoppingEndsTheRun()
     {
         QFETCH(QString, drill);
         QFETCH(QString, how);
         QFETCH(QString, when);
-        DrillRun run(drill, "Windows");
+        DrillRun run(drill, QStringLiteral("Windows"));
         const QString late = QStringLiteral("late question");
-        if (when == "first question on its way") {
+        if (when == QStringLiteral("first question on its way")) {
             run.serve(run.scoreEndpoint(), R"({"status":"success","score":[]})");
-            run.serve(run.questionEndpoint(), run.question("Candid", {"Lateword"}, late), 200);
+            run.serve(run.questionEndpoint(),
+                      run.question(QStringLiteral("Candid"), {QStringLiteral("Lateword")}, late), 200);
             run.serveAnswers();
             QCoro::waitFor(run.start(3));
             QVERIFY(run.drill().isLoading());
         } else {
             run.startFresh(3);
-            if (when != "question open")
-                QVERIFY(run.tap("Candid"));
-            if (when == "next question on its way") {
-                run.serve(run.questionEndpoint(), run.question("Candid", {"Lateword"}, late), 200);
+            if (when != QStringLiteral("question open"))
+                QVERIFY(run.tap(QStringLiteral("Candid")));
+            if (when == QStringLiteral("next question on its way")) {
+                run.serve(run.questionEndpoint(),
+                          run.question(QStringLiteral("Candid"), {QStringLiteral("Lateword")}, late), 200);
                 run.pauseTick(3);
             }
         }
         const int posts = run.sent(run.answerEndpoint());
         const int questions = run.sent(run.questionEndpoint());
 
-        if (how == "closeTimer") {
+        if (how == QStringLiteral("closeTimer")) {
             run.drill().closeTimer();
-        } else if (how == "pane switch") {
-            run.menu().updateScreen("Blog");
+        } else if (how == QStringLiteral("pane switch")) {
+            run.menu().updateScreen(QStringLiteral("Blog"));
         } else {
             QSignalSpy changed(&run.drill(), &Holder::changed);
             static_cast<StudentDataOwner&>(run.drill()).dropStudentData();
@@ -365,7 +373,7 @@ private slots:
         run.drill().setOnScreen(true);
         QCOMPARE(run.runningTimers(), 0);
         QVERIFY(!run.drill().isLoading());
-        if (when.endsWith("on its way"))
+        if (when.endsWith(QStringLiteral("on its way")))
             QTRY_VERIFY(run.log.contains(late)); // the late reply arrives, and is dropped
         run.tick(3000);
         run.pauseTick(10);
@@ -373,11 +381,11 @@ private slots:
         QCOMPARE(run.runningTimers(), 0);
         QCOMPARE(run.sent(run.answerEndpoint()), posts);
         QCOMPARE(run.sent(run.questionEndpoint()), questions);
-        QVERIFY(!run.drill().options().contains("Lateword"));
+        QVERIFY(!run.drill().options().contains(QStringLiteral("Lateword")));
         QVERIFY(run.pages().isEmpty()); // no result page for a run nobody sees
         for (const FakeService::Request& post : run.received(run.answerEndpoint()))
-            QCOMPARE(post.field("student_id"), QStringLiteral("42"));
-        if (how != "logout") // the page still shows where the run stood
+            QCOMPARE(post.field(QStringLiteral("student_id")), QStringLiteral("42"));
+        if (how != QStringLiteral("logout")) // the page still shows where the run stood
             QCOMPARE(run.drill().checkList().size(), 3);
     }
 
@@ -385,7 +393,7 @@ private slots:
     void logoutDropsAScoreCheckOnItsWay()
     {
         for (const QString& drill : bothDrills) {
-            DrillRun run(drill, "Windows");
+            DrillRun run(drill, QStringLiteral("Windows"));
             run.serve(run.scoreEndpoint(), R"({"status":"success","score":[],"late":1})", 200);
             run.serveQuestion();
             QCoro::Task<> check = run.start(6);
@@ -393,7 +401,7 @@ private slots:
             static_cast<StudentDataOwner&>(run.drill()).dropStudentData();
             QVERIFY(!run.drill().isLoading());
             QCoro::waitFor(std::move(check));
-            QVERIFY(run.log.contains("\"late\":1"));
+            QVERIFY(run.log.contains(QStringLiteral("\"late\":1")));
             QCOMPARE(run.sent(run.questionEndpoint()), 0);
             QCOMPARE(run.menu().screenName(), QStringLiteral("Home"));
             QVERIFY(run.drill().checkList().isEmpty());
@@ -403,12 +411,12 @@ private slots:
     // A tap on the other drill's tile switches the pane, which stops this drill.
     void theOtherDrillsStartStopsThisOne()
     {
-        DrillRun run("speed-math", "Windows");
+        DrillRun run(QStringLiteral("speed-math"), QStringLiteral("Windows"));
         run.startFresh(2);
-        run.app.service.setResponse("/api/vocabulary-score",
+        run.app.service.setResponse(QStringLiteral("/api/vocabulary-score"),
                                     HttpResponse::json(R"({"status":"success","score":[]})"));
         run.app.service.setResponse(
-            "/api/vocabulary-questions",
+            QStringLiteral("/api/vocabulary-questions"),
             HttpResponse::json(R"({"random_record":[{"word":"Frugal"}],"options":[]})"));
         QCoro::waitFor(run.vocabulary().loadVocabularyScore(2));
         QVERIFY(!run.speedMath().isQuestionOpen());
@@ -429,9 +437,9 @@ private slots:
         DrillRun run(drill);
         run.serveQuestion();
         HttpResponse older = FakeService::jsonAfter(R"({"status":"success","score":[],"older":true})", 300);
-        run.app.service.enqueueResponse("/api" + run.scoreEndpoint(), older);
+        run.app.service.enqueueResponse(QStringLiteral("/api") + run.scoreEndpoint(), older);
         run.app.service.enqueueResponse(
-            "/api" + run.scoreEndpoint(),
+            QStringLiteral("/api") + run.scoreEndpoint(),
             HttpResponse::json(
                 R"({"status":"success","score":[{"attempted_questions":1,"correct_answers":1}]})"));
         QCoro::Task<> first = run.start(6);
@@ -483,9 +491,10 @@ private slots:
                 QTest::addRow("%s score %s", qPrintable(drill), name)
                     << drill << "score" << (body.startsWith('<') ? 502 : 200) << body;
             for (const char* stage : {"first question", "next question"})
-                for (const auto& [name, body] : drill == "speed-math" ? speedBodies : vocabularyBodies)
+                for (const auto& [name, body] :
+                     drill == QStringLiteral("speed-math") ? speedBodies : vocabularyBodies)
                     QTest::addRow("%s %s %s", qPrintable(drill), stage, name)
-                        << drill << QString(stage) << (body.startsWith('<') ? 502 : 200) << body;
+                        << drill << QString::fromLatin1(stage) << (body.startsWith('<') ? 502 : 200) << body;
         }
     }
     void failuresEndTheFlowCleanly()
@@ -498,34 +507,34 @@ private slots:
         QSignalSpy shown(&run.app.messages, &RecordingMessages::shown);
         const HttpResponse broken = HttpResponse::json(body, status);
         QString before;
-        if (stage == "score") {
-            run.app.service.setResponse("/api" + run.scoreEndpoint(), broken);
+        if (stage == QStringLiteral("score")) {
+            run.app.service.setResponse(QStringLiteral("/api") + run.scoreEndpoint(), broken);
             QCoro::waitFor(run.start(6));
             QCOMPARE(run.sent(run.questionEndpoint()), 0);
             QVERIFY(run.pages().isEmpty());
-        } else if (stage == "first question") {
+        } else if (stage == QStringLiteral("first question")) {
             run.serve(run.scoreEndpoint(), R"({"status":"success","score":[]})");
-            run.app.service.setResponse("/api" + run.questionEndpoint(), broken);
+            run.app.service.setResponse(QStringLiteral("/api") + run.questionEndpoint(), broken);
             QCoro::waitFor(run.start(6));
             QTRY_VERIFY(!run.drill().isLoading());
             QVERIFY(run.drill().options().isEmpty());
         } else {
             run.startFresh(6);
-            before = run.drill().options().join('|');
-            QVERIFY(run.tap("Candid"));
-            run.app.service.setResponse("/api" + run.questionEndpoint(), broken);
+            before = run.drill().options().join(QLatin1Char('|'));
+            QVERIFY(run.tap(QStringLiteral("Candid")));
+            run.app.service.setResponse(QStringLiteral("/api") + run.questionEndpoint(), broken);
             run.pauseTick(3);
             QTRY_COMPARE(shown.count(), 1);
             // The previous question stays on the page, not open; the counts so far are kept.
-            QCOMPARE(run.drill().options().join('|'), before);
+            QCOMPARE(run.drill().options().join(QLatin1Char('|')), before);
             QCOMPARE(run.app.preferences.intValue(run.scoreKey()), 1);
         }
         QTRY_COMPARE(shown.count(), 1);
         QCOMPARE(shown.first().first().toString(), QString::fromLatin1(Messages::loadFailedText));
-        QVERIFY(run.log.indexOf("API Error: ") >= 0);
+        QVERIFY(run.log.indexOf(QStringLiteral("API Error: ")) >= 0);
         QVERIFY(!run.drill().isLoading());
         QVERIFY(!run.drill().isQuestionOpen());
-        QCOMPARE(run.drill().hasFailed(), stage == "first question");
+        QCOMPARE(run.drill().hasFailed(), stage == QStringLiteral("first question"));
         QCOMPARE(run.runningTimers(), 0);
         QVERIFY(!run.tap(run.drill().options().value(0)));
         // The end of the session leaves no failure behind for the next student.
@@ -536,7 +545,7 @@ private slots:
     void otherScoreStatusOpensNothing()
     {
         for (const QString& drill : bothDrills) {
-            DrillRun run(drill, "Windows");
+            DrillRun run(drill, QStringLiteral("Windows"));
             QSignalSpy shown(&run.app.messages, &RecordingMessages::shown);
             run.serve(run.scoreEndpoint(), R"({"status":"failed","message":"No record"})");
             QSignalSpy changed(&run.drill(), &Holder::changed);
@@ -600,9 +609,9 @@ private slots:
         HttpResponse answer =
             body.startsWith('<') ? HttpResponse::text(body, status) : HttpResponse::json(body, status);
         answer.drop = drop;
-        run.app.service.setResponse("/api" + run.answerEndpoint(), answer);
+        run.app.service.setResponse(QStringLiteral("/api") + run.answerEndpoint(), answer);
         run.log.clear();
-        QVERIFY(run.tap("Candid"));
+        QVERIFY(run.tap(QStringLiteral("Candid")));
         if (!taken) {
             QTRY_COMPARE(shown.count(), 1);
             QCOMPARE(shown.first().first().toString(), QString::fromLatin1(Messages::answerNotSavedText));
@@ -613,37 +622,40 @@ private slots:
         // By now the post has long been settled: told once, logged once, never sent again.
         QCOMPARE(shown.count(), taken ? 0 : 1);
         const QStringList& lines = run.log.lines();
-        const auto errors = std::count_if(lines.cbegin(), lines.cend(),
-                                          [](const QString& line) { return line.startsWith("API Error: "); });
+        const auto errors = std::count_if(lines.cbegin(), lines.cend(), [](const QString& line) {
+            return line.startsWith(QStringLiteral("API Error: "));
+        });
         QCOMPARE(int(errors), taken ? 0 : 1);
         QCOMPARE(run.received(run.answerEndpoint()).size(), 1);
     }
 
     void vocabularyOffersTheWordAndItsChoicesShuffled()
     {
-        DrillRun run("vocabulary");
+        DrillRun run(QStringLiteral("vocabulary"));
         run.serve(run.scoreEndpoint(), R"({"status":"success","score":[]})");
-        run.serve(run.questionEndpoint(), run.question("Tenacious", {"Frugal", "Candid"}));
+        run.serve(run.questionEndpoint(), run.question(QStringLiteral("Tenacious"),
+                                                       {QStringLiteral("Frugal"), QStringLiteral("Candid")}));
         run.serveAnswers();
         QCoro::waitFor(run.start(2));
         QTRY_VERIFY(run.drill().isQuestionOpen());
         QStringList offered = run.drill().options();
         offered.sort();
-        QCOMPARE(offered, QStringList({"Candid", "Frugal", "Tenacious"}));
+        QCOMPARE(offered, QStringList({QStringLiteral("Candid"), QStringLiteral("Frugal"),
+                                       QStringLiteral("Tenacious")}));
         QCOMPARE(run.vocabulary().model().randomRecord->first().meaning, QStringLiteral("q"));
-        QVERIFY(run.tap("Tenacious"));
+        QVERIFY(run.tap(QStringLiteral("Tenacious")));
         QCOMPARE(run.drill().checkList().first(), 1);
     }
 
     void resumeMarksDoneQuestionsInTheLog()
     {
-        DrillRun run("speed-math");
+        DrillRun run(QStringLiteral("speed-math"));
         run.serve(run.scoreEndpoint(),
                   R"({"status":"success","score":[{"attempted_questions":2,"correct_answers":0}]})");
         run.serveQuestion();
         QCoro::waitFor(run.start(6));
-        QCOMPARE(run.log.lines().count("newData"), 2);
-        QCOMPARE(run.log.lines().count("newDataNotUpdated"), 4);
+        QCOMPARE(run.log.lines().count(QStringLiteral("newData")), 2);
+        QCOMPARE(run.log.lines().count(QStringLiteral("newDataNotUpdated")), 4);
         QCOMPARE(run.drill().checkList(), statuses({1, 1, 0, 0, 0, 0}));
     }
 };

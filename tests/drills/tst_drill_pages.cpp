@@ -70,9 +70,12 @@ class TestDrillPages : public QObject {
     static void serveFour(DrillPageApp& run)
     {
         if (run.speed)
-            run.serveQuestion("7 + 5 =", "12", {"12", "13", "11", "14"});
+            run.serveQuestion(
+                QStringLiteral("7 + 5 ="), QStringLiteral("12"),
+                {QStringLiteral("12"), QStringLiteral("13"), QStringLiteral("11"), QStringLiteral("14")});
         else
-            run.serveQuestion("7 + 5 =", "12", {"13", "11", "14"});
+            run.serveQuestion(QStringLiteral("7 + 5 ="), QStringLiteral("12"),
+                              {QStringLiteral("13"), QStringLiteral("11"), QStringLiteral("14")});
     }
 
 private slots:
@@ -95,14 +98,14 @@ private slots:
         QFETCH(int, width);
         QFETCH(bool, inLayout);
         QFETCH(int, perRow);
-        DrillPageApp run("speed-math", device, {width, 800});
+        DrillPageApp run(QStringLiteral("speed-math"), device, {width, 800});
         if (inLayout)
             run.app.navigator.open(QStringLiteral("LayoutScreen"));
         run.serveFreshScore();
         serveFour(run);
         QCoro::waitFor(run.start(6));
         if (device == QLatin1String("Windows") && !inLayout)
-            run.app.navigator.open(QStringLiteral("SpeedMathTestScreen"), {{"testCount", 0}});
+            run.app.navigator.open(QStringLiteral("SpeedMathTestScreen"), {{QStringLiteral("testCount"), 0}});
         QTRY_VERIFY(run.screen() && run.drill().isQuestionOpen());
         DrillScreen* screen = run.screen();
         QTRY_COMPARE(screen->tiles().size(), 4);
@@ -113,7 +116,8 @@ private slots:
         const int room = screen->tiles().first()->parentWidget()->width();
         const int fits = qMax(1, room / tileWidth);
         if (perRow == 0)
-            QVERIFY2(fits < 3, qPrintable(QString("room %1 for tiles of %2").arg(room).arg(tileWidth)));
+            QVERIFY2(fits < 3,
+                     qPrintable(QStringLiteral("room %1 for tiles of %2").arg(room).arg(tileWidth)));
         else
             QCOMPARE(fits, perRow);
         for (int i = 0; i < 4; ++i) {
@@ -144,7 +148,7 @@ private slots:
         QFETCH(QString, device);
         QFETCH(int, width);
         QFETCH(int, margin);
-        DrillPageApp run("vocabulary", device, {width, 800});
+        DrillPageApp run(QStringLiteral("vocabulary"), device, {width, 800});
         run.serveFreshScore();
         serveFour(run);
         QCoro::waitFor(run.start(2));
@@ -169,9 +173,10 @@ private slots:
     void spinnerWhileTheRunsFirstQuestionLoads()
     {
         QFETCH(QString, drill);
-        DrillPageApp run(drill, "Android", {412, 860});
+        DrillPageApp run(drill, QStringLiteral("Android"), {412, 860});
         run.serveFreshScore();
-        run.serveQuestion("first", "12", {"12", "13"}, 300);
+        run.serveQuestion(QStringLiteral("first"), QStringLiteral("12"),
+                          {QStringLiteral("12"), QStringLiteral("13")}, 300);
         QCoro::waitFor(run.start(2));
         QTRY_VERIFY(run.screen());
         DrillScreen* screen = run.screen();
@@ -183,7 +188,8 @@ private slots:
         QVERIFY(screen->questionCard()->isVisible());
 
         // A new start while an older question is still held shows the spinner alone again.
-        run.serveQuestion("second", "12", {"12", "13"}, 300);
+        run.serveQuestion(QStringLiteral("second"), QStringLiteral("12"),
+                          {QStringLiteral("12"), QStringLiteral("13")}, 300);
         QCoro::waitFor(run.start(2));
         QTRY_VERIFY(run.screen());
         QTRY_VERIFY(run.screen()->loading()->isLoading());
@@ -195,7 +201,7 @@ private slots:
     void resumedRunShowsEarlierQuestionsGreen()
     {
         QFETCH(QString, drill);
-        DrillPageApp run(drill, "Android", {412, 860});
+        DrillPageApp run(drill, QStringLiteral("Android"), {412, 860});
         run.serveScore(4, 1);
         serveFour(run);
         DrillScreen* screen = run.startAndShow(6);
@@ -243,29 +249,33 @@ private slots:
         using Mark = DrillOptionTile::Mark;
         QFETCH(QString, drill);
         QFETCH(bool, right);
-        DrillPageApp run(drill, "Windows", {1400, 900});
+        DrillPageApp run(drill, QStringLiteral("Windows"), {1400, 900});
         run.serveFreshScore();
         // Two tiles carry the same text: whatever one shows, the other shows too.
         if (run.speed)
-            run.serveQuestion("7 + 5 =", "12", {"12", "13", "12", "13"});
+            run.serveQuestion(
+                QStringLiteral("7 + 5 ="), QStringLiteral("12"),
+                {QStringLiteral("12"), QStringLiteral("13"), QStringLiteral("12"), QStringLiteral("13")});
         else
-            run.serveQuestion("candid", "12", {"13", "12", "13"});
+            run.serveQuestion(QStringLiteral("candid"), QStringLiteral("12"),
+                              {QStringLiteral("13"), QStringLiteral("12"), QStringLiteral("13")});
         QCoro::waitFor(run.start(2));
-        run.app.navigator.open(run.speed ? QStringLiteral("SpeedMathTestScreen") : "VocabularyTestScreen");
+        run.app.navigator.open(run.speed ? QStringLiteral("SpeedMathTestScreen")
+                                         : QStringLiteral("VocabularyTestScreen"));
         QTRY_VERIFY(run.screen() && run.drill().isQuestionOpen());
         DrillScreen* screen = run.screen();
         DrillPageApp::settle();
         for (DrillOptionTile* tile : screen->tiles())
             QCOMPARE(tile->mark(), Mark::None);
 
-        const QString tapped = right ? "12" : "13";
+        const QString tapped = right ? QStringLiteral("12") : QStringLiteral("13");
         const int index = int(run.drill().options().indexOf(tapped));
         QTest::mouseClick(screen->tiles().at(index), Qt::LeftButton);
         // The marks show at once, before the event loop turns.
         for (DrillOptionTile* tile : screen->tiles()) {
             const Mark expected = tile->text() == tapped ? (right ? Mark::TappedRight : Mark::TappedWrong)
-                                  : tile->text() == "12" ? Mark::RightOption
-                                                         : Mark::None;
+                                  : tile->text() == QStringLiteral("12") ? Mark::RightOption
+                                                                         : Mark::None;
             QCOMPARE(tile->mark(), expected);
         }
         DrillOptionTile* mine = screen->tiles().at(index);
@@ -273,7 +283,7 @@ private slots:
         QCOMPARE(mine->textColour(), QColor(Qt::white));
         QCOMPARE(mine->borderWidth(), right ? 2.0 : 0.1);
         if (!right) {
-            const DrillOptionTile* rightTile = run.tile("12");
+            const DrillOptionTile* rightTile = run.tile(QStringLiteral("12"));
             QVERIFY(rightTile);
             QCOMPARE(rightTile->fill(), QColor(Qt::white));
             QCOMPARE(rightTile->borderColour(), drills::look::green());
@@ -283,8 +293,10 @@ private slots:
         const QImage image = mine->grab().toImage();
         QCOMPARE(image.pixelColor(mine->rect().center() + QPoint(0, 40)).rgb(), mine->fill().rgb());
         QTRY_COMPARE(run.posts(), 1);
-        QCOMPARE(run.app.service.requestsTo("/api" + run.answerEndpoint()).first().field("is_correct"),
-                 right ? "1" : "0");
+        QCOMPARE(run.app.service.requestsTo(QStringLiteral("/api") + run.answerEndpoint())
+                     .first()
+                     .field(QStringLiteral("is_correct")),
+                 right ? QStringLiteral("1") : QStringLiteral("0"));
 
         // After a time-out no tile is marked.
         run.pauseTick(3);
@@ -301,7 +313,7 @@ private slots:
     void ringKeepsItsValueDuringThePause()
     {
         QFETCH(QString, drill);
-        DrillPageApp run(drill, "Android", {412, 860});
+        DrillPageApp run(drill, QStringLiteral("Android"), {412, 860});
         run.serveFreshScore();
         serveFour(run);
         DrillScreen* screen = run.startAndShow(2);
@@ -318,7 +330,7 @@ private slots:
         QCOMPARE(screen->ring()->seconds(), full - 3);
         const double left = screen->ring()->progress();
 
-        QVERIFY(run.click(run.tile("12")));
+        QVERIFY(run.click(run.tile(QStringLiteral("12"))));
         for (int second = 0; second < 2; ++second) {
             run.tick(10);
             run.pauseTick();
@@ -335,7 +347,7 @@ private slots:
     void aTickRepaintsTheRingAlone()
     {
         QFETCH(QString, drill);
-        DrillPageApp run(drill, "Windows", {1400, 900});
+        DrillPageApp run(drill, QStringLiteral("Windows"), {1400, 900});
         run.app.navigator.open(QStringLiteral("LayoutScreen"));
         run.serveFreshScore();
         serveFour(run);
@@ -366,11 +378,11 @@ private slots:
         QCOMPARE(screen->tilesMade(), tilesMade);
 
         // An answer repaints the tiles whose marks change, and makes no widget either.
-        QVERIFY(run.click(run.tile("13")));
+        QVERIFY(run.click(run.tile(QStringLiteral("13"))));
         DrillPageApp::settle();
         QTest::qWait(20);
-        QVERIFY(run.tile("13") && events.paints.value(run.tile("13")) >= 1);
-        QVERIFY(run.tile("12") && events.paints.value(run.tile("12")) >= 1);
+        QVERIFY(run.tile(QStringLiteral("13")) && events.paints.value(run.tile(QStringLiteral("13"))) >= 1);
+        QVERIFY(run.tile(QStringLiteral("12")) && events.paints.value(run.tile(QStringLiteral("12"))) >= 1);
         // The next question reuses the tiles.
         run.pauseTick(3);
         QTRY_VERIFY(run.drill().isQuestionOpen());
@@ -391,21 +403,21 @@ private slots:
     {
         QFETCH(QString, drill);
         QFETCH(QString, closedBy);
-        DrillPageApp run(drill, "Android", {412, 860});
+        DrillPageApp run(drill, QStringLiteral("Android"), {412, 860});
         run.serveFreshScore();
         serveFour(run);
         DrillScreen* screen = run.startAndShow(2);
         QVERIFY(screen);
         DrillPageApp::settle();
-        if (closedBy == "answer") {
-            QVERIFY(run.click(run.tile("12")));
-        } else if (closedBy == "time-out") {
+        if (closedBy == QStringLiteral("answer")) {
+            QVERIFY(run.click(run.tile(QStringLiteral("12"))));
+        } else if (closedBy == QStringLiteral("time-out")) {
             run.tick(1000);
         } else {
             run.drill().closeTimer();
         }
         DrillPageApp::settle();
-        QTRY_COMPARE(run.posts(), closedBy == "pane switch" ? 0 : 1);
+        QTRY_COMPARE(run.posts(), closedBy == QStringLiteral("pane switch") ? 0 : 1);
         const QList<int> statuses = run.drill().checkList();
         const QString selected = run.drill().selected();
         QList<DrillOptionTile::Mark> marks;
@@ -424,16 +436,16 @@ private slots:
         for (int i = 0; i < marks.size(); ++i)
             QCOMPARE(screen->tiles().at(i)->mark(), marks.at(i));
         QTest::qWait(50);
-        QCOMPARE(run.posts(), closedBy == "pane switch" ? 0 : 1);
+        QCOMPARE(run.posts(), closedBy == QStringLiteral("pane switch") ? 0 : 1);
     }
 
     void aPressOnAnOpenQuestionShowsAndAnswers()
     {
-        DrillPageApp run("speed-math", "Android", {412, 860});
+        DrillPageApp run(QStringLiteral("speed-math"), QStringLiteral("Android"), {412, 860});
         run.serveFreshScore();
         run.serveFourOptions();
         QVERIFY(run.startAndShow(2));
-        DrillOptionTile* tile = run.tile("13");
+        DrillOptionTile* tile = run.tile(QStringLiteral("13"));
         QVERIFY(tile);
         QTest::mousePress(tile, Qt::LeftButton);
         QVERIFY(tile->isDown());
@@ -504,13 +516,13 @@ private slots:
         DrillPageApp run(drill, device, {1000, 800});
         run.serveFreshScore();
         if (run.speed)
-            run.serveQuestion(question, option, {option, "40"});
+            run.serveQuestion(question, option, {option, QStringLiteral("40")});
         else
-            run.serveQuestion(question, option, {"zeal"});
+            run.serveQuestion(question, option, {QStringLiteral("zeal")});
         QCoro::waitFor(run.start(2));
         if (device == QLatin1String("Windows"))
             run.app.navigator.open(run.speed ? QStringLiteral("SpeedMathTestScreen")
-                                             : "VocabularyTestScreen");
+                                             : QStringLiteral("VocabularyTestScreen"));
         QTRY_VERIFY(run.screen() && run.drill().isQuestionOpen());
         DrillPageApp::settle();
         DrillScreen* screen = run.screen();
@@ -518,7 +530,7 @@ private slots:
         QStringList shown;
         for (DrillOptionTile* tile : screen->tiles())
             shown << tile->text();
-        QVERIFY2(shown.contains(shownOption), qPrintable(shown.join('|')));
+        QVERIFY2(shown.contains(shownOption), qPrintable(shown.join(QLatin1Char('|'))));
         screen->grab(); // paints an empty text as well as any other
 
         // The tile of the shown text still answers with the holder's own text.
@@ -533,7 +545,7 @@ private slots:
 
     void speedMathLogsItsTestCount()
     {
-        DrillPageApp run("speed-math", "Android", {412, 860});
+        DrillPageApp run(QStringLiteral("speed-math"), QStringLiteral("Android"), {412, 860});
         run.serveFreshScore();
         run.serveFourOptions();
         QVERIFY(run.startAndShow(6));
@@ -542,18 +554,18 @@ private slots:
 
     void phoneBackLeavesAndStopsTheDrill()
     {
-        DrillPageApp run("vocabulary", "Android", {412, 860});
+        DrillPageApp run(QStringLiteral("vocabulary"), QStringLiteral("Android"), {412, 860});
         run.app.navigator.push(new Page); // where the phone home stands
         run.serveFreshScore();
         serveFour(run);
         QVERIFY(run.startAndShow(2));
-        QVERIFY(run.click(run.tile("12")));
+        QVERIFY(run.click(run.tile(QStringLiteral("12"))));
         QVERIFY(run.app.navigator.back());
         QVERIFY(!run.screen());
         QCOMPARE(run.app.ticks.running(), 0);
         QCOMPARE(run.pauseTick(5), 0);
         QTest::qWait(50);
-        QCOMPARE(run.app.service.requestsTo("/api/vocabulary-questions").size(), 1);
+        QCOMPARE(run.app.service.requestsTo(QStringLiteral("/api/vocabulary-questions")).size(), 1);
     }
 
     // The desktop layout covered by a page that leaves the pane as it is: the drill's time stands still
@@ -594,43 +606,48 @@ private slots:
         QFETCH(QString, drill);
         QFETCH(QString, cover);
         QFETCH(QString, when);
-        DrillPageApp run(drill, "Windows", {1400, 900});
+        DrillPageApp run(drill, QStringLiteral("Windows"), {1400, 900});
         session().userEmail = QStringLiteral("ada@example.com");
-        run.serve("/notifications", "[]");
-        run.serve("/reset-password", R"({"success":true,"data":"Password changed"})");
+        run.serve(QStringLiteral("/notifications"), "[]");
+        run.serve(QStringLiteral("/reset-password"), R"({"success":true,"data":"Password changed"})");
         // A run of two: the question shown is the last one, unless the next one is to load under the cover.
-        if (when == "loading")
+        if (when == QStringLiteral("loading"))
             run.serveFreshScore();
         else
-            run.serveScore(1, 0, when == "starting" ? 200 : 0);
+            run.serveScore(1, 0, when == QStringLiteral("starting") ? 200 : 0);
         serveFour(run);
         auto* layout = qobject_cast<LayoutScreen*>(run.app.navigator.open(QStringLiteral("LayoutScreen")));
         QVERIFY(layout);
         QTRY_VERIFY(run.drillTile());
         QVERIFY(run.click(run.drillTile()));
-        if (when != "starting") {
+        if (when != QStringLiteral("starting")) {
             QTRY_VERIFY(run.drill().isQuestionOpen() && run.screen());
             run.tick(30);
         }
-        if (when == "pause" || when == "loading") {
-            QVERIFY(run.click(run.tile("12")));
+        if (when == QStringLiteral("pause") || when == QStringLiteral("loading")) {
+            QVERIFY(run.click(run.tile(QStringLiteral("12"))));
             QTRY_COMPARE(run.posts(), 1);
             run.pauseTick();
         }
-        if (when == "loading") {
-            run.serveQuestion("8 + 13 =", "21", run.speed ? QStringList{"21", "22"} : QStringList{"22"}, 200);
+        if (when == QStringLiteral("loading")) {
+            run.serveQuestion(QStringLiteral("8 + 13 ="), QStringLiteral("21"),
+                              run.speed ? QStringList{QStringLiteral("21"), QStringLiteral("22")}
+                                        : QStringList{QStringLiteral("22")},
+                              200);
             run.pauseTick(2);
             QVERIFY(!run.drill().isPausing());
         }
-        const bool fresh = when == "loading" || when == "starting"; // a question not seen yet
+        const bool fresh = when == QStringLiteral("loading") ||
+                           when == QStringLiteral("starting"); // a question not seen yet
         const double progress = fresh ? 1.0 : run.drill().progress();
         const int pauseCount = run.drill().pauseCount();
-        const QList<int> marks = when == "starting" ? QList<int>{1, 0} : run.drill().checkList();
+        const QList<int> marks =
+            when == QStringLiteral("starting") ? QList<int>{1, 0} : run.drill().checkList();
         const int posted = run.posts();
 
-        if (cover == "bell") {
+        if (cover == QStringLiteral("bell")) {
             QVERIFY(run.click(layout->appBar()->bell()));
-        } else if (cover == "Change Password") {
+        } else if (cover == QStringLiteral("Change Password")) {
             QMenu* menu = layout->appBar()->avatarMenu();
             QVERIFY(run.click(layout->appBar()->avatar()));
             QTRY_VERIFY(menu->isVisible());
@@ -642,14 +659,15 @@ private slots:
         } else {
             QVERIFY(run.tapMenu(cover));
         }
-        const QHash<QString, QString> coverPages{{"bell", "NotificationScreen"},
-                                                 {"Change Password", "ChangePasswordScreen"},
-                                                 {"Analysis", "AnalyzeScreen"}};
+        const QHash<QString, QString> coverPages{
+            {QStringLiteral("bell"), QStringLiteral("NotificationScreen")},
+            {QStringLiteral("Change Password"), QStringLiteral("ChangePasswordScreen")},
+            {QStringLiteral("Analysis"), QStringLiteral("AnalyzeScreen")}};
         QTRY_COMPARE(run.app.navigator.top()->pageName(), coverPages.value(cover));
         Page* covering = run.app.navigator.top();
-        if (when == "loading")
-            QTRY_VERIFY(run.drill().options().contains("21"));
-        if (when == "starting")
+        if (when == QStringLiteral("loading"))
+            QTRY_VERIFY(run.drill().options().contains(QStringLiteral("21")));
+        if (when == QStringLiteral("starting"))
             QTRY_VERIFY(!run.drill().options().isEmpty());
 
         // Far longer than the question and the pause last.
@@ -663,10 +681,10 @@ private slots:
         QCOMPARE(run.drill().progress(), progress);
         QCOMPARE(run.drill().pauseCount(), pauseCount);
 
-        if (cover == "bell") {
+        if (cover == QStringLiteral("bell")) {
             QVERIFY(run.click(covering->backControl()));
             QTRY_COMPARE(run.app.navigator.top(), layout);
-        } else if (cover == "Change Password") {
+        } else if (cover == QStringLiteral("Change Password")) {
             // The changed password leads to a new layout, whose pane is the drill's still.
             auto* form = qobject_cast<ChangePasswordScreen*>(covering);
             QVERIFY(form);
@@ -691,7 +709,7 @@ private slots:
         // Back on top the run goes on where it stood.
         QTRY_VERIFY(run.screen() && run.screen()->isLive());
         DrillScreen* screen = run.screen();
-        if (when == "pause") {
+        if (when == QStringLiteral("pause")) {
             QVERIFY(run.drill().isPausing());
             QCOMPARE(run.drill().pauseCount(), pauseCount);
         } else {
@@ -700,7 +718,8 @@ private slots:
             QCOMPARE(screen->ring()->progress(), progress);
             QCOMPARE(run.tick(), 1);
             QVERIFY(run.drill().progress() < progress);
-            QVERIFY(run.click(run.tile(when == "loading" ? "21" : "12")));
+            QVERIFY(run.click(
+                run.tile(when == QStringLiteral("loading") ? QStringLiteral("21") : QStringLiteral("12"))));
             QTRY_COMPARE(run.posts(), posted + 1);
         }
         run.pauseTick(3);
@@ -738,13 +757,13 @@ private slots:
         QTRY_VERIFY(run.drillTile());
         QVERIFY(run.click(run.drillTile()));
         // The page shows the question's options on its next refresh.
-        QTRY_VERIFY(run.drill().isQuestionOpen() && run.tile("12"));
-        QVERIFY(run.click(run.tile("12")));
+        QTRY_VERIFY(run.drill().isQuestionOpen() && run.tile(QStringLiteral("12")));
+        QVERIFY(run.click(run.tile(QStringLiteral("12"))));
         QTRY_COMPARE(run.posts(), 1);
 
         // Leave the run, then start the drill again while its questions cannot be had.
         QVERIFY(run.leaveDrill());
-        run.app.service.setResponse("/api" + run.questionEndpoint(),
+        run.app.service.setResponse(QStringLiteral("/api") + run.questionEndpoint(),
                                     HttpResponse::text("<html>502</html>", 502));
         QTRY_VERIFY(run.drillTile());
         QVERIFY(run.click(run.drillTile()));
@@ -794,7 +813,7 @@ private slots:
     {
         QFETCH(QString, drill);
         QFETCH(QString, reply);
-        DrillPageApp run(drill, "Android", {360, 640});
+        DrillPageApp run(drill, QStringLiteral("Android"), {360, 640});
         QSignalSpy shown(&run.app.messenger, &Messenger::shown);
         run.serveFreshScore();
         serveFour(run);
@@ -804,8 +823,8 @@ private slots:
             answer.drop = true;
         else if (reply == QLatin1String("500 with a JSON body"))
             answer = HttpResponse::json(R"({"status":"success"})", 500);
-        run.app.service.setResponse("/api" + run.answerEndpoint(), answer);
-        QVERIFY(run.click(run.tile("13")));
+        run.app.service.setResponse(QStringLiteral("/api") + run.answerEndpoint(), answer);
+        QVERIFY(run.click(run.tile(QStringLiteral("13"))));
         QTRY_VERIFY(!shown.isEmpty());
         QCOMPARE(shown.last().first().toString(), QString::fromLatin1(StartTestProveder::answerNotSavedText));
         // The run goes on.

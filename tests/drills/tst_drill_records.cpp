@@ -23,7 +23,8 @@ private slots:
         QCOMPARE(model.equationType, QStringLiteral("percentage"));
         QCOMPARE(model.equation, QStringLiteral("15% of 240 ="));
         QCOMPARE(model.answer, QStringLiteral("36"));
-        QCOMPARE(*model.options, QList<QString>({"36", "32", "24", "40"}));
+        QCOMPARE(*model.options, QList<QString>({QStringLiteral("36"), QStringLiteral("32"),
+                                                 QStringLiteral("24"), QStringLiteral("40")}));
         QCOMPARE(model.toJson(), text);
 
         // Absent texts are written as null, an absent list not at all.
@@ -78,9 +79,9 @@ private slots:
         QFETCH(QByteArray, text);
         QFETCH(QString, key);
         try {
-            if (record == "speed")
+            if (record == QStringLiteral("speed"))
                 drills::SpeedMathTestModel::fromJson(object(text));
-            else if (record == "vocabulary")
+            else if (record == QStringLiteral("vocabulary"))
                 drills::VocabularyTestModel::fromJson(object(text));
             else
                 drills::DrillScoreReply::fromJson(object(text));

@@ -21,9 +21,10 @@ class TestDrillResultPage : public QObject {
         }
         VocabularyScoreScreen* openResult(int correctAnswers, int total, const QString& title)
         {
-            auto* result = qobject_cast<VocabularyScoreScreen*>(
-                open(QStringLiteral("VocabularyScoreScreen"),
-                     {{"correctAnswers", correctAnswers}, {"total", total}, {"title", title}}));
+            auto* result = qobject_cast<VocabularyScoreScreen*>(open(
+                QStringLiteral("VocabularyScoreScreen"), {{QStringLiteral("correctAnswers"), correctAnswers},
+                                                          {QStringLiteral("total"), total},
+                                                          {QStringLiteral("title"), title}}));
             QCoreApplication::processEvents();
             return result;
         }
@@ -60,15 +61,16 @@ private slots:
         ResultApp run(device, window);
         VocabularyScoreScreen* page = run.openResult(correct, total, title);
         QVERIFY(page);
-        QCOMPARE(run.text("drillTitle"), title);
-        QCOMPARE(run.text("keepTrying"), QStringLiteral("Keep trying!"));
-        QCOMPARE(run.find<QLabel>("keepTrying")->font().pixelSize(), desktop ? 38 : 28);
-        QCOMPARE(run.text("yourScore"), QStringLiteral("Your Score"));
-        QCOMPARE(run.text("scoreText"), score);
-        QCOMPARE(run.text("homeButton"), QStringLiteral(" Home "));
-        QCOMPARE(run.text("testScoreBadge"), QStringLiteral("Test Score"));
+        QCOMPARE(run.text(QStringLiteral("drillTitle")), title);
+        QCOMPARE(run.text(QStringLiteral("keepTrying")), QStringLiteral("Keep trying!"));
+        QCOMPARE(run.find<QLabel>(QStringLiteral("keepTrying"))->font().pixelSize(), desktop ? 38 : 28);
+        QCOMPARE(run.text(QStringLiteral("yourScore")), QStringLiteral("Your Score"));
+        QCOMPARE(run.text(QStringLiteral("scoreText")), score);
+        QCOMPARE(run.text(QStringLiteral("homeButton")), QStringLiteral(" Home "));
+        QCOMPARE(run.text(QStringLiteral("testScoreBadge")), QStringLiteral("Test Score"));
         QCOMPARE(run.visibleTexts(),
-                 QStringList({title, "Keep trying!", " Home ", "Your Score", score, "Test Score"}));
+                 QStringList({title, QStringLiteral("Keep trying!"), QStringLiteral(" Home "),
+                              QStringLiteral("Your Score"), score, QStringLiteral("Test Score")}));
 
         // The badge is centred on the card's top edge and stands above everything else.
         const QRect box = page->card()->box().toRect().translated(page->card()->pos());
@@ -97,7 +99,7 @@ private slots:
         QFETCH(int, width);
         QFETCH(int, cardLeft);
         ResultApp run(device, {width, 800});
-        VocabularyScoreScreen* page = run.openResult(1, 2, "Speed Math");
+        VocabularyScoreScreen* page = run.openResult(1, 2, QStringLiteral("Speed Math"));
         QCOMPARE(page->card()->x(), cardLeft);
         QCOMPARE(width - page->card()->geometry().right() - 1, cardLeft);
     }
@@ -118,8 +120,8 @@ private slots:
         ResultApp run(device, {1000, 800});
         MenueProveder& menu = run.app.registry.get<MenueProveder>();
         menu.updateScreen(QStringLiteral("speed-math"));
-        VocabularyScoreScreen* page = run.openResult(2, 2, "Speed Math");
-        run.click("homeButton");
+        VocabularyScoreScreen* page = run.openResult(2, 2, QStringLiteral("Speed Math"));
+        run.click(QStringLiteral("homeButton"));
         QCOMPARE(run.openedPages().last(), home);
         QCOMPARE(run.app.routes.routes().last(), QStringLiteral("goHome"));
         // The result page stays beneath the new home.
@@ -140,7 +142,7 @@ private slots:
     {
         QFETCH(QString, device);
         ResultApp run(device, {1000, 800});
-        VocabularyScoreScreen* page = run.openResult(0, 2, "Vocabulary");
+        VocabularyScoreScreen* page = run.openResult(0, 2, QStringLiteral("Vocabulary"));
         const int depth = run.app.navigator.depth();
         QVERIFY(!run.app.navigator.back());
         QTest::keyClick(page, Qt::Key_Back);
