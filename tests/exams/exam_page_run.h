@@ -36,36 +36,41 @@ struct ExamPageRun {
     static QJsonObject question(int i, const QString& type = QStringLiteral("mcq"),
                                 const QJsonValue& options = QStringLiteral(R"(["A","B","C","D"])"))
     {
-        return {{"id", 900 + i},
-                {"question_type", type},
-                {"question", QStringLiteral("<p>Question <b>%1</b></p>").arg(i + 1)},
-                {"paragraph", QStringLiteral("<p>A passage</p>")},
-                {"options", options}};
+        return {{QStringLiteral("id"), 900 + i},
+                {QStringLiteral("question_type"), type},
+                {QStringLiteral("question"), QStringLiteral("<p>Question <b>%1</b></p>").arg(i + 1)},
+                {QStringLiteral("paragraph"), QStringLiteral("<p>A passage</p>")},
+                {QStringLiteral("options"), options}};
     }
     static QJsonObject answer(const QJsonValue& answerId, int bookmarked = 0, int attempted = 0)
     {
-        return {{"id", 1},
-                {"time_taken", 0},
-                {"question_id", 0},
-                {"answer_id", answerId},
-                {"attempted", attempted},
-                {"bookmarked", bookmarked}};
+        return {{QStringLiteral("id"), 1},
+                {QStringLiteral("time_taken"), 0},
+                {QStringLiteral("question_id"), 0},
+                {QStringLiteral("answer_id"), answerId},
+                {QStringLiteral("attempted"), attempted},
+                {QStringLiteral("bookmarked"), bookmarked}};
     }
     static QByteArray startReply(const QJsonArray& questions, const QJsonArray& answers, int timeLeft = 90)
     {
         const QJsonObject object{
-            {"success", true},
-            {"message", "Test started"},
-            {"test", QJsonArray{QJsonObject{{"id", testId}, {"mock_title", "Quant Mock 1"}}}},
-            {"result", QJsonArray{QJsonObject{{"id", resultId}, {"time_left", timeLeft}}}},
-            {"questions", questions},
-            {"answers", answers}};
+            {QStringLiteral("success"), true},
+            {QStringLiteral("message"), QStringLiteral("Test started")},
+            {QStringLiteral("test"),
+             QJsonArray{QJsonObject{{QStringLiteral("id"), testId},
+                                    {QStringLiteral("mock_title"), QStringLiteral("Quant Mock 1")}}}},
+            {QStringLiteral("result"), QJsonArray{QJsonObject{{QStringLiteral("id"), resultId},
+                                                              {QStringLiteral("time_left"), timeLeft}}}},
+            {QStringLiteral("questions"), questions},
+            {QStringLiteral("answers"), answers}};
         return QJsonDocument(object).toJson(QJsonDocument::Compact);
     }
     static HttpResponse reply(bool success, const char* message)
     {
-        return HttpResponse::json(QJsonDocument(QJsonObject{{"success", success}, {"message", message}})
-                                      .toJson(QJsonDocument::Compact));
+        return HttpResponse::json(
+            QJsonDocument(QJsonObject{{QStringLiteral("success"), success},
+                                      {QStringLiteral("message"), QString::fromUtf8(message)}})
+                .toJson(QJsonDocument::Compact));
     }
 
     explicit ExamPageRun(ExamSet examSet)
@@ -77,16 +82,16 @@ struct ExamPageRun {
         session().customersId = 42;
         session().deviceType =
             set == ExamSet::Desktop ? QStringLiteral("Windows") : QStringLiteral("Android");
-        service().setResponse("/api/save-answer", reply(true, "Answer saved."));
-        service().setResponse("/api/end-test", reply(true, "Test submitted."));
-        service().setResponse("/api/pause-test", reply(true, "Test paused."));
+        service().setResponse(QStringLiteral("/api/save-answer"), reply(true, "Answer saved."));
+        service().setResponse(QStringLiteral("/api/end-test"), reply(true, "Test submitted."));
+        service().setResponse(QStringLiteral("/api/pause-test"), reply(true, "Test paused."));
     }
 
     // Starts the attempt; the holder opens the page of the set, which becomes the page under test.
     // True when that page stands with its question view and palette, which the helpers below use.
     bool start(const QByteArray& startBody)
     {
-        service().setResponse("/api/start-test", HttpResponse::json(startBody));
+        service().setResponse(QStringLiteral("/api/start-test"), HttpResponse::json(startBody));
         QCoro::waitFor(exam().loadStartTestData(testId));
         return showsTheExam();
     }
@@ -103,7 +108,7 @@ struct ExamPageRun {
         QJsonArray questions, answers;
         for (int i = 0; i < 3; ++i) {
             questions.append(question(i));
-            answers.append(answer("0"));
+            answers.append(answer(QStringLiteral("0")));
         }
         return start(startReply(questions, answers));
     }
@@ -186,9 +191,9 @@ struct ExamPageRun {
     // Taps an answer button and waits for the save's reply to be applied.
     void answerButton(const QString& name)
     {
-        const qsizetype before = service().requestsTo("/api/save-answer").size();
+        const qsizetype before = service().requestsTo(QStringLiteral("/api/save-answer")).size();
         clickButton(name);
-        QTRY_COMPARE(service().requestsTo("/api/save-answer").size(), before + 1);
+        QTRY_COMPARE(service().requestsTo(QStringLiteral("/api/save-answer")).size(), before + 1);
         QTRY_VERIFY(exam().isLoading() == false);
         QTest::qWait(50);
     }
@@ -247,9 +252,11 @@ struct ExamPageRun {
     QStringList saves() const
     {
         QStringList posted;
-        for (const FakeService::Request& request : driver.app.service.requestsTo("/api/save-answer"))
-            posted << request.field("question_no") + QLatin1Char(' ') + request.field("answer") +
-                          QLatin1Char(' ') + request.field("is_bookmarked");
+        for (const FakeService::Request& request :
+             driver.app.service.requestsTo(QStringLiteral("/api/save-answer")))
+            posted << request.field(QStringLiteral("question_no")) + QLatin1Char(' ') +
+                          request.field(QStringLiteral("answer")) + QLatin1Char(' ') +
+                          request.field(QStringLiteral("is_bookmarked"));
         return posted;
     }
 

@@ -122,8 +122,12 @@ private slots:
     {
         QTest::addColumn<QString>("deviceType");
         QTest::addColumn<QStringList>("counts");
-        QTest::newRow("desktop") << desktop << QStringList{"0 Test ", "1 Test ", "2 Test "};
-        QTest::newRow("phone") << phone << QStringList{"0 Test  ", "1 Test  ", "2 Tests  "};
+        QTest::newRow("desktop") << desktop
+                                 << QStringList{QStringLiteral("0 Test "), QStringLiteral("1 Test "),
+                                                QStringLiteral("2 Test ")};
+        QTest::newRow("phone") << phone
+                               << QStringList{QStringLiteral("0 Test  "), QStringLiteral("1 Test  "),
+                                              QStringLiteral("2 Tests  ")};
     }
     void seriesCardsCountTheirTests()
     {
@@ -139,15 +143,19 @@ private slots:
             QCOMPARE(pane->pane->heading()->text(), QStringLiteral("Sectional"));
             cards = pane->pane->cards();
         } else {
-            auto* page = static_cast<TestSeriesScreen*>(catalogue.open(
-                exams::pages::TestSeriesScreen, exams::pages::ListArgs{"Area Mocks"}.toArgs()));
-            QCOMPARE(catalogue.text("title"), QStringLiteral("Area Mocks"));
+            auto* page = static_cast<TestSeriesScreen*>(
+                catalogue.open(exams::pages::TestSeriesScreen,
+                               exams::pages::ListArgs{QStringLiteral("Area Mocks")}.toArgs()));
+            QCOMPARE(catalogue.text(QStringLiteral("title")), QStringLiteral("Area Mocks"));
             cards = page->cards();
         }
-        QCOMPARE(labelTexts(cards, "seriesTitle"), (QStringList{"Quant Area", "Verbal Area", "Logic Area"}));
-        QCOMPARE(labelTexts(cards, "seriesCount"), counts);
+        QCOMPARE(labelTexts(cards, QStringLiteral("seriesTitle")),
+                 (QStringList{QStringLiteral("Quant Area"), QStringLiteral("Verbal Area"),
+                              QStringLiteral("Logic Area")}));
+        QCOMPARE(labelTexts(cards, QStringLiteral("seriesCount")), counts);
         // A date alone, and a date with a time after a "T" or a blank, all read as the same day.
-        QCOMPARE(labelTexts(cards, "seriesRelease"), QStringList(3, "Release Date: Mar 5, 2024  "));
+        QCOMPARE(labelTexts(cards, QStringLiteral("seriesRelease")),
+                 QStringList(3, QStringLiteral("Release Date: Mar 5, 2024  ")));
     }
 
     // The desktop series list's heading follows the test type the side menu chooses while it shows.
@@ -182,14 +190,18 @@ private slots:
             QTRY_COMPARE(pane->pane->cards().size(), 3);
             card = pane->pane->cards().at(1);
         } else {
-            auto* page = static_cast<TestSeriesScreen*>(catalogue.open(
-                exams::pages::TestSeriesScreen, exams::pages::ListArgs{"Area Mocks"}.toArgs()));
+            auto* page = static_cast<TestSeriesScreen*>(
+                catalogue.open(exams::pages::TestSeriesScreen,
+                               exams::pages::ListArgs{QStringLiteral("Area Mocks")}.toArgs()));
             card = page->cards().at(1);
         }
         QTest::mouseClick(card, Qt::LeftButton);
 
-        QTRY_COMPARE(catalogue.app.service.requestsTo("/api/mock-test-list").size(), 1);
-        QCOMPARE(catalogue.app.service.requestsTo("/api/mock-test-list").first().field("id"), "12");
+        QTRY_COMPARE(catalogue.app.service.requestsTo(QStringLiteral("/api/mock-test-list")).size(), 1);
+        QCOMPARE(catalogue.app.service.requestsTo(QStringLiteral("/api/mock-test-list"))
+                     .first()
+                     .field(QStringLiteral("id")),
+                 QStringLiteral("12"));
         if (deviceType == desktop) {
             QCOMPARE(catalogue.app.registry.get<MenueProveder>().testType(),
                      QStringLiteral("all_test_screen"));
@@ -202,12 +214,12 @@ private slots:
         } else {
             QCOMPARE(catalogue.openedPages().last(), QStringLiteral("MobileAllTestScreen"));
             auto* list = static_cast<MobileAllTestScreen*>(catalogue.followTop());
-            QCOMPARE(catalogue.text("title"), QStringLiteral("Verbal Area"));
+            QCOMPARE(catalogue.text(QStringLiteral("title")), QStringLiteral("Verbal Area"));
             QVERIFY(list->isSpinning());
             QTRY_COMPARE(list->cards().size(), 4);
             QVERIFY(!list->isSpinning());
             // Back returns to the same series.
-            catalogue.click("backButton");
+            catalogue.click(QStringLiteral("backButton"));
             QCOMPARE(catalogue.app.navigator.top()->pageName(), QStringLiteral("TestSeriesScreen"));
         }
     }
@@ -252,7 +264,7 @@ private slots:
         QFETCH(QString, title);
         Catalogue catalogue(phone);
         catalogue.open(exams::pages::TestCategoryScreen);
-        QCOMPARE(catalogue.text("title"), QStringLiteral("Choose Test"));
+        QCOMPARE(catalogue.text(QStringLiteral("title")), QStringLiteral("Choose Test"));
         QVERIFY(QTest::qWaitForWindowExposed(&catalogue.app.navigator));
         QWidget* entry = catalogue.find(QStringLiteral("entry%1").arg(position));
         // Each entry is as high as its width over 4.4.
@@ -260,11 +272,11 @@ private slots:
         catalogue.click(QStringLiteral("entry%1").arg(position));
 
         QCOMPARE(catalogue.openedPages().last(), page);
-        QCOMPARE(catalogue.app.openedPages.last().args.value("title").toString(), title);
+        QCOMPARE(catalogue.app.openedPages.last().args.value(QStringLiteral("title")).toString(), title);
         QTRY_COMPARE(catalogue.app.service.requestsTo(path).size(), 1);
         QCOMPARE(catalogue.app.service.requestsTo(path).first().field(field), value);
         catalogue.followTop();
-        QCOMPARE(catalogue.text("title"), title);
+        QCOMPARE(catalogue.text(QStringLiteral("title")), title);
     }
 
     // A failed load puts back only the list it asked for: on the phone, another group that fails shows
@@ -309,7 +321,7 @@ private slots:
         QTRY_COMPARE(catalogue.messages(), QStringList{QString::fromLatin1(Messages::loadFailedText)});
         QCoreApplication::processEvents();
 
-        QCOMPARE(catalogue.text("title"), title);
+        QCOMPARE(catalogue.text(QStringLiteral("title")), title);
         QCOMPARE(shownCards(), cards);
         const QStringList texts = catalogue.visibleTexts();
         QCOMPARE(texts.contains(QString::fromLatin1(Messages::loadFailedText)), cards == 0);
@@ -336,9 +348,12 @@ private slots:
         QStringList lines;
         for (TestCard* card : cards)
             lines << card->line()->text();
-        QCOMPARE(lines, (QStringList{"45 Mins  |  0 Questions ", "60 Mins  |  3 Questions ",
-                                     "30 Mins  |  0 Questions ", "null Mins  |  1 Questions "}));
-        QCOMPARE(buttonLabels(cards), (QStringList{"Analyse", "Continue", "Start", "Start"}));
+        QCOMPARE(lines, (QStringList{QStringLiteral("45 Mins  |  0 Questions "),
+                                     QStringLiteral("60 Mins  |  3 Questions "),
+                                     QStringLiteral("30 Mins  |  0 Questions "),
+                                     QStringLiteral("null Mins  |  1 Questions ")}));
+        QCOMPARE(buttonLabels(cards), (QStringList{QStringLiteral("Analyse"), QStringLiteral("Continue"),
+                                                   QStringLiteral("Start"), QStringLiteral("Start")}));
     }
 
     void testCardButtonsOpenTheirPage_data()
@@ -400,7 +415,7 @@ private slots:
         slow.delayMs = 300;
         catalogue.app.service.setResponse(QStringLiteral("/api/mock-test-list"), slow);
         QCoro::Task<> loading =
-            catalogue.app.registry.get<AllTestListProveder>().loadAllTestList(3, "Mini Mock");
+            catalogue.app.registry.get<AllTestListProveder>().loadAllTestList(3, QStringLiteral("Mini Mock"));
         auto shown = openList(catalogue, deviceType);
         if (deviceType == desktop) {
             QCOMPARE(shown->desktop->pane->heading()->text(), QStringLiteral("Mini Mock"));
@@ -449,8 +464,9 @@ private:
             shown->desktop = std::make_unique<PaneWindow<AllTestScreen>>(1200);
             shown->cards = shown->desktop->pane->cards();
         } else {
-            shown->phone = static_cast<MobileAllTestScreen*>(catalogue.open(
-                exams::pages::MobileAllTestScreen, exams::pages::ListArgs{"Quant Area"}.toArgs()));
+            shown->phone = static_cast<MobileAllTestScreen*>(
+                catalogue.open(exams::pages::MobileAllTestScreen,
+                               exams::pages::ListArgs{QStringLiteral("Quant Area")}.toArgs()));
             shown->cards = shown->phone->cards();
         }
         return shown;

@@ -172,9 +172,11 @@ private slots:
         auto* score = qobject_cast<TestScoreScreen*>(app.navigator.top());
         QTRY_VERIFY(!score->isSpinning());
         QCOMPARE(client.text(QStringLiteral("title")), QStringLiteral("Quantitative Aptitude Area Test 1"));
-        QCOMPARE((QStringList{client.text("totalQuestions"), client.text("correct"), client.text("incorrect"),
-                              client.text("unattempted")}),
-                 (QStringList{"10", "0", "0", "10"}));
+        QCOMPARE((QStringList{
+                     client.text(QStringLiteral("totalQuestions")), client.text(QStringLiteral("correct")),
+                     client.text(QStringLiteral("incorrect")), client.text(QStringLiteral("unattempted"))}),
+                 (QStringList{QStringLiteral("10"), QStringLiteral("0"), QStringLiteral("0"),
+                              QStringLiteral("10")}));
         QCOMPARE(client.text(QStringLiteral("marks")), QStringLiteral("0"));
         QCOMPARE(client.text(QStringLiteral("maximum")), QStringLiteral("40"));
         QCOMPARE(client.text(QStringLiteral("timeLine")), timeUp ? QStringLiteral("Time Taken: 900 Seconds")
@@ -211,7 +213,8 @@ private slots:
         QStringList messages;
         for (const QList<QVariant>& message : client.shown)
             messages << message.value(0).toString();
-        QVERIFY2(!messages.contains(QLatin1String(Messages::loadFailedText)), qPrintable(messages.join('|')));
+        QVERIFY2(!messages.contains(QLatin1String(Messages::loadFailedText)),
+                 qPrintable(messages.join(QLatin1Char('|'))));
     }
 };
 

@@ -83,9 +83,9 @@ private slots:
         const int resultId = *exam.resultId();
 
         run.app.ticks.fire(1000ms, 30);
-        run.save(0, "2", 0);
-        run.save(1, "3", 1);
-        run.save(3, "90", 0);
+        run.save(0, QStringLiteral("2"), 0);
+        run.save(1, QStringLiteral("3"), 1);
+        run.save(3, QStringLiteral("90"), 0);
         QCOMPARE(run.lastMessage(), QStringLiteral("Answer saved."));
         QCOMPARE(exam.currentIndex(), 4);
         QCOMPARE(exam.answered(), 3);
@@ -109,7 +109,7 @@ private slots:
 
         QCoro::waitFor(exam.submitAnswerData(*exam.testId(), resultId, exam.timeLeftSent()));
         QCOMPARE(run.lastPage(), QStringLiteral("showScore"));
-        QCOMPARE(run.app.routes.calls().last().args.value("totalQuestions"), 10);
+        QCOMPARE(run.app.routes.calls().last().args.value(QStringLiteral("totalQuestions")), 10);
         ScoreTestResultProveder& score = run.app.registry.get<ScoreTestResultProveder>();
         QTRY_VERIFY(!score.isLoading());
         QVERIFY(score.firstResult().has_value());
@@ -125,7 +125,7 @@ private slots:
         // failed. The next start is a new attempt.
         const int shown = int(run.shown.count());
         QCoro::waitFor(exam.submitAnswerData(*exam.testId(), resultId, 0));
-        QCOMPARE(run.app.routes.routes().count("showScore"), 2);
+        QCOMPARE(run.app.routes.routes().count(QStringLiteral("showScore")), 2);
         QCOMPARE(run.shown.count(), shown);
         QCOMPARE(score.firstResult()->marks, 2 * 4 - 1);
         run.start(areaTest);
@@ -215,9 +215,10 @@ private slots:
         QVERIFY(run.listening);
         run.start(areaTest);
         StartTestProveder& exam = run.exam();
-        QCoro::waitFor(exam.saveAnswerData(areaTest, 1, 0, *exam.resultId() + 100, 0, "1", 0, 10));
+        QCoro::waitFor(
+            exam.saveAnswerData(areaTest, 1, 0, *exam.resultId() + 100, 0, QStringLiteral("1"), 0, 10));
         QCOMPARE(run.lastMessage(), QStringLiteral("The test could not be found."));
-        QCoro::waitFor(exam.saveAnswerData(areaTest, 1, 0, *exam.resultId(), 0, "1", 0, 10));
+        QCoro::waitFor(exam.saveAnswerData(areaTest, 1, 0, *exam.resultId(), 0, QStringLiteral("1"), 0, 10));
         QCOMPARE(run.lastMessage(), QStringLiteral("The question could not be found."));
         QCOMPARE(exam.answered(), 0);
         QCOMPARE(exam.currentIndex(), 0);

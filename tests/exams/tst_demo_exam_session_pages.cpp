@@ -67,23 +67,24 @@ private slots:
         QCOMPARE(run.driver.openedPages().last(), set == ExamSet::Desktop ? QStringLiteral("StartExamScreen")
                                                                           : QStringLiteral("QuestionsPage"));
         QCOMPARE(run.palette()->count(), 10);
-        QCOMPARE(run.labelText("examTitle"), QStringLiteral("Quantitative Aptitude Area Test 1"));
+        QCOMPARE(run.labelText(QStringLiteral("examTitle")),
+                 QStringLiteral("Quantitative Aptitude Area Test 1"));
 
         int messages = 0;
         run.choose(2); // right
-        run.tap("saveButton");
+        run.tap(QStringLiteral("saveButton"));
         run.saved(++messages);
         QCOMPARE(run.driver.messages().last(), QStringLiteral("Answer saved."));
         run.choose(1); // wrong, and marked
-        run.tap("markButton");
+        run.tap(QStringLiteral("markButton"));
         run.saved(++messages);
         run.choose(2); // right
-        run.tap("saveButton");
+        run.tap(QStringLiteral("saveButton"));
         run.saved(++messages);
         QCOMPARE(run.exam().currentIndex(), 3);
         QVERIFY(run.view()->answerField());
-        QTest::keyClicks(run.view()->answerField(), "90"); // right
-        run.tap("saveButton");
+        QTest::keyClicks(run.view()->answerField(), QStringLiteral("90")); // right
+        run.tap(QStringLiteral("saveButton"));
         run.saved(++messages);
         QCOMPARE(run.exam().currentIndex(), 4);
         QVERIFY(run.view()->paragraphText());
@@ -92,7 +93,7 @@ private slots:
         run.jump(1);
         QCOMPARE(run.chosenTiles(), QList<int>{1});
         QCOMPARE(run.paletteText(), QStringLiteral("ABAA------"));
-        run.tap("clearButton");
+        run.tap(QStringLiteral("clearButton"));
         run.saved(++messages);
         QCOMPARE(run.paletteText(), QStringLiteral("A-AA------"));
         QCOMPARE(run.exam().currentIndex(), 2);
@@ -100,11 +101,12 @@ private slots:
         Dialog* dialog = run.openSubmitDialog();
         QVERIFY(dialog && dialog->isOpen());
         QTest::mouseClick(dialog->button(1), Qt::LeftButton);
-        QTRY_VERIFY(run.driver.openedPages().contains("TestScoreScreen"));
+        QTRY_VERIFY(run.driver.openedPages().contains(QStringLiteral("TestScoreScreen")));
         const RecordingRoutes::Call score = run.driver.app.routes.calls().last();
         QCOMPARE(score.route, QStringLiteral("showScore"));
-        QCOMPARE(score.args.value("totalQuestions").toInt(), 10);
-        QCOMPARE(score.args.value("title").toString(), QStringLiteral("Quantitative Aptitude Area Test 1"));
+        QCOMPARE(score.args.value(QStringLiteral("totalQuestions")).toInt(), 10);
+        QCOMPARE(score.args.value(QStringLiteral("title")).toString(),
+                 QStringLiteral("Quantitative Aptitude Area Test 1"));
         ScoreTestResultProveder& results = run.driver.app.registry.get<ScoreTestResultProveder>();
         QTRY_VERIFY(!results.isLoading());
         QVERIFY(results.firstResult().has_value());
@@ -143,13 +145,13 @@ private slots:
         QVERIFY(run.startDemo());
         run.choose(2); // right
         run.demo.holdNext(QStringLiteral("/api/save-answer"));
-        run.tap("saveButton");
+        run.tap(QStringLiteral("saveButton"));
         QTRY_COMPARE(run.demo.heldCount(), 1);
 
         if (submitBy == QLatin1String("time up")) {
             run.driver.app.ticks.fire(1000ms, run.exam().timeLeft() + 1);
         } else if (submitBy == QLatin1String("panel")) {
-            run.tap("panelSubmitButton");
+            run.tap(QStringLiteral("panelSubmitButton"));
         } else {
             Dialog* dialog = run.openSubmitDialog();
             QVERIFY(dialog && dialog->isOpen());
@@ -159,12 +161,12 @@ private slots:
         QTest::qWait(100);
         QVERIFY(run.exam().isSubmitting());
         QVERIFY(run.uncover());
-        run.tap("markButton");
-        QVERIFY(!run.driver.openedPages().contains("TestScoreScreen"));
+        run.tap(QStringLiteral("markButton"));
+        QVERIFY(!run.driver.openedPages().contains(QStringLiteral("TestScoreScreen")));
         QCOMPARE(run.demo.heldCount(), 1);
 
         run.demo.releaseHeld(taken);
-        QTRY_VERIFY(run.driver.openedPages().contains("TestScoreScreen"));
+        QTRY_VERIFY(run.driver.openedPages().contains(QStringLiteral("TestScoreScreen")));
         ScoreTestResultProveder& results = run.driver.app.registry.get<ScoreTestResultProveder>();
         QTRY_VERIFY(!results.isLoading());
         QVERIFY(results.firstResult().has_value());
@@ -188,17 +190,17 @@ private slots:
         int messages = 0;
         run.driver.app.ticks.fire(1000ms, 20);
         run.choose(4);
-        run.tap("markButton");
+        run.tap(QStringLiteral("markButton"));
         run.saved(++messages);
         StartTestProveder& exam = run.exam();
         const int resultId = *exam.resultId();
         const int left = exam.timeLeftSent();
         if (set == ExamSet::Phone) {
-            run.tap("clock");
-            Dialog* pause = run.dialog("pauseDialog");
+            run.tap(QStringLiteral("clock"));
+            Dialog* pause = run.dialog(QStringLiteral("pauseDialog"));
             QVERIFY(pause && pause->isOpen());
             QTest::mouseClick(pause->button(1), Qt::LeftButton);
-            QTRY_VERIFY(run.driver.openedPages().contains("Home"));
+            QTRY_VERIFY(run.driver.openedPages().contains(QStringLiteral("Home")));
         } else {
             QCoro::waitFor(exam.pauseTest(*exam.testId(), resultId)); // the desktop page has no pause
         }

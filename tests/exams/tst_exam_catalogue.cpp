@@ -111,8 +111,8 @@ private slots:
     void attemptWritesItsNestedTestOnlyWhenHeld()
     {
         const QJsonObject reply = QJsonDocument::fromJson(seriesList).object();
-        const auto attempts =
-            json::listFromJson<catalogue::AttemptedTests>(reply.value("attempted_tests"), "attempted_tests");
+        const auto attempts = json::listFromJson<catalogue::AttemptedTests>(
+            reply.value(QStringLiteral("attempted_tests")), "attempted_tests");
         QCOMPARE(attempts.size(), 2);
         QCOMPARE(attempts.at(0).mockTest->series, 11);
         QCOMPARE(attempts.at(0).mockTest->mockTitle, QStringLiteral("Quant Area Test 2"));
@@ -146,21 +146,21 @@ private slots:
     {
         QTest::addColumn<QJsonValue>("questionIds");
         QTest::addColumn<int>("count");
-        QTest::newRow("NULL") << QJsonValue("NULL") << 0;
-        QTest::newRow("empty array") << QJsonValue("[]") << 0;
-        QTest::newRow("three ids") << QJsonValue("[7,9,12]") << 3;
+        QTest::newRow("NULL") << QJsonValue(QStringLiteral("NULL")) << 0;
+        QTest::newRow("empty array") << QJsonValue(QStringLiteral("[]")) << 0;
+        QTest::newRow("three ids") << QJsonValue(QStringLiteral("[7,9,12]")) << 3;
         QTest::newRow("missing") << QJsonValue() << 0;
-        QTest::newRow("comma list, not JSON") << QJsonValue("7,9,12") << 0;
-        QTest::newRow("an object") << QJsonValue(R"({"a": 1})") << 0;
-        QTest::newRow("lower-case null") << QJsonValue("null") << 0;
+        QTest::newRow("comma list, not JSON") << QJsonValue(QStringLiteral("7,9,12")) << 0;
+        QTest::newRow("an object") << QJsonValue(QStringLiteral(R"({"a": 1})")) << 0;
+        QTest::newRow("lower-case null") << QJsonValue(QStringLiteral("null")) << 0;
     }
     void questionCount()
     {
         QFETCH(QJsonValue, questionIds);
         QFETCH(int, count);
-        QJsonObject object{{"total_questions", 25}};
+        QJsonObject object{{QStringLiteral("total_questions"), 25}};
         if (!questionIds.isNull())
-            object.insert("question_ids", questionIds);
+            object.insert(QStringLiteral("question_ids"), questionIds);
         // The card counts the ids, whatever the stated total says.
         QCOMPARE(catalogue::questionCount(catalogue::Mocks::fromJson(object)), count);
     }
@@ -175,8 +175,8 @@ private slots:
         QTest::newRow("never taken") << QJsonValue(0) << QJsonValue(0) << "Start";
         QTest::newRow("both set") << QJsonValue(1) << QJsonValue(1) << "Start";
         QTest::newRow("result 2") << QJsonValue(2) << QJsonValue(0) << "Start";
-        QTest::newRow("result as text") << QJsonValue("1") << QJsonValue(0) << "Start";
-        QTest::newRow("pause as text") << QJsonValue(0) << QJsonValue("1") << "Start";
+        QTest::newRow("result as text") << QJsonValue(QStringLiteral("1")) << QJsonValue(0) << "Start";
+        QTest::newRow("pause as text") << QJsonValue(0) << QJsonValue(QStringLiteral("1")) << "Start";
         QTest::newRow("null flags") << QJsonValue() << QJsonValue() << "Start";
     }
     void cardAction()
@@ -191,33 +191,37 @@ private slots:
     {
         CatalogueRun run;
         LogCapture log;
-        run.app.service.setResponse("/api/mock-test-series", HttpResponse::json(sectionalSeries));
+        run.app.service.setResponse(QStringLiteral("/api/mock-test-series"),
+                                    HttpResponse::json(sectionalSeries));
         QCoro::waitFor(run.series().loadTestSeriesList(2));
 
-        const auto requests = run.app.service.requestsTo("/api/mock-test-series");
+        const auto requests = run.app.service.requestsTo(QStringLiteral("/api/mock-test-series"));
         QCOMPARE(requests.size(), 1);
-        QVERIFY(requests.first().contentType.startsWith("multipart/form-data"));
-        QCOMPARE(requests.first().fields, (Fields{{"series_type", "2"}, {"exam_category_id", "1"}}));
-        QCOMPARE(seriesTitles(run.series()), QStringList{"Verbal Ability Sectional Tests"});
-        QVERIFY(log.lines().contains("testSeries: 1"));
-        QVERIFY(log.indexOf("requestBodyData: ") >= 0);
+        QVERIFY(requests.first().contentType.startsWith(QStringLiteral("multipart/form-data")));
+        QCOMPARE(requests.first().fields,
+                 (Fields{{QStringLiteral("series_type"), QStringLiteral("2")},
+                         {QStringLiteral("exam_category_id"), QStringLiteral("1")}}));
+        QCOMPARE(seriesTitles(run.series()), QStringList{QStringLiteral("Verbal Ability Sectional Tests")});
+        QVERIFY(log.lines().contains(QStringLiteral("testSeries: 1")));
+        QVERIFY(log.indexOf(QStringLiteral("requestBodyData: ")) >= 0);
     }
 
     void seriesLoadEmptiesFirstAndNotifies()
     {
         CatalogueRun run;
-        run.app.service.setResponse("/api/mock-test-series", HttpResponse::json(areaSeries));
+        run.app.service.setResponse(QStringLiteral("/api/mock-test-series"), HttpResponse::json(areaSeries));
         QCoro::waitFor(run.series().loadTestSeriesList(1));
         QCOMPARE(run.series().testSeries().size(), 2);
 
         QSignalSpy changed(&run.series(), &Holder::changed);
-        run.app.service.setResponse("/api/mock-test-series", FakeService::jsonAfter(sectionalSeries, 50));
+        run.app.service.setResponse(QStringLiteral("/api/mock-test-series"),
+                                    FakeService::jsonAfter(sectionalSeries, 50));
         QCoro::Task<> load = run.series().loadTestSeriesList(2);
         QVERIFY(run.series().testSeries().isEmpty());
         QCOMPARE(changed.count(), 2);
         QCoro::waitFor(std::move(load));
         QCOMPARE(changed.count(), 3);
-        QCOMPARE(seriesTitles(run.series()), QStringList{"Verbal Ability Sectional Tests"});
+        QCOMPARE(seriesTitles(run.series()), QStringList{QStringLiteral("Verbal Ability Sectional Tests")});
     }
 
     // A failed load puts back the series shown before only when it asked for the same series type;
@@ -236,19 +240,21 @@ private slots:
         for (const int seriesType : {1, 2}) {
             CatalogueRun run;
             LogCapture log;
-            run.app.service.setResponse("/api/mock-test-series", HttpResponse::json(areaSeries));
+            run.app.service.setResponse(QStringLiteral("/api/mock-test-series"),
+                                        HttpResponse::json(areaSeries));
             QCoro::waitFor(run.series().loadTestSeriesList(1));
 
-            run.app.service.setResponse("/api/mock-test-series", HttpResponse::json(body, status));
+            run.app.service.setResponse(QStringLiteral("/api/mock-test-series"),
+                                        HttpResponse::json(body, status));
             QSignalSpy changed(&run.series(), &Holder::changed);
             QCoro::waitFor(run.series().loadTestSeriesList(seriesType));
             QCOMPARE(seriesTitles(run.series()),
-                     seriesType == 1
-                         ? QStringList({"Quantitative Aptitude Area Tests", "Reasoning Ability Area Tests"})
-                         : QStringList());
+                     seriesType == 1 ? QStringList({QStringLiteral("Quantitative Aptitude Area Tests"),
+                                                    QStringLiteral("Reasoning Ability Area Tests")})
+                                     : QStringList());
             QVERIFY(run.series().lastLoadFailed());
             QCOMPARE(changed.count(), 3);
-            QVERIFY(log.indexOf("API Error: ") >= 0);
+            QVERIFY(log.indexOf(QStringLiteral("API Error: ")) >= 0);
             QCOMPARE(run.shown.count(), 1);
             QCOMPARE(run.shown.first().first().toString(), QString::fromLatin1(Messages::loadFailedText));
         }
@@ -258,18 +264,20 @@ private slots:
     {
         CatalogueRun run;
         LogCapture log;
-        run.app.service.setResponse("/api/mock-test-list", HttpResponse::json(miniList));
+        run.app.service.setResponse(QStringLiteral("/api/mock-test-list"), HttpResponse::json(miniList));
         QCoro::waitFor(run.list().loadAllTestList(4, QStringLiteral("Full Mocks")));
 
-        const auto requests = run.app.service.requestsTo("/api/mock-test-list");
+        const auto requests = run.app.service.requestsTo(QStringLiteral("/api/mock-test-list"));
         QCOMPARE(requests.size(), 1);
-        QVERIFY(requests.first().contentType.startsWith("multipart/form-data"));
+        QVERIFY(requests.first().contentType.startsWith(QStringLiteral("multipart/form-data")));
         QCOMPARE(requests.first().fields,
-                 (Fields{{"id", "4"}, {"student_id", "42"}, {"exam_category_id", "1"}}));
+                 (Fields{{QStringLiteral("id"), QStringLiteral("4")},
+                         {QStringLiteral("student_id"), QStringLiteral("42")},
+                         {QStringLiteral("exam_category_id"), QStringLiteral("1")}}));
         QCOMPARE(run.list().title(), QStringLiteral("Full Mocks"));
-        QVERIFY(log.lines().contains("attempted_tests:  []"));
+        QVERIFY(log.lines().contains(QStringLiteral("attempted_tests:  []")));
         // No series, so no release date to compare.
-        QVERIFY(!log.contains("The target date"));
+        QVERIFY(!log.contains(QStringLiteral("The target date")));
         QVERIFY(!run.list().isLoading());
     }
 
@@ -277,7 +285,7 @@ private slots:
     {
         CatalogueRun run;
         LogCapture log;
-        run.app.service.setResponse("/api/mock-test-list", HttpResponse::json(seriesList));
+        run.app.service.setResponse(QStringLiteral("/api/mock-test-list"), HttpResponse::json(seriesList));
         QCoro::waitFor(run.list().loadAllTestList(11, QStringLiteral("Quantitative Aptitude Area Tests")));
 
         const AllTestListProveder& list = run.list();
@@ -296,20 +304,21 @@ private slots:
                  (QList<CardAction>{CardAction::Start, CardAction::Analyse, CardAction::Continue}));
         QCOMPARE(list.cardAction(3), CardAction::Start);
         QCOMPARE(list.cardAction(-1), CardAction::Start);
-        QVERIFY(log.indexOf(R"(attempted_tests:  [{"id":7001,)") >= 0);
-        QVERIFY(log.lines().contains("mocks: 3"));
-        QVERIFY(log.lines().contains("attemptedTests: 2"));
-        QVERIFY(log.lines().contains("The target date is the same as the current date"));
+        QVERIFY(log.indexOf(QStringLiteral(R"(attempted_tests:  [{"id":7001,)")) >= 0);
+        QVERIFY(log.lines().contains(QStringLiteral("mocks: 3")));
+        QVERIFY(log.lines().contains(QStringLiteral("attemptedTests: 2")));
+        QVERIFY(log.lines().contains(QStringLiteral("The target date is the same as the current date")));
     }
 
     void testListShowsTheNewTitleWhileLoading()
     {
         CatalogueRun run;
-        run.app.service.setResponse("/api/mock-test-list", HttpResponse::json(seriesList));
+        run.app.service.setResponse(QStringLiteral("/api/mock-test-list"), HttpResponse::json(seriesList));
         QCoro::waitFor(run.list().loadAllTestList(11, QStringLiteral("Quant")));
 
         QSignalSpy changed(&run.list(), &Holder::changed);
-        run.app.service.setResponse("/api/mock-test-list", FakeService::jsonAfter(miniList, 50));
+        run.app.service.setResponse(QStringLiteral("/api/mock-test-list"),
+                                    FakeService::jsonAfter(miniList, 50));
         QCoro::Task<> load = run.list().loadAllTestList(3, QStringLiteral("Mini Mock"));
         QVERIFY(run.list().isLoading());
         QVERIFY(run.list().mocks().isEmpty());
@@ -328,14 +337,14 @@ private slots:
         QTest::addColumn<QString>("releaseDate");
         QTest::addColumn<QString>("line");
         const QDateTime now = QDateTime::currentDateTime();
-        QTest::newRow("a minute ago") << now.addSecs(-60).toString("yyyy-MM-dd HH:mm:ss")
+        QTest::newRow("a minute ago") << now.addSecs(-60).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
                                       << "The target date is the same as the current date";
         QTest::newRow("today, date only")
             << now.date().toString(Qt::ISODate) << "The target date is the same as the current date";
         QTest::newRow("tomorrow") << now.date().addDays(1).toString(Qt::ISODate)
                                   << "The target date is in the future";
-        QTest::newRow("next year with T")
-            << now.addYears(1).toString("yyyy-MM-ddTHH:mm:ss") << "The target date is in the future";
+        QTest::newRow("next year with T") << now.addYears(1).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"))
+                                          << "The target date is in the future";
         QTest::newRow("not a date") << "soon" << QString();
     }
     void releaseDateCheck()
@@ -345,15 +354,19 @@ private slots:
         CatalogueRun run;
         LogCapture log;
         QJsonObject reply = QJsonDocument::fromJson(miniList).object();
-        reply.insert("series", QJsonArray{QJsonObject{{"id", 3}, {"release_date", releaseDate}},
-                                          QJsonObject{{"id", 4}, {"release_date", "2000-01-01"}}});
-        run.app.service.setResponse("/api/mock-test-list", HttpResponse::json(QJsonDocument(reply).toJson()));
+        reply.insert(
+            QStringLiteral("series"),
+            QJsonArray{QJsonObject{{QStringLiteral("id"), 3}, {QStringLiteral("release_date"), releaseDate}},
+                       QJsonObject{{QStringLiteral("id"), 4},
+                                   {QStringLiteral("release_date"), QStringLiteral("2000-01-01")}}});
+        run.app.service.setResponse(QStringLiteral("/api/mock-test-list"),
+                                    HttpResponse::json(QJsonDocument(reply).toJson()));
         QCoro::waitFor(run.list().loadAllTestList(3, QStringLiteral("Mini Mocks")));
         QVERIFY(!run.list().isLoading());
         QCOMPARE(run.list().mocks().size(), 1);
         int lines = 0;
         for (const QString& logged : log.lines())
-            lines += logged.startsWith("The target date") ? 1 : 0;
+            lines += logged.startsWith(QStringLiteral("The target date")) ? 1 : 0;
         QCOMPARE(lines, line.isEmpty() ? 0 : 1);
         if (!line.isEmpty())
             QVERIFY(log.lines().contains(line));
@@ -391,10 +404,12 @@ private slots:
         for (const int id : {11, 4}) {
             CatalogueRun run;
             LogCapture log;
-            run.app.service.setResponse("/api/mock-test-list", HttpResponse::json(seriesList));
+            run.app.service.setResponse(QStringLiteral("/api/mock-test-list"),
+                                        HttpResponse::json(seriesList));
             QCoro::waitFor(run.list().loadAllTestList(11, QStringLiteral("Quant")));
 
-            run.app.service.setResponse("/api/mock-test-list", HttpResponse::json(body, status));
+            run.app.service.setResponse(QStringLiteral("/api/mock-test-list"),
+                                        HttpResponse::json(body, status));
             const QString title = id == 11 ? QStringLiteral("Quant") : QStringLiteral("Full Mock");
             QCoro::waitFor(run.list().loadAllTestList(id, title));
             const AllTestListProveder& list = run.list();
@@ -412,7 +427,7 @@ private slots:
                 QVERIFY(list.attemptedTests().isEmpty());
                 QVERIFY(list.series().isEmpty());
             }
-            QVERIFY(log.indexOf("API Error: ") >= 0);
+            QVERIFY(log.indexOf(QStringLiteral("API Error: ")) >= 0);
             QCOMPARE(run.shown.count(), 1);
         }
     }
@@ -439,7 +454,7 @@ private slots:
         CatalogueRun run;
         const QByteArray body = R"({"mocks": [{"id": 1}, {"id": 2}, {"id": 3}], "attempted_tests": [], )" +
                                 flags + R"(, "series": []})";
-        run.app.service.setResponse("/api/mock-test-list", HttpResponse::json(body));
+        run.app.service.setResponse(QStringLiteral("/api/mock-test-list"), HttpResponse::json(body));
         QCoro::waitFor(run.list().loadAllTestList(11, QStringLiteral("Quant")));
         QVERIFY(!run.list().isLoading());
         QCOMPARE(testIds(run.list()), (QList<int>{1, 2, 3}));
@@ -451,8 +466,9 @@ private slots:
     void testListKeepsOnlyTheLatestLoad()
     {
         CatalogueRun run;
-        run.app.service.enqueueResponse("/api/mock-test-list", FakeService::jsonAfter(seriesList, 150));
-        run.app.service.enqueueResponse("/api/mock-test-list", HttpResponse::json(miniList));
+        run.app.service.enqueueResponse(QStringLiteral("/api/mock-test-list"),
+                                        FakeService::jsonAfter(seriesList, 150));
+        run.app.service.enqueueResponse(QStringLiteral("/api/mock-test-list"), HttpResponse::json(miniList));
         QSignalSpy changed(&run.list(), &Holder::changed);
         QCoro::Task<> area = run.list().loadAllTestList(11, QStringLiteral("Area Test"));
         QCoro::Task<> mini = run.list().loadAllTestList(3, QStringLiteral("Mini Mock"));
@@ -473,13 +489,15 @@ private slots:
     void logoutEmptiesTheTestListButKeepsTheSeries()
     {
         CatalogueRun run;
-        run.app.service.setResponse("/api/mock-test-series", HttpResponse::json(areaSeries));
-        run.app.service.setResponse("/api/mock-test-list", HttpResponse::json(seriesList));
+        run.app.service.setResponse(QStringLiteral("/api/mock-test-series"), HttpResponse::json(areaSeries));
+        run.app.service.setResponse(QStringLiteral("/api/mock-test-list"), HttpResponse::json(seriesList));
         QCoro::waitFor(run.series().loadTestSeriesList(1));
         QCoro::waitFor(run.list().loadAllTestList(11, QStringLiteral("Quant")));
 
-        run.app.service.setResponse("/api/mock-test-series", FakeService::jsonAfter(sectionalSeries, 100));
-        run.app.service.setResponse("/api/mock-test-list", FakeService::jsonAfter(miniList, 100));
+        run.app.service.setResponse(QStringLiteral("/api/mock-test-series"),
+                                    FakeService::jsonAfter(sectionalSeries, 100));
+        run.app.service.setResponse(QStringLiteral("/api/mock-test-list"),
+                                    FakeService::jsonAfter(miniList, 100));
         QCoro::Task<> seriesLoad = run.series().loadTestSeriesList(2);
         QCoro::Task<> listLoad = run.list().loadAllTestList(3, QStringLiteral("Mini Mock"));
         QCoro::waitFor(SessionEnder::endSession(false));
@@ -499,7 +517,7 @@ private slots:
         QCOMPARE(run.shown.count(), 0);
 
         // The next session's first load works as usual.
-        run.app.service.setResponse("/api/mock-test-list", HttpResponse::json(miniList));
+        run.app.service.setResponse(QStringLiteral("/api/mock-test-list"), HttpResponse::json(miniList));
         QCoro::waitFor(run.list().loadAllTestList(3, QStringLiteral("Mini Mock")));
         QCOMPARE(testIds(run.list()), QList<int>{301});
     }

@@ -58,37 +58,47 @@ void addAnswerRows(ExamSet set)
     QTest::addColumn<QList<int>>("chosen");
     QTest::addColumn<QString>("palette");
     QTest::addColumn<QList<int>>("legend");
-    const QStringList fresh{"0", "0", "0"};
+    const QStringList fresh{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
     // An answered question is green on the desktop and red on the phone: both read "A" here; the colour
     // of each set is its own row below.
-    QTest::newRow("select: nothing is sent") << fresh << QStringList{"choose:2"} << QStringList{} << 0
-                                             << QList<int>{2} << "---" << QList<int>{0, 0, 0, 3, 0};
-    QTest::newRow("choose again: one tile") << fresh << QStringList{"choose:2", "choose:4"} << QStringList{}
-                                            << 0 << QList<int>{4} << "---" << QList<int>{0, 0, 0, 3, 0};
-    QTest::newRow("save & next") << fresh << QStringList{"choose:2", "save"} << QStringList{"0 2 0"} << 1
-                                 << QList<int>{} << "A--" << QList<int>{1, 1, 0, 2, 0};
-    QTest::newRow("save & next on the last question")
-        << fresh << QStringList{"jump:2", "choose:1", "save"} << QStringList{"2 1 0"} << 2 << QList<int>{1}
-        << "--A" << QList<int>{1, 1, 0, 2, 0};
-    QTest::newRow("mark without an answer") << fresh << QStringList{"mark"} << QStringList{"0  1"} << 1
-                                            << QList<int>{} << "M--" << QList<int>{0, 0, 1, 3, 0};
-    QTest::newRow("answer and mark") << fresh << QStringList{"choose:3", "mark"} << QStringList{"0 3 1"} << 1
-                                     << QList<int>{} << "B--" << QList<int>{1, 1, 1, 2, 1};
-    QTest::newRow("clear removes the answer and the mark")
-        << fresh << QStringList{"choose:2", "mark", "jump:0", "clear"} << QStringList{"0 2 1", "0  0"} << 1
-        << QList<int>{} << "---" << QList<int>{0, 0, 0, 3, 0};
-    QTest::newRow("palette jump: nothing is sent")
-        << fresh << QStringList{"choose:2", "jump:2"} << QStringList{} << 2 << QList<int>{} << "---"
+    QTest::newRow("select: nothing is sent")
+        << fresh << QStringList{QStringLiteral("choose:2")} << QStringList{} << 0 << QList<int>{2} << "---"
         << QList<int>{0, 0, 0, 3, 0};
+    QTest::newRow("choose again: one tile")
+        << fresh << QStringList{QStringLiteral("choose:2"), QStringLiteral("choose:4")} << QStringList{} << 0
+        << QList<int>{4} << "---" << QList<int>{0, 0, 0, 3, 0};
+    QTest::newRow("save & next") << fresh << QStringList{QStringLiteral("choose:2"), QStringLiteral("save")}
+                                 << QStringList{QStringLiteral("0 2 0")} << 1 << QList<int>{} << "A--"
+                                 << QList<int>{1, 1, 0, 2, 0};
+    QTest::newRow("save & next on the last question")
+        << fresh << QStringList{QStringLiteral("jump:2"), QStringLiteral("choose:1"), QStringLiteral("save")}
+        << QStringList{QStringLiteral("2 1 0")} << 2 << QList<int>{1} << "--A" << QList<int>{1, 1, 0, 2, 0};
+    QTest::newRow("mark without an answer")
+        << fresh << QStringList{QStringLiteral("mark")} << QStringList{QStringLiteral("0  1")} << 1
+        << QList<int>{} << "M--" << QList<int>{0, 0, 1, 3, 0};
+    QTest::newRow("answer and mark") << fresh
+                                     << QStringList{QStringLiteral("choose:3"), QStringLiteral("mark")}
+                                     << QStringList{QStringLiteral("0 3 1")} << 1 << QList<int>{} << "B--"
+                                     << QList<int>{1, 1, 1, 2, 1};
+    QTest::newRow("clear removes the answer and the mark")
+        << fresh
+        << QStringList{QStringLiteral("choose:2"), QStringLiteral("mark"), QStringLiteral("jump:0"),
+                       QStringLiteral("clear")}
+        << QStringList{QStringLiteral("0 2 1"), QStringLiteral("0  0")} << 1 << QList<int>{} << "---"
+        << QList<int>{0, 0, 0, 3, 0};
+    QTest::newRow("palette jump: nothing is sent")
+        << fresh << QStringList{QStringLiteral("choose:2"), QStringLiteral("jump:2")} << QStringList{} << 2
+        << QList<int>{} << "---" << QList<int>{0, 0, 0, 3, 0};
     QTest::newRow("an answer of the start is sent again")
-        << QStringList{"3", "0", "0"} << QStringList{"save"} << QStringList{"0 3 0"} << 1 << QList<int>{}
+        << QStringList{QStringLiteral("3"), QStringLiteral("0"), QStringLiteral("0")}
+        << QStringList{QStringLiteral("save")} << QStringList{QStringLiteral("0 3 0")} << 1 << QList<int>{}
         << "A--" << QList<int>{1, 1, 0, 2, 0};
     QTest::newRow("an answer of the start is shown")
-        << QStringList{"3", "Null", "0"} << QStringList{} << QStringList{} << 0 << QList<int>{3} << "A--"
-        << QList<int>{1, 1, 0, 2, 0};
+        << QStringList{QStringLiteral("3"), QStringLiteral("Null"), QStringLiteral("0")} << QStringList{}
+        << QStringList{} << 0 << QList<int>{3} << "A--" << QList<int>{1, 1, 0, 2, 0};
     QTest::newRow("an answer that is not a number selects nothing")
-        << QStringList{"abc", "0", "0"} << QStringList{} << QStringList{} << 0 << QList<int>{} << "A--"
-        << QList<int>{1, 1, 0, 2, 0};
+        << QStringList{QStringLiteral("abc"), QStringLiteral("0"), QStringLiteral("0")} << QStringList{}
+        << QStringList{} << 0 << QList<int>{} << "A--" << QList<int>{1, 1, 0, 2, 0};
     static_cast<void>(set);
 }
 
@@ -116,7 +126,7 @@ void checkAnswerRow(ExamSet set)
     QCOMPARE(run.chosenTiles(), chosen);
     QCOMPARE(run.paletteText(), palette);
     QCOMPARE(legendCounts(run.page()), legend);
-    QVERIFY(run.service().requestsTo("/api/end-test").isEmpty());
+    QVERIFY(run.service().requestsTo(QStringLiteral("/api/end-test")).isEmpty());
 }
 
 } // namespace
@@ -149,7 +159,8 @@ private slots:
         QVERIFY(run.start());
         run.choose(1);
         run.answerButton(QStringLiteral("saveButton"));
-        const QString lineName = set == ExamSet::Desktop ? "questionNumber" : "questionCounter";
+        const QString lineName =
+            set == ExamSet::Desktop ? QStringLiteral("questionNumber") : QStringLiteral("questionCounter");
         QCOMPARE(run.labelText(lineName), questionLine);
         QCOMPARE(run.labelText(QStringLiteral("examTitle")), QStringLiteral("Quant Mock 1"));
         QVERIFY(run.palette()->square(0) && run.palette()->square(1));
@@ -159,9 +170,9 @@ private slots:
         QVERIFY(legend);
         for (const char* label : {"Attempted", "Answered", "Marked for Review"})
             QVERIFY2(legend->badge(QLatin1String(label)), label);
-        QCOMPARE(legend->badge("Attempted")->colour().rgba(), attemptedBadge);
-        QCOMPARE(legend->badge("Answered")->colour().rgba(), QRgb(0xFF4CAF50));
-        QCOMPARE(legend->badge("Marked for Review")->colour().rgba(), QRgb(0xFF9C27B0));
+        QCOMPARE(legend->badge(QStringLiteral("Attempted"))->colour().rgba(), attemptedBadge);
+        QCOMPARE(legend->badge(QStringLiteral("Answered"))->colour().rgba(), QRgb(0xFF4CAF50));
+        QCOMPARE(legend->badge(QStringLiteral("Marked for Review"))->colour().rgba(), QRgb(0xFF9C27B0));
         // The question's text is HTML, its options plain text.
         QVERIFY(run.view()->questionText() && run.tile(1));
         QCOMPARE(run.view()->questionText()->toPlainText(), QStringLiteral("Question 2"));
@@ -222,16 +233,18 @@ private slots:
     {
         QFETCH(ExamSet, set);
         ExamPageRun run(set);
-        const QJsonArray questions{ExamPageRun::question(0, "one_liner", "[]"),
-                                   ExamPageRun::question(1, "one_liner", "[]")};
-        const QJsonArray answers{ExamPageRun::answer("90", 0, 1), ExamPageRun::answer("0")};
+        const QJsonArray questions{
+            ExamPageRun::question(0, QStringLiteral("one_liner"), QStringLiteral("[]")),
+            ExamPageRun::question(1, QStringLiteral("one_liner"), QStringLiteral("[]"))};
+        const QJsonArray answers{ExamPageRun::answer(QStringLiteral("90"), 0, 1),
+                                 ExamPageRun::answer(QStringLiteral("0"))};
         QVERIFY(run.start(ExamPageRun::startReply(questions, answers)));
         QPlainTextEdit* field = run.view()->answerField();
         QVERIFY(field);
         QCOMPARE(field->toPlainText(), QStringLiteral("90"));
         QVERIFY(run.view()->tiles().isEmpty());
         field->moveCursor(QTextCursor::End);
-        QTest::keyClicks(field, "5");
+        QTest::keyClicks(field, QStringLiteral("5"));
         ExamPageRun::settle();
         QCOMPARE(run.exam().answers().at(0).answerId, QStringLiteral("905"));
         QCOMPARE(run.view()->answerField(), field); // typing builds nothing
@@ -240,7 +253,7 @@ private slots:
         QVERIFY(run.view()->answerField());
         QCOMPARE(run.view()->answerField()->toPlainText(), QString());
         QCOMPARE(run.view()->answerField()->placeholderText(), QStringLiteral("Enter"));
-        QTest::keyClicks(run.view()->answerField(), "12 km");
+        QTest::keyClicks(run.view()->answerField(), QStringLiteral("12 km"));
         ExamPageRun::settle();
         run.jump(0);
         QVERIFY(run.view()->answerField());
@@ -250,7 +263,7 @@ private slots:
         QCOMPARE(run.view()->answerField()->toPlainText(), QStringLiteral("12 km"));
         QVERIFY(run.saves().isEmpty());
         run.answerButton(QStringLiteral("saveButton"));
-        QCOMPARE(run.saves(), QStringList{"1 12 km 0"});
+        QCOMPARE(run.saves(), QStringList{QStringLiteral("1 12 km 0")});
     }
 
     // Options that are not a list of texts: a bad list shows no tiles; elements that are not texts get
@@ -264,13 +277,15 @@ private slots:
         for (ExamSet set : {ExamSet::Desktop, ExamSet::Phone}) {
             const char* name = set == ExamSet::Desktop ? "desktop" : "phone";
             QTest::addRow("%s: not JSON", name)
-                << set << QJsonValue("not a list") << QStringList{} << QList<int>{};
+                << set << QJsonValue(QStringLiteral("not a list")) << QStringList{} << QList<int>{};
             QTest::addRow("%s: an object", name)
-                << set << QJsonValue(R"({"a":"b"})") << QStringList{} << QList<int>{};
+                << set << QJsonValue(QStringLiteral(R"({"a":"b"})")) << QStringList{} << QList<int>{};
             QTest::addRow("%s: absent", name) << set << QJsonValue() << QStringList{} << QList<int>{};
-            QTest::addRow("%s: empty", name) << set << QJsonValue("[]") << QStringList{} << QList<int>{};
-            QTest::addRow("%s: mixed", name) << set << QJsonValue(R"([1,"B",null,"<b>D</b>"])")
-                                             << QStringList{"B", "<b>D</b>"} << QList<int>{2, 4};
+            QTest::addRow("%s: empty", name)
+                << set << QJsonValue(QStringLiteral("[]")) << QStringList{} << QList<int>{};
+            QTest::addRow("%s: mixed", name)
+                << set << QJsonValue(QStringLiteral(R"([1,"B",null,"<b>D</b>"])"))
+                << QStringList{QStringLiteral("B"), QStringLiteral("<b>D</b>")} << QList<int>{2, 4};
         }
     }
     void optionsThatAreNotTexts()
@@ -280,8 +295,8 @@ private slots:
         QFETCH(QStringList, texts);
         QFETCH(QList<int>, numbers);
         ExamPageRun run(set);
-        QVERIFY(run.start(ExamPageRun::startReply({ExamPageRun::question(0, "mcq", options)},
-                                                  {ExamPageRun::answer("2", 0, 1)})));
+        QVERIFY(run.start(ExamPageRun::startReply({ExamPageRun::question(0, QStringLiteral("mcq"), options)},
+                                                  {ExamPageRun::answer(QStringLiteral("2"), 0, 1)})));
         QStringList shown;
         QList<int> shownNumbers;
         for (ExamOptionTile* tile : run.view()->tiles()) {
@@ -319,10 +334,10 @@ private slots:
         QVERIFY(dialog->isOpen());
         QTest::mouseClick(dialog->button(0), Qt::LeftButton);
         QVERIFY(!dialog->isOpen());
-        QVERIFY(run.service().requestsTo("/api/end-test").isEmpty());
+        QVERIFY(run.service().requestsTo(QStringLiteral("/api/end-test")).isEmpty());
 
         // A refused submission leaves the dialog open for another try.
-        run.service().setResponse("/api/end-test", ExamPageRun::reply(false, "Try again."));
+        run.service().setResponse(QStringLiteral("/api/end-test"), ExamPageRun::reply(false, "Try again."));
         dialog = run.openSubmitDialog();
         QVERIFY(dialog);
         QTest::mouseClick(dialog->button(1), Qt::LeftButton);
@@ -330,13 +345,15 @@ private slots:
         ExamPageRun::settle();
         QVERIFY(dialog->isOpen());
 
-        run.service().setResponse("/api/end-test", ExamPageRun::reply(true, "Test submitted."));
+        run.service().setResponse(QStringLiteral("/api/end-test"),
+                                  ExamPageRun::reply(true, "Test submitted."));
         QTest::mouseClick(dialog->button(1), Qt::LeftButton);
-        QTRY_VERIFY(run.driver.openedPages().contains("TestScoreScreen"));
-        QCOMPARE(run.service().requestsTo("/api/end-test").size(), 2);
-        const FakeService::Request submitted = run.service().requestsTo("/api/end-test").last();
-        QCOMPARE(submitted.field("result_id"), QStringLiteral("555"));
-        QCOMPARE(submitted.field("time_left"), QStringLiteral("90"));
+        QTRY_VERIFY(run.driver.openedPages().contains(QStringLiteral("TestScoreScreen")));
+        QCOMPARE(run.service().requestsTo(QStringLiteral("/api/end-test")).size(), 2);
+        const FakeService::Request submitted =
+            run.service().requestsTo(QStringLiteral("/api/end-test")).last();
+        QCOMPARE(submitted.field(QStringLiteral("result_id")), QStringLiteral("555"));
+        QCOMPARE(submitted.field(QStringLiteral("time_left")), QStringLiteral("90"));
         QTRY_VERIFY(!dialog->isOpen()); // the ended exam closes it
     }
 
@@ -345,7 +362,7 @@ private slots:
         ExamPageRun run(ExamSet::Desktop);
         QVERIFY(run.start());
         run.clickButton(QStringLiteral("panelSubmitButton"));
-        QTRY_COMPARE(run.service().requestsTo("/api/end-test").size(), 1);
+        QTRY_COMPARE(run.service().requestsTo(QStringLiteral("/api/end-test")).size(), 1);
         QVERIFY(!run.dialog(QStringLiteral("submitDialog")));
     }
 
@@ -362,7 +379,7 @@ private slots:
         QFETCH(ExamSet, set);
         QFETCH(QString, dialogName);
         ExamPageRun run(set);
-        QJsonArray questions{ExamPageRun::question(0)}, answers{ExamPageRun::answer("0")};
+        QJsonArray questions{ExamPageRun::question(0)}, answers{ExamPageRun::answer(QStringLiteral("0"))};
         QVERIFY(run.start(ExamPageRun::startReply(questions, answers, 1)));
         Dialog* dialog = nullptr;
         if (dialogName == QLatin1String("pauseDialog")) {
@@ -376,7 +393,7 @@ private slots:
         QTRY_VERIFY(!dialog->isOpen());
         if (SideSheet* sheet = run.drawer())
             QVERIFY(!sheet->isOpen());
-        QTRY_COMPARE(run.service().requestsTo("/api/end-test").size(), 1);
+        QTRY_COMPARE(run.service().requestsTo(QStringLiteral("/api/end-test")).size(), 1);
         QVERIFY(run.exam().isEnded());
     }
 
@@ -391,21 +408,22 @@ private slots:
     {
         QFETCH(ExamSet, set);
         ExamPageRun run(set);
-        QVERIFY(run.start(
-            ExamPageRun::startReply({ExamPageRun::question(0)}, {ExamPageRun::answer("2", 0, 1)}, 0)));
-        run.service().setResponse("/api/end-test", ExamPageRun::reply(false, "Try again."));
+        QVERIFY(run.start(ExamPageRun::startReply({ExamPageRun::question(0)},
+                                                  {ExamPageRun::answer(QStringLiteral("2"), 0, 1)}, 0)));
+        run.service().setResponse(QStringLiteral("/api/end-test"), ExamPageRun::reply(false, "Try again."));
         run.driver.app.ticks.fire(1000ms);
         QTRY_COMPARE(run.driver.messages().value(0), QStringLiteral("Try again."));
         ExamPageRun::settle();
         run.clickButton(QStringLiteral("saveButton")); // out of time: answers are not taken
-        run.service().setResponse("/api/end-test", ExamPageRun::reply(true, "Test submitted."));
+        run.service().setResponse(QStringLiteral("/api/end-test"),
+                                  ExamPageRun::reply(true, "Test submitted."));
         Dialog* dialog = run.openSubmitDialog();
         ExamPageRun::settle();
         QVERIFY(dialog && dialog->isOpen());
         QTest::mouseClick(dialog->button(1), Qt::LeftButton);
-        QTRY_VERIFY(run.driver.openedPages().contains("TestScoreScreen"));
-        QCOMPARE(run.service().requestsTo("/api/end-test").size(), 2);
-        QVERIFY(run.service().requestsTo("/api/save-answer").isEmpty());
+        QTRY_VERIFY(run.driver.openedPages().contains(QStringLiteral("TestScoreScreen")));
+        QCOMPARE(run.service().requestsTo(QStringLiteral("/api/end-test")).size(), 2);
+        QVERIFY(run.service().requestsTo(QStringLiteral("/api/save-answer")).isEmpty());
     }
 
     // Once the attempt has ended its page sends and changes nothing.
@@ -424,7 +442,8 @@ private slots:
         QFETCH(bool, timeUp);
         ExamPageRun run(set);
         QJsonArray questions{ExamPageRun::question(0), ExamPageRun::question(1)};
-        QJsonArray answers{ExamPageRun::answer("2", 0, 1), ExamPageRun::answer("0")};
+        QJsonArray answers{ExamPageRun::answer(QStringLiteral("2"), 0, 1),
+                           ExamPageRun::answer(QStringLiteral("0"))};
         QVERIFY(run.start(ExamPageRun::startReply(questions, answers, timeUp ? 0 : 90)));
         if (timeUp) {
             run.driver.app.ticks.fire(1000ms);
@@ -433,9 +452,9 @@ private slots:
             QVERIFY(dialog);
             QTest::mouseClick(dialog->button(1), Qt::LeftButton);
         }
-        QTRY_VERIFY(run.driver.openedPages().contains("TestScoreScreen"));
+        QTRY_VERIFY(run.driver.openedPages().contains(QStringLiteral("TestScoreScreen")));
         // The score page asks for its result once shown; that request belongs to the end.
-        QTRY_COMPARE(run.service().requestsTo("/api/test-result").size(), 1);
+        QTRY_COMPARE(run.service().requestsTo(QStringLiteral("/api/test-result")).size(), 1);
         ExamPageRun::settle();
         run.service().clearRequests();
 
@@ -471,9 +490,9 @@ private slots:
 
         // Also while a new start of the attempt loads.
         HttpResponse slow = HttpResponse::json(
-            ExamPageRun::startReply({ExamPageRun::question(0)}, {ExamPageRun::answer("0")}));
+            ExamPageRun::startReply({ExamPageRun::question(0)}, {ExamPageRun::answer(QStringLiteral("0"))}));
         slow.delayMs = 300;
-        run.service().setResponse("/api/start-test", slow);
+        run.service().setResponse(QStringLiteral("/api/start-test"), slow);
         QCoro::Task<> starting = run.exam().loadStartTestData(ExamPageRun::testId);
         ExamPageRun::settle();
         QVERIFY(qobject_cast<QuestionsPage*>(page)->loadingStack()->isLoading());
@@ -487,15 +506,16 @@ private slots:
     {
         ExamPageRun run(ExamSet::Phone);
         QJsonArray questions{ExamPageRun::question(0), ExamPageRun::question(1)};
-        QJsonArray answers{ExamPageRun::answer("2", 0, 1), ExamPageRun::answer("0")};
+        QJsonArray answers{ExamPageRun::answer(QStringLiteral("2"), 0, 1),
+                           ExamPageRun::answer(QStringLiteral("0"))};
         QVERIFY(run.start(ExamPageRun::startReply(questions, answers)));
         HttpResponse refused = ExamPageRun::reply(false, "Not saved.");
         refused.delayMs = 200;
-        run.service().setResponse("/api/save-answer", refused);
+        run.service().setResponse(QStringLiteral("/api/save-answer"), refused);
         run.clickButton(QStringLiteral("clearButton"));
         ExamPageRun::settle();
         QCOMPARE(run.chosenTiles(), QList<int>{}); // gone before the reply
-        QTRY_COMPARE(run.service().requestsTo("/api/save-answer").size(), 1);
+        QTRY_COMPARE(run.service().requestsTo(QStringLiteral("/api/save-answer")).size(), 1);
         QTRY_COMPARE(run.driver.messages().value(0), QStringLiteral("Not saved."));
         ExamPageRun::settle();
         QCOMPARE(run.chosenTiles(), QList<int>{2});
@@ -505,7 +525,7 @@ private slots:
         // A dropped connection puts it back too.
         HttpResponse dropped;
         dropped.drop = true;
-        run.service().setResponse("/api/save-answer", dropped);
+        run.service().setResponse(QStringLiteral("/api/save-answer"), dropped);
         run.clickButton(QStringLiteral("clearButton"));
         QTRY_VERIFY(!run.driver.messages().value(1).isEmpty());
         ExamPageRun::settle();
@@ -516,11 +536,13 @@ private slots:
     {
         ExamPageRun run(ExamSet::Desktop);
         QJsonArray questions{ExamPageRun::question(0), ExamPageRun::question(1)};
-        QJsonArray answers{ExamPageRun::answer("2", 0, 1), ExamPageRun::answer("0")};
+        QJsonArray answers{ExamPageRun::answer(QStringLiteral("2"), 0, 1),
+                           ExamPageRun::answer(QStringLiteral("0"))};
         QVERIFY(run.start(ExamPageRun::startReply(questions, answers)));
-        run.service().setResponse("/api/save-answer", ExamPageRun::reply(false, "Not saved."));
+        run.service().setResponse(QStringLiteral("/api/save-answer"),
+                                  ExamPageRun::reply(false, "Not saved."));
         run.answerButton(QStringLiteral("clearButton"));
-        QCOMPARE(run.saves(), QStringList{"0  0"});
+        QCOMPARE(run.saves(), QStringList{QStringLiteral("0  0")});
         QCOMPARE(run.chosenTiles(), QList<int>{2});
         QCOMPARE(run.exam().currentIndex(), 0);
     }
@@ -549,28 +571,32 @@ private slots:
         QFETCH(QString, field);
         QFETCH(QString, nextSave);
         ExamPageRun run(set);
-        const QJsonArray questions{ExamPageRun::question(0), ExamPageRun::question(1, "one_liner", "[]")};
-        const QJsonArray answers{ExamPageRun::answer("0"), typeDuringSave ? ExamPageRun::answer("0")
-                                                                          : ExamPageRun::answer("abc", 0, 1)};
+        const QJsonArray questions{
+            ExamPageRun::question(0),
+            ExamPageRun::question(1, QStringLiteral("one_liner"), QStringLiteral("[]"))};
+        const QJsonArray answers{ExamPageRun::answer(QStringLiteral("0")),
+                                 typeDuringSave ? ExamPageRun::answer(QStringLiteral("0"))
+                                                : ExamPageRun::answer(QStringLiteral("abc"), 0, 1)};
         QVERIFY(run.start(ExamPageRun::startReply(questions, answers)));
         run.jump(1);
         QPlainTextEdit* edit = run.view()->answerField();
         QVERIFY(edit);
         if (typeDuringSave) {
-            QTest::keyClicks(edit, "12");
+            QTest::keyClicks(edit, QStringLiteral("12"));
             HttpResponse slow = ExamPageRun::reply(true, "Answer saved.");
             slow.delayMs = 200;
-            run.service().setResponse("/api/save-answer", slow);
+            run.service().setResponse(QStringLiteral("/api/save-answer"), slow);
             run.clickButton(QStringLiteral("saveButton"));
-            QTRY_COMPARE(run.service().requestsTo("/api/save-answer").size(), 1);
-            QTest::keyClicks(edit, "5");
-            QTRY_COMPARE(run.driver.messages(), QStringList{"Answer saved."});
-            QCOMPARE(run.saves(), QStringList{"1 12 0"});
-            run.service().setResponse("/api/save-answer", ExamPageRun::reply(true, "Answer saved."));
+            QTRY_COMPARE(run.service().requestsTo(QStringLiteral("/api/save-answer")).size(), 1);
+            QTest::keyClicks(edit, QStringLiteral("5"));
+            QTRY_COMPARE(run.driver.messages(), QStringList{QStringLiteral("Answer saved.")});
+            QCOMPARE(run.saves(), QStringList{QStringLiteral("1 12 0")});
+            run.service().setResponse(QStringLiteral("/api/save-answer"),
+                                      ExamPageRun::reply(true, "Answer saved."));
         } else {
             QCOMPARE(edit->toPlainText(), QStringLiteral("abc"));
             run.answerButton(QStringLiteral("clearButton"));
-            QCOMPARE(run.saves(), QStringList{"1  0"});
+            QCOMPARE(run.saves(), QStringList{QStringLiteral("1  0")});
         }
         ExamPageRun::settle();
         QCOMPARE(run.exam().currentIndex(), 1);
@@ -604,12 +630,13 @@ private slots:
         QJsonArray questions, answers;
         for (int i = 0; i < 3; ++i)
             questions.append(ExamPageRun::question(i));
-        answers = {clear ? ExamPageRun::answer("2", 0, 1) : ExamPageRun::answer("0"),
-                   ExamPageRun::answer("0"), ExamPageRun::answer("0")};
+        answers = {clear ? ExamPageRun::answer(QStringLiteral("2"), 0, 1)
+                         : ExamPageRun::answer(QStringLiteral("0")),
+                   ExamPageRun::answer(QStringLiteral("0")), ExamPageRun::answer(QStringLiteral("0"))};
         QVERIFY(run.start(ExamPageRun::startReply(questions, answers)));
         HttpResponse lost;
         lost.drop = true;
-        run.service().setResponse("/api/save-answer", lost);
+        run.service().setResponse(QStringLiteral("/api/save-answer"), lost);
         if (!clear)
             run.choose(2);
         run.clickButton(clear ? QStringLiteral("clearButton") : QStringLiteral("saveButton"));
@@ -622,7 +649,8 @@ private slots:
         QCOMPARE(legendCounts(run.page()), (QList<int>{0, 0, 0, 3, 0}));
 
         // A save of another question counts that one alone.
-        run.service().setResponse("/api/save-answer", ExamPageRun::reply(true, "Answer saved."));
+        run.service().setResponse(QStringLiteral("/api/save-answer"),
+                                  ExamPageRun::reply(true, "Answer saved."));
         run.jump(1);
         run.choose(3);
         run.answerButton(QStringLiteral("saveButton"));
@@ -638,12 +666,13 @@ private slots:
             QVERIFY(dialog && dialog->isOpen());
             QTest::mouseClick(dialog->button(1), Qt::LeftButton);
         }
-        QTRY_VERIFY(run.driver.openedPages().contains("TestScoreScreen"));
+        QTRY_VERIFY(run.driver.openedPages().contains(QStringLiteral("TestScoreScreen")));
         QVERIFY(run.service().requests().size() >= before + 2);
         const FakeService::Request again = run.service().requests().at(before);
         QCOMPARE(again.path, QStringLiteral("/api/save-answer"));
-        QCOMPARE(again.field("question_no") + ' ' + again.field("answer") + ' ' +
-                     again.field("is_bookmarked"),
+        QCOMPARE(again.field(QStringLiteral("question_no")) + QLatin1Char(' ') +
+                     again.field(QStringLiteral("answer")) + QLatin1Char(' ') +
+                     again.field(QStringLiteral("is_bookmarked")),
                  resent);
         QCOMPARE(run.service().requests().at(before + 1).path, QStringLiteral("/api/end-test"));
         ExamPageRun::settle();
@@ -670,22 +699,23 @@ private slots:
         QFETCH(bool, saveOnItsWay);
         ExamPageRun run(set);
         // A one-liner with options shows both its tiles and its field.
-        const QJsonArray questions{ExamPageRun::question(0, "one_liner"), ExamPageRun::question(1)};
-        QVERIFY(run.start(
-            ExamPageRun::startReply(questions, {ExamPageRun::answer("0"), ExamPageRun::answer("0")})));
+        const QJsonArray questions{ExamPageRun::question(0, QStringLiteral("one_liner")),
+                                   ExamPageRun::question(1)};
+        QVERIFY(run.start(ExamPageRun::startReply(questions, {ExamPageRun::answer(QStringLiteral("0")),
+                                                              ExamPageRun::answer(QStringLiteral("0"))})));
         // Long enough for every tap below to come while the save or the end is still on its way.
         HttpResponse slowSave = ExamPageRun::reply(true, "Answer saved.");
         slowSave.delayMs = 1000;
         HttpResponse end = ExamPageRun::reply(true, "Test submitted.");
         end.delayMs = saveOnItsWay ? 0 : 1000;
-        run.service().setResponse("/api/save-answer", slowSave);
-        run.service().setResponse("/api/end-test", end);
-        run.service().setResponse("/api/test-result",
+        run.service().setResponse(QStringLiteral("/api/save-answer"), slowSave);
+        run.service().setResponse(QStringLiteral("/api/end-test"), end);
+        run.service().setResponse(QStringLiteral("/api/test-result"),
                                   HttpResponse::json(R"({"success": true, "result": [{"id": 555}]})"));
         run.choose(2);
         if (saveOnItsWay) {
             run.clickButton(QStringLiteral("saveButton"));
-            QTRY_COMPARE(run.service().requestsTo("/api/save-answer").size(), 1);
+            QTRY_COMPARE(run.service().requestsTo(QStringLiteral("/api/save-answer")).size(), 1);
         }
         if (set == ExamSet::Desktop) {
             run.clickButton(QStringLiteral("panelSubmitButton"));
@@ -695,13 +725,13 @@ private slots:
             QTest::mouseClick(dialog->button(1), Qt::LeftButton);
         }
         if (!saveOnItsWay)
-            QTRY_COMPARE(run.service().requestsTo("/api/end-test").size(), 1);
+            QTRY_COMPARE(run.service().requestsTo(QStringLiteral("/api/end-test")).size(), 1);
         QVERIFY(run.uncover());
 
         run.choose(3);
         QPlainTextEdit* field = run.view()->answerField();
         QVERIFY(field);
-        QTest::keyClicks(field, "5");
+        QTest::keyClicks(field, QStringLiteral("5"));
         for (const char* button : {"saveButton", "markButton", "clearButton"})
             run.clickButton(QLatin1String(button));
         if (set == ExamSet::Phone)
@@ -713,13 +743,14 @@ private slots:
         QCOMPARE(run.exam().answers().at(0).answerId, QStringLiteral("2"));
         QVERIFY(!run.dialog(QStringLiteral("pauseDialog")));
 
-        QTRY_VERIFY(run.driver.openedPages().contains("TestScoreScreen"));
+        QTRY_VERIFY(run.driver.openedPages().contains(QStringLiteral("TestScoreScreen")));
         QTest::qWait(50);
-        QCOMPARE(run.saves(), (saveOnItsWay ? QStringList{"0 2 0"} : QStringList{}));
-        QCOMPARE(run.service().requestsTo("/api/end-test").size(), 1);
-        QVERIFY(run.service().requestsTo("/api/pause-test").isEmpty());
-        QCOMPARE(run.driver.messages(), (saveOnItsWay ? QStringList{"Answer saved.", "Test submitted."}
-                                                      : QStringList{"Test submitted."}));
+        QCOMPARE(run.saves(), (saveOnItsWay ? QStringList{QStringLiteral("0 2 0")} : QStringList{}));
+        QCOMPARE(run.service().requestsTo(QStringLiteral("/api/end-test")).size(), 1);
+        QVERIFY(run.service().requestsTo(QStringLiteral("/api/pause-test")).isEmpty());
+        QCOMPARE(run.driver.messages(), (saveOnItsWay ? QStringList{QStringLiteral("Answer saved."),
+                                                                    QStringLiteral("Test submitted.")}
+                                                      : QStringList{QStringLiteral("Test submitted.")}));
     }
 
     // A submission whose reply was lost, or that the service calls already submitted, ends in the score
@@ -742,21 +773,21 @@ private slots:
         QVERIFY(run.start());
         HttpResponse end = ExamPageRun::reply(false, "This test has already been submitted.");
         end.drop = dropped;
-        run.service().setResponse("/api/end-test", end);
+        run.service().setResponse(QStringLiteral("/api/end-test"), end);
         run.service().setResponse(
-            "/api/test-result",
+            QStringLiteral("/api/test-result"),
             HttpResponse::json(
                 R"({"success": true, "result": [{"id": 555, "marks": 4, "right_answered": 1}]})"));
         Dialog* dialog = run.openSubmitDialog();
         QVERIFY(dialog && dialog->isOpen());
         QTest::mouseClick(dialog->button(1), Qt::LeftButton);
-        QTRY_VERIFY(run.driver.openedPages().contains("TestScoreScreen"));
+        QTRY_VERIFY(run.driver.openedPages().contains(QStringLiteral("TestScoreScreen")));
         QVERIFY(run.exam().isEnded());
         QVERIFY(run.driver.messages().isEmpty());
         QCOMPARE(run.driver.app.registry.get<ScoreTestResultProveder>().firstResult()->marks, 4);
         QTRY_VERIFY(!dialog->isOpen());
         QTest::qWait(50);
-        QCOMPARE(run.service().requestsTo("/api/test-result").size(), 1);
+        QCOMPARE(run.service().requestsTo(QStringLiteral("/api/test-result")).size(), 1);
     }
 
     // The question's text fits its view at every width, and a picture, fetched once for every view that
@@ -779,18 +810,19 @@ private slots:
         image.save(&buffer, "PNG");
         png.contentType = "image/png";
         png.delayMs = 150;
-        run.service().setResponse("/media/figure.png", png);
+        run.service().setResponse(QStringLiteral("/media/figure.png"), png);
         const QString figure = run.service().baseUrl().toString() + QStringLiteral("/media/figure.png");
         QJsonObject first = ExamPageRun::question(0);
-        first.insert("question",
+        first.insert(QStringLiteral("question"),
                      QStringLiteral("<p>Study the figure and the table.</p><p><img src=\"%1\"></p>"
                                     "<table border=\"1\"><tr><td>Pens</td><td>120</td></tr></table>"
                                     "<p><img src=\"file:///etc/hostname\"></p>")
                          .arg(figure));
         QJsonObject second = first;
-        second.insert("id", 901);
-        QVERIFY(run.start(
-            ExamPageRun::startReply({first, second}, {ExamPageRun::answer("0"), ExamPageRun::answer("0")})));
+        second.insert(QStringLiteral("id"), 901);
+        QVERIFY(
+            run.start(ExamPageRun::startReply({first, second}, {ExamPageRun::answer(QStringLiteral("0")),
+                                                                ExamPageRun::answer(QStringLiteral("0"))})));
 
         HtmlView* text = run.view()->questionText();
         const int before = text->height();
@@ -815,7 +847,7 @@ private slots:
         HtmlView* next = run.view()->questionText();
         QVERIFY(next && next->height() > 150);
         QCOMPARE(next->height(), next->heightForWidth(next->width()));
-        QCOMPARE(run.service().requestsTo("/media/figure.png").size(), 1);
+        QCOMPARE(run.service().requestsTo(QStringLiteral("/media/figure.png")).size(), 1);
     }
 
     void thePhonePauses()
@@ -830,19 +862,22 @@ private slots:
         QTest::mouseClick(dialog->button(0), Qt::LeftButton);
         QVERIFY(!dialog->isOpen());
 
-        run.service().setResponse("/api/pause-test", ExamPageRun::reply(false, "Cannot pause."));
+        run.service().setResponse(QStringLiteral("/api/pause-test"),
+                                  ExamPageRun::reply(false, "Cannot pause."));
         run.clickButton(QStringLiteral("clock"));
         QTest::mouseClick(dialog->button(1), Qt::LeftButton);
         QTRY_COMPARE(run.driver.messages().value(0), QStringLiteral("Cannot pause."));
         QVERIFY(dialog->isOpen());
         QVERIFY(run.exam().isCountdownRunning());
 
-        run.service().setResponse("/api/pause-test", ExamPageRun::reply(true, "Test paused."));
+        run.service().setResponse(QStringLiteral("/api/pause-test"),
+                                  ExamPageRun::reply(true, "Test paused."));
         QTest::mouseClick(dialog->button(1), Qt::LeftButton);
-        QTRY_VERIFY(run.driver.openedPages().contains("Home"));
-        const FakeService::Request paused = run.service().requestsTo("/api/pause-test").last();
-        QCOMPARE(paused.field("test_id"), QStringLiteral("101"));
-        QCOMPARE(paused.field("result_id"), QStringLiteral("555"));
+        QTRY_VERIFY(run.driver.openedPages().contains(QStringLiteral("Home")));
+        const FakeService::Request paused =
+            run.service().requestsTo(QStringLiteral("/api/pause-test")).last();
+        QCOMPARE(paused.field(QStringLiteral("test_id")), QStringLiteral("101"));
+        QCOMPARE(paused.field(QStringLiteral("result_id")), QStringLiteral("555"));
     }
 };
 

@@ -19,11 +19,13 @@ const QString resultPath = QStringLiteral("/api/test-result");
 
 QByteArray resultReply(const QJsonArray& result)
 {
-    return QJsonDocument(QJsonObject{{"success", true}, {"result", result}}).toJson(QJsonDocument::Compact);
+    return QJsonDocument(QJsonObject{{QStringLiteral("success"), true}, {QStringLiteral("result"), result}})
+        .toJson(QJsonDocument::Compact);
 }
 
-const QJsonObject scored{{"id", 555},           {"marks", 11},         {"time_left", 600},
-                         {"right_answered", 7}, {"wrong_answered", 3}, {"not_attempted", 15}};
+const QJsonObject scored{{QStringLiteral("id"), 555},           {QStringLiteral("marks"), 11},
+                         {QStringLiteral("time_left"), 600},    {QStringLiteral("right_answered"), 7},
+                         {QStringLiteral("wrong_answered"), 3}, {QStringLiteral("not_attempted"), 15}};
 
 // A client on one screen set with the score holder and the mock-test pages.
 struct Score : PageDriver {
@@ -43,13 +45,15 @@ struct Score : PageDriver {
     }
     QStringList counts() const
     {
-        return {text("totalQuestions"), text("correct"), text("incorrect"), text("unattempted")};
+        return {text(QStringLiteral("totalQuestions")), text(QStringLiteral("correct")),
+                text(QStringLiteral("incorrect")), text(QStringLiteral("unattempted"))};
     }
 
     std::optional<QCoro::Task<>> loading;
 };
 
-exams::pages::ScoreArgs args(std::optional<int> totalMarks = 50, std::optional<QString> duration = "60")
+exams::pages::ScoreArgs args(std::optional<int> totalMarks = 50,
+                             std::optional<QString> duration = QStringLiteral("60"))
 {
     exams::pages::ScoreArgs args;
     args.totalQuestions = 25;
@@ -76,12 +80,13 @@ private slots:
         QVERIFY(!page->viewSolution()->isVisibleTo(page));
         QTRY_VERIFY(!page->isSpinning());
         QVERIFY(page->viewSolution()->isVisible());
-        QCOMPARE(driver.text("title"), QStringLiteral("Quant Mock 1"));
-        QCOMPARE(driver.counts(), (QStringList{"25", "7", "3", "15"}));
-        QCOMPARE(driver.text("marks"), QStringLiteral("11"));
-        QVERIFY(driver.visible("slash"));
-        QCOMPARE(driver.text("maximum"), QStringLiteral("50"));
-        QCOMPARE(driver.text("timeLine"), QStringLiteral("Time Taken: 3000 Seconds"));
+        QCOMPARE(driver.text(QStringLiteral("title")), QStringLiteral("Quant Mock 1"));
+        QCOMPARE(driver.counts(), (QStringList{QStringLiteral("25"), QStringLiteral("7"), QStringLiteral("3"),
+                                               QStringLiteral("15")}));
+        QCOMPARE(driver.text(QStringLiteral("marks")), QStringLiteral("11"));
+        QVERIFY(driver.visible(QStringLiteral("slash")));
+        QCOMPARE(driver.text(QStringLiteral("maximum")), QStringLiteral("50"));
+        QCOMPARE(driver.text(QStringLiteral("timeLine")), QStringLiteral("Time Taken: 3000 Seconds"));
     }
 
     // The maximum is the test's total marks, or left out with its "/"; the time is taken from the
@@ -93,20 +98,23 @@ private slots:
         QTest::addColumn<QJsonObject>("result");
         QTest::addColumn<QString>("maximum"); // empty: no "/" and no maximum
         QTest::addColumn<QString>("time");
-        QTest::newRow("known") << std::optional<int>(160) << std::optional<QString>("15") << scored << "160"
+        QTest::newRow("known") << std::optional<int>(160) << std::optional<QString>(QStringLiteral("15"))
+                               << scored << "160"
                                << "Time Taken: 300 Seconds";
-        QTest::newRow("no marks") << std::optional<int>() << std::optional<QString>("15") << scored << ""
+        QTest::newRow("no marks") << std::optional<int>() << std::optional<QString>(QStringLiteral("15"))
+                                  << scored << ""
                                   << "Time Taken: 300 Seconds";
         QTest::newRow("no duration") << std::optional<int>(50) << std::optional<QString>() << scored << "50"
                                      << "Time Left: 600 Seconds";
         QTest::newRow("duration not a number")
-            << std::optional<int>(50) << std::optional<QString>("1 h") << scored << "50"
+            << std::optional<int>(50) << std::optional<QString>(QStringLiteral("1 h")) << scored << "50"
             << "Time Left: 600 Seconds";
         QTest::newRow("more left than the test lasts")
-            << std::optional<int>(50) << std::optional<QString>("5") << scored << "50"
+            << std::optional<int>(50) << std::optional<QString>(QStringLiteral("5")) << scored << "50"
             << "Time Taken: 0 Seconds";
         QTest::newRow("no time left")
-            << std::optional<int>(50) << std::optional<QString>("15") << QJsonObject{{"marks", 3}} << "50"
+            << std::optional<int>(50) << std::optional<QString>(QStringLiteral("15"))
+            << QJsonObject{{QStringLiteral("marks"), 3}} << "50"
             << "Time Taken: null Seconds";
     }
     void maximumAndTime()
@@ -120,11 +128,11 @@ private slots:
         driver.app.service.setResponse(resultPath, HttpResponse::json(resultReply({result})));
         TestScoreScreen* page = driver.submitAndOpen(args(totalMarks, duration));
         QTRY_VERIFY(!page->isSpinning());
-        QCOMPARE(driver.visible("slash"), !maximum.isEmpty());
-        QCOMPARE(driver.visible("maximum"), !maximum.isEmpty());
+        QCOMPARE(driver.visible(QStringLiteral("slash")), !maximum.isEmpty());
+        QCOMPARE(driver.visible(QStringLiteral("maximum")), !maximum.isEmpty());
         if (!maximum.isEmpty())
-            QCOMPARE(driver.text("maximum"), maximum);
-        QCOMPARE(driver.text("timeLine"), time);
+            QCOMPARE(driver.text(QStringLiteral("maximum")), maximum);
+        QCOMPARE(driver.text(QStringLiteral("timeLine")), time);
     }
 
     // A figure missing from the result reads "null".
@@ -133,9 +141,12 @@ private slots:
         QTest::addColumn<QJsonArray>("result");
         QTest::addColumn<QStringList>("counts");
         QTest::addColumn<QString>("marks");
-        QTest::newRow("no wrong answers")
-            << QJsonArray{QJsonObject{{"marks", 4}, {"right_answered", 7}, {"not_attempted", 15}}}
-            << QStringList{"25", "7", "null", "15"} << "4";
+        QTest::newRow("no wrong answers") << QJsonArray{QJsonObject{{QStringLiteral("marks"), 4},
+                                                                    {QStringLiteral("right_answered"), 7},
+                                                                    {QStringLiteral("not_attempted"), 15}}}
+                                          << QStringList{QStringLiteral("25"), QStringLiteral("7"),
+                                                         QStringLiteral("null"), QStringLiteral("15")}
+                                          << "4";
     }
     void missingFiguresReadNull()
     {
@@ -148,9 +159,9 @@ private slots:
         untitled.title.reset();
         TestScoreScreen* page = driver.submitAndOpen(untitled);
         QTRY_VERIFY(!page->isSpinning());
-        QCOMPARE(driver.text("title"), QString());
+        QCOMPARE(driver.text(QStringLiteral("title")), QString());
         QCOMPARE(driver.counts(), counts);
-        QCOMPARE(driver.text("marks"), marks);
+        QCOMPARE(driver.text(QStringLiteral("marks")), marks);
     }
 
     // A load that brings no result shows its failure message and no figures; the back arrow still
@@ -172,21 +183,21 @@ private slots:
         TestScoreScreen* page = driver.submitAndOpen(args());
         QTRY_VERIFY(!page->isSpinning());
         QCOMPARE(driver.messages(), QStringList{QString::fromLatin1(Messages::loadFailedText)});
-        QVERIFY(driver.visible("failureText"));
-        QCOMPARE(driver.text("failureText"), QString::fromLatin1(Messages::loadFailedText));
+        QVERIFY(driver.visible(QStringLiteral("failureText")));
+        QCOMPARE(driver.text(QStringLiteral("failureText")), QString::fromLatin1(Messages::loadFailedText));
         for (const char* figure :
              {"marks", "maximum", "timeLine", "totalQuestions", "correct", "viewSolution"})
             QVERIFY2(!driver.visible(QLatin1String(figure)), figure);
         QVERIFY(!driver.visibleTexts().contains(QStringLiteral("null")));
-        driver.click("backButton");
+        driver.click(QStringLiteral("backButton"));
         QCOMPARE(driver.app.navigator.top(), below);
 
         driver.app.service.setResponse(resultPath, HttpResponse::json(resultReply({scored})));
         page = driver.submitAndOpen(args());
         QVERIFY(page->isSpinning());
         QTRY_VERIFY(!page->isSpinning());
-        QVERIFY(!driver.visible("failureText"));
-        QCOMPARE(driver.text("marks"), QStringLiteral("11"));
+        QVERIFY(!driver.visible(QStringLiteral("failureText")));
+        QCOMPARE(driver.text(QStringLiteral("marks")), QStringLiteral("11"));
         QVERIFY(page->viewSolution()->isVisible());
     }
 
@@ -195,16 +206,22 @@ private slots:
     {
         Score driver;
         const QJsonObject start{
-            {"success", true},
-            {"test", QJsonArray{QJsonObject{{"id", 101},
-                                            {"mock_title", "Quant Mock 1"},
-                                            {"mock_duration", "15"},
-                                            {"total_marks", 160}}}},
-            {"result", QJsonArray{QJsonObject{{"id", 555}, {"time_left", 900}}}},
-            {"questions", QJsonArray{QJsonObject{{"id", 900}}, QJsonObject{{"id", 901}}}},
-            {"answers", QJsonArray{QJsonObject{{"answer_id", "0"}}, QJsonObject{{"answer_id", "0"}}}}};
-        driver.app.service.setResponse("/api/start-test", HttpResponse::json(QJsonDocument(start).toJson()));
-        driver.app.service.setResponse("/api/end-test",
+            {QStringLiteral("success"), true},
+            {QStringLiteral("test"),
+             QJsonArray{QJsonObject{{QStringLiteral("id"), 101},
+                                    {QStringLiteral("mock_title"), QStringLiteral("Quant Mock 1")},
+                                    {QStringLiteral("mock_duration"), QStringLiteral("15")},
+                                    {QStringLiteral("total_marks"), 160}}}},
+            {QStringLiteral("result"),
+             QJsonArray{QJsonObject{{QStringLiteral("id"), 555}, {QStringLiteral("time_left"), 900}}}},
+            {QStringLiteral("questions"),
+             QJsonArray{QJsonObject{{QStringLiteral("id"), 900}}, QJsonObject{{QStringLiteral("id"), 901}}}},
+            {QStringLiteral("answers"),
+             QJsonArray{QJsonObject{{QStringLiteral("answer_id"), QStringLiteral("0")}},
+                        QJsonObject{{QStringLiteral("answer_id"), QStringLiteral("0")}}}}};
+        driver.app.service.setResponse(QStringLiteral("/api/start-test"),
+                                       HttpResponse::json(QJsonDocument(start).toJson()));
+        driver.app.service.setResponse(QStringLiteral("/api/end-test"),
                                        HttpResponse::json(R"({"success": true, "message": "Done"})"));
         driver.app.service.setResponse(resultPath, HttpResponse::json(resultReply({scored})));
         StartTestProveder& exam = driver.app.registry.get<StartTestProveder>();
@@ -218,7 +235,7 @@ private slots:
         QCOMPARE(shown.totalMarks, 160);
         QCOMPARE(shown.mockDuration, QStringLiteral("15"));
         driver.followTop();
-        QTRY_COMPARE(driver.text("maximum"), QStringLiteral("160"));
+        QTRY_COMPARE(driver.text(QStringLiteral("maximum")), QStringLiteral("160"));
     }
 
     // "View Solution" opens the notice above the score; its back arrow returns; "Back to Home" goes to
@@ -227,8 +244,8 @@ private slots:
     {
         QTest::addColumn<QString>("deviceType");
         QTest::addColumn<QStringList>("home");
-        QTest::newRow("desktop") << "Windows" << QStringList{"LayoutScreen"};
-        QTest::newRow("phone") << "Android" << QStringList{"Home"};
+        QTest::newRow("desktop") << "Windows" << QStringList{QStringLiteral("LayoutScreen")};
+        QTest::newRow("phone") << "Android" << QStringList{QStringLiteral("Home")};
     }
     void viewSolutionThenBackToHome()
     {
@@ -239,19 +256,19 @@ private slots:
         driver.app.service.setResponse(resultPath, HttpResponse::json(resultReply({scored})));
         TestScoreScreen* page = driver.submitAndOpen(args());
         QTRY_VERIFY(!page->isSpinning());
-        driver.click("viewSolution");
+        driver.click(QStringLiteral("viewSolution"));
         QCOMPARE(driver.openedPages().last(), QStringLiteral("AnalyzeScreen"));
         Page* notice = driver.followTop();
-        QCOMPARE(driver.text("title"), QStringLiteral("Analyze"));
-        QCOMPARE(driver.text("noticeFirst"), QStringLiteral("This feature"));
-        QCOMPARE(driver.text("noticeSecond"), QStringLiteral("is in under develpoement."));
-        driver.click("backButton");
+        QCOMPARE(driver.text(QStringLiteral("title")), QStringLiteral("Analyze"));
+        QCOMPARE(driver.text(QStringLiteral("noticeFirst")), QStringLiteral("This feature"));
+        QCOMPARE(driver.text(QStringLiteral("noticeSecond")), QStringLiteral("is in under develpoement."));
+        driver.click(QStringLiteral("backButton"));
         QCOMPARE(driver.app.navigator.top(), page);
 
         driver.open(exams::pages::AnalyzeScreen);
         notice = driver.page();
         const qsizetype before = driver.app.openedPages.size();
-        driver.click("backToHome");
+        driver.click(QStringLiteral("backToHome"));
         QStringList opened;
         for (qsizetype i = before; i < driver.app.openedPages.size(); ++i)
             opened << driver.app.openedPages.at(i).page;

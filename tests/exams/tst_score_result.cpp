@@ -33,7 +33,8 @@ class TestScoreResult : public QObject {
 private slots:
     void recordWritesEveryKeyInOrder()
     {
-        const score::Result result = score::Result::fromJson(QJsonObject{{"id", 1}, {"marks", 25}});
+        const score::Result result =
+            score::Result::fromJson(QJsonObject{{QStringLiteral("id"), 1}, {QStringLiteral("marks"), 25}});
         QCOMPARE(result.toJson(),
                  QByteArray(
                      R"({"id":1,"is_deleted":null,"mock_test_id":null,"student_id":null,"time_left":null,)"
@@ -46,17 +47,18 @@ private slots:
     {
         ScoreRun run;
         LogCapture log;
-        run.app.service.setResponse("/api/test-result", HttpResponse::json(goodResult));
+        run.app.service.setResponse(QStringLiteral("/api/test-result"), HttpResponse::json(goodResult));
         QCoro::waitFor(run.score().loadResultData(101, 9001));
 
-        const auto requests = run.app.service.requestsTo("/api/test-result");
+        const auto requests = run.app.service.requestsTo(QStringLiteral("/api/test-result"));
         QCOMPARE(requests.size(), 1);
-        QVERIFY(requests.first().contentType.startsWith("multipart/form-data"));
-        QCOMPARE(requests.first().fields,
-                 (Fields{{"student_id", "42"}, {"test_id", "101"}, {"result_id", "9001"}}));
-        QVERIFY(log.lines().contains(session().apiBaseUrl + "/test-result"));
-        QVERIFY(log.indexOf("requestBody: ") >= 0);
-        QVERIFY(log.indexOf("requestBodyData: ") >= 0);
+        QVERIFY(requests.first().contentType.startsWith(QStringLiteral("multipart/form-data")));
+        QCOMPARE(requests.first().fields, (Fields{{QStringLiteral("student_id"), QStringLiteral("42")},
+                                                  {QStringLiteral("test_id"), QStringLiteral("101")},
+                                                  {QStringLiteral("result_id"), QStringLiteral("9001")}}));
+        QVERIFY(log.lines().contains(session().apiBaseUrl + QStringLiteral("/test-result")));
+        QVERIFY(log.indexOf(QStringLiteral("requestBody: ")) >= 0);
+        QVERIFY(log.indexOf(QStringLiteral("requestBodyData: ")) >= 0);
 
         QVERIFY(!run.score().isLoading());
         QCOMPARE(run.score().result().size(), 1);
@@ -75,12 +77,13 @@ private slots:
     void loadingIsSetBeforeTheCallReturns()
     {
         ScoreRun run;
-        run.app.service.setResponse("/api/test-result", HttpResponse::json(otherResult));
+        run.app.service.setResponse(QStringLiteral("/api/test-result"), HttpResponse::json(otherResult));
         QCoro::waitFor(run.score().loadResultData(101, 9002));
         QVERIFY(run.score().firstResult());
 
         QSignalSpy changed(&run.score(), &Holder::changed);
-        run.app.service.setResponse("/api/test-result", FakeService::jsonAfter(goodResult, 50));
+        run.app.service.setResponse(QStringLiteral("/api/test-result"),
+                                    FakeService::jsonAfter(goodResult, 50));
         QCoro::Task<> load = run.score().loadResultData(101, 9001);
         // The score page pushed right after the call starts with its ring, not with the old attempt.
         QVERIFY(run.score().isLoading());
@@ -94,7 +97,7 @@ private slots:
     void clearDataDoesNotNotify()
     {
         ScoreRun run;
-        run.app.service.setResponse("/api/test-result", HttpResponse::json(goodResult));
+        run.app.service.setResponse(QStringLiteral("/api/test-result"), HttpResponse::json(goodResult));
         QCoro::waitFor(run.score().loadResultData(101, 9001));
         QSignalSpy changed(&run.score(), &Holder::changed);
         run.score().clearData();
@@ -125,7 +128,7 @@ private slots:
         QFETCH(QByteArray, body);
         ScoreRun run;
         LogCapture log;
-        run.app.service.setResponse("/api/test-result", HttpResponse::json(body, status));
+        run.app.service.setResponse(QStringLiteral("/api/test-result"), HttpResponse::json(body, status));
         QSignalSpy changed(&run.score(), &Holder::changed);
         QCoro::waitFor(run.score().loadResultData(101, 9001));
         // No spinner for good and no half-read result of this attempt.
@@ -134,7 +137,7 @@ private slots:
         QVERIFY(!run.score().firstResult());
         QVERIFY(run.score().hasFailed());
         QCOMPARE(changed.count(), 2);
-        QVERIFY(log.indexOf("API Error: ") >= 0);
+        QVERIFY(log.indexOf(QStringLiteral("API Error: ")) >= 0);
         QCOMPARE(run.shown.count(), 1);
         QCOMPARE(run.shown.first().first().toString(), QString::fromLatin1(Messages::loadFailedText));
     }
@@ -142,8 +145,9 @@ private slots:
     void onlyTheLatestLoadIsApplied()
     {
         ScoreRun run;
-        run.app.service.enqueueResponse("/api/test-result", FakeService::jsonAfter(goodResult, 150));
-        run.app.service.enqueueResponse("/api/test-result", HttpResponse::json(otherResult));
+        run.app.service.enqueueResponse(QStringLiteral("/api/test-result"),
+                                        FakeService::jsonAfter(goodResult, 150));
+        run.app.service.enqueueResponse(QStringLiteral("/api/test-result"), HttpResponse::json(otherResult));
         QCoro::Task<> first = run.score().loadResultData(101, 9001);
         QCoro::Task<> second = run.score().loadResultData(102, 9002);
         QCoro::waitFor(std::move(second));
@@ -156,10 +160,11 @@ private slots:
     void logoutEmptiesAndDropsTheReplyInFlight()
     {
         ScoreRun run;
-        run.app.service.setResponse("/api/test-result", HttpResponse::json(otherResult));
+        run.app.service.setResponse(QStringLiteral("/api/test-result"), HttpResponse::json(otherResult));
         QCoro::waitFor(run.score().loadResultData(101, 9002));
 
-        run.app.service.setResponse("/api/test-result", FakeService::jsonAfter(goodResult, 100));
+        run.app.service.setResponse(QStringLiteral("/api/test-result"),
+                                    FakeService::jsonAfter(goodResult, 100));
         QCoro::Task<> load = run.score().loadResultData(101, 9001);
         static_cast<StudentDataOwner&>(run.score()).dropStudentData();
         QVERIFY(!run.score().isLoading());
