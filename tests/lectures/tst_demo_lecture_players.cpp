@@ -67,7 +67,8 @@ struct PlayerRun {
                            R"( {"id": 3, "title": "Broken", "videos": "%4"}, {"id": 4, "title": "None"}%5]})")
                 .arg(access)
                 .arg(video(), video(QStringLiteral("intro.mp4")), video(QStringLiteral("none.mp4")), fifth);
-        driver.app.service.setResponse("/api/recorded_lectures", HttpResponse::json(body.toUtf8()));
+        driver.app.service.setResponse(QStringLiteral("/api/recorded_lectures"),
+                                       HttpResponse::json(body.toUtf8()));
         QCoro::waitFor(lectures().loadRecordedVideo(1));
     }
     // The phone player playing the sample above a list of twelve lectures, "Lecture 0" to "Lecture 11"
@@ -82,7 +83,8 @@ struct PlayerRun {
                     .arg(i ? QStringLiteral(",") : QString())
                     .arg(i)
                     .arg(video(i % 2 ? QStringLiteral("intro.mp4") : QStringLiteral("lecture-sample.mp4")));
-        driver.app.service.setResponse("/api/recorded_lectures", HttpResponse::json((body + "]}").toUtf8()));
+        driver.app.service.setResponse(QStringLiteral("/api/recorded_lectures"),
+                                       HttpResponse::json((body + QStringLiteral("]}")).toUtf8()));
         QCoro::waitFor(lectures().loadRecordedVideo(1));
         auto* page = driver.open(new LearnPlaylist({video(), QStringLiteral("Sample")}));
         const bool ready = QTest::qWaitFor(
@@ -113,7 +115,7 @@ struct PlayerRun {
         slow.contentType = "video/mp4";
         slow.delayMs = delayMs;
         slow.silent = silent;
-        driver.app.service.setResponse("/slow/lecture.mp4", slow);
+        driver.app.service.setResponse(QStringLiteral("/slow/lecture.mp4"), slow);
         return driver.app.service.baseUrl().toString() + QStringLiteral("/slow/lecture.mp4");
     }
     // Taps "Play" on the row of that position once it shows (a rebuilt list shows on the next turn);
@@ -394,7 +396,7 @@ private slots:
         // Closed before the opening is over: the late completion reaches nothing.
         HttpResponse slow = HttpResponse::text("not a video");
         slow.delayMs = 600;
-        run.driver.app.service.setResponse("/slow.mp4", slow);
+        run.driver.app.service.setResponse(QStringLiteral("/slow.mp4"), slow);
         const int before = run.engine.playerCount();
         auto* early = new NewCheck(run.driver.app.service.baseUrl().toString() + QStringLiteral("/slow.mp4"));
         run.driver.open(early);
@@ -411,7 +413,9 @@ private slots:
         for (double speed : LearnPlaylist::speeds)
             labels << SpeedList::label(speed);
         QCOMPARE(labels,
-                 (QStringList{"0.25x", "0.5x", "0.75x", "Normal", "1.25x", "1.5x", "1.75x", "2.0x", "5.0x"}));
+                 (QStringList{QStringLiteral("0.25x"), QStringLiteral("0.5x"), QStringLiteral("0.75x"),
+                              QStringLiteral("Normal"), QStringLiteral("1.25x"), QStringLiteral("1.5x"),
+                              QStringLiteral("1.75x"), QStringLiteral("2.0x"), QStringLiteral("5.0x")}));
     }
 
     void phoneSpeedSheetsAndAnotherVideo()
@@ -434,7 +438,9 @@ private slots:
         for (QLabel* label : list->findChildren<QLabel*>(QStringLiteral("speedLabel")))
             shown << label->text();
         QCOMPARE(shown,
-                 (QStringList{"0.25x", "0.5x", "0.75x", "Normal", "1.25x", "1.5x", "1.75x", "2.0x", "5.0x"}));
+                 (QStringList{QStringLiteral("0.25x"), QStringLiteral("0.5x"), QStringLiteral("0.75x"),
+                              QStringLiteral("Normal"), QStringLiteral("1.25x"), QStringLiteral("1.5x"),
+                              QStringLiteral("1.75x"), QStringLiteral("2.0x"), QStringLiteral("5.0x")}));
         // The tick stands at Normal.
         auto* normalTick = list->line(3)->findChild<QLabel*>(QStringLiteral("tick"));
         auto* otherTick = list->line(5)->findChild<QLabel*>(QStringLiteral("tick"));

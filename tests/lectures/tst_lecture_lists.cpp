@@ -46,9 +46,10 @@ struct ListRun {
     }
     void setReplies(const QByteArray& live, const QByteArray& subjects, const QByteArray& recorded)
     {
-        driver.app.service.setResponse("/api/live_lectures", HttpResponse::json(live));
-        driver.app.service.setResponse("/api/get-subjects", HttpResponse::json(subjects));
-        driver.app.service.setResponse("/api/recorded_lectures", HttpResponse::json(recorded));
+        driver.app.service.setResponse(QStringLiteral("/api/live_lectures"), HttpResponse::json(live));
+        driver.app.service.setResponse(QStringLiteral("/api/get-subjects"), HttpResponse::json(subjects));
+        driver.app.service.setResponse(QStringLiteral("/api/recorded_lectures"),
+                                       HttpResponse::json(recorded));
     }
     LectureProveder& lectures() { return driver.app.registry.get<LectureProveder>(); }
     void loadLists()
@@ -154,12 +155,13 @@ private slots:
         AllLectureScreen* pane = run.openPane();
         // A new pane starts on "Recorded Lecture" with the subject tiles.
         QVERIFY(!pane->showUpcoming());
-        QCOMPARE(run.tileNames(pane), (QStringList{"Quant", "Reasoning"}));
+        QCOMPARE(run.tileNames(pane), (QStringList{QStringLiteral("Quant"), QStringLiteral("Reasoning")}));
         auto* upcoming = pane->findChild<QPushButton*>(QStringLiteral("upcomingToggle"));
         auto* recorded = pane->findChild<QPushButton*>(QStringLiteral("recordedToggle"));
         QVERIFY(upcoming && recorded);
         QTest::mouseClick(upcoming, Qt::LeftButton);
-        QCOMPARE(run.rowTitles(pane), (QStringList{"Ratios live", "Syllogisms live"}));
+        QCOMPARE(run.rowTitles(pane),
+                 (QStringList{QStringLiteral("Ratios live"), QStringLiteral("Syllogisms live")}));
         const QList<LectureRow*> rows = pane->findChildren<LectureRow*>();
         QVERIFY(!rows.isEmpty());
         QCOMPARE(rows.first()->when(), QStringLiteral("Jan 5, 2023-2:30 PM"));
@@ -175,13 +177,14 @@ private slots:
         QVERIFY(loading);
         QVERIFY(loading->isLoading());
         QTRY_VERIFY(!loading->isLoading());
-        QTRY_COMPARE(run.rowTitles(pane), (QStringList{"Percentages", "No video"}));
+        QTRY_COMPARE(run.rowTitles(pane),
+                     (QStringList{QStringLiteral("Percentages"), QStringLiteral("No video")}));
         QCOMPARE(lastField(run.driver.app.service, QStringLiteral("subject_id")), QStringLiteral("1"));
 
         // Upcoming and back shows the tiles again, not the subject's lectures.
         QTest::mouseClick(upcoming, Qt::LeftButton);
         QTest::mouseClick(recorded, Qt::LeftButton);
-        QCOMPARE(run.tileNames(pane), (QStringList{"Quant", "Reasoning"}));
+        QCOMPARE(run.tileNames(pane), (QStringList{QStringLiteral("Quant"), QStringLiteral("Reasoning")}));
         QVERIFY(run.rowTitles(pane).isEmpty());
     }
 
@@ -288,16 +291,18 @@ private slots:
         QVERIFY(run.showsNoData(learn));
         run.loadLists();
         PageDriver::settle();
-        QCOMPARE(run.rowTitles(learn), (QStringList{"Ratios live", "Syllogisms live"}));
+        QCOMPARE(run.rowTitles(learn),
+                 (QStringList{QStringLiteral("Ratios live"), QStringLiteral("Syllogisms live")}));
         run.driver.click(QStringLiteral("recordedTab"));
-        QCOMPARE(run.tileNames(learn), (QStringList{"Quant", "Reasoning"}));
+        QCOMPARE(run.tileNames(learn), (QStringList{QStringLiteral("Quant"), QStringLiteral("Reasoning")}));
         const QList<SubjectTile*> tiles = learn->findChildren<SubjectTile*>();
         QVERIFY(tiles.size() == 2);
         QTest::mouseClick(tiles.at(1), Qt::LeftButton);
         QCOMPARE(session().learnTabIndex, 1);
         QCOMPARE(run.driver.openedPages().last(), QStringLiteral("RecordedLecturesScreen"));
         Page* recorded = run.driver.followTop();
-        QTRY_COMPARE(run.rowTitles(recorded), (QStringList{"Percentages", "No video"}));
+        QTRY_COMPARE(run.rowTitles(recorded),
+                     (QStringList{QStringLiteral("Percentages"), QStringLiteral("No video")}));
         QCOMPARE(lastField(run.driver.app.service, QStringLiteral("subject_id")), QStringLiteral("2"));
         const QList<LectureRow*> rows = recorded->findChildren<LectureRow*>();
         QVERIFY(rows.size() == 2);
@@ -306,13 +311,15 @@ private slots:
         // "Play" on a row without a video opens the player page without an address.
         rows.at(1)->button()->click();
         QCOMPARE(run.driver.openedPages().last(), QStringLiteral("LearnPlaylist"));
-        QCOMPARE(run.driver.app.openedPages.last().args, (QVariantMap{{"title", "No video"}}));
+        QCOMPARE(run.driver.app.openedPages.last().args,
+                 (QVariantMap{{QStringLiteral("title"), QStringLiteral("No video")}}));
         run.driver.app.navigator.pop();
         const QList<LectureRow*> after = recorded->findChildren<LectureRow*>();
         QVERIFY(!after.isEmpty());
         after.first()->button()->click();
         QCOMPARE(run.driver.app.openedPages.last().args,
-                 (QVariantMap{{"title", "Percentages"}, {"videoUrl", "http://127.0.0.1:9/p.mp4"}}));
+                 (QVariantMap{{QStringLiteral("title"), QStringLiteral("Percentages")},
+                              {QStringLiteral("videoUrl"), QStringLiteral("http://127.0.0.1:9/p.mp4")}}));
 
         // A later "Learn" opens on "Recorded Lectures".
         auto* again = qobject_cast<LearnScreen*>(run.driver.open(lectures::pages::LearnScreen));

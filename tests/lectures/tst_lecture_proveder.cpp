@@ -52,9 +52,10 @@ struct LectureRun : HolderRun<MenueProveder, LectureProveder> {
         session().studentId = 42;
         session().customersId = 42;
         session().apiToken = apiToken;
-        app.service.setResponse("/api/live_lectures", HttpResponse::json(liveReply));
-        app.service.setResponse("/api/get-subjects", HttpResponse::json(subjectsReply));
-        app.service.setResponse("/api/recorded_lectures", HttpResponse::json(recordedReply(7)));
+        app.service.setResponse(QStringLiteral("/api/live_lectures"), HttpResponse::json(liveReply));
+        app.service.setResponse(QStringLiteral("/api/get-subjects"), HttpResponse::json(subjectsReply));
+        app.service.setResponse(QStringLiteral("/api/recorded_lectures"),
+                                HttpResponse::json(recordedReply(7)));
     }
     LectureProveder& lectures() { return app.registry.get<LectureProveder>(); }
     void load(const QString& which) { QCoro::waitFor(start(which)); }
@@ -112,14 +113,20 @@ private slots:
         QTest::addColumn<QString>("load");
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<QStringList>("values");
-        QTest::newRow("live") << "live" << QStringList{"student_id", "api_token"}
-                              << QStringList{"42", apiToken};
-        QTest::newRow("subjects") << "subjects" << QStringList{"student_id", "api_token"}
-                                  << QStringList{"42", apiToken};
-        QTest::newRow("recorded") << "recorded" << QStringList{"student_id", "subject_id", "api_token"}
-                                  << QStringList{"42", "7", apiToken};
-        QTest::newRow("join") << "join" << QStringList{"student_id", "lecture_id", "api_token"}
-                              << QStringList{"42", "305", apiToken};
+        QTest::newRow("live") << "live"
+                              << QStringList{QStringLiteral("student_id"), QStringLiteral("api_token")}
+                              << QStringList{QStringLiteral("42"), apiToken};
+        QTest::newRow("subjects") << "subjects"
+                                  << QStringList{QStringLiteral("student_id"), QStringLiteral("api_token")}
+                                  << QStringList{QStringLiteral("42"), apiToken};
+        QTest::newRow("recorded") << "recorded"
+                                  << QStringList{QStringLiteral("student_id"), QStringLiteral("subject_id"),
+                                                 QStringLiteral("api_token")}
+                                  << QStringList{QStringLiteral("42"), QStringLiteral("7"), apiToken};
+        QTest::newRow("join") << "join"
+                              << QStringList{QStringLiteral("student_id"), QStringLiteral("lecture_id"),
+                                             QStringLiteral("api_token")}
+                              << QStringList{QStringLiteral("42"), QStringLiteral("305"), apiToken};
     }
     void requestsOnTheWire()
     {
@@ -129,7 +136,7 @@ private slots:
         LectureRun run;
         LogCapture log;
         run.app.service.setResponse(
-            "/api/join_lecture",
+            QStringLiteral("/api/join_lecture"),
             HttpResponse::json(R"({"success": false, "api_token": "lecture-SECRET-tok-9931"})"));
         if (load == QLatin1String("join"))
             QCoro::waitFor(
@@ -140,13 +147,14 @@ private slots:
         const auto requests = run.app.service.requestsTo(endpointOf(load));
         QCOMPARE(requests.size(), 1);
         QCOMPARE(requests.first().method, QStringLiteral("POST"));
-        QVERIFY(requests.first().contentType.startsWith("multipart/form-data"));
+        QVERIFY(requests.first().contentType.startsWith(QStringLiteral("multipart/form-data")));
         QCOMPARE(requests.first().fieldNames(), names);
         for (qsizetype i = 0; i < names.size(); ++i)
             QCOMPARE(requests.first().fields.at(i).second, values.at(i));
         QVERIFY(log.lines().contains(session().apiBaseUrl + endpointOf(load).mid(4)));
-        QVERIFY(log.indexOf("requestBody: ") >= 0);
-        QVERIFY(log.indexOf("requestBodyData: ") > log.indexOf("requestBody: "));
+        QVERIFY(log.indexOf(QStringLiteral("requestBody: ")) >= 0);
+        QVERIFY(log.indexOf(QStringLiteral("requestBodyData: ")) >
+                log.indexOf(QStringLiteral("requestBody: ")));
         QVERIFY2(!log.contains(apiToken), qPrintable(log.joined()));
     }
 
@@ -162,7 +170,8 @@ private slots:
 
         const LectureProveder& holder = run.lectures();
         QCOMPARE(holder.liveAccess(), 1);
-        QCOMPARE(titles(holder.liveLectures()), QStringList({"Ratios live", "Syllogisms live"}));
+        QCOMPARE(titles(holder.liveLectures()),
+                 QStringList({QStringLiteral("Ratios live"), QStringLiteral("Syllogisms live")}));
         const lectures::Data first = *holder.liveLecture(0);
         QCOMPARE(first.id, 11);
         QCOMPARE(first.url, QStringLiteral("https://meet.example.com/r"));
@@ -173,12 +182,13 @@ private slots:
         QVERIFY(!holder.liveLecture(1)->faculty);
         QVERIFY(!holder.liveLecture(2));
         QVERIFY(!holder.liveLecture(-1));
-        QVERIFY(log.indexOf("responsData: {") >= 0);
-        QVERIFY(log.lines().contains("isAccessLive: 1"));
-        QVERIFY(log.indexOf("NewUpdateDataList: [{") > log.indexOf("isAccessLive: 1"));
+        QVERIFY(log.indexOf(QStringLiteral("responsData: {")) >= 0);
+        QVERIFY(log.lines().contains(QStringLiteral("isAccessLive: 1")));
+        QVERIFY(log.indexOf(QStringLiteral("NewUpdateDataList: [{")) >
+                log.indexOf(QStringLiteral("isAccessLive: 1")));
 
         // A live load on its own does not empty the list: the callers pair it with the subject load.
-        run.load("live");
+        run.load(QStringLiteral("live"));
         QCOMPARE(holder.liveLectures().size(), 4);
     }
 
@@ -186,8 +196,8 @@ private slots:
     {
         LectureRun run;
         LogCapture log;
-        run.load("live");
-        run.load("subjects");
+        run.load(QStringLiteral("live"));
+        run.load(QStringLiteral("subjects"));
         QSignalSpy changed(&run.lectures(), &Holder::changed);
         QCoro::Task<> load = run.lectures().loadSubjectData();
         QVERIFY(run.lectures().liveLectures().isEmpty());
@@ -195,10 +205,11 @@ private slots:
         QCOMPARE(changed.count(), 2);
         QCoro::waitFor(std::move(load));
         QCOMPARE(changed.count(), 3);
-        QCOMPARE(sectionNames(run.lectures()), QStringList({"Quant", "Reasoning"}));
+        QCOMPARE(sectionNames(run.lectures()),
+                 QStringList({QStringLiteral("Quant"), QStringLiteral("Reasoning")}));
         QCOMPARE(run.lectures().subject(1)->displayOrder, QStringLiteral("2"));
         QVERIFY(!run.lectures().subject(2));
-        QVERIFY(log.indexOf("SubjectData: [{") >= 0);
+        QVERIFY(log.indexOf(QStringLiteral("SubjectData: [{")) >= 0);
     }
 
     void recordedLoadReplacesTheListAndKeepsAccess_data()
@@ -212,8 +223,8 @@ private slots:
         QFETCH(int, access);
         LectureRun run;
         LogCapture log;
-        run.load("recorded");
-        run.app.service.setResponse("/api/recorded_lectures",
+        run.load(QStringLiteral("recorded"));
+        run.app.service.setResponse(QStringLiteral("/api/recorded_lectures"),
                                     FakeService::jsonAfter(recordedReply(3, access), 50));
         QCoro::Task<> load = run.lectures().loadRecordedVideo(3);
         QVERIFY(run.lectures().isLoading());
@@ -222,11 +233,11 @@ private slots:
         QVERIFY(!run.lectures().isLoading());
         QCOMPARE(run.lectures().recordedAccess(), access);
         QCOMPARE(titles(run.lectures().recordedLectures()),
-                 QStringList({"Subject 3 part 1", "Subject 3 part 2"}));
+                 QStringList({QStringLiteral("Subject 3 part 1"), QStringLiteral("Subject 3 part 2")}));
         QCOMPARE(run.lectures().recordedLecture(0)->videos, QStringLiteral("http://127.0.0.1/v3a.mp4"));
         QVERIFY(!run.lectures().recordedLecture(1)->videos);
         QVERIFY(log.lines().contains(QStringLiteral("is Recorded AccessRecorded: %1").arg(access)));
-        QVERIFY(log.indexOf("NewUpdateDataList: [{") >= 0);
+        QVERIFY(log.indexOf(QStringLiteral("NewUpdateDataList: [{")) >= 0);
     }
 
     void failedLoadsEndCleanly_data()
@@ -270,9 +281,9 @@ private slots:
         QFETCH(QByteArray, body);
         LectureRun run(500ms);
         LogCapture log;
-        run.load("subjects");
-        run.load("live");
-        run.load("recorded");
+        run.load(QStringLiteral("subjects"));
+        run.load(QStringLiteral("live"));
+        run.load(QStringLiteral("recorded"));
         const int liveAccess = run.lectures().liveAccess();
         const int recordedAccess = run.lectures().recordedAccess();
         const QStringList liveBefore = titles(run.lectures().liveLectures());
@@ -286,7 +297,7 @@ private slots:
         const LectureProveder& holder = run.lectures();
         QVERIFY(!holder.isLoading());
         QCOMPARE(changed.last(), QList<QVariant>());
-        QVERIFY(log.indexOf("API Error: ") >= 0);
+        QVERIFY(log.indexOf(QStringLiteral("API Error: ")) >= 0);
         QCOMPARE(run.shown.count(), 1);
         QCOMPARE(run.shown.first().first().toString(), QString::fromLatin1(Messages::loadFailedText));
         QCOMPARE(holder.liveAccess(), liveAccess);
@@ -306,7 +317,8 @@ private slots:
     {
         QTest::addColumn<int>("subject");
         QTest::addColumn<QStringList>("shown");
-        QTest::newRow("the same subject") << 7 << QStringList({"Subject 7 part 1", "Subject 7 part 2"});
+        QTest::newRow("the same subject")
+            << 7 << QStringList({QStringLiteral("Subject 7 part 1"), QStringLiteral("Subject 7 part 2")});
         QTest::newRow("another subject") << 8 << QStringList();
     }
     void failedRecordedLoadPutsBackOnlyItsSubject()
@@ -314,11 +326,13 @@ private slots:
         QFETCH(int, subject);
         QFETCH(QStringList, shown);
         LectureRun run;
-        run.app.service.setResponse("/api/recorded_lectures", HttpResponse::json(recordedReply(7, 1)));
-        run.load("recorded");
+        run.app.service.setResponse(QStringLiteral("/api/recorded_lectures"),
+                                    HttpResponse::json(recordedReply(7, 1)));
+        run.load(QStringLiteral("recorded"));
         QCOMPARE(run.lectures().recordedLectures().size(), 2);
-        run.app.service.setResponse("/api/recorded_lectures", HttpResponse::text("<html>502</html>", 502));
-        QCoro::waitFor(run.start("recorded", subject));
+        run.app.service.setResponse(QStringLiteral("/api/recorded_lectures"),
+                                    HttpResponse::text("<html>502</html>", 502));
+        QCoro::waitFor(run.start(QStringLiteral("recorded"), subject));
         QCOMPARE(titles(run.lectures().recordedLectures()), shown);
         QVERIFY(!run.lectures().isLoading());
         QCOMPARE(run.shown.count(), 1);
@@ -347,7 +361,7 @@ private slots:
         const QStringList kept = load == QLatin1String("live")       ? titles(holder.liveLectures())
                                  : load == QLatin1String("subjects") ? sectionNames(holder)
                                                                      : titles(holder.recordedLectures());
-        QCOMPARE(kept, QStringList({"kept"}));
+        QCOMPARE(kept, QStringList({QStringLiteral("kept")}));
         QVERIFY(!holder.isLoading());
         QCOMPARE(run.shown.count(), 1);
     }
@@ -364,12 +378,12 @@ private slots:
         QFETCH(int, olderDelay);
         QFETCH(int, newerDelay);
         LectureRun run;
-        run.app.service.enqueueResponse("/api/recorded_lectures",
+        run.app.service.enqueueResponse(QStringLiteral("/api/recorded_lectures"),
                                         FakeService::jsonAfter(recordedReply(1, 1), olderDelay));
-        run.app.service.enqueueResponse("/api/recorded_lectures",
+        run.app.service.enqueueResponse(QStringLiteral("/api/recorded_lectures"),
                                         FakeService::jsonAfter(recordedReply(2, 2), newerDelay));
         QCoro::Task<> older = run.lectures().loadRecordedVideo(1);
-        QTRY_COMPARE(run.app.service.requestsTo("/api/recorded_lectures").size(), 1);
+        QTRY_COMPARE(run.app.service.requestsTo(QStringLiteral("/api/recorded_lectures")).size(), 1);
         QCoro::Task<> newer = run.lectures().loadRecordedVideo(2);
         QCoro::waitFor(std::move(older));
         if (olderDelay < newerDelay) {
@@ -377,9 +391,12 @@ private slots:
             QVERIFY(run.lectures().isLoading());
         }
         QCoro::waitFor(std::move(newer));
-        QCOMPARE(run.app.service.requestsTo("/api/recorded_lectures").at(1).field("subject_id"), "2");
+        QCOMPARE(run.app.service.requestsTo(QStringLiteral("/api/recorded_lectures"))
+                     .at(1)
+                     .field(QStringLiteral("subject_id")),
+                 QStringLiteral("2"));
         QCOMPARE(titles(run.lectures().recordedLectures()),
-                 QStringList({"Subject 2 part 1", "Subject 2 part 2"}));
+                 QStringList({QStringLiteral("Subject 2 part 1"), QStringLiteral("Subject 2 part 2")}));
         QCOMPARE(run.lectures().recordedAccess(), 2);
         QVERIFY(!run.lectures().isLoading());
     }
@@ -395,12 +412,14 @@ private slots:
         QFETCH(bool, subjectsFirst);
         LectureRun run;
         // The first tap's replies come after the second tap's.
-        run.app.service.enqueueResponse("/api/live_lectures", FakeService::jsonAfter(liveReply, 300));
-        run.app.service.enqueueResponse("/api/get-subjects", FakeService::jsonAfter(subjectsReply, 300));
+        run.app.service.enqueueResponse(QStringLiteral("/api/live_lectures"),
+                                        FakeService::jsonAfter(liveReply, 300));
+        run.app.service.enqueueResponse(QStringLiteral("/api/get-subjects"),
+                                        FakeService::jsonAfter(subjectsReply, 300));
         auto tap = [&] {
             std::vector<QCoro::Task<>> loads;
-            loads.push_back(run.start(subjectsFirst ? "subjects" : "live"));
-            loads.push_back(run.start(subjectsFirst ? "live" : "subjects"));
+            loads.push_back(run.start(subjectsFirst ? QStringLiteral("subjects") : QStringLiteral("live")));
+            loads.push_back(run.start(subjectsFirst ? QStringLiteral("live") : QStringLiteral("subjects")));
             return loads;
         };
         std::vector<QCoro::Task<>> first = tap();
@@ -410,16 +429,19 @@ private slots:
             for (QCoro::Task<>& load : *loads)
                 QCoro::waitFor(std::move(load));
         QCOMPARE(run.app.service.requests().size(), 4);
-        QCOMPARE(titles(run.lectures().liveLectures()), QStringList({"Ratios live", "Syllogisms live"}));
-        QCOMPARE(sectionNames(run.lectures()), QStringList({"Quant", "Reasoning"}));
+        QCOMPARE(titles(run.lectures().liveLectures()),
+                 QStringList({QStringLiteral("Ratios live"), QStringLiteral("Syllogisms live")}));
+        QCOMPARE(sectionNames(run.lectures()),
+                 QStringList({QStringLiteral("Quant"), QStringLiteral("Reasoning")}));
     }
 
     void overlappingLiveLoadsNeverDoubleTheList()
     {
         LectureRun run;
-        run.app.service.enqueueResponse("/api/live_lectures", FakeService::jsonAfter(liveReply, 200));
+        run.app.service.enqueueResponse(QStringLiteral("/api/live_lectures"),
+                                        FakeService::jsonAfter(liveReply, 200));
         QCoro::Task<> older = run.lectures().loadLiveLecturesData();
-        QTRY_COMPARE(run.app.service.requestsTo("/api/live_lectures").size(), 1);
+        QTRY_COMPARE(run.app.service.requestsTo(QStringLiteral("/api/live_lectures")).size(), 1);
         QCoro::waitFor(run.lectures().loadLiveLecturesData());
         QCoro::waitFor(std::move(older));
         QCOMPARE(run.lectures().liveLectures().size(), 2);
@@ -464,7 +486,7 @@ private slots:
         QFETCH(QString, logged);
         LectureRun run;
         LogCapture log;
-        run.app.service.setResponse("/api/join_lecture", reply);
+        run.app.service.setResponse(QStringLiteral("/api/join_lecture"), reply);
         QSignalSpy changed(&run.lectures(), &Holder::changed);
         QCoro::waitFor(run.lectures().joinLectures(5, nullptr, link));
         QCOMPARE(run.app.openedLinks, opened);
@@ -489,7 +511,7 @@ private slots:
         QFETCH(bool, closePage);
         LectureRun run;
         LogCapture log;
-        run.app.service.setResponse("/api/join_lecture",
+        run.app.service.setResponse(QStringLiteral("/api/join_lecture"),
                                     FakeService::jsonAfter(R"({"success": false, "data": "Not yet"})", 100));
         auto page = std::make_unique<QObject>();
         QCoro::Task<> join =
@@ -498,7 +520,7 @@ private slots:
             page.reset();
         QCoro::waitFor(std::move(join));
         QCOMPARE(run.shown.count(), closePage ? 0 : 1);
-        QCOMPARE(log.contains("Join refused after its page closed: Not yet"), closePage);
+        QCOMPARE(log.contains(QStringLiteral("Join refused after its page closed: Not yet")), closePage);
     }
 
     void launchURLAcceptsTheOpenersSchemesOnly_data()
@@ -524,7 +546,7 @@ private slots:
         LogCapture log;
         QCOMPARE(QCoro::waitFor(run.lectures().launchURL(link)), opens);
         QCOMPARE(run.app.openedLinks, opens ? QStringList{link} : QStringList());
-        QCOMPARE(log.lines().contains("Could not launch " + link), !opens);
+        QCOMPARE(log.lines().contains(QStringLiteral("Could not launch ") + link), !opens);
     }
 
     void sendDataKeepsPlayableVideosOnly_data()
@@ -552,7 +574,7 @@ private slots:
         QSignalSpy changed(&run.lectures(), &Holder::changed);
         run.lectures().sendData(video);
         QCOMPARE(changed.count(), 1);
-        QVERIFY(log.lines().contains("sendVideo: " + video));
+        QVERIFY(log.lines().contains(QStringLiteral("sendVideo: ") + video));
         if (kept)
             QCOMPARE(run.lectures().currentVideo(), video);
         else
@@ -562,19 +584,22 @@ private slots:
     void logoutDropsTheStudentsLectures()
     {
         LectureRun run;
-        run.load("live");
-        run.load("subjects");
-        run.load("live");
-        run.load("recorded");
+        run.load(QStringLiteral("live"));
+        run.load(QStringLiteral("subjects"));
+        run.load(QStringLiteral("live"));
+        run.load(QStringLiteral("recorded"));
         run.lectures().sendData(QStringLiteral("http://127.0.0.1/v.mp4"));
         MenueProveder& menu = run.app.registry.get<MenueProveder>();
         menu.updateScreen(QStringLiteral("Learn"));
         menu.videoTypeData(QStringLiteral("play_video"));
 
         // Replies still in flight at the end of the session are never applied.
-        run.app.service.setResponse("/api/recorded_lectures", FakeService::jsonAfter(recordedReply(9), 150));
-        run.app.service.setResponse("/api/live_lectures", FakeService::jsonAfter(liveReply, 150));
-        run.app.service.setResponse("/api/join_lecture", FakeService::jsonAfter(R"({"success": true})", 150));
+        run.app.service.setResponse(QStringLiteral("/api/recorded_lectures"),
+                                    FakeService::jsonAfter(recordedReply(9), 150));
+        run.app.service.setResponse(QStringLiteral("/api/live_lectures"),
+                                    FakeService::jsonAfter(liveReply, 150));
+        run.app.service.setResponse(QStringLiteral("/api/join_lecture"),
+                                    FakeService::jsonAfter(R"({"success": true})", 150));
         QCoro::Task<> recorded = run.lectures().loadRecordedVideo(9);
         QCoro::Task<> live = run.lectures().loadLiveLecturesData();
         QCoro::Task<> join =
