@@ -155,7 +155,7 @@ private slots:
             address = QStringLiteral("http://127.0.0.1:%1").arg(m_demo.port()) + address;
         HttpResponse silent;
         silent.silent = true;
-        m_media.setResponse("/silent.mp4", silent);
+        m_media.setResponse(QStringLiteral("/silent.mp4"), silent);
         if (address == QLatin1String("silent"))
             address = m_media.baseUrl().toString() + QStringLiteral("/silent.mp4");
         VideoPlayer player(&m_engine);
@@ -198,15 +198,15 @@ private slots:
             moved.headers.append({"Location", to});
             m_media.setResponse(path, moved);
         };
-        redirect("/to-file", localFile);
-        redirect("/hop-to-file", "/hop-2");
-        redirect("/hop-2", localFile);
-        redirect("/to-demo", video().toUtf8());
-        redirect("/hop-to-relative", "/relative");
-        redirect("/relative", "/media/videos/lecture-sample.mp4");
+        redirect(QStringLiteral("/to-file"), localFile);
+        redirect(QStringLiteral("/hop-to-file"), "/hop-2");
+        redirect(QStringLiteral("/hop-2"), localFile);
+        redirect(QStringLiteral("/to-demo"), video().toUtf8());
+        redirect(QStringLiteral("/hop-to-relative"), "/relative");
+        redirect(QStringLiteral("/relative"), "/media/videos/lecture-sample.mp4");
         HttpResponse sample = HttpResponse::text({}, 301);
         sample.headers.append({"Location", video().toUtf8()});
-        m_media.setResponse("/media/videos/lecture-sample.mp4", sample);
+        m_media.setResponse(QStringLiteral("/media/videos/lecture-sample.mp4"), sample);
 
         VideoPlayer player(&m_engine);
         VideoView view;
