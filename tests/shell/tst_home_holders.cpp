@@ -65,37 +65,41 @@ private slots:
     {
         HomeHoldersRun run;
         LogCapture log;
-        run.app.service.setResponse("/api/index", HttpResponse::json(goodIndex));
+        run.app.service.setResponse(QStringLiteral("/api/index"), HttpResponse::json(goodIndex));
         QCoro::waitFor(run.home().loadHomeScreenDetails());
 
-        const auto requests = run.app.service.requestsTo("/api/index");
+        const auto requests = run.app.service.requestsTo(QStringLiteral("/api/index"));
         QCOMPARE(requests.size(), 1);
         QCOMPARE(requests.first().method, QStringLiteral("POST"));
-        QVERIFY(requests.first().contentType.startsWith("multipart/form-data"));
+        QVERIFY(requests.first().contentType.startsWith(QStringLiteral("multipart/form-data")));
         const QList<QPair<QString, QString>> expected{
-            {"exam_category_id", "1"},    {"student_id", "42"},          {"device_type", "Windows"},
-            {"device_ip", "203.0.113.9"}, {"device_token", deviceToken}, {"api_token", apiToken}};
+            {QStringLiteral("exam_category_id"), QStringLiteral("1")},
+            {QStringLiteral("student_id"), QStringLiteral("42")},
+            {QStringLiteral("device_type"), QStringLiteral("Windows")},
+            {QStringLiteral("device_ip"), QStringLiteral("203.0.113.9")},
+            {QStringLiteral("device_token"), deviceToken},
+            {QStringLiteral("api_token"), apiToken}};
         QCOMPARE(requests.first().fields, expected);
         QCOMPARE(run.home().model().access, 1);
         QCOMPARE(run.home().model().banners->size(), 2);
         QVERIFY(!run.home().isLoading());
-        QVERIFY(log.contains(R"(NewCCCCCCk: [{"message":"Mock 4 is out"}])"));
+        QVERIFY(log.contains(QStringLiteral(R"(NewCCCCCCk: [{"message":"Mock 4 is out"}])")));
     }
 
     void notificationsLogLineSaysNullWithoutTheKey()
     {
         HomeHoldersRun run;
         LogCapture log;
-        run.app.service.setResponse("/api/index", HttpResponse::json(R"({"banners": []})"));
+        run.app.service.setResponse(QStringLiteral("/api/index"), HttpResponse::json(R"({"banners": []})"));
         QCoro::waitFor(run.home().loadHomeScreenDetails());
-        QVERIFY(log.lines().contains("NewCCCCCCk: null"));
+        QVERIFY(log.lines().contains(QStringLiteral("NewCCCCCCk: null")));
     }
 
     void loadingIsAnnouncedBeforeTheCallReturns()
     {
         HomeHoldersRun run;
-        run.app.service.setResponse("/api/index", HttpResponse::json(goodIndex));
-        run.app.service.setResponse("/api/notifications", HttpResponse::json(goodList));
+        run.app.service.setResponse(QStringLiteral("/api/index"), HttpResponse::json(goodIndex));
+        run.app.service.setResponse(QStringLiteral("/api/notifications"), HttpResponse::json(goodList));
         QSignalSpy homeChanged(&run.home(), &Holder::changed);
         QSignalSpy listChanged(&run.list(), &Holder::changed);
 
@@ -116,8 +120,8 @@ private slots:
     void eachLoadReplacesTheWholeRecord()
     {
         HomeHoldersRun run;
-        run.app.service.enqueueResponse("/api/index", HttpResponse::json(goodIndex));
-        run.app.service.enqueueResponse("/api/index",
+        run.app.service.enqueueResponse(QStringLiteral("/api/index"), HttpResponse::json(goodIndex));
+        run.app.service.enqueueResponse(QStringLiteral("/api/index"),
                                         HttpResponse::json(R"({"courses": [], "today": "Tue"})", 500));
         QCoro::waitFor(run.home().loadHomeScreenDetails());
         QCoro::waitFor(run.home().loadHomeScreenDetails());
@@ -139,15 +143,15 @@ private slots:
         QFETCH(QByteArray, body);
         HomeHoldersRun run(500ms);
         LogCapture log;
-        run.app.service.setResponse("/api/index", HttpResponse::json(goodIndex));
+        run.app.service.setResponse(QStringLiteral("/api/index"), HttpResponse::json(goodIndex));
         QCoro::waitFor(run.home().loadHomeScreenDetails());
         const QByteArray before = run.home().model().toJson();
 
-        LoadFailures::breakFrom(run.app, "/api/index", failure, body, 500);
+        LoadFailures::breakFrom(run.app, QStringLiteral("/api/index"), failure, body, 500);
         QCoro::waitFor(run.home().loadHomeScreenDetails());
         QVERIFY(!run.home().isLoading());
         QCOMPARE(run.home().model().toJson(), before);
-        QVERIFY(log.indexOf("API Error: ") >= 0);
+        QVERIFY(log.indexOf(QStringLiteral("API Error: ")) >= 0);
         QCOMPARE(run.shown.count(), 1);
         QCOMPARE(run.shown.first().first().toString(), QString::fromLatin1(Messages::loadFailedText));
         QVERIFY(!log.contains(apiToken));
@@ -165,16 +169,17 @@ private slots:
         QFETCH(QByteArray, body);
         HomeHoldersRun run(500ms);
         LogCapture log;
-        run.app.service.setResponse("/api/notifications", HttpResponse::json(goodList));
+        run.app.service.setResponse(QStringLiteral("/api/notifications"), HttpResponse::json(goodList));
         QCoro::waitFor(run.list().loadNotificationsList());
 
-        LoadFailures::breakFrom(run.app, "/api/notifications", failure, body, 500);
+        LoadFailures::breakFrom(run.app, QStringLiteral("/api/notifications"), failure, body, 500);
         QCoro::waitFor(run.list().loadNotificationsList());
         QVERIFY(!run.list().isLoading());
         // Nothing half-read is kept: the list of the last good load comes back whole.
-        QCOMPARE(messages(run.list()), QStringList({"one", "two", "three"}));
+        QCOMPARE(messages(run.list()),
+                 QStringList({QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three")}));
         QCOMPARE(run.list().notificationCount(), 3);
-        QVERIFY(log.indexOf("API Error: ") >= 0);
+        QVERIFY(log.indexOf(QStringLiteral("API Error: ")) >= 0);
         QCOMPARE(run.shown.count(), 1);
         QCOMPARE(run.shown.first().first().toString(), QString::fromLatin1(Messages::loadFailedText));
     }
@@ -183,16 +188,18 @@ private slots:
     {
         HomeHoldersRun run;
         LogCapture log;
-        run.app.service.setResponse("/api/notifications", HttpResponse::json(goodList));
+        run.app.service.setResponse(QStringLiteral("/api/notifications"), HttpResponse::json(goodList));
         QCoro::waitFor(run.list().loadNotificationsList());
-        const auto requests = run.app.service.requestsTo("/api/notifications");
+        const auto requests = run.app.service.requestsTo(QStringLiteral("/api/notifications"));
         QCOMPARE(requests.size(), 1);
-        QCOMPARE(requests.first().fields, (QList<QPair<QString, QString>>{{"page", "1"}}));
-        QCOMPARE(messages(run.list()), QStringList({"one", "two", "three"}));
+        QCOMPARE(requests.first().fields,
+                 (QList<QPair<QString, QString>>{{QStringLiteral("page"), QStringLiteral("1")}}));
+        QCOMPARE(messages(run.list()),
+                 QStringList({QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three")}));
         QCOMPARE(run.list().notificationCount(), 3);
-        QVERIFY(log.lines().contains("notifications: 3"));
+        QVERIFY(log.lines().contains(QStringLiteral("notifications: 3")));
 
-        run.app.service.setResponse("/api/notifications", HttpResponse::json("[]"));
+        run.app.service.setResponse(QStringLiteral("/api/notifications"), HttpResponse::json("[]"));
         QCoro::waitFor(run.list().loadNotificationsList());
         QVERIFY(run.list().notifications().isEmpty());
         QCOMPARE(run.list().notificationCount(), 0);
@@ -202,17 +209,17 @@ private slots:
     void notificationsAreEmptiedWhileLoading()
     {
         HomeHoldersRun run;
-        run.app.service.setResponse("/api/notifications", HttpResponse::json(goodList));
+        run.app.service.setResponse(QStringLiteral("/api/notifications"), HttpResponse::json(goodList));
         QCoro::waitFor(run.list().loadNotificationsList());
 
         HttpResponse slow = FakeService::jsonAfter(R"([{"message": "new"}])", 100);
-        run.app.service.setResponse("/api/notifications", slow);
+        run.app.service.setResponse(QStringLiteral("/api/notifications"), slow);
         QCoro::Task<> load = run.list().loadNotificationsList();
         QVERIFY(run.list().notifications().isEmpty());
         QVERIFY(run.list().isLoading());
         QCOMPARE(run.list().notificationCount(), 3);
         QCoro::waitFor(std::move(load));
-        QCOMPARE(messages(run.list()), QStringList({"new"}));
+        QCOMPARE(messages(run.list()), QStringList({QStringLiteral("new")}));
         QCOMPARE(run.list().notificationCount(), 1);
 
         run.list().clearData();
@@ -243,11 +250,14 @@ private slots:
             response.delayMs = delay;
             return response;
         };
-        run.app.service.enqueueResponse("/api/index", reply(R"({"access": 1})", firstDelay, firstBroken));
-        run.app.service.enqueueResponse("/api/index", reply(R"({"access": 2})", secondDelay, false));
+        run.app.service.enqueueResponse(QStringLiteral("/api/index"),
+                                        reply(R"({"access": 1})", firstDelay, firstBroken));
+        run.app.service.enqueueResponse(QStringLiteral("/api/index"),
+                                        reply(R"({"access": 2})", secondDelay, false));
         run.app.service.enqueueResponse(
-            "/api/notifications", reply(R"([{"message": "a"}, {"message": "b"}])", firstDelay, firstBroken));
-        run.app.service.enqueueResponse("/api/notifications",
+            QStringLiteral("/api/notifications"),
+            reply(R"([{"message": "a"}, {"message": "b"}])", firstDelay, firstBroken));
+        run.app.service.enqueueResponse(QStringLiteral("/api/notifications"),
                                         reply(R"([{"message": "c"}])", secondDelay, false));
 
         // The second load starts once the first request is on the service, so the queue order holds.
@@ -271,7 +281,7 @@ private slots:
         QCOMPARE(run.app.service.requests().size(), 4);
         QCOMPARE(run.home().model().access, 2);
         QVERIFY(!run.home().isLoading());
-        QCOMPARE(messages(run.list()), QStringList({"c"}));
+        QCOMPARE(messages(run.list()), QStringList({QStringLiteral("c")}));
         QCOMPARE(run.list().notificationCount(), 1);
         QVERIFY(!run.list().isLoading());
         QCOMPARE(run.shown.count(), 0);
@@ -281,14 +291,14 @@ private slots:
     {
         HomeHoldersRun run;
         LogCapture log;
-        run.app.service.setResponse("/api/index",
+        run.app.service.setResponse(QStringLiteral("/api/index"),
                                     HttpResponse::json(R"({"api_token": ")" + apiToken.toUtf8() +
                                                        R"(", "notifications": [{"device_token": ")" +
                                                        deviceToken.toUtf8() + R"(", "message": "m"}]})"));
         QCoro::waitFor(run.home().loadHomeScreenDetails());
         QCOMPARE(run.home().model().notifications->size(), 1);
-        QVERIFY(log.indexOf("NewCCCCCCk: ") >= 0);
-        QVERIFY(log.indexOf("requestBody: ") >= 0);
+        QVERIFY(log.indexOf(QStringLiteral("NewCCCCCCk: ")) >= 0);
+        QVERIFY(log.indexOf(QStringLiteral("requestBody: ")) >= 0);
         QVERIFY2(!log.contains(apiToken), qPrintable(log.joined()));
         QVERIFY2(!log.contains(deviceToken), qPrintable(log.joined()));
     }
@@ -296,13 +306,13 @@ private slots:
     void endOfSessionDropsTheRecord()
     {
         HomeHoldersRun run;
-        run.app.service.setResponse("/api/index", HttpResponse::json(goodIndex));
-        run.app.service.setResponse("/api/notifications", HttpResponse::json(goodList));
+        run.app.service.setResponse(QStringLiteral("/api/index"), HttpResponse::json(goodIndex));
+        run.app.service.setResponse(QStringLiteral("/api/notifications"), HttpResponse::json(goodList));
         QCoro::waitFor(run.home().loadHomeScreenDetails());
         QCoro::waitFor(run.list().loadNotificationsList());
 
         HttpResponse late = FakeService::jsonAfter(goodIndex, 200);
-        run.app.service.setResponse("/api/index", late);
+        run.app.service.setResponse(QStringLiteral("/api/index"), late);
         QCoro::Task<> inFlight = run.home().loadHomeScreenDetails();
         QSignalSpy changed(&run.home(), &Holder::changed);
         StudentDataOwner& owner = run.home();
@@ -323,8 +333,8 @@ private slots:
     {
         HomeHoldersRun run;
         HttpResponse late = FakeService::jsonAfter(goodIndex, 100);
-        run.app.service.setResponse("/api/index", late);
-        run.app.service.setResponse("/api/notifications", late);
+        run.app.service.setResponse(QStringLiteral("/api/index"), late);
+        run.app.service.setResponse(QStringLiteral("/api/notifications"), late);
         auto registry = std::make_unique<HolderRegistry>();
         registry->provide<WebService>(&run.app.web);
         registry->provide<Messages>(&run.app.messages);

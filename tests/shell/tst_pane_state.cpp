@@ -61,7 +61,7 @@ private slots:
         };
         const Step none = [](MenueProveder&) {};
         auto update = [](const char* name) {
-            return Step([name](MenueProveder& m) { m.updateScreen(name); });
+            return Step([name](MenueProveder& m) { m.updateScreen(QLatin1String(name)); });
         };
 
         QTest::newRow("Test keeps the open sub-menu") << openTestMenu << update("Test") << true << "Test"
@@ -130,15 +130,18 @@ private slots:
     {
         MenueProveder menu;
         QStringList calls;
-        menu.setTimerClosers({[&] { calls << "vocabulary"; }, [&] { calls << "speed-math"; }});
-        connect(&menu, &MenueProveder::changed, this, [&] { calls << "changed"; });
+        menu.setTimerClosers(
+            {[&] { calls << QStringLiteral("vocabulary"); }, [&] { calls << QStringLiteral("speed-math"); }});
+        connect(&menu, &MenueProveder::changed, this, [&] { calls << QStringLiteral("changed"); });
         menu.updateScreen(QStringLiteral("Home"));
-        QCOMPARE(calls, QStringList({"vocabulary", "speed-math", "changed"}));
+        QCOMPARE(calls, QStringList({QStringLiteral("vocabulary"), QStringLiteral("speed-math"),
+                                     QStringLiteral("changed")}));
         calls.clear();
         menu.testTypeData(QStringLiteral("Mini Mock"));
         menu.videoTypeData(QString());
         menu.updateData();
-        QCOMPARE(calls, QStringList({"changed", "changed", "changed"}));
+        QCOMPARE(calls, QStringList({QStringLiteral("changed"), QStringLiteral("changed"),
+                                     QStringLiteral("changed")}));
     }
 
     void drawerSelectionNotifies()

@@ -21,9 +21,13 @@
 
 namespace {
 
-const QStringList allLabels{"Home",  "Test",     "Area Test", "Sectional", "Mini Mock",  "Full Mock",
-                            "Learn", "Analysis", "Blogs",     "Support",   "My Courses", "Log Out"};
-const QStringList subMenu{"Area Test", "Sectional", "Mini Mock", "Full Mock"};
+const QStringList allLabels{
+    QStringLiteral("Home"),      QStringLiteral("Test"),       QStringLiteral("Area Test"),
+    QStringLiteral("Sectional"), QStringLiteral("Mini Mock"),  QStringLiteral("Full Mock"),
+    QStringLiteral("Learn"),     QStringLiteral("Analysis"),   QStringLiteral("Blogs"),
+    QStringLiteral("Support"),   QStringLiteral("My Courses"), QStringLiteral("Log Out")};
+const QStringList subMenu{QStringLiteral("Area Test"), QStringLiteral("Sectional"),
+                          QStringLiteral("Mini Mock"), QStringLiteral("Full Mock")};
 
 // A signed-in desktop client with the holders the menu calls, and the menu on a page of the stack.
 struct MenuRun {
@@ -135,65 +139,81 @@ private slots:
         QTest::addColumn<QStringList>("highlight");
 
         const QStringList none;
-        QTest::newRow("Home") << QStringList{"Blogs"} << "Home" << QStringList{"CatelougeBool:  false"}
-                              << none << "Home"
-                              << "Area Test" << none << QStringList{"Home"};
+        QTest::newRow("Home") << QStringList{QStringLiteral("Blogs")} << "Home"
+                              << QStringList{QStringLiteral("CatelougeBool:  false")} << none << "Home"
+                              << "Area Test" << none << QStringList{QStringLiteral("Home")};
         QTest::newRow("first Test opens the sub-menu")
             << none << "Test"
-            << QStringList{"CatelougeBool:  false", "/mock-test-series", "CatelougeBool:  true"}
-            << QStringList{"/mock-test-series series_type=1"} << "Test"
-            << "Area Test" << subMenu << QStringList{"Test", "Area Test"};
+            << QStringList{QStringLiteral("CatelougeBool:  false"), QStringLiteral("/mock-test-series"),
+                           QStringLiteral("CatelougeBool:  true")}
+            << QStringList{QStringLiteral("/mock-test-series series_type=1")} << "Test"
+            << "Area Test" << subMenu << QStringList{QStringLiteral("Test"), QStringLiteral("Area Test")};
         QTest::newRow("second Test closes it and loads again")
-            << QStringList{"Test"} << "Test"
-            << QStringList{"CatelougeBool:  true", "/mock-test-series", "CatelougeBool:  false"}
-            << QStringList{"/mock-test-series series_type=1"} << "Test"
-            << "Area Test" << none << QStringList{"Test"};
-        QTest::newRow("Sectional") << QStringList{"Test"} << "Sectional"
-                                   << QStringList{"testType: Sectional", "/mock-test-series"}
-                                   << QStringList{"/mock-test-series series_type=2"} << "Test"
-                                   << "Sectional" << subMenu << QStringList{"Test", "Sectional"};
-        QTest::newRow("Mini Mock") << QStringList{"Test"} << "Mini Mock"
-                                   << QStringList{"testType: Mini Mock", "testType: all_test_screen",
-                                                  "/mock-test-list"}
-                                   << QStringList{"/mock-test-list id=3"} << "Test"
-                                   << "all_test_screen" << subMenu << QStringList{"Test"};
-        QTest::newRow("Full Mock") << QStringList{"Test"} << "Full Mock"
-                                   << QStringList{"testType: Full Mock", "testType: all_test_screen",
-                                                  "/mock-test-list"}
-                                   << QStringList{"/mock-test-list id=4"} << "Test"
-                                   << "all_test_screen" << subMenu << QStringList{"Test"};
+            << QStringList{QStringLiteral("Test")} << "Test"
+            << QStringList{QStringLiteral("CatelougeBool:  true"), QStringLiteral("/mock-test-series"),
+                           QStringLiteral("CatelougeBool:  false")}
+            << QStringList{QStringLiteral("/mock-test-series series_type=1")} << "Test"
+            << "Area Test" << none << QStringList{QStringLiteral("Test")};
+        QTest::newRow("Sectional") << QStringList{QStringLiteral("Test")} << "Sectional"
+                                   << QStringList{QStringLiteral("testType: Sectional"),
+                                                  QStringLiteral("/mock-test-series")}
+                                   << QStringList{QStringLiteral("/mock-test-series series_type=2")} << "Test"
+                                   << "Sectional" << subMenu
+                                   << QStringList{QStringLiteral("Test"), QStringLiteral("Sectional")};
+        QTest::newRow("Mini Mock") << QStringList{QStringLiteral("Test")} << "Mini Mock"
+                                   << QStringList{QStringLiteral("testType: Mini Mock"),
+                                                  QStringLiteral("testType: all_test_screen"),
+                                                  QStringLiteral("/mock-test-list")}
+                                   << QStringList{QStringLiteral("/mock-test-list id=3")} << "Test"
+                                   << "all_test_screen" << subMenu << QStringList{QStringLiteral("Test")};
+        QTest::newRow("Full Mock") << QStringList{QStringLiteral("Test")} << "Full Mock"
+                                   << QStringList{QStringLiteral("testType: Full Mock"),
+                                                  QStringLiteral("testType: all_test_screen"),
+                                                  QStringLiteral("/mock-test-list")}
+                                   << QStringList{QStringLiteral("/mock-test-list id=4")} << "Test"
+                                   << "all_test_screen" << subMenu << QStringList{QStringLiteral("Test")};
         QTest::newRow("Test after Full Mock keeps the test list")
-            << QStringList{"Test", "Full Mock", "Test"} << "Test"
-            << QStringList{"CatelougeBool:  false", "/mock-test-series", "CatelougeBool:  true"}
-            << QStringList{"/mock-test-series series_type=1"} << "Test"
-            << "all_test_screen" << subMenu << QStringList{"Test"};
+            << QStringList{QStringLiteral("Test"), QStringLiteral("Full Mock"), QStringLiteral("Test")}
+            << "Test"
+            << QStringList{QStringLiteral("CatelougeBool:  false"), QStringLiteral("/mock-test-series"),
+                           QStringLiteral("CatelougeBool:  true")}
+            << QStringList{QStringLiteral("/mock-test-series series_type=1")} << "Test"
+            << "all_test_screen" << subMenu << QStringList{QStringLiteral("Test")};
         QTest::newRow("Area Test brings the series back")
-            << QStringList{"Test", "Full Mock"} << "Area Test"
-            << QStringList{"testType: Area Test", "/mock-test-series"}
-            << QStringList{"/mock-test-series series_type=1"} << "Test"
-            << "Area Test" << subMenu << QStringList{"Test", "Area Test"};
+            << QStringList{QStringLiteral("Test"), QStringLiteral("Full Mock")} << "Area Test"
+            << QStringList{QStringLiteral("testType: Area Test"), QStringLiteral("/mock-test-series")}
+            << QStringList{QStringLiteral("/mock-test-series series_type=1")} << "Test"
+            << "Area Test" << subMenu << QStringList{QStringLiteral("Test"), QStringLiteral("Area Test")};
         QTest::newRow("Learn loads both lists")
-            << none << "Learn" << QStringList{"CatelougeBool:  false", "/get-subjects", "/live_lectures"}
-            << QStringList{"/get-subjects", "/live_lectures"} << "Learn"
-            << "Area Test" << none << QStringList{"Learn"};
+            << none << "Learn"
+            << QStringList{QStringLiteral("CatelougeBool:  false"), QStringLiteral("/get-subjects"),
+                           QStringLiteral("/live_lectures")}
+            << QStringList{QStringLiteral("/get-subjects"), QStringLiteral("/live_lectures")} << "Learn"
+            << "Area Test" << none << QStringList{QStringLiteral("Learn")};
         QTest::newRow("Learn while playing only leaves the player")
-            << QStringList{"Learn", "<play>"} << "Learn" << QStringList{"testType: Area Test"} << none
-            << "Learn"
-            << "Area Test" << none << QStringList{"Learn"};
+            << QStringList{QStringLiteral("Learn"), QStringLiteral("<play>")} << "Learn"
+            << QStringList{QStringLiteral("testType: Area Test")} << none << "Learn"
+            << "Area Test" << none << QStringList{QStringLiteral("Learn")};
         QTest::newRow("Blogs") << none << "Blogs"
-                               << QStringList{"/blog_category", "CatelougeBool:  false", "/blogs/"}
-                               << QStringList{"/blog_category", "/blogs/ page=1"} << "Blog"
-                               << "Area Test" << none << QStringList{"Blogs"};
-        QTest::newRow("My Courses") << QStringList{"Test"} << "My Courses"
-                                    << QStringList{"CatelougeBool:  false", "/my-orders"}
-                                    << QStringList{"/my-orders id=7"} << "My Course"
-                                    << "Area Test" << none << QStringList{"My Courses"};
+                               << QStringList{QStringLiteral("/blog_category"),
+                                              QStringLiteral("CatelougeBool:  false"),
+                                              QStringLiteral("/blogs/")}
+                               << QStringList{QStringLiteral("/blog_category"),
+                                              QStringLiteral("/blogs/ page=1")}
+                               << "Blog"
+                               << "Area Test" << none << QStringList{QStringLiteral("Blogs")};
+        QTest::newRow("My Courses") << QStringList{QStringLiteral("Test")} << "My Courses"
+                                    << QStringList{QStringLiteral("CatelougeBool:  false"),
+                                                   QStringLiteral("/my-orders")}
+                                    << QStringList{QStringLiteral("/my-orders id=7")} << "My Course"
+                                    << "Area Test" << none << QStringList{QStringLiteral("My Courses")};
         QTest::newRow("Support is never highlighted")
-            << none << "Support" << QStringList{"CatelougeBool:  false"} << none << "support"
+            << none << "Support" << QStringList{QStringLiteral("CatelougeBool:  false")} << none << "support"
             << "Area Test" << none << none;
         QTest::newRow("Analysis changes nothing")
-            << QStringList{"Test", "Sectional"} << "Analysis" << none << none << "Test"
-            << "Sectional" << subMenu << QStringList{"Test", "Sectional"};
+            << QStringList{QStringLiteral("Test"), QStringLiteral("Sectional")} << "Analysis" << none << none
+            << "Test"
+            << "Sectional" << subMenu << QStringList{QStringLiteral("Test"), QStringLiteral("Sectional")};
     }
     void taps()
     {
@@ -246,18 +266,19 @@ private slots:
     {
         MenuRun run;
         HomeScreenProvider& home = run.app.registry.get<HomeScreenProvider>();
-        run.app.service.setResponse("/api/index", HttpResponse::text("<html>502</html>", 502));
+        run.app.service.setResponse(QStringLiteral("/api/index"),
+                                    HttpResponse::text("<html>502</html>", 502));
         QCoro::waitFor(home.loadHomeScreenDetails());
         QVERIFY(home.lastLoadFailed());
-        run.app.service.setResponse("/api/index", HttpResponse::json(R"({"banners": []})"));
+        run.app.service.setResponse(QStringLiteral("/api/index"), HttpResponse::json(R"({"banners": []})"));
         QVERIFY(run.tap(QStringLiteral("Home")));
         QTRY_VERIFY(!home.isLoading() && !home.lastLoadFailed());
-        QCOMPARE(run.app.service.requestsTo("/api/index").size(), 2);
+        QCOMPARE(run.app.service.requestsTo(QStringLiteral("/api/index")).size(), 2);
         QVERIFY(home.model().banners.has_value());
 
         QVERIFY(run.tap(QStringLiteral("Home")));
         QTest::qWait(50);
-        QCOMPARE(run.app.service.requestsTo("/api/index").size(), 2);
+        QCOMPARE(run.app.service.requestsTo(QStringLiteral("/api/index")).size(), 2);
     }
 
     void followsTheHolderOnTheNextTurn()
@@ -266,7 +287,7 @@ private slots:
         run.menu().updateScreen(QStringLiteral("Test"));
         run.menu().updateData();
         QVERIFY(run.menuScreen->row(QStringLiteral("Home"))->isHighlighted());
-        QTRY_COMPARE(run.highlighted(), QStringList({"Test", "Area Test"}));
+        QTRY_COMPARE(run.highlighted(), QStringList({QStringLiteral("Test"), QStringLiteral("Area Test")}));
         QCOMPARE(run.visibleSubMenu(), subMenu);
         run.menu().updateScreen(QStringLiteral("CourseList"));
         QTRY_COMPARE(run.visibleSubMenu(), QStringList());
