@@ -23,8 +23,8 @@ struct SplashRun {
     explicit SplashRun(PageTestApp& app)
     {
         HolderTable::registerAll(app.registry);
-        app.service.setResponse("/api/index", HttpResponse::json(R"({"banners": []})"));
-        app.service.setResponse("/api/notifications", HttpResponse::json("[]"));
+        app.service.setResponse(QStringLiteral("/api/index"), HttpResponse::json(R"({"banners": []})"));
+        app.service.setResponse(QStringLiteral("/api/notifications"), HttpResponse::json("[]"));
         clock.start();
         page = new SplashHomePage(shortTimings);
         app.navigator.push(page);
@@ -37,13 +37,13 @@ struct SplashRun {
 
 void saveSession(Preferences& prefs, MemoryCredentialStore& credentials, const QVariant& loginUser)
 {
-    prefs.setValue("LoginUser", loginUser);
-    prefs.setValue("customers_id", 42);
-    prefs.setValue("user_email", "asha@example.com");
-    prefs.setValue("user_name", "Asha");
-    prefs.setValue("mobile", "9876543210");
+    prefs.setValue(QStringLiteral("LoginUser"), loginUser);
+    prefs.setValue(QStringLiteral("customers_id"), 42);
+    prefs.setValue(QStringLiteral("user_email"), QStringLiteral("asha@example.com"));
+    prefs.setValue(QStringLiteral("user_name"), QStringLiteral("Asha"));
+    prefs.setValue(QStringLiteral("mobile"), QStringLiteral("9876543210"));
     prefs.sync();
-    credentials.entries.insert("api_token", "tok-SECRET-777");
+    credentials.entries.insert(QStringLiteral("api_token"), QStringLiteral("tok-SECRET-777"));
 }
 } // namespace
 
@@ -70,11 +70,11 @@ private slots:
         LogCapture log;
         SplashRun run(app);
         QCOMPARE(session().deviceType, deviceType.isEmpty() ? QStringLiteral("Windows") : deviceType);
-        QVERIFY(log.lines().contains("Device type: " + session().deviceType));
+        QVERIFY(log.lines().contains(QStringLiteral("Device type: ") + session().deviceType));
         QTRY_COMPARE(app.openedPages.size(), 1);
         QVERIFY2(run.clock.elapsed() >= 790, qPrintable(QString::number(run.clock.elapsed())));
         QCOMPARE(app.openedPages.first().page, loginPage);
-        QVERIFY(!log.contains("SSSSSSS1"));
+        QVERIFY(!log.contains(QStringLiteral("SSSSSSS1")));
         QVERIFY(app.service.requests().isEmpty());
         qunsetenv("QUORVIA_DEVICE_TYPE");
     }
@@ -91,7 +91,8 @@ private slots:
         QVERIFY2(run.clock.elapsed() < 600, qPrintable(QString::number(run.clock.elapsed())));
         QCOMPARE(app.service.requests().at(0).path, QStringLiteral("/api/index"));
         QCOMPARE(app.service.requests().at(1).path, QStringLiteral("/api/notifications"));
-        QCOMPARE(app.service.requests().at(0).field("api_token"), QStringLiteral("tok-SECRET-777"));
+        QCOMPARE(app.service.requests().at(0).field(QStringLiteral("api_token")),
+                 QStringLiteral("tok-SECRET-777"));
         QCOMPARE(session().customersId, 42);
         QCOMPARE(session().studentId, 42);
         QCOMPARE(session().userEmail, QStringLiteral("asha@example.com"));
@@ -105,11 +106,11 @@ private slots:
         QVERIFY2(run.clock.elapsed() >= 790, qPrintable(QString::number(run.clock.elapsed())));
         QCOMPARE(app.openedPages.first().page, QStringLiteral("LayoutScreen"));
         QVERIFY(run.page->splash()->isLogin());
-        const int restored = log.indexOf("SSSSSSS1");
+        const int restored = log.indexOf(QStringLiteral("SSSSSSS1"));
         QVERIFY(restored >= 0);
-        QVERIFY(log.indexOf("customers_id: 42", restored) > restored);
-        QVERIFY(log.indexOf("GetDatatrue", restored) > restored);
-        QVERIFY(!log.contains("tok-SECRET-777"));
+        QVERIFY(log.indexOf(QStringLiteral("customers_id: 42"), restored) > restored);
+        QVERIFY(log.indexOf(QStringLiteral("GetDatatrue"), restored) > restored);
+        QVERIFY(!log.contains(QStringLiteral("tok-SECRET-777")));
     }
 
     void loginUserFalseOpensLoginAtOnce()
@@ -121,7 +122,7 @@ private slots:
         QTRY_COMPARE(app.openedPages.size(), 1);
         QVERIFY2(run.clock.elapsed() < 600, qPrintable(QString::number(run.clock.elapsed())));
         QCOMPARE(app.openedPages.first().page, QStringLiteral("NewLoginScreen"));
-        QVERIFY(log.lines().contains("GetDatafalse"));
+        QVERIFY(log.lines().contains(QStringLiteral("GetDatafalse")));
         QVERIFY(app.service.requests().isEmpty());
     }
 
@@ -132,11 +133,14 @@ private slots:
         QTest::addColumn<bool>("withToken");
         QTest::addColumn<int>("id");
         QTest::addColumn<bool>("login");
-        QTest::newRow("only LoginUser") << QVariantMap{{"LoginUser", true}} << false << 0 << true;
-        QTest::newRow("mistyped id") << QVariantMap{{"LoginUser", true}, {"customers_id", "abc"}} << true << 0
-                                     << true;
-        QTest::newRow("mistyped flag")
-            << QVariantMap{{"LoginUser", "yes"}, {"customers_id", 9}} << true << 9 << false;
+        QTest::newRow("only LoginUser")
+            << QVariantMap{{QStringLiteral("LoginUser"), true}} << false << 0 << true;
+        QTest::newRow("mistyped id") << QVariantMap{{QStringLiteral("LoginUser"), true},
+                                                    {QStringLiteral("customers_id"), QStringLiteral("abc")}}
+                                     << true << 0 << true;
+        QTest::newRow("mistyped flag") << QVariantMap{{QStringLiteral("LoginUser"), QStringLiteral("yes")},
+                                                      {QStringLiteral("customers_id"), 9}}
+                                       << true << 9 << false;
     }
     void restoreDefaults()
     {
@@ -149,8 +153,8 @@ private slots:
             app.preferences.setValue(it.key(), it.value());
         app.preferences.sync();
         if (withToken)
-            app.credentials.entries.insert("api_token", "t");
-        session().userName = "previous";
+            app.credentials.entries.insert(QStringLiteral("api_token"), QStringLiteral("t"));
+        session().userName = QStringLiteral("previous");
         SplashRun run(app);
         QTRY_COMPARE(app.openedPages.size(), 1);
         QCOMPARE(session().customersId, id);
@@ -173,7 +177,7 @@ private slots:
         qputenv("QUORVIA_DEVICE_TYPE", device == QLatin1String("Android") ? "Android" : "");
         PageTestApp app;
         SplashRun run(app);
-        for (const char* login : {"NewLoginScreen", "LoginScreen"})
+        for (const QString& login : {QStringLiteral("NewLoginScreen"), QStringLiteral("LoginScreen")})
             app.navigator.registerPage(login, [](const QVariantMap&) { return new Page; });
         QTRY_COMPARE(app.navigator.depth(), 2);
         Page* login = app.navigator.top();
@@ -201,11 +205,13 @@ private slots:
     {
         PageTestApp app;
         saveSession(app.preferences, app.credentials, true);
-        app.credentials.entries.insert("pass", "pw-SECRET");
-        app.preferences.setValue("speed_score", 4);
+        app.credentials.entries.insert(QStringLiteral("pass"), QStringLiteral("pw-SECRET"));
+        app.preferences.setValue(QStringLiteral("speed_score"), 4);
         SplashRun run(app);
-        app.navigator.registerPage("LayoutScreen", [](const QVariantMap&) { return new Page; });
-        app.navigator.registerPage("NewLoginScreen", [](const QVariantMap&) { return new Page; });
+        app.navigator.registerPage(QStringLiteral("LayoutScreen"),
+                                   [](const QVariantMap&) { return new Page; });
+        app.navigator.registerPage(QStringLiteral("NewLoginScreen"),
+                                   [](const QVariantMap&) { return new Page; });
         QTRY_COMPARE(app.navigator.depth(), 2);
         QTRY_VERIFY(!app.registry.get<HomeScreenProvider>().isLoading());
         QVERIFY(app.registry.get<HomeScreenProvider>().model().banners.has_value());
@@ -214,8 +220,8 @@ private slots:
 
         QVERIFY(app.credentials.entries.isEmpty());
         app.preferences.sync();
-        QVERIFY(!app.preferences.contains("LoginUser"));
-        QVERIFY(!app.preferences.contains("speed_score"));
+        QVERIFY(!app.preferences.contains(QStringLiteral("LoginUser")));
+        QVERIFY(!app.preferences.contains(QStringLiteral("speed_score")));
         QCOMPARE(session().apiToken, QString());
         QCOMPARE(session().customersId, 0);
         QCOMPARE(session().studentId, 0);

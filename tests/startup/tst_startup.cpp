@@ -37,8 +37,9 @@ struct Platform {
 // The lines the start-up itself writes, in order, among everything the platform layers add.
 QStringList startUpLines(const LogCapture& log)
 {
-    static const QStringList known = {"FirebaseOptions", "fcmToken: ", "object",
-                                      "Not able to find the Ip Address."};
+    static const QStringList known = {QStringLiteral("FirebaseOptions"), QStringLiteral("fcmToken: "),
+                                      QStringLiteral("object"),
+                                      QStringLiteral("Not able to find the Ip Address.")};
     QStringList lines;
     for (const QString& line : log.lines())
         if (known.contains(line) || line.startsWith(QLatin1String("203.0.113.")))
@@ -55,15 +56,16 @@ private slots:
     void desktopOrder()
     {
         PageTestApp app;
-        app.service.setResponse("/ip", HttpResponse::text("203.0.113.9\n"));
+        app.service.setResponse(QStringLiteral("/ip"), HttpResponse::text("203.0.113.9\n"));
         Platform p;
-        IpEcho echo(&p.network, QUrl(app.service.baseUrl().toString() + "/ip"));
+        IpEcho echo(&p.network, QUrl(app.service.baseUrl().toString() + QStringLiteral("/ip")));
         LogCapture log;
         QCoro::waitFor(
             StartUp({p.firebase, p.push, p.notifications, echo, p.video}, DeviceInfo::Platform::Windows)
                 .run());
 
-        QCOMPARE(startUpLines(log), (QStringList{"FirebaseOptions", "object", "203.0.113.9"}));
+        QCOMPARE(startUpLines(log), (QStringList{QStringLiteral("FirebaseOptions"), QStringLiteral("object"),
+                                                 QStringLiteral("203.0.113.9")}));
         QCOMPARE(log.lines().value(0), QStringLiteral("FirebaseOptions"));
         QVERIFY(p.video.isBackendRegistered());
         QVERIFY(p.firebase.isInitialized());
@@ -91,14 +93,15 @@ private slots:
         QFETCH(bool, withOptions);
         QFETCH(int, channels);
         PageTestApp app;
-        app.service.setResponse("/ip", HttpResponse::text("203.0.113.5"));
+        app.service.setResponse(QStringLiteral("/ip"), HttpResponse::text("203.0.113.5"));
         Platform p;
         p.push.setTokenForDevice(QStringLiteral("SECRET-PUSH-TOKEN-123"));
-        IpEcho echo(&p.network, QUrl(app.service.baseUrl().toString() + "/ip"));
+        IpEcho echo(&p.network, QUrl(app.service.baseUrl().toString() + QStringLiteral("/ip")));
         LogCapture log;
         QCoro::waitFor(StartUp({p.firebase, p.push, p.notifications, echo, p.video}, platform).run());
 
-        QCOMPARE(startUpLines(log), (QStringList{"fcmToken: ", "object", "203.0.113.5"}));
+        QCOMPARE(startUpLines(log), (QStringList{QStringLiteral("fcmToken: "), QStringLiteral("object"),
+                                                 QStringLiteral("203.0.113.5")}));
         QCOMPARE(p.firebase.options().has_value(), withOptions);
         QVERIFY(p.push.hasBackgroundHandler());
         QVERIFY(p.push.alert() && p.push.badge() && p.push.sound());
@@ -106,7 +109,7 @@ private slots:
         if (channels)
             QCOMPARE(p.notifications.channels().first().id, QStringLiteral("high_importance_channel"));
         QCOMPARE(session().fcmToken, QStringLiteral("SECRET-PUSH-TOKEN-123"));
-        QVERIFY(!log.contains("SECRET-PUSH-TOKEN-123"));
+        QVERIFY(!log.contains(QStringLiteral("SECRET-PUSH-TOKEN-123")));
         QVERIFY(!p.video.isBackendRegistered());
     }
 
@@ -114,7 +117,7 @@ private slots:
     {
         PageTestApp app;
         Platform p;
-        IpEcho echo(&p.network, QUrl(app.service.baseUrl().toString() + "/ip"));
+        IpEcho echo(&p.network, QUrl(app.service.baseUrl().toString() + QStringLiteral("/ip")));
         QCoro::waitFor(
             StartUp({p.firebase, p.push, p.notifications, echo, p.video}, DeviceInfo::Platform::Android)
                 .run());
@@ -125,10 +128,11 @@ private slots:
     {
         Platform p;
         LogCapture log;
-        QCoro::waitFor(StartUp::firebaseMessagingBackgroundHandler(p.firebase, PushMessage{"m-17"}));
+        QCoro::waitFor(
+            StartUp::firebaseMessagingBackgroundHandler(p.firebase, PushMessage{QStringLiteral("m-17")}));
         QVERIFY(p.firebase.isInitialized());
         QVERIFY(!p.firebase.options().has_value());
-        QVERIFY(log.lines().contains("A bg message just showed up :  m-17"));
+        QVERIFY(log.lines().contains(QStringLiteral("A bg message just showed up :  m-17")));
     }
 
     // Every failure of the IP look-up is logged and ignored, and none holds the start-up for long.
@@ -143,13 +147,13 @@ private slots:
     {
         QFETCH(QString, kind);
         PageTestApp app;
-        QUrl address(app.service.baseUrl().toString() + "/ip");
-        if (kind == "404") {
-            app.service.setResponse("/ip", HttpResponse::text("203.0.113.1", 404));
-        } else if (kind == "silent") {
+        QUrl address(app.service.baseUrl().toString() + QStringLiteral("/ip"));
+        if (kind == QStringLiteral("404")) {
+            app.service.setResponse(QStringLiteral("/ip"), HttpResponse::text("203.0.113.1", 404));
+        } else if (kind == QStringLiteral("silent")) {
             HttpResponse silent;
             silent.silent = true;
-            app.service.setResponse("/ip", silent);
+            app.service.setResponse(QStringLiteral("/ip"), silent);
         } else {
             QTcpServer closed;
             QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
@@ -164,8 +168,8 @@ private slots:
             StartUp({p.firebase, p.push, p.notifications, echo, p.video}, DeviceInfo::Platform::Windows)
                 .run());
         QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
-        QCOMPARE(startUpLines(log),
-                 (QStringList{"FirebaseOptions", "object", "Not able to find the Ip Address."}));
+        QCOMPARE(startUpLines(log), (QStringList{QStringLiteral("FirebaseOptions"), QStringLiteral("object"),
+                                                 QStringLiteral("Not able to find the Ip Address.")}));
         QCOMPARE(session().deviceIp, QString());
         QVERIFY(!p.video.isInitialising() && !p.video.isInitialised());
     }
@@ -174,25 +178,27 @@ private slots:
     {
         PageTestApp app;
         HolderTable::registerAll(app.registry);
-        const QStringList order{"HomeScreenProvider",        "MenueProveder",
-                                "BlogListProvider",          "LectureProveder",
-                                "TestSeriesProveder",        "AllTestListProveder",
-                                "CoursesDetailsProveder",    "StartTestProveder",
-                                "OrderListProvider",         "OrderDetailsProvider",
-                                "StateAndCityProvider",      "ScoreTestResultProveder",
-                                "NotificationsListProvider", "VocabularyTestProvider",
-                                "SpeedMathTestProvider",     "MenusProveder"};
+        const QStringList order{
+            QStringLiteral("HomeScreenProvider"),        QStringLiteral("MenueProveder"),
+            QStringLiteral("BlogListProvider"),          QStringLiteral("LectureProveder"),
+            QStringLiteral("TestSeriesProveder"),        QStringLiteral("AllTestListProveder"),
+            QStringLiteral("CoursesDetailsProveder"),    QStringLiteral("StartTestProveder"),
+            QStringLiteral("OrderListProvider"),         QStringLiteral("OrderDetailsProvider"),
+            QStringLiteral("StateAndCityProvider"),      QStringLiteral("ScoreTestResultProveder"),
+            QStringLiteral("NotificationsListProvider"), QStringLiteral("VocabularyTestProvider"),
+            QStringLiteral("SpeedMathTestProvider"),     QStringLiteral("MenusProveder")};
         QCOMPARE(app.registry.registeredNames(), order);
         QVERIFY(app.registry.createdNames().isEmpty());
         HomeScreenProvider& first = app.registry.get<HomeScreenProvider>();
         QCOMPARE(&app.registry.get<HomeScreenProvider>(), &first);
-        QCOMPARE(app.registry.createdNames(), QStringList{"HomeScreenProvider"});
+        QCOMPARE(app.registry.createdNames(), QStringList{QStringLiteral("HomeScreenProvider")});
 
         // A pane switch stops both drills' question timers, which creates the two drill holders.
         app.registry.get<MenueProveder>().updateScreen(QStringLiteral("Blog"));
-        QCOMPARE(app.registry.createdNames(),
-                 (QStringList{"HomeScreenProvider", "MenueProveder", "VocabularyTestProvider",
-                              "SpeedMathTestProvider"}));
+        QCOMPARE(
+            app.registry.createdNames(),
+            (QStringList{QStringLiteral("HomeScreenProvider"), QStringLiteral("MenueProveder"),
+                         QStringLiteral("VocabularyTestProvider"), QStringLiteral("SpeedMathTestProvider")}));
     }
 
     // The window shows the splash at the bottom of the stack, inset by an eighth of its width.
