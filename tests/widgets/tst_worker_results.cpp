@@ -88,8 +88,10 @@ void releaseAndDrain(CrossThreadPostHold& hold)
 
 QByteArray categories()
 {
-    return jsonText({QJsonObject{{"id", 5}, {"category_name", "Exam Tips"}},
-                     QJsonObject{{"id", 6}, {"category_name", "Study Plans"}}});
+    return jsonText({QJsonObject{{QStringLiteral("id"), 5},
+                                 {QStringLiteral("category_name"), QStringLiteral("Exam Tips")}},
+                     QJsonObject{{QStringLiteral("id"), 6},
+                                 {QStringLiteral("category_name"), QStringLiteral("Study Plans")}}});
 }
 
 // Three articles of the category, each with the big picture.
@@ -97,13 +99,14 @@ QByteArray articles(int category)
 {
     QJsonArray array;
     for (int i = 1; i <= 3; ++i)
-        array.append(QJsonObject{{"id", category * 10 + i},
-                                 {"blog_title", QStringLiteral("c%1 #%2").arg(category).arg(i)},
-                                 {"blog_image", "blog/big.png"},
-                                 {"blog_discription", "Plain text."},
-                                 {"blog_status", "published"},
-                                 {"slug", "exam-tips"},
-                                 {"created_at", "2023-05-10T09:30:00.000000Z"}});
+        array.append(
+            QJsonObject{{QStringLiteral("id"), category * 10 + i},
+                        {QStringLiteral("blog_title"), QStringLiteral("c%1 #%2").arg(category).arg(i)},
+                        {QStringLiteral("blog_image"), QStringLiteral("blog/big.png")},
+                        {QStringLiteral("blog_discription"), QStringLiteral("Plain text.")},
+                        {QStringLiteral("blog_status"), QStringLiteral("published")},
+                        {QStringLiteral("slug"), QStringLiteral("exam-tips")},
+                        {QStringLiteral("created_at"), QStringLiteral("2023-05-10T09:30:00.000000Z")}});
     return jsonText(array);
 }
 

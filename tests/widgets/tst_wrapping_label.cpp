@@ -97,7 +97,7 @@ void TestWrappingLabel::longWordBreaksInsideIt_data()
     QTest::addColumn<int>("window");
     QTest::newRow("a 61-character title") << longWord << 360;
     QTest::newRow("a long word in a sentence")
-        << QStringLiteral("Live class: ") + longWord + " (part 2)" << 360;
+        << QStringLiteral("Live class: ") + longWord + QStringLiteral(" (part 2)") << 360;
     QTest::newRow("an e-mail address") << "venkatalakshmi.ananthapadmanabhan.ayyar@examplemail.co.in" << 240;
 }
 
