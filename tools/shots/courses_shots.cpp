@@ -35,18 +35,20 @@ QByteArray longCatalogue()
         "<p><b>120+</b> mock tests with <b>live</b> doubt sessions, sectional drills for every topic, weekly "
         "current affairs and a <i>personal</i> study plan that follows your scores</p>");
     QJsonArray courses;
-    const QStringList names{
-        "Banking Complete Pack with Live Lectures, Sectional Tests, Mini Mocks and Full Mocks for Every Exam",
-        "SSC Combined Graduate Level Tier I and Tier II Mega Course", "Short", "Railways Group D"};
+    const QStringList names{QStringLiteral("Banking Complete Pack with Live Lectures, Sectional Tests, Mini "
+                                           "Mocks and Full Mocks for Every Exam"),
+                            QStringLiteral("SSC Combined Graduate Level Tier I and Tier II Mega Course"),
+                            QStringLiteral("Short"), QStringLiteral("Railways Group D")};
     for (int i = 0; i < names.size(); ++i)
-        courses.append(
-            QJsonObject{{"id", 100 + i},
-                        {"course_name", names[i]},
-                        {"image", QStringLiteral("courses/course%1.png").arg(i % 3 + 1)},
-                        {"subtitle", subtitle},
-                        {"features", "<ul><li><b>60</b> full mocks</li><li>Live lectures</li></ul>"},
-                        {"description", "<p>Everything in one place.</p>"},
-                        {"full_price", i == 2 ? QJsonValue() : QJsonValue("12999")}});
+        courses.append(QJsonObject{
+            {QStringLiteral("id"), 100 + i},
+            {QStringLiteral("course_name"), names[i]},
+            {QStringLiteral("image"), QStringLiteral("courses/course%1.png").arg(i % 3 + 1)},
+            {QStringLiteral("subtitle"), subtitle},
+            {QStringLiteral("features"),
+             QStringLiteral("<ul><li><b>60</b> full mocks</li><li>Live lectures</li></ul>")},
+            {QStringLiteral("description"), QStringLiteral("<p>Everything in one place.</p>")},
+            {QStringLiteral("full_price"), i == 2 ? QJsonValue() : QJsonValue(QStringLiteral("12999"))}});
     return QJsonDocument(courses).toJson(QJsonDocument::Compact);
 }
 

@@ -46,50 +46,56 @@ QByteArray startReply(const QString& media)
 {
     QJsonArray questions, answers;
     for (int i = 0; i < questionCount; ++i) {
-        QJsonObject question{
-            {"id", 7000 + i},
-            {"question_type", "mcq"},
-            {"question", QStringLiteral("<p>Question <b>%1</b>: what is %1 &times; 4?</p>").arg(i + 1)},
-            {"options", QStringLiteral("[\"%1\",\"%2\",\"%3\",\"%4\"]")
-                            .arg(4 * i + 1)
-                            .arg(4 * (i + 1))
-                            .arg(4 * i + 3)
-                            .arg(4 * i + 6)}};
+        QJsonObject question{{QStringLiteral("id"), 7000 + i},
+                             {QStringLiteral("question_type"), QStringLiteral("mcq")},
+                             {QStringLiteral("question"),
+                              QStringLiteral("<p>Question <b>%1</b>: what is %1 &times; 4?</p>").arg(i + 1)},
+                             {QStringLiteral("options"), QStringLiteral("[\"%1\",\"%2\",\"%3\",\"%4\"]")
+                                                             .arg(4 * i + 1)
+                                                             .arg(4 * (i + 1))
+                                                             .arg(4 * i + 3)
+                                                             .arg(4 * i + 6)}};
         if (i == 0) {
-            question.insert("question", longQuestion(media));
-            question.insert("options", "[\"430\",\"465\",\"Four hundred and sixty-five, the same as the "
-                                       "year before, since the ratio does not change\",\"520\"]");
+            question.insert(QStringLiteral("question"), longQuestion(media));
+            question.insert(QStringLiteral("options"),
+                            QStringLiteral("[\"430\",\"465\",\"Four hundred and sixty-five, the same as the "
+                                           "year before, since the ratio does not change\",\"520\"]"));
         } else if (i == 1) {
-            question.insert("question_type", "paragraph");
-            question.insert("question", "<p>What is <b>Ravi's</b> share of the first year's profit?</p>");
-            question.insert("paragraph",
-                            "<p><b>Read the passage.</b></p><p>Asha invests <b>Rs. 40,000</b> and "
-                            "Ravi invests <b>Rs. 60,000</b>; the year's profit is "
-                            "<b>Rs. 25,000</b>, shared in the ratio of the investments.</p>");
+            question.insert(QStringLiteral("question_type"), QStringLiteral("paragraph"));
+            question.insert(QStringLiteral("question"),
+                            QStringLiteral("<p>What is <b>Ravi's</b> share of the first year's profit?</p>"));
+            question.insert(
+                QStringLiteral("paragraph"),
+                QStringLiteral("<p><b>Read the passage.</b></p><p>Asha invests <b>Rs. 40,000</b> and "
+                               "Ravi invests <b>Rs. 60,000</b>; the year's profit is "
+                               "<b>Rs. 25,000</b>, shared in the ratio of the investments.</p>"));
         } else if (i == 2) {
-            question.insert("question_type", "one_liner");
-            question.insert("options", "[]");
+            question.insert(QStringLiteral("question_type"), QStringLiteral("one_liner"));
+            question.insert(QStringLiteral("options"), QStringLiteral("[]"));
         }
         questions.append(question);
         // Every answer state appears on the palette.
         const bool answered = i % 3 == 1 || i % 7 == 0;
         const bool marked = i % 5 == 3;
-        answers.append(QJsonObject{{"id", i},
-                                   {"time_taken", 0},
-                                   {"question_id", 7000 + i},
-                                   {"answer_id", i == 2     ? QStringLiteral("465 notebooks")
-                                                 : answered ? QString::number(1 + i % 4)
-                                                            : QStringLiteral("0")},
-                                   {"attempted", answered || i == 2 ? 1 : 0},
-                                   {"bookmarked", marked ? 1 : 0}});
+        answers.append(QJsonObject{{QStringLiteral("id"), i},
+                                   {QStringLiteral("time_taken"), 0},
+                                   {QStringLiteral("question_id"), 7000 + i},
+                                   {QStringLiteral("answer_id"), i == 2     ? QStringLiteral("465 notebooks")
+                                                                 : answered ? QString::number(1 + i % 4)
+                                                                            : QStringLiteral("0")},
+                                   {QStringLiteral("attempted"), answered || i == 2 ? 1 : 0},
+                                   {QStringLiteral("bookmarked"), marked ? 1 : 0}});
     }
     const QJsonObject reply{
-        {"success", true},
-        {"message", "Test started"},
-        {"test", QJsonArray{QJsonObject{{"id", 9001}, {"mock_title", "Full Mock Test 100"}}}},
-        {"result", QJsonArray{QJsonObject{{"id", 99}, {"time_left", 3 * 3600 - 545}}}},
-        {"questions", questions},
-        {"answers", answers}};
+        {QStringLiteral("success"), true},
+        {QStringLiteral("message"), QStringLiteral("Test started")},
+        {QStringLiteral("test"),
+         QJsonArray{QJsonObject{{QStringLiteral("id"), 9001},
+                                {QStringLiteral("mock_title"), QStringLiteral("Full Mock Test 100")}}}},
+        {QStringLiteral("result"),
+         QJsonArray{QJsonObject{{QStringLiteral("id"), 99}, {QStringLiteral("time_left"), 3 * 3600 - 545}}}},
+        {QStringLiteral("questions"), questions},
+        {QStringLiteral("answers"), answers}};
     return QJsonDocument(reply).toJson(QJsonDocument::Compact);
 }
 
@@ -113,7 +119,7 @@ void shootLook(const Shots& shots, const Look& look)
     const QString origin = session().apiBaseUrl.chopped(4);
     // The 100-question test comes from the shot's own loopback service; its pictures from the demo's.
     session().apiBaseUrl = app->service.apiBaseUrl();
-    app->service.setResponse("/api/start-test",
+    app->service.setResponse(QStringLiteral("/api/start-test"),
                              HttpResponse::json(startReply(origin + QStringLiteral("/media"))));
     Page* page = start(*app, 9001);
     const QString suffix = QLatin1Char('-') + look.name;

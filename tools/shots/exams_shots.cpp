@@ -41,10 +41,10 @@ void shootDesktopCatalogue(const Shots& shots, ShotApp& app)
         qFatal("no layout page");
     save(shots, app, pages::TestScreen);
     menu.testTypeData(QStringLiteral("all_test_screen"));
-    QCoro::waitFor(
-        app.registry.get<AllTestListProveder>().loadAllTestList(11, "Quantitative Aptitude Area Tests"));
+    QCoro::waitFor(app.registry.get<AllTestListProveder>().loadAllTestList(
+        11, QStringLiteral("Quantitative Aptitude Area Tests")));
     save(shots, app, pages::AllTestScreen);
-    QCoro::waitFor(app.registry.get<AllTestListProveder>().loadAllTestList(3, "Mini Mock"));
+    QCoro::waitFor(app.registry.get<AllTestListProveder>().loadAllTestList(3, QStringLiteral("Mini Mock")));
     save(shots, app, pages::AllTestScreen + QStringLiteral("-mini"));
     app.navigator.pop();
 }
@@ -75,12 +75,12 @@ void shootPhoneCatalogue(const Shots& shots, ShotApp& app)
     app.navigator.open(pages::TestCategoryScreen);
     save(shots, app, pages::TestCategoryScreen);
     QCoro::waitFor(app.registry.get<TestSeriesProveder>().loadTestSeriesList(1));
-    app.navigator.open(pages::TestSeriesScreen, pages::ListArgs{"Area Mocks"}.toArgs());
+    app.navigator.open(pages::TestSeriesScreen, pages::ListArgs{QStringLiteral("Area Mocks")}.toArgs());
     save(shots, app, pages::TestSeriesScreen);
     auto& list = app.registry.get<AllTestListProveder>();
-    QCoro::Task<> loading = list.loadAllTestList(11, "Quantitative Aptitude Area Tests");
+    QCoro::Task<> loading = list.loadAllTestList(11, QStringLiteral("Quantitative Aptitude Area Tests"));
     app.navigator.open(pages::MobileAllTestScreen,
-                       pages::ListArgs{"Quantitative Aptitude Area Tests"}.toArgs());
+                       pages::ListArgs{QStringLiteral("Quantitative Aptitude Area Tests")}.toArgs());
     shots.save(app.navigator, pages::MobileAllTestScreen + QStringLiteral("-loading-") + app.look.name);
     QCoro::waitFor(loading);
     save(shots, app, pages::MobileAllTestScreen);
@@ -99,15 +99,15 @@ void shootFailedPhoneLists(const Shots& shots, const Look& look)
     app.navigator.open(pages::TestCategoryScreen);
     auto& list = app.registry.get<AllTestListProveder>();
     auto& series = app.registry.get<TestSeriesProveder>();
-    QCoro::waitFor(list.loadAllTestList(3, "Mini Mocks"));
+    QCoro::waitFor(list.loadAllTestList(3, QStringLiteral("Mini Mocks")));
     QCoro::waitFor(series.loadTestSeriesList(1));
-    withServiceDown([&] { list.loadAllTestList(4, "Full Mocks"); });
-    app.navigator.open(pages::MobileAllTestScreen, pages::ListArgs{"Full Mocks"}.toArgs());
+    withServiceDown([&] { list.loadAllTestList(4, QStringLiteral("Full Mocks")); });
+    app.navigator.open(pages::MobileAllTestScreen, pages::ListArgs{QStringLiteral("Full Mocks")}.toArgs());
     waitUntil([&] { return !list.isLoading(); }, 5000);
     save(shots, app, pages::MobileAllTestScreen + QStringLiteral("-failed"));
     app.navigator.pop();
     withServiceDown([&] { series.loadTestSeriesList(2); });
-    app.navigator.open(pages::TestSeriesScreen, pages::ListArgs{"Sectional Mocks"}.toArgs());
+    app.navigator.open(pages::TestSeriesScreen, pages::ListArgs{QStringLiteral("Sectional Mocks")}.toArgs());
     waitUntil([&] { return series.lastLoadFailed(); }, 5000);
     save(shots, app, pages::TestSeriesScreen + QStringLiteral("-failed"));
     app.navigator.pop();
