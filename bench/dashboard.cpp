@@ -65,40 +65,43 @@ QJsonObject bigRecord(FakeService& service)
     QJsonArray banners, lectures, notifications, courses;
     for (int i = 1; i <= bannerCount; ++i) {
         const QString path = QStringLiteral("banners/b%1.png").arg(i);
-        service.setResponse("/media/" + path, picture(banner));
-        banners << QJsonObject{{"id", i}, {"banner_image", path}};
+        service.setResponse(QStringLiteral("/media/") + path, picture(banner));
+        banners << QJsonObject{{QStringLiteral("id"), i}, {QStringLiteral("banner_image"), path}};
     }
     for (int i = 1; i <= lectureCount; ++i)
         lectures << QJsonObject{
-            {"id", i},
-            {"title", QStringLiteral("Quantitative aptitude: live class %1 on percentages").arg(i)},
-            {"url", QStringLiteral("http://127.0.0.1:9/live/%1").arg(i)},
-            {"start_time", "18:30:00"},
-            {"created_at", "2026-12-01T09:00:00.000000Z"}};
+            {QStringLiteral("id"), i},
+            {QStringLiteral("title"),
+             QStringLiteral("Quantitative aptitude: live class %1 on percentages").arg(i)},
+            {QStringLiteral("url"), QStringLiteral("http://127.0.0.1:9/live/%1").arg(i)},
+            {QStringLiteral("start_time"), QStringLiteral("18:30:00")},
+            {QStringLiteral("created_at"), QStringLiteral("2026-12-01T09:00:00.000000Z")}};
     for (int i = 1; i <= notificationCount; ++i)
         notifications << QJsonObject{
-            {"id", i},
-            {"message", QStringLiteral("Notice %1: the results of mock test %2 are out now%3")
-                            .arg(i)
-                            .arg(i % 90)
-                            .arg(i % 7 ? QString()
-                                       : QStringLiteral(", with the section scores and the rank among "
-                                                        "all students"))},
-            {"created_at", "2026-12-14T08:30:00Z"}};
+            {QStringLiteral("id"), i},
+            {QStringLiteral("message"),
+             QStringLiteral("Notice %1: the results of mock test %2 are out now%3")
+                 .arg(i)
+                 .arg(i % 90)
+                 .arg(i % 7 ? QString()
+                            : QStringLiteral(", with the section scores and the rank among "
+                                             "all students"))},
+            {QStringLiteral("created_at"), QStringLiteral("2026-12-14T08:30:00Z")}};
     for (int i = 1; i <= courseCount; ++i) {
         const QString path = QStringLiteral("courses/c%1.png").arg(i);
-        service.setResponse("/media/" + path, picture(course));
-        courses << QJsonObject{{"id", i},
-                               {"course_name", QStringLiteral("Banking Complete Pack %1").arg(i)},
-                               {"subtitle",
-                                "<p><b>120+</b> mock tests with <b>live</b> doubt sessions, sectional "
-                                "tests and full mocks for every exam of the year</p>"},
-                               {"image", path},
-                               {"full_price", "4999"}};
+        service.setResponse(QStringLiteral("/media/") + path, picture(course));
+        courses << QJsonObject{
+            {QStringLiteral("id"), i},
+            {QStringLiteral("course_name"), QStringLiteral("Banking Complete Pack %1").arg(i)},
+            {QStringLiteral("subtitle"),
+             QStringLiteral("<p><b>120+</b> mock tests with <b>live</b> doubt sessions, sectional "
+                            "tests and full mocks for every exam of the year</p>")},
+            {QStringLiteral("image"), path},
+            {QStringLiteral("full_price"), QStringLiteral("4999")}};
     }
-    return {{"access", 1},          {"banners", banners},
-            {"lectures", lectures}, {"notifications", notifications},
-            {"courses", courses},   {"purchase", QJsonArray{}}};
+    return {{QStringLiteral("access"), 1},          {QStringLiteral("banners"), banners},
+            {QStringLiteral("lectures"), lectures}, {QStringLiteral("notifications"), notifications},
+            {QStringLiteral("courses"), courses},   {QStringLiteral("purchase"), QJsonArray{}}};
 }
 
 struct Client {
@@ -119,7 +122,8 @@ struct Client {
     HomeScreenProvider& home() { return app.registry.get<HomeScreenProvider>(); }
     bool load(const QJsonObject& record)
     {
-        app.service.setResponse("/api/index", HttpResponse::json(QJsonDocument(record).toJson()));
+        app.service.setResponse(QStringLiteral("/api/index"),
+                                HttpResponse::json(QJsonDocument(record).toJson()));
         QCoro::Task<> loading = home().loadHomeScreenDetails();
         return waitUntil([this] { return !home().isLoading(); }, timeoutMs);
     }
@@ -265,9 +269,10 @@ void serveMedia(FakeService& service, const QString& mediaDir)
     QDir root(mediaDir);
     for (const QString& folder : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
         for (const QString& file : QDir(root.filePath(folder)).entryList(QDir::Files)) {
-            QFile source(root.filePath(folder + "/" + file));
+            QFile source(root.filePath(folder + QStringLiteral("/") + file));
             if (source.open(QIODevice::ReadOnly))
-                service.setResponse("/media/" + folder + "/" + file, picture(source.readAll()));
+                service.setResponse(QStringLiteral("/media/") + folder + QStringLiteral("/") + file,
+                                    picture(source.readAll()));
         }
 }
 
@@ -280,18 +285,19 @@ int runShots(const QString& outDir, const QString& indexFile, const QString& med
     }
     const QJsonObject record = QJsonDocument::fromJson(file.readAll()).object();
     QJsonObject purchased = record;
-    purchased.insert("purchase", QJsonArray{QJsonObject{{"id", 1}}});
+    purchased.insert(QStringLiteral("purchase"), QJsonArray{QJsonObject{{QStringLiteral("id"), 1}}});
     struct Shot {
         QString name;
         QSize size;
         QJsonObject record;
         int sideMenu;
     };
-    const QList<Shot> shots{{"dashboard-1400x900", windowSize, record, sideMenuWidth},
-                            {"dashboard-1400x900-purchases", windowSize, purchased, sideMenuWidth},
-                            {"dashboard-900x700", {900, 700}, record, sideMenuWidth},
-                            {"dashboard-700x700", {700, 700}, record, sideMenuWidth},
-                            {"dashboard-680x700", {680, 700}, record, 0}};
+    const QList<Shot> shots{
+        {QStringLiteral("dashboard-1400x900"), windowSize, record, sideMenuWidth},
+        {QStringLiteral("dashboard-1400x900-purchases"), windowSize, purchased, sideMenuWidth},
+        {QStringLiteral("dashboard-900x700"), {900, 700}, record, sideMenuWidth},
+        {QStringLiteral("dashboard-700x700"), {700, 700}, record, sideMenuWidth},
+        {QStringLiteral("dashboard-680x700"), {680, 700}, record, 0}};
     QDir().mkpath(outDir);
     for (const Shot& shot : shots) {
         Client client;
@@ -301,11 +307,12 @@ int runShots(const QString& outDir, const QString& indexFile, const QString& med
         client.window.show();
         client.load(shot.record);
         waitUntil([] { return false; }, 800); // the pictures arrive
-        client.window.grab().save(QDir(outDir).filePath(shot.name + ".png"));
+        client.window.grab().save(QDir(outDir).filePath(shot.name + QStringLiteral(".png")));
         // The whole column: a first paint makes the course texts of the cards below the fold.
         client.dashboard->content()->grab();
         waitUntil([] { return false; }, 100);
-        client.dashboard->content()->grab().save(QDir(outDir).filePath(shot.name + "-full.png"));
+        client.dashboard->content()->grab().save(
+            QDir(outDir).filePath(shot.name + QStringLiteral("-full.png")));
     }
     return 0;
 }

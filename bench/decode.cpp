@@ -23,70 +23,74 @@ const QString stamp = QStringLiteral("2024-05-17T09:30:00.000000Z");
 
 QJsonObject lecture(int i)
 {
-    return {{"id", i},
-            {"topic",
-             QJsonObject{{"id", i % 40}, {"topic_name", QStringLiteral("Topic %1: ratios").arg(i % 40)}}},
-            {"faculty", QJsonObject{{"id", i % 12},
-                                    {"faculty_name", QStringLiteral("Faculty member %1").arg(i % 12)},
-                                    {"email", QStringLiteral("faculty%1@example.com").arg(i % 12)}}},
-            {"is_deleted", false},
-            {"title", QStringLiteral("Quantitative aptitude, session %1").arg(i)},
-            {"url", QStringLiteral("https://meet.example.com/lecture-%1").arg(i)},
-            {"lecture_type", "live"},
-            {"subject", "Quantitative Aptitude"},
-            {"videos", QStringLiteral("videos/lecture-%1.mp4").arg(i)},
-            {"lacture_date", "2024-05-20"},
-            {"start_time", "10:00:00"},
-            {"end_time", "11:30:00"},
-            {"thumbnail", QStringLiteral("images/thumb-%1.png").arg(i % 50)},
-            {"video_description", "Worked examples of ratios, proportions and mixtures."},
-            {"created_at", stamp},
-            {"updated_at", stamp}};
+    return {{QStringLiteral("id"), i},
+            {QStringLiteral("topic"),
+             QJsonObject{{QStringLiteral("id"), i % 40},
+                         {QStringLiteral("topic_name"), QStringLiteral("Topic %1: ratios").arg(i % 40)}}},
+            {QStringLiteral("faculty"),
+             QJsonObject{{QStringLiteral("id"), i % 12},
+                         {QStringLiteral("faculty_name"), QStringLiteral("Faculty member %1").arg(i % 12)},
+                         {QStringLiteral("email"), QStringLiteral("faculty%1@example.com").arg(i % 12)}}},
+            {QStringLiteral("is_deleted"), false},
+            {QStringLiteral("title"), QStringLiteral("Quantitative aptitude, session %1").arg(i)},
+            {QStringLiteral("url"), QStringLiteral("https://meet.example.com/lecture-%1").arg(i)},
+            {QStringLiteral("lecture_type"), QStringLiteral("live")},
+            {QStringLiteral("subject"), QStringLiteral("Quantitative Aptitude")},
+            {QStringLiteral("videos"), QStringLiteral("videos/lecture-%1.mp4").arg(i)},
+            {QStringLiteral("lacture_date"), QStringLiteral("2024-05-20")},
+            {QStringLiteral("start_time"), QStringLiteral("10:00:00")},
+            {QStringLiteral("end_time"), QStringLiteral("11:30:00")},
+            {QStringLiteral("thumbnail"), QStringLiteral("images/thumb-%1.png").arg(i % 50)},
+            {QStringLiteral("video_description"),
+             QStringLiteral("Worked examples of ratios, proportions and mixtures.")},
+            {QStringLiteral("created_at"), stamp},
+            {QStringLiteral("updated_at"), stamp}};
 }
 
 QJsonObject notification(int i)
 {
-    return {{"id", i},
-            {"is_deleted", false},
-            {"message", QStringLiteral("Mock test %1 results are out, see your score").arg(i)},
-            {"redirect_url", QStringLiteral("https://example.com/results/%1").arg(i)},
-            {"created_at", stamp},
-            {"updated_at", stamp}};
+    return {
+        {QStringLiteral("id"), i},
+        {QStringLiteral("is_deleted"), false},
+        {QStringLiteral("message"), QStringLiteral("Mock test %1 results are out, see your score").arg(i)},
+        {QStringLiteral("redirect_url"), QStringLiteral("https://example.com/results/%1").arg(i)},
+        {QStringLiteral("created_at"), stamp},
+        {QStringLiteral("updated_at"), stamp}};
 }
 
 QJsonObject banner(int i)
 {
-    return {{"id", i},
-            {"is_deleted", false},
-            {"banner_image", QStringLiteral("banners/%1.png").arg(i)},
-            {"position", "top"},
-            {"status", "active"},
-            {"redirect_url", "https://example.com/offer"},
-            {"created_at", stamp},
-            {"updated_at", stamp}};
+    return {{QStringLiteral("id"), i},
+            {QStringLiteral("is_deleted"), false},
+            {QStringLiteral("banner_image"), QStringLiteral("banners/%1.png").arg(i)},
+            {QStringLiteral("position"), QStringLiteral("top")},
+            {QStringLiteral("status"), QStringLiteral("active")},
+            {QStringLiteral("redirect_url"), QStringLiteral("https://example.com/offer")},
+            {QStringLiteral("created_at"), stamp},
+            {QStringLiteral("updated_at"), stamp}};
 }
 
 QJsonObject course(int i)
 {
-    return {{"id", i},
-            {"is_deleted", false},
-            {"course_name", QStringLiteral("Course %1").arg(i)},
-            {"subtitle", "<p>Full preparation with <b>mock tests</b></p>"},
-            {"features", "Live lectures, recorded lectures, mock tests"},
-            {"image", QStringLiteral("courses/%1.png").arg(i)},
-            {"exam_category_id", 1},
-            {"exam_master_id", i % 5},
-            {"duration", 365},
-            {"description", "A year of lectures and tests."},
-            {"area_price", "499"},
-            {"sectional_price", "999"},
-            {"minimock_price", "299"},
-            {"fullmock_price", "1499"},
-            {"lectures_price", "4999"},
-            {"full_price", "11800"},
-            {"status", "active"},
-            {"created_at", stamp},
-            {"updated_at", stamp}};
+    return {{QStringLiteral("id"), i},
+            {QStringLiteral("is_deleted"), false},
+            {QStringLiteral("course_name"), QStringLiteral("Course %1").arg(i)},
+            {QStringLiteral("subtitle"), QStringLiteral("<p>Full preparation with <b>mock tests</b></p>")},
+            {QStringLiteral("features"), QStringLiteral("Live lectures, recorded lectures, mock tests")},
+            {QStringLiteral("image"), QStringLiteral("courses/%1.png").arg(i)},
+            {QStringLiteral("exam_category_id"), 1},
+            {QStringLiteral("exam_master_id"), i % 5},
+            {QStringLiteral("duration"), 365},
+            {QStringLiteral("description"), QStringLiteral("A year of lectures and tests.")},
+            {QStringLiteral("area_price"), QStringLiteral("499")},
+            {QStringLiteral("sectional_price"), QStringLiteral("999")},
+            {QStringLiteral("minimock_price"), QStringLiteral("299")},
+            {QStringLiteral("fullmock_price"), QStringLiteral("1499")},
+            {QStringLiteral("lectures_price"), QStringLiteral("4999")},
+            {QStringLiteral("full_price"), QStringLiteral("11800")},
+            {QStringLiteral("status"), QStringLiteral("active")},
+            {QStringLiteral("created_at"), stamp},
+            {QStringLiteral("updated_at"), stamp}};
 }
 
 QJsonArray listOf(int count, const std::function<QJsonObject(int)>& make)
@@ -99,17 +103,18 @@ QJsonArray listOf(int count, const std::function<QJsonObject(int)>& make)
 
 QByteArray indexReply()
 {
-    const QJsonObject reply{{"success", true},
-                            {"access", 1},
-                            {"today", "2024-05-17"},
-                            {"banners", listOf(12, banner)},
-                            {"lectures", listOf(lectureCount, lecture)},
-                            {"courses", listOf(40, course)},
-                            {"purchase", listOf(3,
-                                                [](int i) {
-                                                    return QJsonObject{{"id", i}};
-                                                })},
-                            {"notifications", listOf(notificationCount, notification)}};
+    const QJsonObject reply{
+        {QStringLiteral("success"), true},
+        {QStringLiteral("access"), 1},
+        {QStringLiteral("today"), QStringLiteral("2024-05-17")},
+        {QStringLiteral("banners"), listOf(12, banner)},
+        {QStringLiteral("lectures"), listOf(lectureCount, lecture)},
+        {QStringLiteral("courses"), listOf(40, course)},
+        {QStringLiteral("purchase"), listOf(3,
+                                            [](int i) {
+                                                return QJsonObject{{QStringLiteral("id"), i}};
+                                            })},
+        {QStringLiteral("notifications"), listOf(notificationCount, notification)}};
     return QJsonDocument(reply).toJson(QJsonDocument::Compact);
 }
 

@@ -128,15 +128,19 @@ int run(int& argc, char** argv)
     session().customersId = session().studentId = 42;
     session().deviceType = QStringLiteral("Windows");
     const auto serve = [&](const QString& endpoint, const QJsonObject& body) {
-        app.service.setResponse("/api" + endpoint, HttpResponse::json(QJsonDocument(body).toJson()));
+        app.service.setResponse(QStringLiteral("/api") + endpoint,
+                                HttpResponse::json(QJsonDocument(body).toJson()));
     };
-    serve("/speedmath-score", {{"status", "success"}, {"score", QJsonArray{}}});
-    serve("/speed-math", {{"success", true},
-                          {"Equation_type", "addition"},
-                          {"Equation", "47 + 38 ="},
-                          {"Answer", "85"},
-                          {"options", QJsonArray{"85", "75", "95", "86"}}});
-    serve("/save-speedmath-score", {{"status", "success"}});
+    serve(QStringLiteral("/speedmath-score"),
+          {{QStringLiteral("status"), QStringLiteral("success")}, {QStringLiteral("score"), QJsonArray{}}});
+    serve(QStringLiteral("/speed-math"),
+          {{QStringLiteral("success"), true},
+           {QStringLiteral("Equation_type"), QStringLiteral("addition")},
+           {QStringLiteral("Equation"), QStringLiteral("47 + 38 =")},
+           {QStringLiteral("Answer"), QStringLiteral("85")},
+           {QStringLiteral("options"), QJsonArray{QStringLiteral("85"), QStringLiteral("75"),
+                                                  QStringLiteral("95"), QStringLiteral("86")}}});
+    serve(QStringLiteral("/save-speedmath-score"), {{QStringLiteral("status"), QStringLiteral("success")}});
 
     // Idle: the desktop layout as the app opens it, the dashboard in its pane, nothing moving.
     app.navigator.push(new Page);

@@ -97,18 +97,26 @@ QByteArray startReply(const QString& media)
                                "<img src=\"%1/p3.png\" width=\"160\" height=\"100\"></p>"
                                "<p>In which month were the most pens sold?</p>")
                     .arg(media);
-        questions.append(QJsonObject{{"id", 1000 + i},
-                                     {"question_type", "mcq"},
-                                     {"question", html},
-                                     {"options", R"(["Month 1","Month 2","Month 3","Month 4"])"}});
-        answers.append(QJsonObject{{"id", i}, {"answer_id", "0"}, {"attempted", 0}, {"bookmarked", 0}});
+        questions.append(QJsonObject{
+            {QStringLiteral("id"), 1000 + i},
+            {QStringLiteral("question_type"), QStringLiteral("mcq")},
+            {QStringLiteral("question"), html},
+            {QStringLiteral("options"), QStringLiteral(R"(["Month 1","Month 2","Month 3","Month 4"])")}});
+        answers.append(QJsonObject{{QStringLiteral("id"), i},
+                                   {QStringLiteral("answer_id"), QStringLiteral("0")},
+                                   {QStringLiteral("attempted"), 0},
+                                   {QStringLiteral("bookmarked"), 0}});
     }
-    const QJsonObject reply{{"success", true},
-                            {"message", "Test started"},
-                            {"test", QJsonArray{QJsonObject{{"id", 1}, {"mock_title", "Full Mock 100"}}}},
-                            {"result", QJsonArray{QJsonObject{{"id", 2}, {"time_left", 3600}}}},
-                            {"questions", questions},
-                            {"answers", answers}};
+    const QJsonObject reply{
+        {QStringLiteral("success"), true},
+        {QStringLiteral("message"), QStringLiteral("Test started")},
+        {QStringLiteral("test"),
+         QJsonArray{QJsonObject{{QStringLiteral("id"), 1},
+                                {QStringLiteral("mock_title"), QStringLiteral("Full Mock 100")}}}},
+        {QStringLiteral("result"),
+         QJsonArray{QJsonObject{{QStringLiteral("id"), 2}, {QStringLiteral("time_left"), 3600}}}},
+        {QStringLiteral("questions"), questions},
+        {QStringLiteral("answers"), answers}};
     return QJsonDocument(reply).toJson(QJsonDocument::Compact);
 }
 
@@ -141,12 +149,13 @@ Figures measure(bool phone, const QSize& size)
     session().customersId = 1;
     HolderTable::registerAll(app.registry);
     ExamsPages::registerExamPages(app.navigator);
-    app.service.setResponse("/media/p1.png", picture({320, 200}, QColor(0x23, 0x36, 0x68)));
-    app.service.setResponse("/media/p2.png", picture({320, 200}, QColor(0x4c, 0xaf, 0x50)));
-    app.service.setResponse("/media/p3.png", picture({320, 200}, QColor(0x9c, 0x27, 0xb0)));
+    app.service.setResponse(QStringLiteral("/media/p1.png"), picture({320, 200}, QColor(0x23, 0x36, 0x68)));
+    app.service.setResponse(QStringLiteral("/media/p2.png"), picture({320, 200}, QColor(0x4c, 0xaf, 0x50)));
+    app.service.setResponse(QStringLiteral("/media/p3.png"), picture({320, 200}, QColor(0x9c, 0x27, 0xb0)));
     const QString media = app.service.baseUrl().toString() + QStringLiteral("/media");
-    app.service.setResponse("/api/start-test", HttpResponse::json(startReply(media)));
-    app.service.setResponse("/api/save-answer", HttpResponse::json(R"({"success":true,"message":"Saved"})"));
+    app.service.setResponse(QStringLiteral("/api/start-test"), HttpResponse::json(startReply(media)));
+    app.service.setResponse(QStringLiteral("/api/save-answer"),
+                            HttpResponse::json(R"({"success":true,"message":"Saved"})"));
     // The pictures are in the loader's cache before the test starts.
     ImageLoader& loader = ImageLoader::current();
     int arrived = 0;

@@ -42,25 +42,28 @@ QJsonObject bigRecord()
 {
     QJsonArray banners, lectures, courses;
     for (int i = 1; i <= bannerCount; ++i)
-        banners << QJsonObject{{"id", i}, {"banner_image", QStringLiteral("banners/b%1.png").arg(i)}};
+        banners << QJsonObject{{QStringLiteral("id"), i},
+                               {QStringLiteral("banner_image"), QStringLiteral("banners/b%1.png").arg(i)}};
     for (int i = 1; i <= lectureCount; ++i)
         lectures << QJsonObject{
-            {"id", i},
-            {"title", QStringLiteral("Quantitative aptitude: live class %1 on percentages").arg(i)},
-            {"url", QStringLiteral("http://127.0.0.1:9/live/%1").arg(i)},
-            {"start_time", "18:30:00"},
-            {"created_at", "2026-12-01T09:00:00.000000Z"}};
+            {QStringLiteral("id"), i},
+            {QStringLiteral("title"),
+             QStringLiteral("Quantitative aptitude: live class %1 on percentages").arg(i)},
+            {QStringLiteral("url"), QStringLiteral("http://127.0.0.1:9/live/%1").arg(i)},
+            {QStringLiteral("start_time"), QStringLiteral("18:30:00")},
+            {QStringLiteral("created_at"), QStringLiteral("2026-12-01T09:00:00.000000Z")}};
     for (int i = 1; i <= courseCount; ++i)
-        courses << QJsonObject{{"id", i},
-                               {"course_name", QStringLiteral("Banking Complete Pack %1").arg(i)},
-                               {"subtitle",
-                                "<p><b>120+</b> mock tests with <b>live</b> doubt sessions, sectional "
-                                "tests and full mocks for every exam of the year</p>"},
-                               {"image", QStringLiteral("courses/c%1.png").arg(i)},
-                               {"full_price", "4999"}};
-    return {{"access", 1},          {"banners", banners},
-            {"lectures", lectures}, {"notifications", QJsonArray{}},
-            {"courses", courses},   {"purchase", QJsonArray{}}};
+        courses << QJsonObject{
+            {QStringLiteral("id"), i},
+            {QStringLiteral("course_name"), QStringLiteral("Banking Complete Pack %1").arg(i)},
+            {QStringLiteral("subtitle"),
+             QStringLiteral("<p><b>120+</b> mock tests with <b>live</b> doubt sessions, sectional "
+                            "tests and full mocks for every exam of the year</p>")},
+            {QStringLiteral("image"), QStringLiteral("courses/c%1.png").arg(i)},
+            {QStringLiteral("full_price"), QStringLiteral("4999")}};
+    return {{QStringLiteral("access"), 1},          {QStringLiteral("banners"), banners},
+            {QStringLiteral("lectures"), lectures}, {QStringLiteral("notifications"), QJsonArray{}},
+            {QStringLiteral("courses"), courses},   {QStringLiteral("purchase"), QJsonArray{}}};
 }
 
 // One client with one page (the phone home or the desktop dashboard) in a window of its size.
@@ -69,7 +72,8 @@ struct Client {
     {
         session().deviceType = phone ? QStringLiteral("Android") : QStringLiteral("Windows");
         HolderTable::registerAll(app.registry);
-        app.service.setResponse("/api/index", HttpResponse::json(QJsonDocument(bigRecord()).toJson()));
+        app.service.setResponse(QStringLiteral("/api/index"),
+                                HttpResponse::json(QJsonDocument(bigRecord()).toJson()));
         if (phone) {
             app.navigator.push(new Page);
             home = new Home;

@@ -56,12 +56,13 @@ HttpResponse picture(const QSize& size, const QColor& colour)
 
 QJsonObject course(int i, const QString& image)
 {
-    return {{"id", i},
-            {"course_name", QStringLiteral("Banking Complete Pack %1").arg(i)},
-            {"subtitle", "<p><b>120+</b> mock tests with <b>live</b> doubt sessions, sectional tests and "
-                         "full mocks for every exam of the year</p>"},
-            {"image", image},
-            {"full_price", "4999"}};
+    return {{QStringLiteral("id"), i},
+            {QStringLiteral("course_name"), QStringLiteral("Banking Complete Pack %1").arg(i)},
+            {QStringLiteral("subtitle"),
+             QStringLiteral("<p><b>120+</b> mock tests with <b>live</b> doubt sessions, sectional tests and "
+                            "full mocks for every exam of the year</p>")},
+            {QStringLiteral("image"), image},
+            {QStringLiteral("full_price"), QStringLiteral("4999")}};
 }
 
 QByteArray text(const QJsonArray& array)
@@ -76,31 +77,32 @@ void serveLists(FakeService& service)
     QJsonArray courses, orders, posts;
     for (int i = 1; i <= courseCount; ++i) {
         const QString path = QStringLiteral("courses/c%1.png").arg(i);
-        service.setResponse("/media/" + path, coursePicture);
+        service.setResponse(QStringLiteral("/media/") + path, coursePicture);
         courses << course(i, path);
     }
     for (int i = 1; i <= orderCount; ++i)
-        orders << QJsonObject{{"id", i},
-                              {"course", course(i, QStringLiteral("courses/c%1.png").arg(i))},
-                              {"total_price", 4999},
-                              {"created_at", "2026-11-20T10:15:00.000000Z"}};
+        orders << QJsonObject{{QStringLiteral("id"), i},
+                              {QStringLiteral("course"), course(i, QStringLiteral("courses/c%1.png").arg(i))},
+                              {QStringLiteral("total_price"), 4999},
+                              {QStringLiteral("created_at"), QStringLiteral("2026-11-20T10:15:00.000000Z")}};
     for (int i = 1; i <= postCount; ++i) {
         const QString path = QStringLiteral("blog/b%1.png").arg(i);
-        service.setResponse("/media/" + path, blogPicture);
+        service.setResponse(QStringLiteral("/media/") + path, blogPicture);
         posts << QJsonObject{
-            {"id", i},
-            {"category_id", 0},
-            {"blog_title", QStringLiteral("How to plan the last %1 days before the exam").arg(i)},
-            {"blog_image", path},
-            {"blog_discription", "<p>A plan for every <b>section</b>.</p>"},
-            {"blog_status", "published"},
-            {"slug", "exam-tips"},
-            {"created_at", "2026-05-10T23:30:00.000000Z"}};
+            {QStringLiteral("id"), i},
+            {QStringLiteral("category_id"), 0},
+            {QStringLiteral("blog_title"),
+             QStringLiteral("How to plan the last %1 days before the exam").arg(i)},
+            {QStringLiteral("blog_image"), path},
+            {QStringLiteral("blog_discription"), QStringLiteral("<p>A plan for every <b>section</b>.</p>")},
+            {QStringLiteral("blog_status"), QStringLiteral("published")},
+            {QStringLiteral("slug"), QStringLiteral("exam-tips")},
+            {QStringLiteral("created_at"), QStringLiteral("2026-05-10T23:30:00.000000Z")}};
     }
-    service.setResponse("/api/get-courses", HttpResponse::json(text(courses)));
-    service.setResponse("/api/my-orders", HttpResponse::json(text(orders)));
-    service.setResponse("/api/blogs/", HttpResponse::json(text(posts)));
-    service.setResponse("/api/blog_category", HttpResponse::json(text({})));
+    service.setResponse(QStringLiteral("/api/get-courses"), HttpResponse::json(text(courses)));
+    service.setResponse(QStringLiteral("/api/my-orders"), HttpResponse::json(text(orders)));
+    service.setResponse(QStringLiteral("/api/blogs/"), HttpResponse::json(text(posts)));
+    service.setResponse(QStringLiteral("/api/blog_category"), HttpResponse::json(text({})));
 }
 
 // Notes paint events anywhere inside the watched viewport.

@@ -115,7 +115,8 @@ int main(int argc, char* argv[])
     const auto& modes = bench::modes();
     const auto mode = argc > 1 ? modes.constFind(QString::fromLocal8Bit(argv[1])) : modes.constEnd();
     if (mode == modes.constEnd()) {
-        std::fprintf(stderr, "usage: quorvia-bench %s\n", qPrintable(QStringList(modes.keys()).join('|')));
+        std::fprintf(stderr, "usage: quorvia-bench %s\n",
+                     qPrintable(QStringList(modes.keys()).join(QLatin1Char('|'))));
         return 2;
     }
     return (*mode)(argc, argv);

@@ -138,10 +138,10 @@ int runStartup(int& argc, char** argv)
                     QStringLiteral("< 60"), rssMb < 60);
     bench::printRow(QStringLiteral("bare QWidget peak RSS (MB)"), number(bench::median(bareRssKb) / 1024));
     bench::printRow(QStringLiteral("client min / max (ms)"),
-                    number(*std::min_element(client.begin(), client.end())) + " / " +
+                    number(*std::min_element(client.begin(), client.end())) + QStringLiteral(" / ") +
                         number(bench::maximum(client)));
     bench::printRow(QStringLiteral("bare min / max (ms)"),
-                    number(*std::min_element(bare.begin(), bare.end())) + " / " +
+                    number(*std::min_element(bare.begin(), bare.end())) + QStringLiteral(" / ") +
                         number(bench::maximum(bare)));
     return 0;
 }
