@@ -164,6 +164,12 @@ struct DrillPageApp {
                 return tile;
         return nullptr;
     }
+    // Clicks the option tile of that text once the page shows it (the page builds its tiles in a queued
+    // refresh after the holder opens the question); false when none comes within 5 s.
+    bool tapTile(const QString& text) const
+    {
+        return QTest::qWaitFor([&] { return tile(text) != nullptr; }, 5000) && click(tile(text));
+    }
     // Clicks the widget; false when there is none to click.
     static bool click(QWidget* widget)
     {

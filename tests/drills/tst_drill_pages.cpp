@@ -229,7 +229,7 @@ private slots:
         QCOMPARE(second.left() - first.right(), 3.0);
 
         // The fifth question answered: its segment turns green and its dot grows.
-        QVERIFY(run.click(run.tile(run.drill().options().first())));
+        QVERIFY(run.tapTile(run.drill().options().first()));
         DrillPageApp::settle();
         QCOMPARE(screen->statusBar()->statuses().at(4) != 0, true);
         QCOMPARE(screen->dots()->dot(4).width(), 15.0);
@@ -330,7 +330,7 @@ private slots:
         QCOMPARE(screen->ring()->seconds(), full - 3);
         const double left = screen->ring()->progress();
 
-        QVERIFY(run.click(run.tile(QStringLiteral("12"))));
+        QVERIFY(run.tapTile(QStringLiteral("12")));
         for (int second = 0; second < 2; ++second) {
             run.tick(10);
             run.pauseTick();
@@ -378,7 +378,7 @@ private slots:
         QCOMPARE(screen->tilesMade(), tilesMade);
 
         // An answer repaints the tiles whose marks change, and makes no widget either.
-        QVERIFY(run.click(run.tile(QStringLiteral("13"))));
+        QVERIFY(run.tapTile(QStringLiteral("13")));
         DrillPageApp::settle();
         QTest::qWait(20);
         QVERIFY(run.tile(QStringLiteral("13")) && events.paints.value(run.tile(QStringLiteral("13"))) >= 1);
@@ -410,7 +410,7 @@ private slots:
         QVERIFY(screen);
         DrillPageApp::settle();
         if (closedBy == QStringLiteral("answer")) {
-            QVERIFY(run.click(run.tile(QStringLiteral("12"))));
+            QVERIFY(run.tapTile(QStringLiteral("12")));
         } else if (closedBy == QStringLiteral("time-out")) {
             run.tick(1000);
         } else {
@@ -559,7 +559,7 @@ private slots:
         run.serveFreshScore();
         serveFour(run);
         QVERIFY(run.startAndShow(2));
-        QVERIFY(run.click(run.tile(QStringLiteral("12"))));
+        QVERIFY(run.tapTile(QStringLiteral("12")));
         QVERIFY(run.app.navigator.back());
         QVERIFY(!run.screen());
         QCOMPARE(run.app.ticks.running(), 0);
@@ -625,7 +625,7 @@ private slots:
             run.tick(30);
         }
         if (when == QStringLiteral("pause") || when == QStringLiteral("loading")) {
-            QVERIFY(run.click(run.tile(QStringLiteral("12"))));
+            QVERIFY(run.tapTile(QStringLiteral("12")));
             QTRY_COMPARE(run.posts(), 1);
             run.pauseTick();
         }
@@ -758,7 +758,7 @@ private slots:
         QVERIFY(run.click(run.drillTile()));
         // The page shows the question's options on its next refresh.
         QTRY_VERIFY(run.drill().isQuestionOpen() && run.tile(QStringLiteral("12")));
-        QVERIFY(run.click(run.tile(QStringLiteral("12"))));
+        QVERIFY(run.tapTile(QStringLiteral("12")));
         QTRY_COMPARE(run.posts(), 1);
 
         // Leave the run, then start the drill again while its questions cannot be had.
@@ -824,7 +824,7 @@ private slots:
         else if (reply == QLatin1String("500 with a JSON body"))
             answer = HttpResponse::json(R"({"status":"success"})", 500);
         run.app.service.setResponse(QStringLiteral("/api") + run.answerEndpoint(), answer);
-        QVERIFY(run.click(run.tile(QStringLiteral("13"))));
+        QVERIFY(run.tapTile(QStringLiteral("13")));
         QTRY_VERIFY(!shown.isEmpty());
         QCOMPARE(shown.last().first().toString(), QString::fromLatin1(StartTestProveder::answerNotSavedText));
         // The run goes on.
