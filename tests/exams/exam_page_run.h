@@ -2,6 +2,8 @@
 
 #include "support/pages/page_driver.h"
 
+#include "exam_replies.h"
+
 #include "app/holder_table.h"
 #include "exams/desktop/start_exam_screen.h"
 #include "exams/mobile/questions_page.h"
@@ -30,8 +32,8 @@
 
 // One exam page of either screen set on a started attempt against the fake service, driven by clicks.
 struct ExamPageRun {
-    static constexpr int testId = 101;
-    static constexpr int resultId = 555;
+    static constexpr int testId = examreplies::testId;
+    static constexpr int resultId = examreplies::resultId;
 
     static QJsonObject question(int i, const QString& type = QStringLiteral("mcq"),
                                 const QJsonValue& options = QStringLiteral(R"(["A","B","C","D"])"))
@@ -44,26 +46,12 @@ struct ExamPageRun {
     }
     static QJsonObject answer(const QJsonValue& answerId, int bookmarked = 0, int attempted = 0)
     {
-        return {{QStringLiteral("id"), 1},
-                {QStringLiteral("time_taken"), 0},
-                {QStringLiteral("question_id"), 0},
-                {QStringLiteral("answer_id"), answerId},
-                {QStringLiteral("attempted"), attempted},
-                {QStringLiteral("bookmarked"), bookmarked}};
+        return examreplies::answer(answerId, bookmarked, attempted);
     }
     static QByteArray startReply(const QJsonArray& questions, const QJsonArray& answers, int timeLeft = 90)
     {
-        const QJsonObject object{
-            {QStringLiteral("success"), true},
-            {QStringLiteral("message"), QStringLiteral("Test started")},
-            {QStringLiteral("test"),
-             QJsonArray{QJsonObject{{QStringLiteral("id"), testId},
-                                    {QStringLiteral("mock_title"), QStringLiteral("Quant Mock 1")}}}},
-            {QStringLiteral("result"), QJsonArray{QJsonObject{{QStringLiteral("id"), resultId},
-                                                              {QStringLiteral("time_left"), timeLeft}}}},
-            {QStringLiteral("questions"), questions},
-            {QStringLiteral("answers"), answers}};
-        return QJsonDocument(object).toJson(QJsonDocument::Compact);
+        return QJsonDocument(examreplies::startObject(questions, answers, timeLeft))
+            .toJson(QJsonDocument::Compact);
     }
     static HttpResponse reply(bool success, const char* message)
     {

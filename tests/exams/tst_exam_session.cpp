@@ -2,6 +2,8 @@
 #include "support/log_capture.h"
 #include "support/test_app.h"
 
+#include "exam_replies.h"
+
 #include "exams/score_test_result_proveder.h"
 #include "exams/start_test_proveder.h"
 
@@ -17,15 +19,9 @@ using Fields = QList<QPair<QString, QString>>;
 
 namespace {
 
-constexpr int testId = 101;
-constexpr int resultId = 555;
-
-QJsonObject answer(const QJsonValue& answerId, int bookmarked = 0)
-{
-    return {{QStringLiteral("id"), 1},          {QStringLiteral("time_taken"), 0},
-            {QStringLiteral("question_id"), 0}, {QStringLiteral("answer_id"), answerId},
-            {QStringLiteral("attempted"), 0},   {QStringLiteral("bookmarked"), bookmarked}};
-}
+using examreplies::answer;
+using examreplies::resultId;
+using examreplies::testId;
 
 QJsonArray freshAnswers(int count)
 {
@@ -45,15 +41,7 @@ QJsonObject startObject(int timeLeft = 90, const QJsonArray& answers = freshAnsw
                         {QStringLiteral("question_type"), QStringLiteral("mcq")},
                         {QStringLiteral("question"), QStringLiteral("<p>Question <b>%1</b></p>").arg(i + 1)},
                         {QStringLiteral("options"), QStringLiteral(R"(["A","B","C","D"])")}});
-    return {{QStringLiteral("success"), true},
-            {QStringLiteral("message"), QStringLiteral("Test started")},
-            {QStringLiteral("test"),
-             QJsonArray{QJsonObject{{QStringLiteral("id"), testId},
-                                    {QStringLiteral("mock_title"), QStringLiteral("Quant Mock 1")}}}},
-            {QStringLiteral("result"), QJsonArray{QJsonObject{{QStringLiteral("id"), resultId},
-                                                              {QStringLiteral("time_left"), timeLeft}}}},
-            {QStringLiteral("questions"), questions},
-            {QStringLiteral("answers"), answers}};
+    return examreplies::startObject(questions, answers, timeLeft);
 }
 
 QByteArray bytes(const QJsonObject& object)
