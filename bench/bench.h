@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QColor>
 #include <QElapsedTimer>
+#include <QJsonObject>
 #include <QList>
 #include <QSize>
 #include <QString>
@@ -32,6 +33,9 @@ double elapsedMs(const QElapsedTimer& clock);
 bool waitUntil(const std::function<bool()>& done, int ms);
 // A PNG picture of one colour crossed by a white diagonal, as the sample service serves it.
 QByteArray samplePng(const QSize& size, const QColor& colour);
+// Row i of the dashboard record's live lectures and of its courses (the course's picture at imagePath).
+QJsonObject liveLectureRecord(int i);
+QJsonObject courseRecord(int i, const QString& imagePath);
 // The process's peak resident set (VmHWM of /proc/self/status) in KiB, 0 when unreadable.
 qint64 peakRssKb();
 // How many times the scheduler has taken the calling thread off its core.

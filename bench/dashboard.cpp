@@ -69,13 +69,7 @@ QJsonObject bigRecord(FakeService& service)
         banners << QJsonObject{{QStringLiteral("id"), i}, {QStringLiteral("banner_image"), path}};
     }
     for (int i = 1; i <= lectureCount; ++i)
-        lectures << QJsonObject{
-            {QStringLiteral("id"), i},
-            {QStringLiteral("title"),
-             QStringLiteral("Quantitative aptitude: live class %1 on percentages").arg(i)},
-            {QStringLiteral("url"), QStringLiteral("http://127.0.0.1:9/live/%1").arg(i)},
-            {QStringLiteral("start_time"), QStringLiteral("18:30:00")},
-            {QStringLiteral("created_at"), QStringLiteral("2026-12-01T09:00:00.000000Z")}};
+        lectures << bench::liveLectureRecord(i);
     for (int i = 1; i <= notificationCount; ++i)
         notifications << QJsonObject{
             {QStringLiteral("id"), i},
@@ -90,14 +84,7 @@ QJsonObject bigRecord(FakeService& service)
     for (int i = 1; i <= courseCount; ++i) {
         const QString path = QStringLiteral("courses/c%1.png").arg(i);
         service.setResponse(QStringLiteral("/media/") + path, picture(course));
-        courses << QJsonObject{
-            {QStringLiteral("id"), i},
-            {QStringLiteral("course_name"), QStringLiteral("Banking Complete Pack %1").arg(i)},
-            {QStringLiteral("subtitle"),
-             QStringLiteral("<p><b>120+</b> mock tests with <b>live</b> doubt sessions, sectional "
-                            "tests and full mocks for every exam of the year</p>")},
-            {QStringLiteral("image"), path},
-            {QStringLiteral("full_price"), QStringLiteral("4999")}};
+        courses << bench::courseRecord(i, path);
     }
     return {{QStringLiteral("access"), 1},          {QStringLiteral("banners"), banners},
             {QStringLiteral("lectures"), lectures}, {QStringLiteral("notifications"), notifications},

@@ -73,6 +73,27 @@ bool waitUntil(const std::function<bool()>& done, int ms)
     return done();
 }
 
+QJsonObject liveLectureRecord(int i)
+{
+    return {{QStringLiteral("id"), i},
+            {QStringLiteral("title"),
+             QStringLiteral("Quantitative aptitude: live class %1 on percentages").arg(i)},
+            {QStringLiteral("url"), QStringLiteral("http://127.0.0.1:9/live/%1").arg(i)},
+            {QStringLiteral("start_time"), QStringLiteral("18:30:00")},
+            {QStringLiteral("created_at"), QStringLiteral("2026-12-01T09:00:00.000000Z")}};
+}
+
+QJsonObject courseRecord(int i, const QString& imagePath)
+{
+    return {{QStringLiteral("id"), i},
+            {QStringLiteral("course_name"), QStringLiteral("Banking Complete Pack %1").arg(i)},
+            {QStringLiteral("subtitle"),
+             QStringLiteral("<p><b>120+</b> mock tests with <b>live</b> doubt sessions, sectional "
+                            "tests and full mocks for every exam of the year</p>")},
+            {QStringLiteral("image"), imagePath},
+            {QStringLiteral("full_price"), QStringLiteral("4999")}};
+}
+
 QByteArray samplePng(const QSize& size, const QColor& colour)
 {
     QImage image(size, QImage::Format_RGB32);
