@@ -1,6 +1,7 @@
 #include "side_sheet.h"
 
 #include "background.h"
+#include "page_parts.h"
 
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -17,14 +18,11 @@ SideSheet::SideSheet(QWidget* host, WidthRule width, Edge edge)
     , m_width(std::move(width))
     , m_edge(edge)
     , m_panel(new QWidget(this))
-    , m_scroll(new QScrollArea(m_panel))
+    , m_scroll(PageParts::bareScroll(nullptr, Qt::ScrollBarAlwaysOff, m_panel))
 {
     m_panel->setObjectName(QStringLiteral("sideSheetPanel"));
     Background::fill(m_panel);
 
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->viewport()->setAutoFillBackground(false);
     auto* layout = new QVBoxLayout(m_panel);
     layout->setContentsMargins(0, 0, 0, 0);

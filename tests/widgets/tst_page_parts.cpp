@@ -3,6 +3,7 @@
 #include "widgets/dialog.h"
 #include "widgets/loading_stack.h"
 #include "widgets/page_app_bar.h"
+#include "widgets/page_parts.h"
 #include "widgets/progress_ring.h"
 #include "widgets/side_sheet.h"
 #include "widgets/text_button.h"
@@ -11,10 +12,15 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
+
+#include <functional>
 
 namespace {
 
@@ -32,9 +38,13 @@ bool contains(const QImage& image, const QColor& colour)
     return false;
 }
 
+// Makes a scroll area over the content, a child of the parent.
+using MakeScroll = std::function<QScrollArea*(QWidget* content, QWidget* parent)>;
+
 } // namespace
 
 Q_DECLARE_METATYPE(SideSheet::Edge)
+Q_DECLARE_METATYPE(MakeScroll)
 
 class TestPageParts : public QObject {
     Q_OBJECT
@@ -53,6 +63,11 @@ private slots:
     void textButtonTap();
 
     void backgroundFillsWindowAndViews();
+
+    void scrollColumnsFollowTheirWidth_data();
+    void scrollColumnsFollowTheirWidth();
+    void barStaysAboveTheScroll();
+    void replaceListTakesTheOldPlace();
 
     void dialogAnswersAndBlocksThePage_data();
     void dialogAnswersAndBlocksThePage();
@@ -243,6 +258,129 @@ void TestPageParts::backgroundFillsWindowAndViews()
     QCOMPARE(shot(page).pixelColor(25, 25), colour);
     Background::fill(&page);
     QCOMPARE(shot(page).pixelColor(25, 25), QColor(Qt::white));
+}
+
+void TestPageParts::scrollColumnsFollowTheirWidth_data()
+{
+    QTest::addColumn<MakeScroll>("make");
+    QTest::addColumn<bool>("sideways"); // a content wider than the area shows the horizontal bar
+    QTest::addColumn<QColor>("viewport");
+    QTest::addColumn<QColor>("bar"); // the colour the scroll bars are drawn on
+    const QColor page = QColor::fromRgba(0xFFE0E0E0);
+    const QColor warm = theme::warmBackground();
+    QTest::newRow("bare, sideways as needed") << MakeScroll([](QWidget* c, QWidget* p) {
+        return PageParts::bareScroll(c, Qt::ScrollBarAsNeeded, p);
+    }) << true << page << page;
+    QTest::newRow("bare, only down") << MakeScroll([](QWidget* c, QWidget* p) {
+        return PageParts::bareScroll(c, Qt::ScrollBarAlwaysOff, p);
+    }) << false << page << page;
+    QTest::newRow("white, sideways as needed")
+        << MakeScroll([](QWidget* c, QWidget* p) { return PageParts::scroll(c, Qt::ScrollBarAsNeeded, p); })
+        << true << QColor(Qt::white) << page;
+    QTest::newRow("white, only down")
+        << MakeScroll([](QWidget* c, QWidget* p) { return PageParts::scroll(c, Qt::ScrollBarAlwaysOff, p); })
+        << false << QColor(Qt::white) << page;
+    QTest::newRow("all of it on a colour") << MakeScroll([warm](QWidget* c, QWidget* p) {
+        QScrollArea* scroll = PageParts::scrollArea(warm, p);
+        scroll->setWidget(c);
+        return scroll;
+    }) << false << warm << warm;
+}
+
+// A scrolling column fills its page without a frame, its content as wide as the area, and it scrolls
+// sideways only where it may.
+void TestPageParts::scrollColumnsFollowTheirWidth()
+{
+    QFETCH(MakeScroll, make);
+    QFETCH(bool, sideways);
+    QFETCH(QColor, viewport);
+    QFETCH(QColor, bar);
+    QWidget page;
+    Background::fill(&page, QColor::fromRgba(0xFFE0E0E0));
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* tall = new QWidget;
+    tall->setFixedSize(40, 600);
+    column->addWidget(tall, 0, Qt::AlignLeft);
+    QScrollArea* scroll = make(content, &page);
+    PageParts::fillWithScroll(&page, scroll);
+    page.resize(300, 200);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+
+    QCOMPARE(scroll->widget(), content);
+    QCOMPARE(scroll->geometry(), page.rect());
+    QCOMPARE(scroll->frameWidth(), 0);
+    QVERIFY(scroll->verticalScrollBar()->isVisible());
+    QCOMPARE(content->width(), scroll->viewport()->width());
+    QCOMPARE(content->height(), 600);
+    QVERIFY(!scroll->horizontalScrollBar()->isVisible());
+    // Beside the narrow child, the column shows the viewport's colour.
+    QCOMPARE(shot(page).pixelColor(150, 100), viewport);
+    QCOMPARE(scroll->verticalScrollBar()->palette().color(QPalette::Window), bar);
+
+    // The content follows the area as it narrows, down to the width it needs.
+    page.resize(200, 200);
+    QTRY_COMPARE(content->width(), scroll->viewport()->width());
+    tall->setFixedWidth(400);
+    QTRY_COMPARE(content->width(), 400);
+    QTRY_COMPARE(scroll->horizontalScrollBar()->isVisible(), sideways);
+}
+
+// The bar keeps its height on top, even one that would grow; the scroll area takes all the rest,
+// whatever the page's height.
+void TestPageParts::barStaysAboveTheScroll()
+{
+    QWidget page;
+    auto* bar = new QLabel(QStringLiteral("Order Details"));
+    bar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    QScrollArea* scroll = PageParts::scroll(new QWidget, Qt::ScrollBarAlwaysOff, &page);
+    PageParts::stackBarOverScroll(&page, bar, scroll);
+    page.show();
+    for (const int height : {400, 900}) {
+        page.resize(300, height);
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QTRY_COMPARE(scroll->geometry().bottom(), page.rect().bottom());
+        QCOMPARE(bar->geometry(), QRect(0, 0, 300, bar->sizeHint().height()));
+        QCOMPARE(scroll->geometry(), QRect(0, bar->height(), 300, height - bar->height()));
+    }
+}
+
+// A fresh list stands where the old one stood in its column, between the same neighbours, and the old
+// one and its cards are gone.
+void TestPageParts::replaceListTakesTheOldPlace()
+{
+    QWidget page;
+    auto* column = new QVBoxLayout(&page);
+    auto* above = new QLabel(QStringLiteral("Blogs"));
+    QVBoxLayout* oldCards = PageParts::listColumn(QMargins(1, 2, 3, 4), 7);
+    QCOMPARE(oldCards->contentsMargins(), QMargins(1, 2, 3, 4));
+    QCOMPARE(oldCards->spacing(), 7);
+    QPointer<QWidget> old = oldCards->parentWidget();
+    QPointer<QLabel> oldCard = new QLabel(QStringLiteral("Old"));
+    oldCards->addWidget(oldCard);
+    column->addWidget(above);
+    column->addWidget(old);
+    column->addStretch(1);
+
+    QVBoxLayout* freshCards = PageParts::listColumn(QMargins(), 0);
+    QWidget* fresh = freshCards->parentWidget();
+    QCOMPARE(PageParts::replaceList(old, fresh), fresh);
+    QVERIFY(old.isNull());
+    QVERIFY(oldCard.isNull());
+    QCOMPARE(fresh->parentWidget(), &page);
+    QCOMPARE(column->count(), 3);
+    QCOMPARE(column->indexOf(above), 0);
+    QCOMPARE(column->indexOf(fresh), 1);
+    QVERIFY(column->itemAt(2)->spacerItem());
+
+    // Replaced again, the list before is gone as well.
+    QPointer<QWidget> before = fresh;
+    QWidget* third = PageParts::listColumn(QMargins(), 0)->parentWidget();
+    PageParts::replaceList(fresh, third);
+    QVERIFY(before.isNull());
+    QCOMPARE(column->indexOf(third), 1);
 }
 
 // A button answers without closing (the page decides); a tap beside the card closes the dialog only

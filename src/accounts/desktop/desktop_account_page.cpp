@@ -1,6 +1,7 @@
 #include "desktop_account_page.h"
 
 #include "widgets/background.h"
+#include "widgets/page_parts.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -9,13 +10,11 @@
 
 DesktopAccountPage::DesktopAccountPage(QWidget* parent)
     : Page(parent)
-    , m_scroll(new QScrollArea(this))
+    , m_scroll(PageParts::bareScroll(nullptr, Qt::ScrollBarAsNeeded, this))
     , m_form(new QWidget)
     , m_picture(new QLabel(this))
 {
     Background::fill(this);
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setWidgetResizable(true);
     m_scroll->setWidget(m_form);
     place();
 }

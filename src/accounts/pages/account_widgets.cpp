@@ -5,13 +5,12 @@
 
 #include "widgets/busy_button.h"
 #include "widgets/labels.h"
+#include "widgets/page_parts.h"
 #include "widgets/theme.h"
 
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -105,11 +104,5 @@ AccountTapLine* AccountWidgets::pageLink(const QString& lead, const QString& lin
 
 void AccountWidgets::scrollingForm(QWidget* page, QWidget* form)
 {
-    auto* scroll = new QScrollArea(page);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(form);
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(scroll);
+    PageParts::fillWithScroll(page, PageParts::bareScroll(form, Qt::ScrollBarAsNeeded, page));
 }

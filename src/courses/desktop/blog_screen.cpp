@@ -12,6 +12,7 @@
 #include "widgets/holder_watch.h"
 #include "widgets/labels.h"
 #include "widgets/page.h"
+#include "widgets/page_parts.h"
 #include "widgets/side_sheet.h"
 #include "widgets/theme.h"
 #include "widgets/window_size_watch.h"
@@ -50,7 +51,7 @@ bool sameArticle(const courses::BlogListModel& a, const courses::BlogListModel& 
 BlogScreen::BlogScreen(QWidget* parent)
     : QWidget(parent)
     , m_holder(&holders().get<BlogListProvider>())
-    , m_scroll(CoursePageParts::scrollArea(Qt::white, this))
+    , m_scroll(PageParts::scrollArea(Qt::white, this))
 {
     Background::fill(this);
     m_scroll->setObjectName(QStringLiteral("blogScroll"));
@@ -104,7 +105,7 @@ BlogScreen::BlogScreen(QWidget* parent)
     column->addStretch(1);
     m_scroll->setWidget(content);
 
-    CoursePageParts::fillWithScroll(this, m_scroll);
+    PageParts::fillWithScroll(this, m_scroll);
 
     new HolderWatch(m_holder, this, [this] { refresh(); });
     refresh();

@@ -8,6 +8,7 @@
 #include "widgets/html_view.h"
 #include "widgets/labels.h"
 #include "widgets/page_app_bar.h"
+#include "widgets/page_parts.h"
 #include "widgets/remote_image.h"
 #include "widgets/theme.h"
 #include "widgets/window_size_watch.h"
@@ -28,20 +29,20 @@ CoursesListDetails::CoursesListDetails(const std::optional<QString>& courseName,
     m_back = bar->backButton();
     m_title = bar->title();
 
-    QScrollArea* scroll = CoursePageParts::scrollArea(theme::warmBackground(), this);
+    QScrollArea* scroll = PageParts::scrollArea(theme::warmBackground(), this);
     scroll->setObjectName(QStringLiteral("detailsScroll"));
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(3, 3, 3, 3);
     column->setSpacing(0);
-    CoursePageParts::gap(column, 30);
+    PageParts::gap(column, 30);
     QWidget* pictureBlock = buildPictureBlock();
     m_blocks = CoursePageParts::blockFlow(pictureBlock, buildTextBlock(), body);
     column->addWidget(m_blocks->parentWidget());
     column->addStretch(1);
     scroll->setWidget(body);
 
-    CoursePageParts::stackBarOverScroll(this, bar, scroll);
+    PageParts::stackBarOverScroll(this, bar, scroll);
 
     new WindowSizeWatch(this, [this](const QSize& window) { applyWindowSize(window); });
 }
@@ -79,19 +80,19 @@ QWidget* CoursesListDetails::buildTextBlock()
     name->setObjectName(QStringLiteral("courseName"));
     name->setWordWrap(true);
     column->addWidget(name);
-    CoursePageParts::gap(column, 15);
+    PageParts::gap(column, 15);
     auto* rule = new QFrame(m_textBlock);
     rule->setFrameShape(QFrame::HLine);
     rule->setStyleSheet(QStringLiteral("color: %1;").arg(theme::divider().name()));
     column->addWidget(rule);
-    CoursePageParts::gap(column, 15);
+    PageParts::gap(column, 15);
     QLabel* price = Labels::make(CourseTexts::money(m_course.fullPrice) + QStringLiteral("/-"),
                                  theme::font(20, QFont::Bold), theme::brand(), m_textBlock);
     price->setObjectName(QStringLiteral("price"));
     column->addWidget(price);
-    CoursePageParts::gap(column, 10);
+    PageParts::gap(column, 10);
     m_html = CoursePageParts::addCourseHtml(column, m_course, m_textBlock);
-    CoursePageParts::gap(column, 15);
+    PageParts::gap(column, 15);
     m_enroll = CoursePageParts::enrollButton(15, m_textBlock);
     connect(m_enroll, &QPushButton::clicked, this, [this] { CoursePageParts::enrol(m_course.id); });
     column->addWidget(m_enroll, 0, Qt::AlignHCenter);

@@ -10,6 +10,7 @@
 #include "widgets/background.h"
 #include "widgets/holder_watch.h"
 #include "widgets/labels.h"
+#include "widgets/page_parts.h"
 #include "widgets/theme.h"
 
 #include <QLabel>
@@ -26,7 +27,7 @@ constexpr int cardMarginBelow = 10;
 CoursesListScreen::CoursesListScreen(QWidget* parent)
     : QWidget(parent)
     , m_holder(&holders().get<CoursesDetailsProveder>())
-    , m_scroll(CoursePageParts::scrollArea(Qt::white, this))
+    , m_scroll(PageParts::scrollArea(Qt::white, this))
 {
     Background::fill(this);
     m_scroll->setObjectName(QStringLiteral("coursesScroll"));
@@ -35,17 +36,17 @@ CoursesListScreen::CoursesListScreen(QWidget* parent)
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(30, 15, 30, 15);
     column->setSpacing(0);
-    CoursePageParts::gap(column, 50);
+    PageParts::gap(column, 50);
     m_heading = Labels::make(QStringLiteral("Courses"), theme::font(25), theme::brand(), content);
     m_heading->setObjectName(QStringLiteral("heading"));
     column->addWidget(m_heading);
-    CoursePageParts::gap(column, 20);
+    PageParts::gap(column, 20);
     m_cardColumn = new QWidget(content);
     column->addWidget(m_cardColumn);
     column->addStretch(1);
     m_scroll->setWidget(content);
 
-    CoursePageParts::fillWithScroll(this, m_scroll);
+    PageParts::fillWithScroll(this, m_scroll);
 
     new HolderWatch(m_holder, this, [this] { refresh(); });
     refresh();
@@ -56,7 +57,7 @@ void CoursesListScreen::refresh()
     if (!m_holder)
         return;
     // The cards of the last list go with their column; a new column holds the list as it stands.
-    QVBoxLayout* column = CoursePageParts::listColumn({0, 0, 0, 0}, cardSpacing);
+    QVBoxLayout* column = PageParts::listColumn({0, 0, 0, 0}, cardSpacing);
     QWidget* cards = column->parentWidget();
     m_cards.clear();
     for (const courses::CoursesListModel& course : m_holder->courses()) {
@@ -73,5 +74,5 @@ void CoursesListScreen::refresh()
         column->addWidget(card);
         m_cards.append(card);
     }
-    m_cardColumn = CoursePageParts::replaceList(m_cardColumn, cards);
+    m_cardColumn = PageParts::replaceList(m_cardColumn, cards);
 }

@@ -10,6 +10,7 @@
 #include "widgets/flow_layout.h"
 #include "widgets/labels.h"
 #include "widgets/page_app_bar.h"
+#include "widgets/page_parts.h"
 #include "widgets/theme.h"
 #include "widgets/window_size_watch.h"
 
@@ -31,7 +32,7 @@ PopularCouresDetails::PopularCouresDetails(std::optional<int> orderId, courses::
     m_back = bar->backButton();
     m_title = bar->title();
 
-    QScrollArea* scroll = CoursePageParts::scrollArea(Qt::white, this);
+    QScrollArea* scroll = PageParts::scrollArea(Qt::white, this);
     scroll->setObjectName(QStringLiteral("orderScroll"));
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
@@ -45,7 +46,7 @@ PopularCouresDetails::PopularCouresDetails(std::optional<int> orderId, courses::
     column->addStretch(1);
     scroll->setWidget(body);
 
-    CoursePageParts::stackBarOverScroll(this, bar, scroll);
+    PageParts::stackBarOverScroll(this, bar, scroll);
 
     new WindowSizeWatch(this, [this](const QSize& window) { applyWindowSize(window); });
 }

@@ -10,6 +10,7 @@
 #include "widgets/background.h"
 #include "widgets/holder_watch.h"
 #include "widgets/labels.h"
+#include "widgets/page_parts.h"
 #include "widgets/progress_ring.h"
 #include "widgets/theme.h"
 #include "widgets/window_size_watch.h"
@@ -21,7 +22,7 @@
 PopularCouresScreen::PopularCouresScreen(QWidget* parent)
     : QWidget(parent)
     , m_holder(&holders().get<OrderListProvider>())
-    , m_scroll(CoursePageParts::scrollArea(Qt::white, this))
+    , m_scroll(PageParts::scrollArea(Qt::white, this))
 {
     Background::fill(this);
     m_scroll->setObjectName(QStringLiteral("ordersScroll"));
@@ -37,7 +38,7 @@ PopularCouresScreen::PopularCouresScreen(QWidget* parent)
     column->addStretch(1);
     m_scroll->setWidget(content);
 
-    CoursePageParts::fillWithScroll(this, m_scroll);
+    PageParts::fillWithScroll(this, m_scroll);
 
     new HolderWatch(m_holder, this, [this] { refresh(); });
     refresh();
@@ -63,7 +64,7 @@ void PopularCouresScreen::refresh()
 {
     if (!m_holder)
         return;
-    QVBoxLayout* column = CoursePageParts::listColumn({8, 0, 8, 8}, 0);
+    QVBoxLayout* column = PageParts::listColumn({8, 0, 8, 8}, 0);
     QWidget* body = column->parentWidget();
     m_cards.clear();
     m_ring = nullptr;
@@ -92,7 +93,7 @@ void PopularCouresScreen::refresh()
             m_cards.append(card);
         }
     }
-    m_body = CoursePageParts::replaceList(m_body, body);
+    m_body = PageParts::replaceList(m_body, body);
 }
 
 void PopularCouresScreen::applyWindowSize(const QSize& window)

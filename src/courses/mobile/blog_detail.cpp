@@ -9,6 +9,7 @@
 #include "widgets/icons.h"
 #include "widgets/labels.h"
 #include "widgets/page_app_bar.h"
+#include "widgets/page_parts.h"
 #include "widgets/theme.h"
 #include "widgets/window_size_watch.h"
 
@@ -26,11 +27,11 @@ BlogDetail::BlogDetail(courses::pages::BlogDetailArgs args, QWidget* parent)
     PageAppBar* bar = CoursePageParts::titledPage(m_args.blogTitle.value_or(QString()), this);
     m_back = bar->backButton();
     m_title = bar->title();
-    QScrollArea* scroll = CoursePageParts::scrollArea(theme::warmBackground(), this);
+    QScrollArea* scroll = PageParts::scrollArea(theme::warmBackground(), this);
     scroll->setObjectName(QStringLiteral("blogScroll"));
     scroll->setWidget(buildBody());
 
-    CoursePageParts::stackBarOverScroll(this, bar, scroll);
+    PageParts::stackBarOverScroll(this, bar, scroll);
 
     new WindowSizeWatch(this, [this](const QSize& window) { applyWindowSize(window); });
 }

@@ -8,6 +8,7 @@
 #include "widgets/image_loader.h"
 #include "widgets/labels.h"
 #include "widgets/page_app_bar.h"
+#include "widgets/page_parts.h"
 #include "widgets/remote_image.h"
 #include "widgets/theme.h"
 #include "widgets/window_size_watch.h"
@@ -48,7 +49,7 @@ CourseDetails::CourseDetails(const std::optional<QString>& courseName, courses::
     PageAppBar* bar = CoursePageParts::titledPage(courseName.value_or(QString()), this);
     m_back = bar->backButton();
     m_title = bar->title();
-    m_scroll = CoursePageParts::scrollArea(theme::warmBackground(), this);
+    m_scroll = PageParts::scrollArea(theme::warmBackground(), this);
     m_scroll->setObjectName(QStringLiteral("detailsScroll"));
     m_scroll->setWidget(buildBody());
 
@@ -99,7 +100,7 @@ QWidget* CourseDetails::buildBody()
     m_picture->setSizePolicy(policy);
     connect(m_picture, &RemoteImage::stateChanged, m_picture, [this] { m_picture->updateGeometry(); });
     cardColumn->addWidget(m_picture);
-    CoursePageParts::gap(cardColumn, 20);
+    PageParts::gap(cardColumn, 20);
 
     auto* texts = new QWidget(card);
     auto* textColumn = new QVBoxLayout(texts);
@@ -109,14 +110,14 @@ QWidget* CourseDetails::buildBody()
                                    theme::brand(), texts);
     name->setObjectName(QStringLiteral("courseName"));
     textColumn->addWidget(name);
-    CoursePageParts::gap(textColumn, 5);
+    PageParts::gap(textColumn, 5);
     QLabel* price = Labels::make(CourseTexts::money(m_course.fullPrice), theme::font(18, QFont::Bold),
                                  theme::defaultText(), texts);
     price->setObjectName(QStringLiteral("price"));
     textColumn->addWidget(price);
-    CoursePageParts::gap(textColumn, 10);
+    PageParts::gap(textColumn, 10);
     m_html = CoursePageParts::addCourseHtml(textColumn, m_course, texts);
-    CoursePageParts::gap(textColumn, 15);
+    PageParts::gap(textColumn, 15);
     cardColumn->addWidget(texts);
     column->addWidget(card);
     column->addStretch(1);

@@ -10,6 +10,7 @@
 #include "widgets/background.h"
 #include "widgets/holder_watch.h"
 #include "widgets/page_app_bar.h"
+#include "widgets/page_parts.h"
 #include "widgets/theme.h"
 
 #include <QLabel>
@@ -24,10 +25,10 @@ CoursesScreen::CoursesScreen(const QString& title, QWidget* parent)
     PageAppBar* bar = CoursePageParts::titledPage(title + QStringLiteral(" Courses"), this);
     m_back = bar->backButton();
     m_title = bar->title();
-    m_scroll = CoursePageParts::scrollArea(theme::warmBackground(), this);
+    m_scroll = PageParts::scrollArea(theme::warmBackground(), this);
     m_scroll->setObjectName(QStringLiteral("coursesScroll"));
 
-    CoursePageParts::stackBarOverScroll(this, bar, m_scroll);
+    PageParts::stackBarOverScroll(this, bar, m_scroll);
 
     new HolderWatch(m_holder, this, [this] { refresh(); });
     refresh();
@@ -42,7 +43,7 @@ void CoursesScreen::refresh()
 {
     if (!m_holder)
         return;
-    QVBoxLayout* column = CoursePageParts::listColumn({8, 8, 8, 8}, 0);
+    QVBoxLayout* column = PageParts::listColumn({8, 8, 8, 8}, 0);
     QWidget* list = column->parentWidget();
     m_cards.clear();
     for (const courses::CoursesListModel& course : m_holder->courses()) {

@@ -2,13 +2,13 @@
 
 #include "courses/course_texts.h"
 #include "courses/pages/course_card.h"
-#include "courses/pages/course_page_parts.h"
 #include "courses/pages/order_parts.h"
 
 #include "widgets/background.h"
 #include "widgets/icons.h"
 #include "widgets/labels.h"
 #include "widgets/page_app_bar.h"
+#include "widgets/page_parts.h"
 #include "widgets/theme.h"
 
 #include <QLabel>
@@ -36,11 +36,11 @@ OrderDetails::OrderDetails(std::optional<int> orderId, courses::MyOrdersCoursesM
     m_title = bar->title();
     Labels::style(m_title, theme::font(18, QFont::Bold), Qt::white);
 
-    QScrollArea* scroll = CoursePageParts::scrollArea(Qt::white, this);
+    QScrollArea* scroll = PageParts::scrollArea(Qt::white, this);
     scroll->setObjectName(QStringLiteral("orderScroll"));
     scroll->setWidget(buildBody());
 
-    CoursePageParts::stackBarOverScroll(this, bar, scroll);
+    PageParts::stackBarOverScroll(this, bar, scroll);
 }
 
 QAbstractButton* OrderDetails::backControl() const

@@ -10,6 +10,7 @@
 #include "widgets/background.h"
 #include "widgets/holder_watch.h"
 #include "widgets/page_app_bar.h"
+#include "widgets/page_parts.h"
 
 #include <QLabel>
 #include <QScrollArea>
@@ -23,10 +24,10 @@ OrderList::OrderList(QWidget* parent)
     Background::fill(this);
     PageAppBar* bar = CoursePageParts::titleBar(QStringLiteral("My Courses"), this);
     m_back = bar->backButton();
-    m_scroll = CoursePageParts::scrollArea(Qt::white, this);
+    m_scroll = PageParts::scrollArea(Qt::white, this);
     m_scroll->setObjectName(QStringLiteral("ordersScroll"));
 
-    CoursePageParts::stackBarOverScroll(this, bar, m_scroll);
+    PageParts::stackBarOverScroll(this, bar, m_scroll);
 
     new HolderWatch(m_holder, this, [this] { refresh(); });
     refresh();
@@ -41,7 +42,7 @@ void OrderList::refresh()
 {
     if (!m_holder)
         return;
-    QVBoxLayout* column = CoursePageParts::listColumn({8, 8, 8, 8}, 0);
+    QVBoxLayout* column = PageParts::listColumn({8, 8, 8, 8}, 0);
     QWidget* list = column->parentWidget();
     m_cards.clear();
     for (const courses::MyOrdersCoursesModel& order : m_holder->orders()) {

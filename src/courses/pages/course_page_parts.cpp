@@ -12,23 +12,12 @@
 #include "widgets/labels.h"
 #include "widgets/navigator.h"
 #include "widgets/page_app_bar.h"
+#include "widgets/page_parts.h"
 #include "widgets/theme.h"
 
 #include <QBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
-
-QScrollArea* CoursePageParts::scrollArea(const QColor& background, QWidget* parent)
-{
-    auto* scroll = new QScrollArea(parent);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Background::fill(scroll, background);
-    Background::fill(scroll->viewport(), background);
-    return scroll;
-}
 
 QLabel* CoursePageParts::loadFailed(QWidget* parent)
 {
@@ -39,11 +28,6 @@ QLabel* CoursePageParts::loadFailed(QWidget* parent)
     text->setWordWrap(true);
     text->hide();
     return text;
-}
-
-void CoursePageParts::gap(QBoxLayout* layout, int height)
-{
-    layout->addSpacing(height);
 }
 
 PageAppBar* CoursePageParts::titleBar(const QString& title, QWidget* parent)
@@ -89,15 +73,6 @@ void CoursePageParts::enrol(const std::optional<int>& courseId)
         opener->launchURL(*link);
 }
 
-void CoursePageParts::stackBarOverScroll(QWidget* page, QWidget* bar, QScrollArea* scroll)
-{
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(bar);
-    layout->addWidget(scroll, 1);
-}
-
 FlowLayout* CoursePageParts::blockFlow(QWidget* first, QWidget* second, QWidget* parent)
 {
     auto* blocks = new QWidget(parent);
@@ -118,45 +93,22 @@ CoursePageParts::addCourseHtml(QBoxLayout* column, const courses::CoursesListMod
         html.subtitle->setObjectName(QStringLiteral("subtitle"));
         column->addWidget(html.subtitle);
     }
-    gap(column, 5);
+    PageParts::gap(column, 5);
     if (course.features) {
         QLabel* heading = Labels::make(QStringLiteral("Features"), theme::font(18, QFont::Bold),
                                        theme::defaultText(), parent);
         heading->setObjectName(QStringLiteral("featuresHeading"));
         column->addWidget(heading);
-        gap(column, 10);
+        PageParts::gap(column, 10);
         html.features = courseHtml(*course.features, parent);
         html.features->setObjectName(QStringLiteral("features"));
         column->addWidget(html.features);
     }
-    gap(column, 10);
+    PageParts::gap(column, 10);
     html.description = courseHtml(course.description.value_or(QString()), parent);
     html.description->setObjectName(QStringLiteral("description"));
     column->addWidget(html.description);
     return html;
-}
-
-void CoursePageParts::fillWithScroll(QWidget* pane, QScrollArea* scroll)
-{
-    auto* layout = new QVBoxLayout(pane);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(scroll);
-}
-
-QVBoxLayout* CoursePageParts::listColumn(const QMargins& margins, int spacing)
-{
-    auto* column = new QVBoxLayout(new QWidget);
-    column->setContentsMargins(margins);
-    column->setSpacing(spacing);
-    return column;
-}
-
-QWidget* CoursePageParts::replaceList(QWidget* old, QWidget* fresh)
-{
-    auto* layout = static_cast<QVBoxLayout*>(old->parentWidget()->layout());
-    layout->replaceWidget(old, fresh);
-    delete old;
-    return fresh;
 }
 
 PageAppBar* CoursePageParts::titledPage(const QString& title, QWidget* page)

@@ -2,7 +2,6 @@
 
 #include "courses/records.h"
 
-#include <QColor>
 #include <QFont>
 #include <QString>
 #include <QVariantMap>
@@ -13,36 +12,22 @@ class FlowLayout;
 class HtmlView;
 class PageAppBar;
 class QBoxLayout;
-class QMargins;
-class QVBoxLayout;
 class QLabel;
 class QPushButton;
-class QScrollArea;
 class QWidget;
 
-// The pieces the course, order and blog pages of both sets are built from, so they look alike.
+// The pieces the course, order and blog pages of both sets are built from, so they look alike; their
+// scrolling columns and card lists are the shared PageParts.
 class CoursePageParts {
 public:
-    // A vertical scroll area without a frame or a horizontal bar, on the given colour.
-    static QScrollArea* scrollArea(const QColor& background, QWidget* parent);
     // The load-failed message of an empty list, centred and wrapping; hidden until a page shows it.
     static QLabel* loadFailed(QWidget* parent);
-    // Fixed vertical space in a column.
-    static void gap(QBoxLayout* layout, int height);
     // The white bar of a detail page: the back arrow (40) and the title in bold 18, not centred.
     static PageAppBar* titleBar(const QString& title, QWidget* parent);
     // A page on the warm off-white under the white bar with the title.
     static PageAppBar* titledPage(const QString& title, QWidget* page);
     // Course HTML (subtitle, features, description) with the course text rules, full length.
     static HtmlView* courseHtml(const QString& html, QWidget* parent);
-    // A detail page's column: its bar on top, the scroll area taking the rest of the height.
-    static void stackBarOverScroll(QWidget* page, QWidget* bar, QScrollArea* scroll);
-    // A pane of the desktop layout: the scroll area over the whole of it.
-    static void fillWithScroll(QWidget* pane, QScrollArea* scroll);
-    // A fresh widget for a list of cards, with its column laid out with the margins and spacing given.
-    static QVBoxLayout* listColumn(const QMargins& margins, int spacing);
-    // Puts the fresh list in the place of the old one in their column and deletes the old one.
-    static QWidget* replaceList(QWidget* old, QWidget* fresh);
     // The two blocks of a desktop detail page, each a full row of a flow the page then sizes.
     static FlowLayout* blockFlow(QWidget* first, QWidget* second, QWidget* parent);
 

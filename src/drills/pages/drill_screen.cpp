@@ -13,6 +13,7 @@
 #include "widgets/flow_layout.h"
 #include "widgets/holder_watch.h"
 #include "widgets/loading_stack.h"
+#include "widgets/page_parts.h"
 #include "widgets/theme.h"
 #include "widgets/window_size_watch.h"
 
@@ -54,12 +55,8 @@ DrillScreen::DrillScreen(DrillProvider& holder, int secondsPerQuestion, QWidget*
     palette.setColor(QPalette::Window, theme::pageBackground());
     setPalette(palette);
 
-    auto* scroll = new QScrollArea;
+    QScrollArea* scroll = PageParts::bareScroll(buildContent(), Qt::ScrollBarAlwaysOff);
     scroll->setObjectName(QStringLiteral("drillScroll"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidget(buildContent());
     scroll->viewport()->setAutoFillBackground(false);
     scroll->widget()->setAutoFillBackground(false);
 

@@ -12,6 +12,7 @@
 #include "widgets/elevated_button_widget.h"
 #include "widgets/flow_layout.h"
 #include "widgets/page.h"
+#include "widgets/page_parts.h"
 #include "widgets/side_sheet.h"
 #include "widgets/theme.h"
 #include "widgets/window_size_watch.h"
@@ -122,14 +123,9 @@ QScrollArea* cardList(const std::function<QWidget*(QWidget*)>& make, QWidget* pa
     for (int i = 0; i < sampleCards; ++i)
         layout->addWidget(make(row));
     layout->addStretch(1);
-    auto* scroll = new QScrollArea(parent);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QScrollArea* scroll = PageParts::scroll(row, Qt::ScrollBarAlwaysOn, parent);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidget(row);
     scroll->setMinimumWidth(0);
-    Background::fill(scroll->viewport());
     scroll->setFixedHeight(row->sizeHint().height() + scroll->horizontalScrollBar()->sizeHint().height());
     return scroll;
 }
@@ -223,16 +219,8 @@ AnalysesScreen::AnalysesScreen(QWidget* parent)
     gap(0.04);
     m_column->addStretch(1);
 
-    auto* scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(content);
     // The card lists scroll sideways on their own; the pane scrolls only down.
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Background::fill(scroll->viewport());
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(scroll);
+    PageParts::fillWithScroll(this, PageParts::scroll(content, Qt::ScrollBarAlwaysOff, this));
     applyWindowSize();
     new WindowSizeWatch(this, [this](const QSize&) { applyWindowSize(); });
 }

@@ -2,16 +2,15 @@
 
 #include "core/messages.h"
 #include "exams/pages/exam_app_bar.h"
-#include "widgets/background.h"
 #include "widgets/card_frame.h"
 #include "widgets/flow_layout.h"
 #include "widgets/labels.h"
 #include "widgets/page_app_bar.h"
+#include "widgets/page_parts.h"
 #include "widgets/theme.h"
 
 #include <QLabel>
 #include <QPainter>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace exam_lists {
@@ -24,12 +23,7 @@ constexpr int cardGap = 16;
 
 QScrollArea* scroll(QWidget* content, QWidget* parent)
 {
-    auto* area = new QScrollArea(parent);
-    area->setFrameShape(QFrame::NoFrame);
-    area->setWidgetResizable(true);
-    area->setWidget(content);
-    Background::fill(area->viewport());
-    return area;
+    return PageParts::scroll(content, Qt::ScrollBarAsNeeded, parent);
 }
 
 QLabel* heading(QWidget* parent)

@@ -11,10 +11,10 @@
 #include "widgets/elided_label.h"
 #include "widgets/labels.h"
 #include "widgets/loading_stack.h"
+#include "widgets/page_parts.h"
 
 #include <QFrame>
 #include <QLabel>
-#include <QScrollArea>
 
 namespace exam_parts {
 
@@ -37,13 +37,7 @@ QFrame* line(Qt::Orientation orientation, const QColor& colour)
 
 QScrollArea* verticalScroll(QWidget* content)
 {
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidget(content);
-    Background::fill(scroll->viewport(), Qt::white);
-    return scroll;
+    return PageParts::scroll(content, Qt::ScrollBarAlwaysOff);
 }
 
 void setTextIfChanged(QLabel* label, const QString& text)

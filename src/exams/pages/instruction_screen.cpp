@@ -9,6 +9,7 @@
 #include "widgets/background.h"
 #include "widgets/html_view.h"
 #include "widgets/page_app_bar.h"
+#include "widgets/page_parts.h"
 #include "widgets/theme.h"
 
 #include <QLabel>
@@ -68,11 +69,7 @@ InstructionScreen::InstructionScreen(const catalogue::Mocks& mock, QWidget* pare
     }
     column->addStretch(1);
 
-    auto* scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(content);
-    Background::fill(scroll->viewport());
+    QScrollArea* scroll = PageParts::scroll(content, Qt::ScrollBarAsNeeded, this);
 
     m_start = new QPushButton(QStringLiteral("Start Test"), this);
     m_start->setObjectName(QStringLiteral("startTestButton"));

@@ -11,6 +11,7 @@
 #include "widgets/flow_layout.h"
 #include "widgets/holder_watch.h"
 #include "widgets/loading_stack.h"
+#include "widgets/page_parts.h"
 #include "widgets/theme.h"
 #include "widgets/window_size_watch.h"
 
@@ -78,11 +79,7 @@ AllLectureScreen::AllLectureScreen(QWidget* parent)
     m_column->addSpacing(gapBelowBar);
     m_column->addStretch(1);
 
-    m_scroll = new QScrollArea;
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setWidget(content);
-    Background::fill(m_scroll->viewport());
+    m_scroll = PageParts::scroll(content, Qt::ScrollBarAsNeeded);
 
     m_loading = new LoadingStack(m_scroll, this);
     auto* layout = new QVBoxLayout(this);

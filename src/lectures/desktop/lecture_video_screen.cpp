@@ -12,10 +12,10 @@
 #include "widgets/background.h"
 #include "widgets/elevated_button_widget.h"
 #include "widgets/holder_watch.h"
+#include "widgets/page_parts.h"
 #include "widgets/video_view.h"
 #include "widgets/window_size_watch.h"
 
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -55,14 +55,7 @@ LectureVideoScreen::LectureVideoScreen(QWidget* parent)
     m_column->addSpacing(20);
     m_column->addStretch(1);
 
-    auto* scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(content);
-    Background::fill(scroll->viewport());
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(scroll);
+    PageParts::fillWithScroll(this, PageParts::scroll(content, Qt::ScrollBarAsNeeded, this));
 
     new HolderWatch(&lectureHolder(), this, [this] { rebuildList(); });
     new WindowSizeWatch(this, [this](const QSize& window) { applyWindowSize(window); });

@@ -15,6 +15,7 @@
 #include "widgets/holder_watch.h"
 #include "widgets/icons.h"
 #include "widgets/page_app_bar.h"
+#include "widgets/page_parts.h"
 #include "widgets/speed_list.h"
 #include "widgets/theme.h"
 #include "widgets/video_view.h"
@@ -78,20 +79,11 @@ LearnPlaylist::LearnPlaylist(const lectures::pages::LearnPlaylistArgs& args, QWi
     m_column->setSpacing(12);
     m_column->addWidget(m_playerArea);
     m_column->addStretch(1);
-    m_scroll = new QScrollArea(this);
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scroll->setWidget(content);
-    Background::fill(m_scroll->viewport());
+    m_scroll = PageParts::scroll(content, Qt::ScrollBarAlwaysOff, this);
     connect(m_scroll->verticalScrollBar(), &QScrollBar::valueChanged, this, &LearnPlaylist::watchVisibility);
     m_scroll->viewport()->installEventFilter(this);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(bar);
-    layout->addWidget(m_scroll, 1);
+    PageParts::stackBarOverScroll(this, bar, m_scroll);
 
     new HolderWatch(&lectureHolder(), this, [this] { redraw(); });
     if (args.videoUrl)

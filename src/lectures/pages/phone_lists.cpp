@@ -7,6 +7,7 @@
 #include "lectures/page_names.h"
 #include "widgets/background.h"
 #include "widgets/navigator.h"
+#include "widgets/page_parts.h"
 #include "widgets/theme.h"
 
 #include <QLabel>
@@ -23,13 +24,7 @@ QWidget* scrollingColumn(QVBoxLayout** column)
     (*column)->setContentsMargins(12, 12, 12, 12);
     (*column)->setSpacing(10);
     (*column)->addStretch(1);
-    auto* scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidget(content);
-    Background::fill(scroll->viewport());
-    return scroll;
+    return PageParts::scroll(content, Qt::ScrollBarAlwaysOff);
 }
 
 void clearColumn(QVBoxLayout* column)

@@ -7,6 +7,7 @@
 #include "widgets/background.h"
 #include "widgets/holder_watch.h"
 #include "widgets/loading_stack.h"
+#include "widgets/page_parts.h"
 #include "widgets/window_size_watch.h"
 
 #include <QEvent>
@@ -16,16 +17,12 @@
 Dashboard::Dashboard(QWidget* parent)
     : QWidget(parent)
     , m_holder(&holders().get<HomeScreenProvider>())
-    , m_scroll(new QScrollArea)
+    , m_scroll(PageParts::scroll(nullptr, Qt::ScrollBarAlwaysOff))
     , m_body(new LoadingStack(m_scroll, this))
 {
     Background::fill(this);
 
     m_scroll->setObjectName(QStringLiteral("dashboardScroll"));
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Background::fill(m_scroll->viewport());
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

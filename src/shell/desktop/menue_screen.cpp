@@ -16,6 +16,7 @@
 #include "widgets/background.h"
 #include "widgets/holder_watch.h"
 #include "widgets/navigator.h"
+#include "widgets/page_parts.h"
 #include "widgets/theme.h"
 #include "widgets/window_size_watch.h"
 
@@ -170,13 +171,8 @@ MenueScreen::MenueScreen(QWidget* parent)
     setFixedWidth(columnWidth);
     Background::fill(this);
 
-    m_scroll = new QScrollArea(this);
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll = PageParts::scroll(buildContent(), Qt::ScrollBarAlwaysOff, this);
     m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setWidget(buildContent());
-    Background::fill(m_scroll->viewport());
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(innerMargin, innerMargin, innerMargin, innerMargin);

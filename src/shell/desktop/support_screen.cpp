@@ -5,6 +5,7 @@
 
 #include "widgets/background.h"
 #include "widgets/labels.h"
+#include "widgets/page_parts.h"
 #include "widgets/theme.h"
 #include "widgets/window_size_watch.h"
 
@@ -43,15 +44,8 @@ SupportScreen::SupportScreen(QWidget* parent)
     m_column->addWidget(new ContactCard(content));
     m_column->addStretch(1);
 
-    m_scroll = new QScrollArea(this);
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setWidget(content);
-    Background::fill(m_scroll->viewport());
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_scroll);
+    m_scroll = PageParts::scroll(content, Qt::ScrollBarAsNeeded, this);
+    PageParts::fillWithScroll(this, m_scroll);
     applyWindowSize();
     new WindowSizeWatch(this, [this](const QSize&) { applyWindowSize(); });
 }

@@ -15,6 +15,7 @@
 #include "widgets/dialog.h"
 #include "widgets/holder_watch.h"
 #include "widgets/loading_stack.h"
+#include "widgets/page_parts.h"
 #include "widgets/remote_image.h"
 #include "widgets/theme.h"
 #include "widgets/window_size_watch.h"
@@ -41,7 +42,7 @@ Home::Home(QWidget* parent)
     : Page(parent)
     , m_holder(&holders().get<HomeScreenProvider>())
     , m_appBar(new HomeAppBar(this))
-    , m_scroll(new QScrollArea)
+    , m_scroll(PageParts::scroll(nullptr, Qt::ScrollBarAlwaysOff))
     , m_body(new LoadingStack(m_scroll, this))
     , m_carousel(new Carousel(this))
 {
@@ -50,10 +51,6 @@ Home::Home(QWidget* parent)
     m_carousel->hide();
 
     m_scroll->setObjectName(QStringLiteral("homeScroll"));
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Background::fill(m_scroll->viewport());
     PhoneScrollBar::apply(m_scroll);
 
     auto* layout = new QVBoxLayout(this);
