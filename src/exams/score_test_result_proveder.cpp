@@ -54,26 +54,32 @@ QCoro::Task<> ScoreTestResultProveder::loadResultData(int testId, int resultId)
         [this](const QJsonValue& reply) { applyReply(reply); }, [this] { endLoad(); });
 }
 
-QCoro::Task<bool> ScoreTestResultProveder::loadEndedResult(int testId, int resultId)
+QCoro::Task<ScoreTestResultProveder::EndCheck> ScoreTestResultProveder::loadEndedResult(int testId,
+                                                                                        int resultId)
 {
     const int generation = beginLoad();
     const QPointer<ScoreTestResultProveder> alive(this);
     const WebOutcome outcome = co_await WebRequest::post(endpoint, requestFields(testId, resultId));
     if (!alive || !m_load.isCurrent(generation))
-        co_return false;
+        co_return EndCheck::Unknown;
+    EndCheck check = EndCheck::Unknown;
     if (outcome.isReply()) {
         try {
             applyReply(outcome.value);
-            co_return true;
+            co_return EndCheck::Ended;
         } catch (const std::exception& error) {
             log(QStringLiteral("API Error: ") + QString::fromUtf8(error.what()));
         }
+        // Only a reply that does not claim success says the result is not there; one that claims it
+        // without a readable result leaves the outcome open.
+        if (outcome.value.isObject() && outcome.object().value(QLatin1String("success")) != QJsonValue(true))
+            check = EndCheck::NotEnded;
     } else {
         outcome.logFailure();
     }
     m_load.markFailed();
     endLoad();
-    co_return false;
+    co_return check;
 }
 
 void ScoreTestResultProveder::applyReply(const QJsonValue& reply)

@@ -32,10 +32,15 @@ public:
     // right after the call starts with its progress ring. A refused or failed load clears the flag and
     // shows a message; the list stays empty.
     QCoro::Task<> loadResultData(int testId, int resultId);
+    // What the service says of an attempt whose submission's outcome the client does not know.
+    enum class EndCheck {
+        Ended,    // its result is there
+        NotEnded, // the service says it has none
+        Unknown,  // no reply could be read: the service may hold it all the same
+    };
     // Asks whether the service has ended the attempt (a submission whose outcome was lost): loads its
     // result as loadResultData does, but a failure shows nothing, since the caller tells the student.
-    // True when the result is there.
-    QCoro::Task<bool> loadEndedResult(int testId, int resultId);
+    QCoro::Task<EndCheck> loadEndedResult(int testId, int resultId);
     // Empties the list without notifying.
     void clearData();
 

@@ -50,7 +50,7 @@ StartTestProveder::StartTestProveder(QObject* parent)
 
 bool StartTestProveder::isUnsaved(int index) const
 {
-    return index >= 0 && index < m_saveStates.size() && m_saveStates.at(index).unsaved;
+    return index >= 0 && index < m_saveStates.size() && m_saveStates.at(index).unsent.has_value();
 }
 
 std::optional<int> StartTestProveder::testId() const
@@ -76,6 +76,8 @@ void StartTestProveder::setAnswerId(int index, const QString& answerId)
     if (index < 0 || index >= m_answers.size() || m_submitting)
         return;
     m_answers[index].answerId = answerId;
+    if (index < m_saveStates.size())
+        ++m_saveStates[index].choices;
     notify();
 }
 
@@ -201,8 +203,11 @@ void StartTestProveder::applyStart(const QJsonObject& reply)
     m_questions = std::move(questions);
     m_answers = std::move(answers);
     m_saveStates.clear();
-    for (const exam::AnswerListModel& answer : std::as_const(m_answers))
-        m_saveStates.append(SaveState{answer.answerId});
+    for (const exam::AnswerListModel& answer : std::as_const(m_answers)) {
+        SaveState state;
+        state.savedAnswerId = answer.answerId;
+        m_saveStates.append(state);
+    }
     notify();
     m_clock->setTimeLeft(*m_result.first().timeLeft);
     calculate();
@@ -244,7 +249,7 @@ QList<LegendCounts::Question> StartTestProveder::legendQuestions() const
     QList<LegendCounts::Question> questions;
     for (qsizetype i = 0; i < m_answers.size(); ++i) {
         const SaveState state = m_saveStates.value(i);
-        questions.append({state.savedAnswerId, m_answers.at(i).bookmarked, state.unsaved});
+        questions.append({state.savedAnswerId, m_answers.at(i).bookmarked, state.unsent.has_value()});
     }
     return questions;
 }
@@ -313,39 +318,64 @@ QCoro::Task<bool> StartTestProveder::save(int testId, int questionId, int index,
                                           QString answer, int isBookmarked, int timeLeft)
 {
     notify();
-    const std::optional<QString> sentFrom =
-        index >= 0 && index < m_answers.size() ? m_answers.at(index).answerId : std::nullopt;
+    const bool known = index >= 0 && index < m_answers.size() && index < m_saveStates.size();
+    const std::optional<QString> sentFrom = known ? m_answers.at(index).answerId : std::nullopt;
+    const Unsent sent{answer, timeTaken, isBookmarked, known ? m_saveStates.at(index).choices : 0, false};
+    const int sequence = sendOf(index);
     FormFields fields =
         saveFields(testId, questionId, index, resultId, timeTaken, answer, isBookmarked, timeLeft);
     const std::optional<WebOutcome> outcome =
         co_await post(QStringLiteral("/save-answer"), std::move(fields));
     if (!outcome)
         co_return false;
+    const bool latest = settle(index, sequence);
     if (!outcome->isReply()) {
-        // The local choice stays recorded and is sent again before the submission; a submission that
-        // waits for this save sends it at once, and tells the student only when that fails too.
-        markUnsaved(index, timeTaken, isBookmarked);
+        // The choice is sent again before the submission; a submission that waits for this save sends
+        // it at once, and tells the student only when that fails too.
+        if (latest)
+            markUnsaved(index, sent);
         fail(*outcome, m_submitting ? QString() : QString::fromLatin1(answerNotSavedText));
         co_return false;
     }
-    const bool saved = applySave(outcome->object(), index, timeTaken, answer, isBookmarked, sentFrom);
+    const bool saved = applySave(outcome->object(), index, sent, sentFrom, latest);
     m_isLoading = false;
     notify();
     co_return saved;
 }
 
-bool StartTestProveder::applySave(const QJsonObject& reply, int index, int timeTaken, const QString& answer,
-                                  int isBookmarked, const std::optional<QString>& sentFrom)
+int StartTestProveder::sendOf(int index)
+{
+    if (index < 0 || index >= m_saveStates.size())
+        return 0;
+    return ++m_saveStates[index].sent;
+}
+
+bool StartTestProveder::settle(int index, int sent)
+{
+    if (index < 0 || index >= m_saveStates.size())
+        return false;
+    SaveState& state = m_saveStates[index];
+    // An earlier save answered after a later one says nothing of the student's last choice.
+    if (sent < state.settled)
+        return false;
+    state.settled = sent;
+    return true;
+}
+
+bool StartTestProveder::applySave(const QJsonObject& reply, int index, const Unsent& sent,
+                                  const std::optional<QString>& sentFrom, bool latest)
 {
     if (!succeeded(reply)) {
-        markUnsaved(index, timeTaken, isBookmarked);
+        if (latest)
+            markUnsaved(index, sent);
         showReplyMessage(reply);
         return false;
     }
-    takeSaved(index, timeTaken, answer, isBookmarked, sentFrom);
+    if (latest)
+        takeSaved(index, sent.timeTaken, sent.answer, sent.bookmark, sentFrom);
     calculate();
     notify();
-    log(QStringLiteral("DDDD:") + number(index) + QLatin1Char(' ') + answer);
+    log(QStringLiteral("DDDD:") + number(index) + QLatin1Char(' ') + sent.answer);
     showReplyMessage(reply);
     if (m_currentIndex < m_questions.size() - 1) {
         ++m_currentIndex;
@@ -367,18 +397,24 @@ void StartTestProveder::takeSaved(int index, int timeTaken, const QString& answe
     if (record.answerId == sentFrom)
         record.answerId = answer;
     record.attempted = answer.isEmpty() ? 0 : 1;
-    m_saveStates[index] = SaveState{answer};
+    m_saveStates[index].savedAnswerId = answer;
+    m_saveStates[index].unsent.reset();
 }
 
-void StartTestProveder::markUnsaved(int index, int timeTaken, int isBookmarked)
+void StartTestProveder::markUnsaved(int index, const Unsent& unsent)
 {
     if (index < 0 || index >= m_saveStates.size())
         return;
-    SaveState& state = m_saveStates[index];
-    state.unsaved = true;
-    state.timeTaken = timeTaken;
-    state.bookmark = isBookmarked;
+    m_saveStates[index].unsent = unsent;
     calculate();
+}
+
+QString StartTestProveder::answerToResend(int index) const
+{
+    const SaveState& state = m_saveStates.at(index);
+    if (state.unsent && state.unsent->choices == state.choices)
+        return state.unsent->answer; // a clear included, whatever the page shows since
+    return exam::recordedAnswer(m_answers.at(index));
 }
 
 QCoro::Task<StartTestProveder::Resent> StartTestProveder::resendUnsaved(int testId, int resultId,
@@ -387,24 +423,39 @@ QCoro::Task<StartTestProveder::Resent> StartTestProveder::resendUnsaved(int test
     for (int i = 0; i < m_saveStates.size(); ++i) {
         const SaveState state = m_saveStates.at(i);
         const std::optional<int> questionId = i < m_questions.size() ? m_questions.at(i).id : std::nullopt;
-        if (!state.unsaved || !questionId || i >= m_answers.size())
+        if (!state.unsent || !questionId || i >= m_answers.size())
             continue;
+        // The student was shown the refusal of this answer at the last try and chose nothing since: the
+        // submission goes on without it, so a refusal never keeps the attempt from ending.
+        if (state.unsent->refused && state.unsent->choices == state.choices)
+            continue;
+        Unsent again = *state.unsent;
+        again.answer = answerToResend(i);
+        again.choices = state.choices;
+        again.refused = false;
         const std::optional<QString> sentFrom = m_answers.at(i).answerId;
-        const QString answer = exam::recordedAnswer(m_answers.at(i));
-        FormFields fields =
-            saveFields(testId, *questionId, i, resultId, state.timeTaken, answer, state.bookmark, timeLeft);
+        const int sent = sendOf(i);
+        FormFields fields = saveFields(testId, *questionId, i, resultId, again.timeTaken, again.answer,
+                                       again.bookmark, timeLeft);
         const std::optional<WebOutcome> outcome =
             co_await post(QStringLiteral("/save-answer"), std::move(fields));
         if (!outcome)
             co_return Resent::Gone;
+        settle(i, sent);
         if (!outcome->isReply()) {
+            markUnsaved(i, again);
             fail(*outcome, QString::fromLatin1(answerNotSavedText));
             co_return Resent::Failed;
         }
-        if (succeeded(outcome->object())) {
-            takeSaved(i, state.timeTaken, answer, state.bookmark, sentFrom);
-            calculate();
+        if (!succeeded(outcome->object())) {
+            again.refused = true;
+            markUnsaved(i, again);
+            m_isLoading = false;
+            showReplyMessage(outcome->object());
+            co_return Resent::Failed;
         }
+        takeSaved(i, again.timeTaken, again.answer, again.bookmark, sentFrom);
+        calculate();
     }
     co_return Resent::All;
 }
@@ -454,14 +505,18 @@ QCoro::Task<> StartTestProveder::submitAnswerData(int testId, int resultId, int 
     // No readable reply, or a refusal: the service may have ended the attempt all the same (a reply
     // lost on its way, then "already submitted" for every try), and the attempt's result tells.
     outcome->logFailure();
-    const bool ended = co_await holders().get<ScoreTestResultProveder>().loadEndedResult(testId, resultId);
+    using EndCheck = ScoreTestResultProveder::EndCheck;
+    const EndCheck check =
+        co_await holders().get<ScoreTestResultProveder>().loadEndedResult(testId, resultId);
     if (!alive || attempt != m_attempt)
         co_return;
     m_submitting = false;
-    if (ended)
+    if (check == EndCheck::Ended)
         showEnded(testId, resultId, true);
     else if (outcome->isReply())
         showReplyMessage(outcome->object()); // refused for another reason: the student may try again
+    else if (check == EndCheck::Unknown)
+        Messages::post(QString::fromLatin1(submissionUnconfirmedText)); // neither reply could be read
     else
         Messages::post(QString::fromLatin1(testNotSubmittedText));
     m_isLoading = false;

@@ -28,6 +28,9 @@ public:
     static constexpr const char* answerNotSavedText = Messages::answerNotSavedText;
     static constexpr const char* testNotSubmittedText =
         "Test not submitted. Check the connection and try again.";
+    // Neither the end nor the check of the attempt's result could be read: the service may hold it.
+    static constexpr const char* submissionUnconfirmedText =
+        "Could not confirm the submission. Check the connection and try again.";
     static constexpr const char* testNotPausedText = "Test not paused. Check the connection and try again.";
 
     explicit StartTestProveder(QObject* parent = nullptr);
@@ -58,8 +61,8 @@ public:
     bool takesAnswers() const { return !isEnded() && !m_submitting; }
 
     // The last save or clear of the question at index failed (or was refused): the palette and the
-    // legend show it as not answered until a save of it succeeds, and the submission sends its recorded
-    // answer again first.
+    // legend show it as not answered until a save of it succeeds, and the submission first sends again
+    // what the student chose last on it (what that save sent, or a choice made since).
     bool isUnsaved(int index) const;
 
     // The ids of element 0 of test and result, when the start brought them.
@@ -87,14 +90,15 @@ public:
                                  QString answer, int isBookmarked, int timeLeft);
     // The phone's "clear response": the answer at index goes at once, then the empty answer is saved;
     // when that save fails the previous answer comes back, so the page never shows no answer while the
-    // service keeps one.
+    // service keeps one; the submission still sends the clear again, the student's last choice.
     QCoro::Task<> clearResponseAtOnce(int testId, int questionId, int index, int resultId, int timeTaken,
                                       int timeLeft);
     // Ends the attempt: first waits for every save and clear still on its way, then sends again every
-    // answer whose save failed, and only then posts the end. When the end's outcome is not known (no
-    // readable reply) or the service refuses it, the attempt's result tells whether the service ended
-    // it; only then does the attempt stay open for another try. A submission while another is under way
-    // is ignored.
+    // answer whose save failed, and only then posts the end. A resend that is lost or refused stops the
+    // submission with its message (a refused one is not sent again until the student chooses anew, so
+    // the next try can end the attempt). When the end's outcome is not known (no readable reply) or the
+    // service refuses it, the attempt's result tells whether the service ended it; only then does the
+    // attempt stay open for another try. A submission while another is under way is ignored.
     QCoro::Task<> submitAnswerData(int testId, int resultId, int timeLeft);
     QCoro::Task<> pauseTest(int testId, int resultId);
 
@@ -109,12 +113,21 @@ signals:
     void savesLanded();
 
 private:
+    // A save or clear of a question whose reply failed: what it sent, to be sent again.
+    struct Unsent {
+        QString answer;
+        int timeTaken = 0;
+        int bookmark = 0;
+        int choices = 0;      // the question's choices when it left
+        bool refused = false; // sent again at a submission and refused there
+    };
     // What the client knows of each question's answer on the service.
     struct SaveState {
         std::optional<QString> savedAnswerId; // from the start reply or the last successful save
-        bool unsaved = false;                 // the last save or clear failed
-        int timeTaken = 0;                    // what that failed save sent
-        int bookmark = 0;
+        std::optional<Unsent> unsent;         // the student's latest save or clear of it failed
+        int choices = 0;                      // the student's choices and typing on it so far
+        int sent = 0;                         // its saves and clears sent so far
+        int settled = 0;                      // the latest sent of those whose reply was handled
     };
     enum class Resent { All, Failed, Gone };
 
@@ -133,22 +146,31 @@ private:
     // Saves one answer; true when the service took it for this attempt.
     QCoro::Task<bool> save(int testId, int questionId, int index, int resultId, int timeTaken, QString answer,
                            int isBookmarked, int timeLeft);
+    // A save of the question at index leaves: its number among the question's saves.
+    int sendOf(int index);
+    // The reply of save number sent of the question at index is handled: true when no later save of it
+    // has been answered already, so that its outcome is the question's latest word.
+    bool settle(int index, int sent);
     static FormFields saveFields(int testId, int questionId, int index, int resultId, int timeTaken,
                                  const QString& answer, int isBookmarked, int timeLeft);
-    // Sends the recorded answer of every unsaved question again; a refusal is the service's last word on
-    // that answer, but a lost reply stops the submission.
+    // Sends again what the student chose last on every unsaved question; a lost or refused resend stops
+    // the submission with its message.
     QCoro::Task<Resent> resendUnsaved(int testId, int resultId, int timeLeft);
+    // What goes again for an unsaved question: what its failed save sent, or the recorded answer when
+    // the student chose anew since.
+    QString answerToResend(int index) const;
     // The countdown found no time left: the attempt is submitted with the time left last sent.
     void timeRanOut();
     QList<LegendCounts::Question> legendQuestions() const;
     void applyStart(const QJsonObject& reply);
-    bool applySave(const QJsonObject& reply, int index, int timeTaken, const QString& answer,
-                   int isBookmarked, const std::optional<QString>& sentFrom);
+    // latest: no later save of the question was answered first (see settle).
+    bool applySave(const QJsonObject& reply, int index, const Unsent& sent,
+                   const std::optional<QString>& sentFrom, bool latest);
     // The service took answer for the question at index; sentFrom is the question's recorded answer when
     // the save left, so that a choice or a character made since stays recorded.
     void takeSaved(int index, int timeTaken, const QString& answer, int isBookmarked,
                    const std::optional<QString>& sentFrom);
-    void markUnsaved(int index, int timeTaken, int isBookmarked);
+    void markUnsaved(int index, const Unsent& unsent);
     // The attempt has ended on the service: the score page opens (its result loading unless loaded).
     void showEnded(int testId, int resultId, bool resultLoaded);
     void applyPause(const QJsonObject& reply);

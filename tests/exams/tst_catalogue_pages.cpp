@@ -16,8 +16,12 @@
 #include "widgets/elevated_button_widget.h"
 #include "widgets/fitting_label.h"
 #include "widgets/flow_layout.h"
+#include "widgets/wrapping_label.h"
 
 #include <QCoroTask>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace {
 
@@ -392,6 +396,44 @@ private slots:
         } else {
             QVERIFY(request.args.isEmpty());
         }
+    }
+
+    // A desktop test card is as wide as its content where the row has room: its title stands on one
+    // line, whole, whatever its letters.
+    void desktopTestCardsFitTheirTitle_data()
+    {
+        QTest::addColumn<QString>("title");
+        for (const char* title :
+             {"Number Systems Area Test", "Quant Mock 1", "Data Interpretation Sectional Test",
+              "Ratio, Proportion & Averages — Mini Mock", "WWWW MMMM Area Test", "illi fill tilt Area Test"})
+            QTest::newRow(title) << QString::fromUtf8(title);
+    }
+    void desktopTestCardsFitTheirTitle()
+    {
+        QFETCH(QString, title);
+        Catalogue catalogue(desktop);
+        const QJsonObject list{
+            {QStringLiteral("mocks"),
+             QJsonArray{QJsonObject{{QStringLiteral("id"), 101},
+                                    {QStringLiteral("mock_title"), title},
+                                    {QStringLiteral("mock_duration"), QStringLiteral("45")},
+                                    {QStringLiteral("question_ids"), QStringLiteral("[1,2,3]")}}}},
+            {QStringLiteral("attempted_tests"), QJsonArray{}},
+            {QStringLiteral("results"), QJsonArray{0}},
+            {QStringLiteral("pause"), QJsonArray{0}},
+            {QStringLiteral("series"), QJsonArray{}}};
+        catalogue.app.service.setResponse(QStringLiteral("/api/mock-test-list"),
+                                          HttpResponse::json(QJsonDocument(list).toJson()));
+        catalogue.loadTests();
+        PaneWindow<AllTestScreen> shown(1200);
+        QTRY_COMPARE(shown.pane->cards().size(), 1);
+        QCoreApplication::processEvents();
+        TestCard* card = shown.pane->cards().first();
+        auto* label = card->findChild<WrappingLabel*>(QStringLiteral("testTitle"));
+        QVERIFY(label);
+        QVERIFY(card->width() < 1200 / 2); // the row has room to spare
+        QCOMPARE(label->shownText(), title);
+        QCOMPARE(label->height(), label->heightForWidth(10000)); // one line
     }
 
     // An empty list says so on both sets, and a list a failed load left empty says that instead; the

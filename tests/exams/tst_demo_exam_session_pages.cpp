@@ -2,6 +2,8 @@
 
 #include "demo_service.h"
 
+#include "widgets/busy_button.h"
+
 #include <QLabel>
 
 using namespace std::chrono_literals;
@@ -176,6 +178,109 @@ private slots:
         QTest::qWait(100);
         QCOMPARE(run.driver.messages().last(), QStringLiteral("Test submitted successfully."));
         QVERIFY(!run.driver.messages().contains(QString::fromLatin1(StartTestProveder::answerNotSavedText)));
+    }
+
+    // A "Clear Response" whose connection is lost is sent again at "Submit": the score counts the
+    // question the student cleared as not attempted.
+    void aLostClearIsClearedAtTheSubmission_data() { addSets(); }
+    void aLostClearIsClearedAtTheSubmission()
+    {
+        QFETCH(ExamSet, set);
+        DemoExam run(set);
+        QVERIFY(run.listening);
+        QVERIFY(run.startDemo());
+        run.choose(2); // right
+        run.tap(QStringLiteral("saveButton"));
+        run.saved(1);
+        run.jump(0);
+        run.demo.holdNext(QStringLiteral("/api/save-answer"));
+        run.tap(QStringLiteral("clearButton"));
+        QTRY_COMPARE(run.demo.heldCount(), 1);
+        run.demo.releaseHeld(false);
+        QTRY_COMPARE(run.driver.messages().last(),
+                     QString::fromLatin1(StartTestProveder::answerNotSavedText));
+        ExamPageRun::settle();
+        QCOMPARE(run.paletteText(), QStringLiteral("----------"));
+
+        Dialog* dialog = run.openSubmitDialog();
+        QVERIFY(dialog && dialog->isOpen());
+        QTest::mouseClick(dialog->button(1), Qt::LeftButton);
+        QTRY_VERIFY(run.driver.openedPages().contains(QStringLiteral("TestScoreScreen")));
+        ScoreTestResultProveder& results = run.driver.app.registry.get<ScoreTestResultProveder>();
+        QTRY_VERIFY(!results.isLoading());
+        QVERIFY(results.firstResult().has_value());
+        QCOMPARE(results.firstResult()->rightAnswered, 0);
+        QCOMPARE(results.firstResult()->notAttempted, 10);
+    }
+
+    // A lost save whose resend at "Submit" the service refuses (the demo takes no answer longer than
+    // 40 characters): its message shows, nothing ends and the attempt stays open; the student, who has
+    // seen the refusal, then submits the attempt without it.
+    void aRefusedResendKeepsTheAttemptOpen_data() { addSets(); }
+    void aRefusedResendKeepsTheAttemptOpen()
+    {
+        QFETCH(ExamSet, set);
+        DemoExam run(set);
+        QVERIFY(run.listening);
+        QVERIFY(run.startDemo());
+        run.jump(3);
+        QVERIFY(run.view()->answerField());
+        QTest::keyClicks(run.view()->answerField(),
+                         QStringLiteral("ninety, since 45 and 45 make ninety together"));
+        run.demo.holdNext(QStringLiteral("/api/save-answer"));
+        run.tap(QStringLiteral("saveButton"));
+        QTRY_COMPARE(run.demo.heldCount(), 1);
+        run.demo.releaseHeld(false);
+        QTRY_COMPARE(run.driver.messages().size(), 1);
+
+        Dialog* dialog = run.openSubmitDialog();
+        QVERIFY(dialog && dialog->isOpen());
+        QTest::mouseClick(dialog->button(1), Qt::LeftButton);
+        QTRY_COMPARE(run.driver.messages().size(), 2);
+        QCOMPARE(run.driver.messages().last(), QStringLiteral("The answer is too long."));
+        ExamPageRun::settle();
+        QVERIFY(!run.driver.openedPages().contains(QStringLiteral("TestScoreScreen")));
+        QVERIFY(dialog->isOpen());
+        QVERIFY(run.exam().takesAnswers());
+        QVERIFY(!run.exam().isSubmitted());
+        QVERIFY(run.child<QWidget>(QStringLiteral("saveButton"))->isEnabled());
+
+        QTest::mouseClick(dialog->button(1), Qt::LeftButton);
+        QTRY_VERIFY(run.driver.openedPages().contains(QStringLiteral("TestScoreScreen")));
+        ScoreTestResultProveder& results = run.driver.app.registry.get<ScoreTestResultProveder>();
+        QTRY_VERIFY(!results.isLoading());
+        QVERIFY(results.firstResult().has_value());
+        QCOMPARE(results.firstResult()->notAttempted, 10);
+    }
+
+    // While "/end-test" is on its way the page shows it: a ring in place of "Yes" and of the submit
+    // button, the answer controls greyed; the end's reply then opens the score.
+    void aSlowEndShowsOnThePage_data() { addSets(); }
+    void aSlowEndShowsOnThePage()
+    {
+        QFETCH(ExamSet, set);
+        DemoExam run(set);
+        QVERIFY(run.listening);
+        QVERIFY(run.startDemo());
+        run.demo.holdNext(QStringLiteral("/api/end-test"));
+        Dialog* dialog = run.openSubmitDialog();
+        QVERIFY(dialog && dialog->isOpen());
+        QTest::mouseClick(dialog->button(1), Qt::LeftButton);
+        QTRY_COMPARE(run.demo.heldCount(), 1);
+        ExamPageRun::settle();
+        auto* yes = dialog->findChild<BusyButton*>(QStringLiteral("submitDialogRingPlace"));
+        QVERIFY(yes && yes->isBusy());
+        const QString place = set == ExamSet::Desktop ? QStringLiteral("submitRingPlace")
+                                                      : QStringLiteral("submitTestRingPlace");
+        QVERIFY(run.child<BusyButton>(place)->isBusy());
+        for (const char* name : {"saveButton", "markButton", "clearButton"})
+            QVERIFY(!run.child<QWidget>(QLatin1String(name))->isEnabled());
+        for (ExamOptionTile* tile : run.view()->tiles())
+            QVERIFY(!tile->isEnabled());
+
+        run.demo.releaseHeld(true);
+        QTRY_VERIFY(run.driver.openedPages().contains(QStringLiteral("TestScoreScreen")));
+        QCOMPARE(run.driver.messages().last(), QStringLiteral("Test submitted successfully."));
     }
 
     // On the phone an attempt is paused from the clock and continued by a new start, which brings back

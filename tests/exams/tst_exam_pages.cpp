@@ -2,6 +2,8 @@
 
 #include "exams/pages/exam_legend.h"
 #include "exams/pages/exam_legend_badge.h"
+#include "widgets/busy_button.h"
+#include "widgets/progress_ring.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -608,17 +610,21 @@ private slots:
     }
 
     // A question whose save or clear failed shows as unsaved in the palette and is not counted as
-    // answered by the legend, also after a later save of another question; "Submit" sends its answer
-    // again before the submission.
+    // answered by the legend, also after a later save of another question; "Submit" sends again what the
+    // student chose last on it, a clear included, before the submission.
     void aFailedSaveIsSentAgainBeforeTheSubmission_data()
     {
         QTest::addColumn<ExamSet>("set");
         QTest::addColumn<bool>("clear");
         QTest::addColumn<QString>("resent");
+        QTest::addColumn<QString>("palette"); // once the attempt has ended
+        QTest::addColumn<QList<int>>("legend");
         for (ExamSet set : {ExamSet::Desktop, ExamSet::Phone}) {
             const char* name = set == ExamSet::Desktop ? "desktop" : "phone";
-            QTest::addRow("%s: a lost save", name) << set << false << "0 2 0";
-            QTest::addRow("%s: a lost clear", name) << set << true << "0 2 0";
+            QTest::addRow("%s: a lost save", name) << set << false << "0 2 0"
+                                                   << "AA-" << QList<int>{2, 2, 0, 1, 0};
+            QTest::addRow("%s: a lost clear", name) << set << true << "0  0"
+                                                    << "-A-" << QList<int>{1, 1, 0, 2, 0};
         }
     }
     void aFailedSaveIsSentAgainBeforeTheSubmission()
@@ -626,6 +632,8 @@ private slots:
         QFETCH(ExamSet, set);
         QFETCH(bool, clear);
         QFETCH(QString, resent);
+        QFETCH(QString, palette);
+        QFETCH(QList<int>, legend);
         ExamPageRun run(set);
         QJsonArray questions, answers;
         for (int i = 0; i < 3; ++i)
@@ -644,7 +652,9 @@ private slots:
         QTRY_COMPARE(run.driver.messages(), QStringList{notSaved});
         ExamPageRun::settle();
         QCOMPARE(run.exam().currentIndex(), 0);
-        QCOMPARE(run.chosenTiles(), QList<int>{2}); // what the page shows is what goes again
+        // A lost save keeps its choice; after a lost clear the old choice shows again (the desktop clears
+        // on a success only, the phone puts it back), marked unsaved in the palette.
+        QCOMPARE(run.chosenTiles(), QList<int>{2});
         QCOMPARE(run.paletteText(), QStringLiteral("---"));
         QCOMPARE(legendCounts(run.page()), (QList<int>{0, 0, 0, 3, 0}));
 
@@ -676,8 +686,184 @@ private slots:
                  resent);
         QCOMPARE(run.service().requests().at(before + 1).path, QStringLiteral("/api/end-test"));
         ExamPageRun::settle();
-        QCOMPARE(run.paletteText(), QStringLiteral("AA-"));
-        QCOMPARE(legendCounts(run.page()), (QList<int>{2, 2, 0, 1, 0}));
+        QCOMPARE(run.paletteText(), palette);
+        QCOMPARE(legendCounts(run.page()), legend);
+    }
+
+    // A lost save whose resend the service refuses, as a refusal or as a 500 with a JSON body, at
+    // "Submit" or at the end of the time: the refusal's message shows, nothing ends, and the page is
+    // back to normal with the attempt open. The student, who has seen the refusal, can then submit.
+    void aRefusedResendKeepsTheAttemptOpen_data()
+    {
+        QTest::addColumn<ExamSet>("set");
+        QTest::addColumn<QString>("by");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("message");
+        for (ExamSet set : {ExamSet::Desktop, ExamSet::Phone}) {
+            const char* name = set == ExamSet::Desktop ? "desktop" : "phone";
+            QTest::addRow("%s: refused", name) << set << "submit" << 200 << "Answer window closed.";
+            QTest::addRow("%s: a 500", name) << set << "submit" << 500 << "Server busy.";
+            QTest::addRow("%s: refused at the end of the time", name)
+                << set << "time up" << 200 << "Answer window closed.";
+        }
+    }
+    void aRefusedResendKeepsTheAttemptOpen()
+    {
+        QFETCH(ExamSet, set);
+        QFETCH(QString, by);
+        QFETCH(int, status);
+        QFETCH(QString, message);
+        const bool timeUp = by == QLatin1String("time up");
+        ExamPageRun run(set);
+        QJsonArray questions{ExamPageRun::question(0), ExamPageRun::question(1)};
+        QJsonArray answers{ExamPageRun::answer(QStringLiteral("0")),
+                           ExamPageRun::answer(QStringLiteral("0"))};
+        QVERIFY(run.start(ExamPageRun::startReply(questions, answers, timeUp ? 3 : 90)));
+        HttpResponse lost;
+        lost.drop = true;
+        run.service().setResponse(QStringLiteral("/api/save-answer"), lost);
+        run.choose(2);
+        run.clickButton(QStringLiteral("saveButton"));
+        const QString notSaved = QString::fromLatin1(StartTestProveder::answerNotSavedText);
+        QTRY_COMPARE(run.driver.messages(), QStringList{notSaved});
+
+        HttpResponse refused =
+            HttpResponse::json(QJsonDocument(QJsonObject{{QStringLiteral("success"), false},
+                                                         {QStringLiteral("message"), message}})
+                                   .toJson(QJsonDocument::Compact),
+                               status);
+        run.service().setResponse(QStringLiteral("/api/save-answer"), refused);
+        Dialog* dialog = nullptr;
+        if (timeUp) {
+            run.driver.app.ticks.fire(1000ms, 4);
+        } else if (set == ExamSet::Desktop) {
+            run.clickButton(QStringLiteral("panelSubmitButton"));
+        } else {
+            dialog = run.openSubmitDialog();
+            QVERIFY(dialog && dialog->isOpen());
+            QTest::mouseClick(dialog->button(1), Qt::LeftButton);
+        }
+        QTRY_COMPARE(run.driver.messages(), (QStringList{notSaved, message}));
+        ExamPageRun::settle();
+        QCOMPARE(run.saves(), (QStringList{QStringLiteral("0 2 0"), QStringLiteral("0 2 0")}));
+        QVERIFY(run.service().requestsTo(QStringLiteral("/api/end-test")).isEmpty());
+        QVERIFY(!run.driver.openedPages().contains(QStringLiteral("TestScoreScreen")));
+        QCOMPARE(run.driver.app.navigator.top(), run.page()); // the exam page is still on top
+        QVERIFY(!run.exam().isSubmitting());
+        QVERIFY(!run.exam().isSubmitted());
+        QCOMPARE(run.exam().takesAnswers(), !timeUp);
+        QVERIFY(run.exam().isUnsaved(0));
+        QCOMPARE(run.paletteText(), QStringLiteral("--"));
+        for (BusyButton* place : run.page()->findChildren<BusyButton*>())
+            QVERIFY2(!place->isBusy(), qPrintable(place->objectName()));
+        QCOMPARE(run.child<QAbstractButton>(QStringLiteral("saveButton"))->isEnabled(), !timeUp);
+        QCOMPARE(run.tile(1)->isEnabled(), !timeUp);
+        if (dialog)
+            QVERIFY(dialog->isOpen()); // for another try
+
+        // A submission after the refusal ends the attempt without sending the refused answer again.
+        run.service().setResponse(QStringLiteral("/api/test-result"),
+                                  HttpResponse::json(R"({"success": true, "result": [{"id": 555}]})"));
+        if (set == ExamSet::Desktop) {
+            run.clickButton(QStringLiteral("panelSubmitButton"));
+        } else {
+            if (!dialog)
+                dialog = run.openSubmitDialog();
+            QVERIFY(dialog && dialog->isOpen());
+            QTest::mouseClick(dialog->button(1), Qt::LeftButton);
+        }
+        QTRY_VERIFY(run.driver.openedPages().contains(QStringLiteral("TestScoreScreen")));
+        QCOMPARE(run.saves().size(), 2);
+    }
+
+    // While a submission is on its way the page shows it: a ring in place of the submit buttons and of
+    // the dialog's "Yes", and the answer controls greyed; a submission that fails, refused or with an
+    // outcome that cannot be confirmed, brings the page back with its message and the attempt open.
+    void aSubmissionOnItsWayShowsOnThePage_data()
+    {
+        QTest::addColumn<ExamSet>("set");
+        QTest::addColumn<bool>("byDialog");
+        QTest::addColumn<bool>("confirmable"); // the end is refused; otherwise neither it nor its check reads
+        QTest::addColumn<QString>("message");
+        const QString unconfirmed = QString::fromLatin1(StartTestProveder::submissionUnconfirmedText);
+        QTest::newRow("desktop panel, refused") << ExamSet::Desktop << false << true << "Try again.";
+        QTest::newRow("desktop dialog, refused") << ExamSet::Desktop << true << true << "Try again.";
+        QTest::newRow("phone dialog, refused") << ExamSet::Phone << true << true << "Try again.";
+        QTest::newRow("desktop panel, not confirmed") << ExamSet::Desktop << false << false << unconfirmed;
+        QTest::newRow("phone dialog, not confirmed") << ExamSet::Phone << true << false << unconfirmed;
+    }
+    void aSubmissionOnItsWayShowsOnThePage()
+    {
+        QFETCH(ExamSet, set);
+        QFETCH(bool, byDialog);
+        QFETCH(bool, confirmable);
+        QFETCH(QString, message);
+        ExamPageRun run(set);
+        const QJsonArray questions{ExamPageRun::question(0, QStringLiteral("one_liner")),
+                                   ExamPageRun::question(1)};
+        QVERIFY(run.start(ExamPageRun::startReply(questions, {ExamPageRun::answer(QStringLiteral("0")),
+                                                              ExamPageRun::answer(QStringLiteral("0"))})));
+        HttpResponse end = confirmable
+                               ? ExamPageRun::reply(false, "Try again.")
+                               : HttpResponse::text(QByteArrayLiteral("<html>Bad gateway</html>"), 502);
+        end.delayMs = 600;
+        run.service().setResponse(QStringLiteral("/api/end-test"), end);
+        HttpResponse check = ExamPageRun::reply(false, "The test has not been submitted yet.");
+        check.drop = !confirmable;
+        run.service().setResponse(QStringLiteral("/api/test-result"), check);
+
+        const QStringList rings = set == ExamSet::Desktop ? QStringList{QStringLiteral("submitRing"),
+                                                                        QStringLiteral("panelSubmitRing")}
+                                                          : QStringList{QStringLiteral("submitTestRing")};
+        const auto busy = [&run](const QString& ring) {
+            auto* place = run.page()->findChild<BusyButton*>(ring + QStringLiteral("Place"));
+            return place && place->isBusy() && place->ring()->isVisibleTo(place);
+        };
+        const auto answerControls = [&run] {
+            QList<QWidget*> controls{run.view()->answerField()};
+            for (const char* name : {"saveButton", "markButton", "clearButton"})
+                controls << run.child<QWidget>(QLatin1String(name));
+            for (ExamOptionTile* tile : run.view()->tiles())
+                controls << tile;
+            return controls;
+        };
+        for (const QString& ring : rings)
+            QVERIFY(!busy(ring));
+
+        Dialog* dialog = nullptr;
+        if (byDialog) {
+            dialog = run.openSubmitDialog();
+            QVERIFY(dialog && dialog->isOpen());
+            QTest::mouseClick(dialog->button(1), Qt::LeftButton);
+        } else {
+            run.clickButton(QStringLiteral("panelSubmitButton"));
+        }
+        ExamPageRun::settle();
+        QVERIFY(run.exam().isSubmitting());
+        for (const QString& ring : rings)
+            QVERIFY2(busy(ring), qPrintable(ring));
+        if (dialog) {
+            auto* yes = dialog->findChild<BusyButton*>(QStringLiteral("submitDialogRingPlace"));
+            QVERIFY(yes && yes->isBusy());
+            QVERIFY(dialog->button(0)->isEnabled()); // "No" still uncovers the question
+        }
+        for (QWidget* control : answerControls())
+            QVERIFY2(control && !control->isEnabled(),
+                     control ? qPrintable(control->objectName()) : "missing");
+
+        QTRY_COMPARE(run.driver.messages(), QStringList{message});
+        ExamPageRun::settle();
+        QVERIFY(!run.exam().isSubmitting());
+        QVERIFY(run.exam().takesAnswers());
+        QVERIFY(!run.driver.openedPages().contains(QStringLiteral("TestScoreScreen")));
+        for (const QString& ring : rings)
+            QVERIFY(!busy(ring));
+        if (dialog) {
+            QVERIFY(dialog->isOpen());
+            QVERIFY(!dialog->findChild<BusyButton*>(QStringLiteral("submitDialogRingPlace"))->isBusy());
+        }
+        for (QWidget* control : answerControls())
+            QVERIFY2(control->isEnabled(), qPrintable(control->objectName()));
     }
 
     // From the tap on "Submit" until its outcome the page takes nothing: its options, its one-liner

@@ -120,12 +120,15 @@ const QString loadFailed = QString::fromLatin1(Messages::loadFailedText);
 const QString notSaved = QString::fromLatin1(StartTestProveder::answerNotSavedText);
 const QString notSubmitted = QString::fromLatin1(StartTestProveder::testNotSubmittedText);
 
-// A reply to one request: "ok", "refused" or "lost" (the connection drops), after delayMs.
+// A reply to one request: "ok", "refused", "500" (a refusal with the status 500) or "lost" (the
+// connection drops), after delayMs.
 HttpResponse answerOf(const QString& reply, int delayMs = 0)
 {
     HttpResponse response =
         reply == QLatin1String("refused")
             ? HttpResponse::json(QByteArrayLiteral(R"({"success": false, "message": "Closed"})"))
+        : reply == QLatin1String("500")
+            ? HttpResponse::json(QByteArrayLiteral(R"({"success": false, "message": "Server busy"})"), 500)
             : okReply("Answer saved");
     response.drop = reply == QLatin1String("lost");
     response.delayMs = delayMs;
@@ -134,12 +137,17 @@ HttpResponse answerOf(const QString& reply, int delayMs = 0)
 
 // Starts a save or clear of the form "kind:question:answer:reply:delay" without waiting for it; kind is
 // "save", "mark", "clear" (the desktop's) or "phone clear". The service answers it as reply says.
+// "choose:question:answer" only records a choice, as an option tap does.
 QCoro::Task<> startSave(ExamRun& run, const QString& step)
 {
     const QStringList part = step.split(QLatin1Char(':'));
     const QString kind = part.at(0);
     const int at = part.at(1).toInt();
     const QString answer = part.at(2);
+    if (kind == QLatin1String("choose")) {
+        run.exam().setAnswerId(at, answer);
+        return []() -> QCoro::Task<> { co_return; }();
+    }
     run.app.service.enqueueResponse(QStringLiteral("/api/save-answer"),
                                     answerOf(part.at(3), part.at(4).toInt()));
     StartTestProveder& exam = run.exam();
@@ -442,7 +450,7 @@ private slots:
     }
 
     // A question whose save or clear failed counts as not answered until its answer is saved, and the
-    // submission first sends its recorded answer again, with the review flag of the failed save.
+    // submission first sends again what the failed save sent (a clear included), with its review flag.
     void unsavedAnswersAreSentBeforeTheSubmission_data()
     {
         QTest::addColumn<QString>("saved");  // what a successful save left first ("" none)
@@ -452,7 +460,7 @@ private slots:
         QTest::newRow("save & next") << QString() << QStringLiteral("4") << 0 << QStringLiteral("0 4 0");
         QTest::newRow("mark for review") << QString() << QStringLiteral("4") << 1 << QStringLiteral("0 4 1");
         QTest::newRow("a clear whose reply was lost")
-            << QStringLiteral("2") << QString() << 0 << QStringLiteral("0 2 0");
+            << QStringLiteral("2") << QString() << 0 << QStringLiteral("0  0");
     }
     void unsavedAnswersAreSentBeforeTheSubmission()
     {
@@ -492,27 +500,41 @@ private slots:
                      again.field(QStringLiteral("is_bookmarked")),
                  resent);
         QVERIFY(!run.exam().isUnsaved(0));
-        QCOMPARE(run.exam().answered(), 1);
+        QCOMPARE(run.exam().answered(), answer.isEmpty() ? 0 : 1);
+        QCOMPARE(exam::recordedAnswer(run.exam().answers().at(0)), answer);
         QCOMPARE(run.pages().last(), QStringLiteral("showScore"));
     }
 
-    // A resent answer that the service refuses is its last word and the submission goes on; one whose
-    // reply is lost stops the submission, which the student can try again.
-    void aResentAnswerThatIsLostStopsTheSubmission_data()
+    // A resent answer that is lost, or that the service refuses (as a refusal or as a 500 with a JSON
+    // body), stops the submission with its message: nothing ends and the attempt stays open. The next
+    // submission sends a lost answer again; a refused one, which the student has been shown, is not sent
+    // again unless the student chose anew, so a refusal never keeps the attempt from ending.
+    void aResentAnswerThatIsLostOrRefusedStopsTheSubmission_data()
     {
         QTest::addColumn<QString>("resend");
         QTest::addColumn<bool>("submitted");
         QTest::addColumn<QString>("message");
-        QTest::newRow("saved") << QStringLiteral("ok") << true << QStringLiteral("Test submitted");
-        QTest::newRow("refused") << QStringLiteral("refused") << true << QStringLiteral("Test submitted");
-        QTest::newRow("dropped connection") << QStringLiteral("dropped") << false << notSaved;
-        QTest::newRow("not JSON") << QStringLiteral("html") << false << notSaved;
+        QTest::addColumn<QStringList>("nextTry"); // what the next submission sends
+        QTest::newRow("saved") << QStringLiteral("ok") << true << QStringLiteral("Test submitted")
+                               << QStringList{};
+        QTest::newRow("refused") << QStringLiteral("refused") << false << QStringLiteral("Closed")
+                                 << QStringList{QStringLiteral("end")};
+        QTest::newRow("refused with a 500") << QStringLiteral("500") << false << QStringLiteral("Server busy")
+                                            << QStringList{QStringLiteral("end")};
+        QTest::newRow("refused, then chosen anew")
+            << QStringLiteral("refused, choose") << false << QStringLiteral("Closed")
+            << QStringList{QStringLiteral("1 4 0"), QStringLiteral("end")};
+        QTest::newRow("dropped connection") << QStringLiteral("dropped") << false << notSaved
+                                            << QStringList{QStringLiteral("1 3 0"), QStringLiteral("end")};
+        QTest::newRow("not JSON") << QStringLiteral("html") << false << notSaved
+                                  << QStringList{QStringLiteral("1 3 0"), QStringLiteral("end")};
     }
-    void aResentAnswerThatIsLostStopsTheSubmission()
+    void aResentAnswerThatIsLostOrRefusedStopsTheSubmission()
     {
         QFETCH(QString, resend);
         QFETCH(bool, submitted);
         QFETCH(QString, message);
+        QFETCH(QStringList, nextTry);
         ExamRun run;
         run.start();
         breakPath(run, QStringLiteral("/api/save-answer"), QStringLiteral("html"));
@@ -521,10 +543,9 @@ private slots:
         QVERIFY(run.exam().isUnsaved(1));
         if (resend == QLatin1String("ok"))
             run.app.service.setResponse(QStringLiteral("/api/save-answer"), okReply("Answer saved"));
-        else if (resend == QLatin1String("refused"))
-            run.app.service.setResponse(
-                QStringLiteral("/api/save-answer"),
-                HttpResponse::json(QByteArrayLiteral(R"({"success": false, "message": "Closed"})")));
+        else if (resend.startsWith(QLatin1String("refused")) || resend == QLatin1String("500"))
+            run.app.service.setResponse(QStringLiteral("/api/save-answer"),
+                                        answerOf(resend.section(QLatin1Char(','), 0, 0)));
         else
             breakPath(run, QStringLiteral("/api/save-answer"), resend);
         run.app.service.setResponse(QStringLiteral("/api/end-test"), okReply("Test submitted"));
@@ -538,8 +559,22 @@ private slots:
         QCOMPARE(run.exam().isSubmitted(), submitted);
         QCOMPARE(run.messages().mid(shown), QStringList{message});
         QCOMPARE(run.exam().isUnsaved(1), resend != QLatin1String("ok"));
+        QCOMPARE(run.pages().contains(QStringLiteral("showScore")), submitted);
         QVERIFY(!run.exam().isSubmitting());
+        QCOMPARE(run.exam().takesAnswers(), !submitted);
         QCOMPARE(run.ticking(), 0);
+        if (submitted)
+            return;
+
+        // The student tries again, after choosing anew where the row says so, and the service now takes
+        // every save.
+        if (resend.endsWith(QLatin1String("choose")))
+            run.exam().setAnswerId(1, QStringLiteral("4"));
+        run.app.service.setResponse(QStringLiteral("/api/save-answer"), okReply("Answer saved"));
+        const int before = int(savesAndEnds(run).size());
+        QCoro::waitFor(run.exam().submitAnswerData(testId, resultId, run.exam().timeLeftSent()));
+        QCOMPARE(savesAndEnds(run).mid(before), nextTry);
+        QVERIFY(run.exam().isSubmitted());
     }
 
     // A choice made or a character typed while a save of the same question is on its way stays
@@ -608,10 +643,50 @@ private slots:
         QTest::newRow("a clear that is taken")
             << QStringList{QStringLiteral("clear:0::ok:150")} << false << QStringLiteral("ok")
             << QStringList{QStringLiteral("0  0"), QStringLiteral("end")} << QStringList{saved, submitted};
+        // What goes again is what the student chose last: a clear whose reply is lost is cleared again,
+        // on both sets, and a choice made after it is sent instead.
+        QTest::newRow("a clear whose reply is lost")
+            << QStringList{QStringLiteral("clear:0::lost:150")} << false << QStringLiteral("ok")
+            << QStringList{QStringLiteral("0  0"), QStringLiteral("0  0"), QStringLiteral("end")}
+            << QStringList{submitted};
         QTest::newRow("a phone clear whose reply is lost")
             << QStringList{QStringLiteral("phone clear:0::lost:150")} << false << QStringLiteral("ok")
-            << QStringList{QStringLiteral("0  0"), QStringLiteral("0 2 0"), QStringLiteral("end")}
+            << QStringList{QStringLiteral("0  0"), QStringLiteral("0  0"), QStringLiteral("end")}
             << QStringList{submitted};
+        QTest::newRow("a lost clear, then a choice")
+            << QStringList{QStringLiteral("clear:0::lost:150"), QStringLiteral("choose:0:3")} << false
+            << QStringLiteral("ok")
+            << QStringList{QStringLiteral("0  0"), QStringLiteral("0 3 0"), QStringLiteral("end")}
+            << QStringList{submitted};
+        QTest::newRow("the time runs out after a lost clear")
+            << QStringList{QStringLiteral("clear:0::lost:150")} << true << QStringLiteral("ok")
+            << QStringList{QStringLiteral("0  0"), QStringLiteral("0  0"), QStringLiteral("end")}
+            << QStringList{submitted};
+        // Two saves of one question answered out of order: the later one is the student's last word.
+        QTest::newRow("a save, then a clear lost before the save is answered")
+            << QStringList{QStringLiteral("save:0:3:ok:300"), QStringLiteral("clear:0::lost:50")} << false
+            << QStringLiteral("ok")
+            << QStringList{QStringLiteral("0 3 0"), QStringLiteral("0  0"), QStringLiteral("0  0"),
+                           QStringLiteral("end")}
+            << QStringList{saved, submitted};
+        QTest::newRow("a lost save, then a clear taken before it")
+            << QStringList{QStringLiteral("save:0:3:lost:300"), QStringLiteral("clear:0::ok:50")} << false
+            << QStringLiteral("ok")
+            << QStringList{QStringLiteral("0 3 0"), QStringLiteral("0  0"), QStringLiteral("end")}
+            << QStringList{saved, submitted};
+        // A resend that the service refuses stops the submission, as a lost one does.
+        QTest::newRow("a lost save whose resend is refused")
+            << QStringList{QStringLiteral("save:1:3:lost:150")} << false << QStringLiteral("refused")
+            << QStringList{QStringLiteral("1 3 0"), QStringLiteral("1 3 0")}
+            << QStringList{QStringLiteral("Closed")};
+        QTest::newRow("a lost save whose resend is refused with a 500")
+            << QStringList{QStringLiteral("save:1:3:lost:150")} << false << QStringLiteral("500")
+            << QStringList{QStringLiteral("1 3 0"), QStringLiteral("1 3 0")}
+            << QStringList{QStringLiteral("Server busy")};
+        QTest::newRow("the time runs out, and the resend is refused")
+            << QStringList{QStringLiteral("save:1:3:lost:150")} << true << QStringLiteral("refused")
+            << QStringList{QStringLiteral("1 3 0"), QStringLiteral("1 3 0")}
+            << QStringList{QStringLiteral("Closed")};
         QTest::newRow("two saves, the later answered first")
             << QStringList{QStringLiteral("save:1:3:ok:250"), QStringLiteral("save:2:4:ok:50")} << false
             << QStringLiteral("ok")
@@ -652,7 +727,9 @@ private slots:
         for (const QString& step : onTheirWay) {
             const qsizetype before = run.app.service.requestsTo(QStringLiteral("/api/save-answer")).size();
             saves.push_back(startSave(run, step));
-            QTRY_COMPARE(run.app.service.requestsTo(QStringLiteral("/api/save-answer")).size(), before + 1);
+            if (!step.startsWith(QLatin1String("choose")))
+                QTRY_COMPARE(run.app.service.requestsTo(QStringLiteral("/api/save-answer")).size(),
+                             before + 1);
         }
         if (timeUp) {
             run.app.ticks.fire(1000ms, 2); // 00:00, then the tick that submits
@@ -832,47 +909,75 @@ private slots:
     void submitOutcome_data()
     {
         QTest::addColumn<QString>("failure");
-        QTest::addColumn<bool>("ended"); // the service holds the attempt's result
+        QTest::addColumn<QString>("check"); // how "/test-result" answers: ended, not ended, or a failure
         QTest::addColumn<QStringList>("messages");
         const QString submitted = QStringLiteral("Test submitted");
         const QString already = QStringLiteral("This test has already been submitted.");
-        QTest::newRow("ok") << QString() << true << QStringList{submitted};
-        QTest::newRow("refused") << QStringLiteral("Already ended") << false
+        const QString ended = QStringLiteral("ended");
+        const QString notEnded = QStringLiteral("not ended");
+        const QString unconfirmed = QString::fromLatin1(StartTestProveder::submissionUnconfirmedText);
+        QTest::newRow("ok") << QString() << ended << QStringList{submitted};
+        QTest::newRow("refused") << QStringLiteral("Already ended") << notEnded
                                  << QStringList{QStringLiteral("Already ended")};
-        QTest::newRow("refused, but ended") << already << true << QStringList{};
+        QTest::newRow("refused, but ended") << already << ended << QStringList{};
+        QTest::newRow("refused, check lost") << QStringLiteral("Already ended") << QStringLiteral("dropped")
+                                             << QStringList{QStringLiteral("Already ended")};
         QTest::newRow("dropped connection")
-            << QStringLiteral("dropped") << false << QStringList{notSubmitted};
-        QTest::newRow("dropped connection, but ended") << QStringLiteral("dropped") << true << QStringList{};
-        QTest::newRow("not JSON") << QStringLiteral("html") << false << QStringList{notSubmitted};
-        QTest::newRow("not JSON, but ended") << QStringLiteral("html") << true << QStringList{};
-        QTest::newRow("time-out, but ended") << QStringLiteral("time-out") << true << QStringList{};
+            << QStringLiteral("dropped") << notEnded << QStringList{notSubmitted};
+        QTest::newRow("dropped connection, but ended") << QStringLiteral("dropped") << ended << QStringList{};
+        QTest::newRow("not JSON") << QStringLiteral("html") << notEnded << QStringList{notSubmitted};
+        QTest::newRow("not JSON, but ended") << QStringLiteral("html") << ended << QStringList{};
+        QTest::newRow("time-out, but ended") << QStringLiteral("time-out") << ended << QStringList{};
+        // Neither the end nor its check can be read: the service may hold the attempt as submitted.
+        QTest::newRow("not JSON, check cut short")
+            << QStringLiteral("html") << QStringLiteral("cut short") << QStringList{unconfirmed};
+        QTest::newRow("not JSON, check lost")
+            << QStringLiteral("html") << QStringLiteral("dropped") << QStringList{unconfirmed};
+        QTest::newRow("dropped connection, check not JSON")
+            << QStringLiteral("dropped") << QStringLiteral("html") << QStringList{unconfirmed};
+        QTest::newRow("time-out, check timed out")
+            << QStringLiteral("time-out") << QStringLiteral("time-out") << QStringList{unconfirmed};
+        QTest::newRow("not JSON, check refused with a 500")
+            << QStringLiteral("html") << QStringLiteral("500") << QStringList{notSubmitted};
     }
     void submitOutcome()
     {
         QFETCH(QString, failure);
-        QFETCH(bool, ended);
+        QFETCH(QString, check);
         QFETCH(QStringList, messages);
+        const bool ended = check == QLatin1String("ended");
         ExamRun run(400ms);
         run.start();
         run.app.ticks.fire(1000ms, 3);
+        const QStringList broken{QStringLiteral("dropped"), QStringLiteral("html"),
+                                 QStringLiteral("time-out")};
         if (failure.isEmpty())
             run.app.service.setResponse(QStringLiteral("/api/end-test"), okReply("Test submitted"));
-        else if (QStringList{QStringLiteral("dropped"), QStringLiteral("html"), QStringLiteral("time-out")}
-                     .contains(failure))
+        else if (broken.contains(failure))
             breakPath(run, QStringLiteral("/api/end-test"), failure);
         else
             run.app.service.setResponse(QStringLiteral("/api/end-test"),
                                         HttpResponse::json(bytes({{QStringLiteral("success"), false},
                                                                   {QStringLiteral("message"), failure}})));
-        if (ended)
-            run.app.service.setResponse(QStringLiteral("/api/test-result"),
-                                        HttpResponse::json(QByteArrayLiteral(
-                                            R"({"success": true, "result": [{"id": 555, "marks": 8}]})")));
-        else
+        const QByteArray result =
+            QByteArrayLiteral(R"({"success": true, "result": [{"id": 555, "marks": 8}]})");
+        if (ended) {
+            run.app.service.setResponse(QStringLiteral("/api/test-result"), HttpResponse::json(result));
+        } else if (broken.contains(check)) {
+            breakPath(run, QStringLiteral("/api/test-result"), check);
+        } else if (check == QLatin1String("cut short")) {
+            // Half the body arrives, then nothing more: the transfer ends with the time-out.
+            HttpResponse cut = HttpResponse::json(result.left(result.size() / 2));
+            cut.headers.append({QByteArrayLiteral("Content-Length"), QByteArray::number(result.size())});
+            run.app.service.setResponse(QStringLiteral("/api/test-result"), cut);
+        } else {
             run.app.service.setResponse(
                 QStringLiteral("/api/test-result"),
-                HttpResponse::json(QByteArrayLiteral(
-                    R"({"success": false, "message": "The test has not been submitted yet."})")));
+                HttpResponse::json(
+                    QByteArrayLiteral(
+                        R"({"success": false, "message": "The test has not been submitted yet."})"),
+                    check == QLatin1String("500") ? 500 : 200));
+        }
 
         QCoro::Task<> submitting = run.exam().submitAnswerData(testId, resultId, run.exam().timeLeftSent());
         QCOMPARE(run.ticking(), 0); // stopped before the reply

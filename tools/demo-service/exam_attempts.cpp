@@ -18,6 +18,9 @@ HttpResponse reply(const QJsonObject& object)
     return HttpResponse::json(QJsonDocument(object).toJson(QJsonDocument::Compact));
 }
 
+// The longest answer a save takes: a one-liner answer is a number or a few words.
+constexpr qsizetype maxAnswerLength = 40;
+
 HttpResponse refusal(const QString& message)
 {
     return reply({{QStringLiteral("success"), false}, {QStringLiteral("message"), message}});
@@ -257,6 +260,8 @@ HttpResponse ExamAttempts::save(const HttpRequest& request)
         return refusal(QStringLiteral("The question could not be found."));
 
     const QString answerText = request.field(QStringLiteral("answer"));
+    if (answerText.size() > maxAnswerLength)
+        return refusal(QStringLiteral("The answer is too long."));
     const int bookmarked = request.field(QStringLiteral("is_bookmarked")) == QLatin1String("1") ? 1 : 0;
     attempt->answers[*index] = {answerText, std::max(0, number(request, "time_taken").value_or(0)),
                                 answerText.isEmpty() ? 0 : 1, bookmarked};

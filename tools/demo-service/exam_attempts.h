@@ -16,7 +16,7 @@
 // and the result reads the score back. Each test has as many questions as its card says, drawn in turn
 // from the sample questions. The test lists show each student's own attempts: a submitted test as
 // finished, a paused one as paused. Every answer has the status 200; a refusal says so with
-// "success": false and a "message".
+// "success": false and a "message" (a save refuses an answer longer than 40 characters).
 class ExamAttempts {
 public:
     explicit ExamAttempts(const QDir& dataDir);

@@ -1,6 +1,7 @@
 // The exam pages of both screen sets: a long HTML question with a table and three pictures on a test of
 // 100 questions whose palette shows every answer state, a passage and a one-liner question, the submit
-// and pause dialogs and the phone's palette drawer; and the demo service's own test.
+// and pause dialogs and the phone's palette drawer, a submission on its way; and the demo service's own
+// test.
 #include "shots.h"
 
 #include "core/session.h"
@@ -113,6 +114,39 @@ void jump(ShotApp& app, int index)
     wait(400);
 }
 
+// A submission on its way, held by a slow refusal: the dialog with its ring, then the page under it
+// with its rings and greyed answer controls; the refusal then brings the page back.
+void shootSubmitting(const Shots& shots, ShotApp& app, Page* page, const QString& suffix)
+{
+    HttpResponse slow =
+        HttpResponse::json(QByteArrayLiteral(R"({"success": false, "message": "Try again."})"));
+    slow.delayMs = 3000;
+    app.service.setResponse(QStringLiteral("/api/end-test"), slow);
+    app.service.setResponse(QStringLiteral("/api/test-result"),
+                            HttpResponse::json(QByteArrayLiteral(R"({"success": false})")));
+    auto* phone = qobject_cast<QuestionsPage*>(page);
+    auto* desktop = qobject_cast<StartExamScreen*>(page);
+    if (phone)
+        phone->openDrawer();
+    wait(400);
+    const QString opener = phone ? QStringLiteral("submitTestButton") : QStringLiteral("submitButton");
+    if (auto* submit = page->findChild<QAbstractButton*>(opener))
+        submit->click();
+    wait(300);
+    Dialog* dialog = phone ? phone->submitDialog() : desktop ? desktop->submitDialog() : nullptr;
+    if (!dialog)
+        return;
+    dialog->button(1)->click();
+    wait(300);
+    shots.save(app.navigator, QStringLiteral("exam-submitting-dialog") + suffix);
+    dialog->button(0)->click();
+    if (phone)
+        phone->drawer()->dismiss();
+    wait(400);
+    shots.save(app.navigator, QStringLiteral("exam-submitting") + suffix);
+    wait(3000);
+}
+
 void shootLook(const Shots& shots, const Look& look)
 {
     auto app = shots.app(look);
@@ -153,6 +187,8 @@ void shootLook(const Shots& shots, const Look& look)
         desktop->submitDialog()->dismiss();
     }
     wait(300);
+    jump(*app, 1); // a question with option tiles
+    shootSubmitting(shots, *app, page, suffix);
 
     // The demo service's own test, on its question with a picture.
     session().apiBaseUrl = origin + QStringLiteral("/api");

@@ -12,6 +12,7 @@
 #include "exams/pages/exam_symbol_button.h"
 #include "exams/start_test_proveder.h"
 #include "widgets/background.h"
+#include "widgets/busy_button.h"
 #include "widgets/dialog.h"
 #include "widgets/holder_watch.h"
 #include "widgets/labels.h"
@@ -95,7 +96,8 @@ QWidget* StartExamScreen::buildHeader()
     layout->addWidget(pause);
     layout->addWidget(m_clock);
     layout->addSpacing(10);
-    layout->addWidget(submit);
+    m_submitPlaces << exam_parts::submitPlace(submit, QStringLiteral("submitRing"));
+    layout->addWidget(m_submitPlaces.last());
     return header;
 }
 
@@ -138,6 +140,7 @@ QWidget* StartExamScreen::buildQuestionArea()
     bar->addStretch(1);
     bar->addWidget(save);
     layout->addLayout(bar);
+    m_answerButtons = {mark, clear, save};
 
     connect(mark, &QPushButton::clicked, this, [this] {
         if (m_holder)
@@ -192,7 +195,8 @@ QWidget* StartExamScreen::buildSidePanel()
         if (m_holder)
             exam_actions::submit(*m_holder);
     });
-    layout->addWidget(submit, 0, Qt::AlignHCenter);
+    m_submitPlaces << exam_parts::submitPlace(submit, QStringLiteral("panelSubmitRing"));
+    layout->addWidget(m_submitPlaces.last(), 0, Qt::AlignHCenter);
     layout->addWidget(exam_parts::line(Qt::Horizontal, theme::divider()));
     return panel;
 }
@@ -230,6 +234,7 @@ void StartExamScreen::refresh()
     setClock(holder.getTimerText());
     showQuestion();
     m_question->setAnswerable(holder.takesAnswers());
+    exam_parts::showSubmitting(holder, m_submitPlaces, m_answerButtons, m_submitDialog);
     exam_parts::showProgress(holder, m_palette, m_legend);
 }
 

@@ -6,6 +6,7 @@
 
 #include <QPointer>
 
+class BusyButton;
 class ExamLegend;
 class ExamPalette;
 class ExamQuestionView;
@@ -63,6 +64,8 @@ private:
     ExamLegend* m_legend = nullptr;
     ExamPalette* m_palette = nullptr;
     QPointer<Dialog> m_submitDialog;
+    QList<BusyButton*> m_submitPlaces; // "SUBMIT" and the panel's "Submit"
+    QList<QWidget*> m_answerButtons;
     bool m_ended = false; // the attempt had ended at the last refresh
     ExamQuestionSlot m_shown;
 };

@@ -11,6 +11,7 @@
 #include "exams/pages/exam_symbol_button.h"
 #include "exams/start_test_proveder.h"
 #include "widgets/background.h"
+#include "widgets/busy_button.h"
 #include "widgets/card_frame.h"
 #include "widgets/dialog.h"
 #include "widgets/holder_watch.h"
@@ -146,6 +147,7 @@ QWidget* QuestionsPage::buildAnswerBar()
     layout->addWidget(clear);
     layout->addStretch(1);
     layout->addWidget(save);
+    m_answerButtons = {mark, clear, save};
     connect(mark, &QPushButton::clicked, this, [this] {
         if (m_holder)
             exam_actions::saveCurrent(*m_holder, 1);
@@ -192,7 +194,8 @@ QWidget* QuestionsPage::buildDrawerContent()
         exam_buttons::filled(QStringLiteral("SUBMIT TEST"), theme::exam::accent(), theme::radius::button);
     submit->setObjectName(QStringLiteral("submitTestButton"));
     connect(submit, &QPushButton::clicked, this, &QuestionsPage::openSubmitDialog);
-    layout->addWidget(submit);
+    m_submitPlace = exam_parts::submitPlace(submit, QStringLiteral("submitTestRing"));
+    layout->addWidget(m_submitPlace);
     return content;
 }
 
@@ -239,6 +242,7 @@ void QuestionsPage::refresh()
     setClock(holder.getTimerText());
     showQuestion();
     m_question->setAnswerable(holder.takesAnswers());
+    exam_parts::showSubmitting(holder, {m_submitPlace}, m_answerButtons, m_submitDialog);
     exam_parts::showProgress(holder, m_palette, m_legend);
 }
 

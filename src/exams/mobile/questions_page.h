@@ -6,6 +6,7 @@
 
 #include <QPointer>
 
+class BusyButton;
 class ExamLegend;
 class ExamPalette;
 class ExamQuestionView;
@@ -69,6 +70,8 @@ private:
     ExamLegend* m_legend = nullptr;
     QPointer<Dialog> m_submitDialog;
     QPointer<Dialog> m_pauseDialog;
+    BusyButton* m_submitPlace = nullptr; // the drawer's "SUBMIT TEST"
+    QList<QWidget*> m_answerButtons;
     bool m_ended = false; // the attempt had ended at the last refresh
     ExamQuestionSlot m_shown;
 };

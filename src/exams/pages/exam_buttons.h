@@ -5,7 +5,7 @@
 
 class QPushButton;
 
-// The boxed text buttons of the exam pages.
+// The boxed text buttons of the exam pages; a disabled one shows washed out.
 namespace exam_buttons {
 
 // The space beside a button's text: narrow where three buttons share a phone's width.

@@ -12,6 +12,7 @@ namespace {
 
 constexpr int checkSize = 24;
 constexpr int circleSize = 20;
+constexpr qreal disabledOpacity = 0.4;
 
 } // namespace
 
@@ -35,6 +36,8 @@ void ExamOptionMarker::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    if (!isEnabled())
+        painter.setOpacity(disabledOpacity); // the attempt takes no answer now
     if (m_set == ExamSet::Desktop) {
         const QColor colour = isChecked() ? theme::exam::accent() : theme::optionOutline();
         painter.drawPixmap(rect(), Icons::pixmap(QStringLiteral("check"), checkSize, colour));
@@ -95,10 +98,12 @@ void ExamOptionTile::setSelected(bool selected)
 void ExamOptionTile::restyle()
 {
     m_marker->setChecked(m_selected);
-    if (m_set == ExamSet::Phone)
-        return; // the phone's option text keeps its colour
     QPalette colours = m_text->palette();
-    colours.setColor(QPalette::WindowText, m_selected ? theme::exam::accent() : theme::strongText());
+    // The phone's option text keeps its colour with the choice; on both sets it greys while the attempt
+    // takes no answer.
+    if (m_set == ExamSet::Desktop)
+        colours.setColor(QPalette::WindowText, m_selected ? theme::exam::accent() : theme::strongText());
+    colours.setColor(QPalette::Disabled, QPalette::WindowText, theme::grey());
     m_text->setPalette(colours);
 }
 
@@ -112,6 +117,8 @@ void ExamOptionTile::paintEvent(QPaintEvent*)
         CardFrame::paint(painter, box, theme::radius::button, 1);
         return;
     }
+    if (!isEnabled())
+        painter.setOpacity(disabledOpacity);
     painter.setPen(QPen(m_selected ? theme::exam::accent() : theme::optionOutline(), 1));
     painter.setBrush(Qt::white);
     painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), theme::radius::button,

@@ -7,14 +7,18 @@
 #include "exams/pages/exam_session_actions.h"
 #include "exams/start_test_proveder.h"
 #include "widgets/background.h"
+#include "widgets/busy_button.h"
 #include "widgets/dialog.h"
 #include "widgets/elided_label.h"
 #include "widgets/labels.h"
 #include "widgets/loading_stack.h"
 #include "widgets/page_parts.h"
 
+#include <QBoxLayout>
 #include <QFrame>
 #include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
 
 namespace exam_parts {
 
@@ -111,14 +115,59 @@ Dialog* confirmDialog(QWidget* host, const QString& title, const QString& text, 
     return dialog;
 }
 
+namespace {
+
+// The dialog's "Yes" in a place of its own, at the same spot of its row of buttons.
+void makeYesBusy(Dialog* dialog)
+{
+    auto* yes = qobject_cast<QPushButton*>(dialog->button(1));
+    QLayout* card = yes ? yes->parentWidget()->layout() : nullptr;
+    QBoxLayout* buttons = nullptr;
+    for (int i = 0; card && i < card->count() && !buttons; ++i)
+        if (auto* row = qobject_cast<QBoxLayout*>(card->itemAt(i)->layout()); row && row->indexOf(yes) >= 0)
+            buttons = row;
+    if (!buttons)
+        return;
+    const int at = buttons->indexOf(yes);
+    buttons->insertWidget(at, submitPlace(yes, QStringLiteral("submitDialogRing")));
+}
+
+} // namespace
+
 Dialog* submitDialog(QWidget* host, const QPointer<StartTestProveder>& holder)
 {
-    return confirmDialog(
+    Dialog* dialog = confirmDialog(
         host, QStringLiteral("Submit Test "), QStringLiteral("Are you sure you want to submit this test?"),
         QStringLiteral("submitDialog"), [holder] {
             if (holder)
                 exam_actions::submit(*holder); // the dialog stays until the attempt has ended
         });
+    makeYesBusy(dialog);
+    if (holder)
+        showSubmitting(*holder, {}, {}, dialog);
+    return dialog;
+}
+
+BusyButton* submitPlace(QPushButton* button, const QString& ringName)
+{
+    auto* place = new BusyButton(button, ringName);
+    place->setObjectName(ringName + QStringLiteral("Place"));
+    return place;
+}
+
+void showSubmitting(const StartTestProveder& holder, const QList<BusyButton*>& submitPlaces,
+                    const QList<QWidget*>& answerButtons, Dialog* dialog)
+{
+    const bool submitting = holder.isSubmitting();
+    QList<BusyButton*> places = submitPlaces;
+    if (dialog)
+        places += dialog->findChildren<BusyButton*>();
+    for (BusyButton* place : std::as_const(places))
+        if (place->isBusy() != submitting)
+            place->setBusy(submitting);
+    for (QWidget* button : answerButtons)
+        if (button->isEnabled() != holder.takesAnswers())
+            button->setEnabled(holder.takesAnswers());
 }
 
 } // namespace exam_parts

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QList>
 #include <QPointer>
 #include <QString>
 
 #include <functional>
 
+class BusyButton;
 class Dialog;
 class ExamLegend;
 class ExamPalette;
@@ -15,6 +17,7 @@ class QFont;
 class QFrame;
 class QLabel;
 class QObject;
+class QPushButton;
 class QScrollArea;
 class QWidget;
 class StartTestProveder;
@@ -51,6 +54,16 @@ void showProgress(const StartTestProveder& holder, ExamPalette* palette, ExamLeg
 Dialog* confirmDialog(QWidget* host, const QString& title, const QString& text, const QString& objectName,
                       std::function<void()> onYes);
 // The dialog of a submission; its "Yes" submits the attempt and it stays until the attempt has ended.
+// While the submission is on its way a ring stands in place of its "Yes" (see showSubmitting).
 Dialog* submitDialog(QWidget* host, const QPointer<StartTestProveder>& holder);
+
+// The place of a button that submits the attempt, or opens its dialog: the button, or a ring named
+// ringName in its place while the submission is on its way.
+BusyButton* submitPlace(QPushButton* button, const QString& ringName);
+// A submission on its way shows on the page: every submit place (and the dialog's "Yes", when the
+// dialog is there) turns to its ring, and the answer buttons are disabled while the attempt takes no
+// answers; a submission that fails brings them back.
+void showSubmitting(const StartTestProveder& holder, const QList<BusyButton*>& submitPlaces,
+                    const QList<QWidget*>& answerButtons, Dialog* dialog);
 
 } // namespace exam_parts

@@ -102,6 +102,7 @@ void ExamQuestionView::showQuestion(const exam::QuestionList& question, const ex
             layout->addSpacing(tileSpacing);
         auto* tile = new ExamOptionTile(options.at(i).number, options.at(i).text, m_set, m_content);
         tile->setSelected(chosen == tile->number());
+        tile->setEnabled(m_answerable);
         connect(tile, &ExamOptionTile::chosen, this, &ExamQuestionView::optionChosen);
         layout->addWidget(tile);
         m_tiles << tile;
@@ -122,14 +123,16 @@ void ExamQuestionView::addField(QVBoxLayout* layout, const exam::AnswerListModel
     m_field->setFont(theme::font(14));
     m_field->setPlainText(exam::recordedAnswer(answer));
     m_field->setReadOnly(!m_answerable);
+    m_field->setEnabled(m_answerable);
     m_field->setTabChangesFocus(true);
     const int line = m_field->fontMetrics().lineSpacing();
     const int frame = 2 * 6;
     m_field->setMinimumHeight(3 * line + frame);
     m_field->setMaximumHeight(5 * line + frame);
     m_field->setStyleSheet(QStringLiteral("QPlainTextEdit { background: white; border: 1px solid %1;"
-                                          " border-radius: 3px; padding: 4px; }")
-                               .arg(theme::grey().name()));
+                                          " border-radius: 3px; padding: 4px; }"
+                                          "QPlainTextEdit:disabled { background: %2; color: %1; }")
+                               .arg(theme::grey().name(), theme::lightGrey().name()));
     connect(m_field, &QPlainTextEdit::textChanged, this, [this] {
         if (m_field)
             emit answerTyped(m_field->toPlainText());
@@ -147,8 +150,13 @@ void ExamQuestionView::addField(QVBoxLayout* layout, const exam::AnswerListModel
 void ExamQuestionView::setAnswerable(bool answerable)
 {
     m_answerable = answerable;
-    if (m_field && m_field->isReadOnly() == answerable)
+    for (ExamOptionTile* tile : std::as_const(m_tiles))
+        if (tile->isEnabled() != answerable)
+            tile->setEnabled(answerable);
+    if (m_field && m_field->isReadOnly() == answerable) {
         m_field->setReadOnly(!answerable);
+        m_field->setEnabled(answerable);
+    }
 }
 
 void ExamQuestionView::showAnswer(const exam::AnswerListModel& answer)

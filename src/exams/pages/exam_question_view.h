@@ -27,8 +27,9 @@ public:
     void showAnswer(const exam::AnswerListModel& answer);
     // Empties the view (no question to show).
     void clear();
-    // The one-liner field takes typing only while the attempt takes answers, so it never shows a text
-    // that the attempt did not record.
+    // The option markers and the one-liner field take taps and typing only while the attempt takes
+    // answers, and show it (greyed otherwise), so the field never shows a text that the attempt did not
+    // record.
     void setAnswerable(bool answerable);
 
     // How often the view was built, for the tests and the benchmark.

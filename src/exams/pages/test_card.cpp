@@ -11,10 +11,12 @@
 #include "widgets/labels.h"
 #include "widgets/theme.h"
 
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <QtMath>
 
 TestCard::TestCard(const catalogue::Mocks& mock, catalogue::CardAction action, Look look, QWidget* parent)
     : QWidget(parent)
@@ -55,8 +57,10 @@ TestCard::TestCard(const catalogue::Mocks& mock, catalogue::CardAction action, L
     layout->addWidget(m_button, 0, Qt::AlignVCenter);
 
     // The title's own width counts in the card's natural width, though it may be squeezed with the line.
-    const QFontMetrics metrics(title->font());
-    m_titleWidth = metrics.horizontalAdvance(title->text());
+    // Rounded up from its exact advance: the label breaks its line where the text is wider than its
+    // whole pixels, so a width rounded down wraps the last word.
+    const QFontMetricsF metrics(title->font());
+    m_titleWidth = qCeil(metrics.horizontalAdvance(title->text()));
 }
 
 QString TestCard::lineText(const catalogue::Mocks& mock)
