@@ -636,6 +636,21 @@ private slots:
         QTest::newRow("account, plain text") << Kind::Form << LogFamily::Account << plain;
         QTest::newRow("google, plain text") << Kind::UrlEncoded << LogFamily::Google << plain;
         QTest::newRow("account, cut-off JSON") << Kind::Form << LogFamily::Account << cutOff;
+        // Keys in other letter cases or escaped, values of any type or length, all blanked.
+        const QByteArray disguised(
+            R"({"Password":"pw-Zq81x","API_TOKEN":["tok-Vx77a"],"\u006ftp":{"v":483921},)"
+            R"("user_data":[{"Device_Token":"dev-Kp42m","ACCESS_TOKEN":"acc-Hn93q"}]})");
+        QTest::newRow("loader, disguised keys") << Kind::Form << LogFamily::Loader << disguised;
+        QTest::newRow("google, disguised keys, cut off")
+            << Kind::UrlEncoded << LogFamily::Google << disguised.left(disguised.size() - 3);
+        QTest::newRow("account, form body") << Kind::Form << LogFamily::Account
+                                            << QByteArray("Password=pw-Zq81x&API_token=tok-Vx77a&OTP=483921&"
+                                                          "device%5Ftoken=dev-Kp42m&access_token=acc-Hn93q");
+        QTest::newRow("loader, long secret in a cut-off body")
+            << Kind::Form << LogFamily::Loader
+            << QByteArray("{\"otp\":\"483921\",\"password\":\"pw-Zq81x") + QByteArray(150000, 'x') +
+                   "\",\"api_token\":\"tok-Vx77a\",\"device_token\":\"dev-Kp42m\",\"access_token\":\"acc-"
+                   "Hn93q\"";
     }
     void secretsNeverReachTheLog()
     {
