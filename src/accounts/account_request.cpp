@@ -23,7 +23,7 @@ void AccountRequest::showFailure(const WebOutcome& outcome)
         return;
     case WebOutcome::Kind::OtherStatus:
         // The web service logged the status as the reply arrived.
-        Messages::post(QString::fromLatin1(unavailableText));
+        Messages::post(statusMessage(outcome).value_or(QString::fromLatin1(unavailableText)));
         return;
     case WebOutcome::Kind::Unreadable:
         showUnreadable(outcome.failure);
@@ -33,6 +33,14 @@ void AccountRequest::showFailure(const WebOutcome& outcome)
         Messages::post(QString::fromLatin1(unreachableText));
         return;
     }
+}
+
+std::optional<QString> AccountRequest::statusMessage(const WebOutcome& outcome)
+{
+    const QJsonValue message = outcome.object().value(QStringLiteral("message"));
+    if (!message.isString() || message.toString().trimmed().isEmpty())
+        return std::nullopt;
+    return message.toString();
 }
 
 void AccountRequest::showUnreadable(const QString& why)

@@ -8,6 +8,7 @@
 #include <QJsonObject>
 
 #include <functional>
+#include <optional>
 
 // The account requests on the one request path: each reads a JSON object with status 200, and sorts
 // anything else into the outcome's kind. A page says what went wrong for every kind that is not a
@@ -25,9 +26,12 @@ public:
     // Kind B (url-encoded), the two Google calls.
     static QCoro::Task<WebOutcome> postUrlEncoded(QString endpoint, FormFields fields,
                                                   LogFamily family = LogFamily::Google);
-    // The message of an outcome that is no reply: another status shows unavailableText, an answer that
-    // is not a JSON object unreadableText (logged with its reason), no answer at all unreachableText.
+    // The message of an outcome that is no reply: another status shows the JSON "message" the service
+    // sent with it, or unavailableText without one; an answer that is not a JSON object shows
+    // unreadableText (logged with its reason), no answer at all unreachableText.
     static void showFailure(const WebOutcome& outcome);
+    // The text "message" of a reply with another status, when it has a non-blank one.
+    static std::optional<QString> statusMessage(const WebOutcome& outcome);
     // A reply that arrived but lacks what the flow reads: logged with why, then unreadableText.
     static void showUnreadable(const QString& why);
     // The usual handling: a reply goes to onReply, anything else shows its failure.

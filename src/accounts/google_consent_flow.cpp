@@ -32,6 +32,10 @@ constexpr int transferTimeoutMs = 30000;
 constexpr qsizetype maxHeadSize = qsizetype(16) * 1024;
 constexpr const char* exchangeError = "Failed to exchange authorization code. Invalid server response.";
 constexpr const char* endedError = "The sign-in was ended before the browser answered.";
+constexpr const char* strayError = "Invalid response from server (too many requests for other paths).";
+// A browser asks for its icon, and other local programs may knock on the port, before the redirect
+// comes; this many such requests get a 404 and the listener goes on waiting.
+constexpr int maxStrayRequests = 10;
 // Ports the system picks on 127.0.0.1 that another program already holds on ::1 are skipped; a few
 // tries find a free pair.
 constexpr int portTries = 8;
@@ -73,6 +77,35 @@ QByteArray successAnswer()
                             "<p>This window can be closed now.</p></body></html>";
     return "HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=UTF-8\r\nContent-Length: " +
            QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+}
+
+QByteArray notFoundAnswer()
+{
+    return "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+}
+
+// The path a request head asks for ("/" for the redirect, whose URI has no path of its own).
+QString requestPath(const QByteArray& head)
+{
+    const QByteArray requestLine = head.left(head.indexOf('\n')).trimmed();
+    const QByteArray target = requestLine.split(' ').value(1);
+    QString path;
+    if (target.startsWith('/')) {
+        // The usual form: read by hand, since a URL parser takes a leading "//" for a host.
+        qsizetype end = target.size();
+        for (const char stop : {'?', '#'})
+            if (const qsizetype at = target.indexOf(stop); at >= 0 && at < end)
+                end = at;
+        path = QUrl::fromPercentEncoding(target.left(end));
+    } else {
+        path = QUrl::fromEncoded(target).path(); // an absolute address, as a proxy is sent
+    }
+    return path.isEmpty() ? QStringLiteral("/") : path;
+}
+
+bool isRedirectPath(const QByteArray& head)
+{
+    return requestPath(head) == QLatin1String("/");
 }
 
 QByteArray failureAnswer()
@@ -198,6 +231,7 @@ QCoro::Task<std::optional<GoogleConsentResult>> GoogleConsentFlow::run(QStringLi
 {
     m_error.clear();
     m_headRead = false;
+    m_strayRequests = 0;
     std::optional<GoogleConsentResult> result = co_await runSteps(std::move(scopes));
     closeListeners();
     co_return result;
@@ -233,6 +267,11 @@ QCoro::Task<std::optional<GoogleConsentResult>> GoogleConsentFlow::runSteps(QStr
         co_return std::nullopt;
     }
 
+    if (!isRedirectPath(head)) {
+        answer(socket, failureAnswer());
+        fail(QString::fromLatin1(strayError));
+        co_return std::nullopt;
+    }
     QString code;
     if (const auto error = checkRedirect(head, code)) {
         answer(socket, failureAnswer());
@@ -254,14 +293,22 @@ void GoogleConsentFlow::acceptConnections(QTcpServer* listener)
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
         // A browser may open spare connections and send nothing on them: only a complete head counts.
         auto buffer = std::make_shared<QByteArray>();
-        connect(socket, &QTcpSocket::readyRead, this, [this, socket, buffer] {
-            if (m_headRead) {
+        auto answered = std::make_shared<bool>(false);
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket, buffer, answered] {
+            if (m_headRead || *answered) {
                 socket->readAll();
                 return;
             }
             buffer->append(socket->read(maxHeadSize + 1 - buffer->size()));
             const qsizetype end = headEnd(*buffer);
-            if (end >= 0 && end <= maxHeadSize) {
+            if (end >= 0 && end <= maxHeadSize && !isRedirectPath(buffer->left(end)) &&
+                m_strayRequests < maxStrayRequests) {
+                // Not the redirect (a browser's icon, say): the flow waits on for the real one.
+                ++m_strayRequests;
+                *answered = true;
+                log(QStringLiteral("The sign-in listener answered 404 to a request for another path"));
+                answer(socket, notFoundAnswer());
+            } else if (end >= 0 && end <= maxHeadSize) {
                 m_headRead = true;
                 // Queued, so the flow never goes on (and may end) inside this socket's own signal.
                 QMetaObject::invokeMethod(

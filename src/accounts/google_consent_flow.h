@@ -38,9 +38,10 @@ struct GoogleConsentResult {
 
 // One desktop consent flow: a one-shot listener on one port of both loopback addresses (127.0.0.1 and
 // ::1, since the browser may try either for "localhost"), the consent page in the browser, the checks of
-// the redirect, the code exchange with PKCE and the answer to the browser. Each flow has its own
-// listeners, state and verifier. Nothing here logs the client secret, the authorization code, the
-// verifier or a token.
+// the redirect, the code exchange with PKCE and the answer to the browser. Requests for another path
+// than the redirect's (a browser's icon) get a 404 and leave the listener waiting, up to ten of them. Each
+// flow has its own listeners, state and verifier. Nothing here logs the client secret, the authorization
+// code, the verifier or a token.
 class GoogleConsentFlow : public QObject {
     Q_OBJECT
 public:
@@ -98,5 +99,6 @@ private:
     QString m_verifier;
     QString m_error;
     bool m_headRead = false;
+    int m_strayRequests = 0; // requests for other paths than the redirect's, answered 404
     bool m_ended = false;
 };

@@ -15,6 +15,12 @@ WebOutcome WebOutcome::of(const WebReply& reply, WebAccept accept)
     if (accept.onlyStatus200 && *reply.status != 200) {
         outcome.kind = Kind::OtherStatus;
         outcome.failure = reply.failure();
+        // Kept for a flow that shows what the service said with the status.
+        try {
+            outcome.value = reply.json();
+        } catch (const DecodeError&) {
+            outcome.value = QJsonValue();
+        }
         return outcome;
     }
     try {

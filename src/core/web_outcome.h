@@ -28,7 +28,7 @@ struct WebOutcome {
 
     Kind kind = Kind::Unreachable;
     std::optional<int> status;
-    QJsonValue value; // the decoded body of a Reply
+    QJsonValue value; // the decoded body of a Reply, or of an OtherStatus whose body is JSON
     QString failure;  // why it is not a Reply
     bool failureLogged = false;
 

@@ -108,6 +108,61 @@ QString decodeAscii(const QByteArray& body)
     return text;
 }
 
+// The error the network layer sets on a reply only because of its HTTP status (NoError below 400).
+QNetworkReply::NetworkError statusError(int status)
+{
+    // As the network layer of Qt 6.4 sorts them (measured on every status from 400 to 599).
+    switch (status) {
+    case 400:
+    case 418:
+        return QNetworkReply::ProtocolInvalidOperationError;
+    case 401:
+        return QNetworkReply::AuthenticationRequiredError;
+    case 403:
+        return QNetworkReply::ContentAccessDenied;
+    case 404:
+        return QNetworkReply::ContentNotFoundError;
+    case 405:
+        return QNetworkReply::ContentOperationNotPermittedError;
+    case 407:
+        return QNetworkReply::ProxyAuthenticationRequiredError;
+    case 409:
+        return QNetworkReply::ContentConflictError;
+    case 410:
+        return QNetworkReply::ContentGoneError;
+    case 500:
+        return QNetworkReply::InternalServerError;
+    case 501:
+        return QNetworkReply::OperationNotImplementedError;
+    case 503:
+        return QNetworkReply::ServiceUnavailableError;
+    default:
+        break;
+    }
+    if (status > 500)
+        return QNetworkReply::UnknownServerError;
+    if (status >= 400)
+        return QNetworkReply::UnknownContentError;
+    return QNetworkReply::NoError;
+}
+
+// Whether a reply with an HTTP status still failed on the way: cut short, not decompressable, or any
+// other network-level error. The status is the answer only when the error merely restates it.
+bool transferFailed(const QNetworkReply& reply, int status, const QByteArray& body)
+{
+    const QNetworkReply::NetworkError error = reply.error();
+    if (error == QNetworkReply::NoError)
+        return false;
+    // Any error but the one that only restates the status means the bytes did not all arrive.
+    if (error != statusError(status))
+        return true;
+    // A body that fails to decompress is reported with the code of an unlisted 4xx status and leaves
+    // nothing to read; a 4xx status of that code with a readable body is an answer.
+    const QByteArray coding = reply.rawHeader("Content-Encoding").trimmed().toLower();
+    return error == QNetworkReply::UnknownContentError && body.isEmpty() && !coding.isEmpty() &&
+           coding != "identity";
+}
+
 } // namespace
 
 WebService::WebService(QObject* parent, std::chrono::milliseconds timeout)
@@ -162,9 +217,10 @@ QCoro::Task<WebReply> WebService::exchange(QNetworkReply* reply, LogFamily famil
 
     WebReply result;
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (status.isValid()) {
+    const QByteArray body = reply->readAll();
+    if (status.isValid() && !transferFailed(*reply, status.toInt(), body)) {
         result.status = status.toInt();
-        result.body = reply->readAll();
+        result.body = body;
         result.contentType = QString::fromLatin1(reply->rawHeader("Content-Type"));
         result.text =
             namedCharset ? decodeCharset(result.body, result.contentType) : QString::fromUtf8(result.body);
@@ -174,6 +230,11 @@ QCoro::Task<WebReply> WebService::exchange(QNetworkReply* reply, LogFamily famil
     } else if (reply->error() == QNetworkReply::OperationCanceledError && !m_closing) {
         // The transfer time-out cancels the reply; say so rather than "Operation canceled".
         result.transportError = QStringLiteral("no answer within %1 ms (time-out)").arg(m_timeout.count());
+    } else if (status.isValid()) {
+        // A head came, but not the whole reply: cut short, not decompressable, or redirected in a loop.
+        result.transportError = QStringLiteral("the reply did not arrive whole (status %1): %2")
+                                    .arg(status.toInt())
+                                    .arg(reply->errorString());
     } else {
         result.transportError = reply->errorString();
     }

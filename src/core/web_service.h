@@ -21,7 +21,9 @@ enum class LogFamily {
 // Every request to the web service: a POST to session().apiBaseUrl + endpoint, with text fields in
 // order, as a multipart form (kind A) or url-encoded (kind B). The values of secret fields are blanked
 // in every log line. Each request has a transfer time-out and is sent once: nothing is retried, not even
-// by the network layer when a connection closes before the reply. No cookie is stored or sent.
+// by the network layer when a connection closes before the reply. No cookie is stored or sent. A reply
+// counts as arrived only when it arrived whole: one cut short or undecompressable is a transport failure
+// whatever its status, while an error status (a 500 with a JSON body) is a reply like any other.
 class WebService : public QObject {
     Q_OBJECT
 public:

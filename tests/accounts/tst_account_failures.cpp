@@ -19,7 +19,16 @@
 namespace {
 
 // How a reply can fail to be one the flow reads.
-enum class Failure { Status500Json, Status503Html, NotJson, JsonArray, WrongTypes, Dropped, TimeOut };
+enum class Failure {
+    Status500Json,
+    Status503Html,
+    Status401Message,
+    NotJson,
+    JsonArray,
+    WrongTypes,
+    Dropped,
+    TimeOut
+};
 
 // One account page's request: how to open the page, fill its form and send it.
 struct Flow {
@@ -154,8 +163,9 @@ const QList<std::pair<const char*, Flow>>& flows()
 
 Q_DECLARE_METATYPE(Failure)
 
-// Every account page says what went wrong when no usable reply came: another status, an answer that
-// cannot be read (with the reason in the log), or no answer at all.
+// Every account page says what went wrong when no usable reply came: another status (with the
+// service's own "message" when it sent one), an answer that cannot be read (with the reason in the
+// log), or no answer at all.
 class TestAccountFailures : public QObject {
     Q_OBJECT
 
@@ -171,6 +181,8 @@ private slots:
         const QList<std::pair<const char*, std::pair<Failure, QString>>> failures{
             {"500 with JSON", {Failure::Status500Json, unavailable}},
             {"503 with HTML", {Failure::Status503Html, unavailable}},
+            {"401 with a JSON message",
+             {Failure::Status401Message, QStringLiteral("Invalid email or password")}},
             {"not JSON", {Failure::NotJson, unreadable}},
             {"a JSON array", {Failure::JsonArray, unreadable}},
             {"wrong types", {Failure::WrongTypes, unreadable}},
@@ -205,6 +217,9 @@ private slots:
         switch (failure) {
         case Failure::Status500Json:
             response = HttpResponse::json(R"({"success":true,"otp":1})", 500);
+            break;
+        case Failure::Status401Message:
+            response = HttpResponse::json(R"({"success":false,"message":"Invalid email or password"})", 401);
             break;
         case Failure::Status503Html:
             response = HttpResponse::text("<html>Service Unavailable</html>", 503);

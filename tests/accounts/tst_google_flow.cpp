@@ -407,6 +407,139 @@ private slots:
         QTRY_COMPARE(partial.state(), QAbstractSocket::UnconnectedState);
     }
 
+    // A browser asks for its icon, and other programs may knock on the port, before the redirect comes:
+    // a request for another path gets a 404 and the flow waits on, up to ten of them; one more ends the
+    // flow. A request for another path never counts as the redirect, whatever its query says.
+    void requestsForOtherPathsGet404_data()
+    {
+        QTest::addColumn<QStringList>("strays"); // "METHOD target"; STATE stands for the flow's state
+        QTest::addColumn<bool>("signsIn");
+        const QStringList assorted{QStringLiteral("GET /favicon.ico"),
+                                   QStringLiteral("GET /robots.txt"),
+                                   QStringLiteral("POST /api/login"),
+                                   QStringLiteral("GET /callback?code=abc&state=STATE"),
+                                   QStringLiteral("HEAD /index.html"),
+                                   QStringLiteral("GET /favicon.ico"),
+                                   QStringLiteral("GET /oauth2/callback?state=STATE"),
+                                   QStringLiteral("PUT /x"),
+                                   QStringLiteral("GET /apple-touch-icon.png"),
+                                   QStringLiteral("GET /favicon.ico?state=STATE")};
+        QTest::newRow("the browser's icon first") << QStringList{QStringLiteral("GET /favicon.ico")} << true;
+        QTest::newRow("ten requests for other paths") << assorted << true;
+        QTest::newRow("an eleventh ends the flow")
+            << assorted + QStringList{QStringLiteral("GET /favicon.ico")} << false;
+    }
+    void requestsForOtherPathsGet404()
+    {
+        QFETCH(QStringList, strays);
+        QFETCH(bool, signsIn);
+        Fixture f;
+        f.browser.hold = true;
+        LogCapture log;
+        GoogleConsentFlow flow(nullptr, f.config);
+        auto run = flow.run(scopes);
+        QTRY_COMPARE(f.browser.consentUrls.size(), 1);
+        const QString consent = f.browser.consentUrls.first();
+        const QString origin = QStringLiteral("http://127.0.0.1:%1").arg(redirectPort(consent));
+
+        QList<int> statuses;
+        int sent = 0;
+        for (QString stray : std::as_const(strays)) {
+            stray.replace(QStringLiteral("STATE"), param(consent, QStringLiteral("state")));
+            const QByteArray method = stray.section(QLatin1Char(' '), 0, 0).toLatin1();
+            const QUrl target = QUrl::fromEncoded((origin + stray.section(QLatin1Char(' '), 1)).toLatin1());
+            QNetworkReply* reply = f.browser.network.sendCustomRequest(QNetworkRequest(target), method);
+            connect(reply, &QNetworkReply::finished, this, [&statuses, reply] {
+                statuses << reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+                reply->deleteLater();
+            });
+            // One after the other, each answered before the next is sent.
+            ++sent;
+            QTRY_COMPARE(statuses.size(), sent);
+        }
+        QCOMPARE(statuses.mid(0, 10), QList<int>(qMin(strays.size(), 10), 404));
+        QVERIFY(f.tokenRequests().isEmpty());
+
+        if (signsIn) {
+            QVERIFY(!run.isReady());
+            f.browser.follow(consent);
+            QVERIFY2(QCoro::waitFor(run), qPrintable(flow.errorText()));
+            QTRY_COMPARE(f.browser.answers.size(), 1);
+            QCOMPARE(f.browser.answers.first().status, 200);
+            QCOMPARE(f.tokenRequests().size(), 1);
+        } else {
+            QCOMPARE(statuses.last(), 500);
+            QTRY_VERIFY(run.isReady());
+            QVERIFY(!QCoro::waitFor(run));
+            QCOMPARE(flow.errorText(),
+                     QStringLiteral("Invalid response from server (too many requests for other paths)."));
+            QVERIFY(portRefuses(redirectPort(consent)));
+            f.browser.follow(consent);
+            QTRY_COMPARE(f.browser.answers.size(), 1);
+            QCOMPARE(f.browser.answers.first().status, 0); // nobody listens any more
+            QVERIFY(f.tokenRequests().isEmpty());
+        }
+        QVERIFY(!flow.isListening());
+        f.verifyNoSecretLogged(log);
+    }
+
+    // Where the student meets it: the browser's icon request before the redirect leaves the sign-in
+    // going, on the desktop flow and on the phone page on a desktop.
+    void signInSurvivesTheBrowsersIconRequest_data()
+    {
+        QTest::addColumn<bool>("phone");
+        QTest::newRow("desktop sign-in") << false;
+        QTest::newRow("phone login page on a desktop") << true;
+    }
+    void signInSurvivesTheBrowsersIconRequest()
+    {
+        QFETCH(bool, phone);
+        Fixture f;
+        session().deviceType = phone ? QStringLiteral("Android") : QStringLiteral("Windows");
+        f.browser.hold = true;
+        f.app.service.setResponse(
+            QStringLiteral("/oauth/userinfo"),
+            HttpResponse::json(R"({"sub":"1098","email":"asha@example.com","name":"A R"})"));
+        f.app.service.setResponse(
+            QStringLiteral("/api/google-login"),
+            HttpResponse::json(R"({"success":true,"message":"Welcome","api_token":"session-token-1",)"
+                               R"("user_data":[{"id":42,"email":"asha@example.com","first_name":"Asha",)"
+                               R"("mobile":"9876543210"}]})"));
+        GoogleConsentSlot slot;
+        std::optional<QCoro::Task<>> desktopSignIn;
+        if (phone) {
+            auto* client = new LoopbackGoogleSignInClient(&f.app.navigator, f.config);
+            f.app.registry.provide<GoogleSignInClient>(client);
+            f.app.navigator.push(new Page);
+            auto* page = new LoginScreen;
+            f.app.navigator.push(page);
+            f.app.navigator.resize(412, 860);
+            f.app.navigator.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&f.app.navigator));
+            page->findChild<QPushButton*>(QStringLiteral("googleButton"))->click();
+        } else {
+            desktopSignIn.emplace(GoogleSignIn::signInOnDesktop(
+                &slot, [] { return TypedCredentials{}; }, f.config));
+        }
+        QTRY_COMPARE(f.browser.consentUrls.size(), 1);
+        const QString consent = f.browser.consentUrls.first();
+
+        QNetworkReply* icon = f.browser.network.get(QNetworkRequest(
+            QUrl(QStringLiteral("http://127.0.0.1:%1/favicon.ico").arg(redirectPort(consent)))));
+        QTRY_VERIFY(icon->isFinished());
+        QCOMPARE(icon->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 404);
+        icon->deleteLater();
+        f.browser.follow(consent);
+
+        QTRY_COMPARE(f.app.service.requestsTo(QStringLiteral("/api/google-login")).size(), 1);
+        QTRY_VERIFY(!f.app.openedPages.isEmpty());
+        QCOMPARE(f.app.openedPages.last().page,
+                 phone ? QStringLiteral("Home") : QStringLiteral("LayoutScreen"));
+        QCOMPARE(session().apiToken, QStringLiteral("session-token-1"));
+        QCOMPARE(f.browser.answers.size(), 1);
+        QCOMPARE(f.browser.answers.first().status, 200);
+    }
+
     void twoFlowsKeepTheirOwnValues()
     {
         Fixture f;

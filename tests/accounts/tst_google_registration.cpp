@@ -255,8 +255,11 @@ private slots:
         QTest::newRow("one word") << "Ada" << accepted << false << ""
                                   << "Google Sign-In error: ";
         QTest::newRow("status 500") << "Ada Lovelace" << HttpResponse::json(acceptedRegistration(), 500)
-                                    << true << QString::fromLatin1(AccountRequest::unavailableText)
+                                    << true << "Registered"
                                     << "API Error: 500";
+        QTest::newRow("status 502 with HTML")
+            << "Ada Lovelace" << HttpResponse::text("<html>Bad Gateway</html>", 502) << true
+            << QString::fromLatin1(AccountRequest::unavailableText) << "API Error: 502";
         QTest::newRow("refused") << "Ada Lovelace"
                                  << HttpResponse::json(R"({"success":false,"message":"Already registered"})")
                                  << true << "Already registered"

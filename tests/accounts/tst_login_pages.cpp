@@ -170,10 +170,24 @@ private slots:
         QTest::newRow("phone, refused without message")
             << phone << HttpResponse::json(R"({"success": "true"})") << ""
             << QStringList{QStringLiteral("null")};
-        QTest::newRow("desktop, 401 with JSON")
-            << desktop << HttpResponse::json(refused, 401) << "" << unavailable;
+        // Another status shows what the service said with it, when it said it as a JSON "message".
+        const QByteArray invalid = R"({"success": false, "message": "Invalid email or password"})";
+        const QStringList invalidShown{QStringLiteral("Invalid email or password")};
+        QTest::newRow("desktop, 401 with a JSON message")
+            << desktop << HttpResponse::json(invalid, 401) << "" << invalidShown;
+        QTest::newRow("phone, 401 with a JSON message")
+            << phone << HttpResponse::json(invalid, 401) << "" << invalidShown;
         QTest::newRow("phone, 500 with JSON")
-            << phone << HttpResponse::json(accepted, 500) << "" << unavailable;
+            << phone << HttpResponse::json(R"({"success": true, "api_token": "tok-123"})", 500) << ""
+            << unavailable;
+        QTest::newRow("desktop, 500 with a message that is no text")
+            << desktop << HttpResponse::json(R"({"success": false, "message": 7})", 500) << "" << unavailable;
+        QTest::newRow("phone, 429 with a blank message")
+            << phone << HttpResponse::json(R"({"message": " "})", 429) << "" << unavailable;
+        QTest::newRow("desktop, 502 with HTML")
+            << desktop << HttpResponse::text("<html>Bad Gateway</html>", 502) << "" << unavailable;
+        QTest::newRow("phone, 502 with HTML")
+            << phone << HttpResponse::text("<html>Bad Gateway</html>", 502) << "" << unavailable;
         QTest::newRow("desktop, not JSON")
             << desktop << HttpResponse::text("<html>oops</html>") << "" << unreadable;
         QTest::newRow("phone, dropped") << phone << dropped << "" << unreachable;

@@ -227,8 +227,11 @@ private slots:
         QTest::newRow("desktop, refused without message")
             << desktop << HttpResponse::json(R"({"success": 1})") << ""
             << QStringList{QStringLiteral("null")};
-        QTest::newRow("desktop, 500 with JSON")
-            << desktop << HttpResponse::json(accepted, 500) << "" << unavailable;
+        // Another status signs nobody in, whatever its body; a JSON "message" in it is shown.
+        QTest::newRow("desktop, 500 with JSON") << desktop << HttpResponse::json(accepted, 500) << ""
+                                                << QStringList{QStringLiteral("Registered")};
+        QTest::newRow("phone, 500 with JSON without a message")
+            << phone << HttpResponse::json(R"({"success": true})", 500) << "" << unavailable;
         QTest::newRow("phone, not JSON") << phone << HttpResponse::text("Service down") << "" << unreadable;
         QTest::newRow("desktop, dropped") << desktop << dropped << "" << unreachable;
         QTest::newRow("phone, time-out") << phone << silent << "" << unreachable;

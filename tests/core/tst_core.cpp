@@ -114,8 +114,9 @@ private slots:
         QTest::newRow("every secret")
             << form({{"otp", "1234"}, {"access_token", "acc"}, {"device_token", "dev"}})
             << "{otp: , access_token: , device_token: }";
-        QTest::newRow("names are exact")
-            << form({{"otp_sent", "yes"}, {"Password", "shown"}}) << "{otp_sent: yes, Password: shown}";
+        QTest::newRow("similar names kept, letter case ignored")
+            << form({{"otp_sent", "yes"}, {"Password", "pw"}, {"API_TOKEN", "tok"}})
+            << "{otp_sent: yes, Password: , API_TOKEN: }";
     }
     void redactFields()
     {
@@ -151,12 +152,80 @@ private slots:
                                           << "\"password=";
         QTest::newRow("empty") << ""
                                << "";
+
+        // Keys in another letter case, or escaped, are the same keys.
+        QTest::newRow("keys in other letter cases")
+            << R"({"Password":"pw","API_TOKEN":"tok","Otp":[1,2],"name":"x"})"
+            << R"({"API_TOKEN":"","Otp":"","Password":"","name":"x"})";
+        QTest::newRow("escaped key") << R"({"\u0070assword":"pw","acc\u0065ss_token":{"v":"a"}})"
+                                     << R"({"access_token":"","password":""})";
+        QTest::newRow("not JSON, escaped key") << R"({"\u0070assword":"pw","name":"x")"
+                                               << R"({"\u0070assword":"","name":"x")";
+        QTest::newRow("not JSON, other letter case") << R"(<b>"Api_Token" : "tok"</b> OTP=12)"
+                                                     << R"(<b>"Api_Token" : ""</b> OTP=)";
+        // A secret's value is blanked whatever its type, also when the body does not parse.
+        QTest::newRow("not JSON, secret holding an object or a list")
+            << "{\"access_token\":{\"value\":\"acc\",\"n\":[1,\"}\"]},\"otp\":[1,[2]],\"name\":\"x\""
+            << R"({"access_token":"","otp":"","name":"x")";
+        QTest::newRow("not JSON, cut inside a secret object")
+            << "{\"user\":{\"device_token\":{\"value\":\"dev-12"
+            << R"({"user":{"device_token":"")";
+        // A form body is split into its pairs; keys are decoded before they are compared.
+        QTest::newRow("form body") << "email=a%40b.c&Password=pw&OTP=12&name=x"
+                                   << "email=a%40b.c&Password=&OTP=&name=x";
+        QTest::newRow("form body, escaped key") << "pass%77ord=pw&x=1&api%5Ftoken=t"
+                                                << "pass%77ord=&x=1&api%5Ftoken=";
+        QTest::newRow("form body, a secret word in a value") << "message=Wrong+password&otp=1"
+                                                             << "message=Wrong+password&otp=";
+        QTest::newRow("not JSON, quoted form value") << R"(<p>password="pw 1" ok</p>)"
+                                                     << R"(<p>password= ok</p>)";
+        // A secret name whose value no rule can delimit: the body is logged by its length alone.
+        QTest::newRow("name and colon") << "password: hunter2" << LogRedaction::withheld(17);
+        QTest::newRow("html attribute")
+            << R"(<input name="password" value="hunter2">)" << LogRedaction::withheld(39);
+        QTest::newRow("single quotes") << "{'otp': '1234'}" << LogRedaction::withheld(15);
+        QTest::newRow("in a sentence") << "Wrong Password for asha" << LogRedaction::withheld(23);
     }
     void redactText()
     {
         QFETCH(QString, body);
         QFETCH(QString, logged);
         QCOMPARE(LogRedaction::text(body), logged);
+    }
+
+    // A secret value of any length is blanked, in one pass: a pattern engine gives up on long values
+    // and would have left the body whole.
+    void longSecretValuesAreBlanked_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QString>("logged");
+        const QString value = QStringLiteral("s3cr3t").repeated(40000);
+        const QString escapes = QStringLiteral("\\\"").repeated(100000);
+        QTest::newRow("JSON") << QStringLiteral("{\"api_token\":\"") + value + QStringLiteral("\",\"id\":1}")
+                              << R"({"api_token":"","id":1})";
+        QTest::newRow("cut-off JSON")
+            << QStringLiteral("{\"id\":1,\"api_token\":\"") + value << R"({"id":1,"api_token":"")";
+        QTest::newRow("cut-off JSON, escaped quotes")
+            << QStringLiteral("{\"id\":1,\"otp\":\"") + escapes + value << R"({"id":1,"otp":"")";
+        QTest::newRow("cut-off JSON, a long list")
+            << QStringLiteral("{\"otp\":[\"") + value + QStringLiteral("\",") << R"({"otp":"")";
+        QTest::newRow("form body") << QStringLiteral("password=") + value + QStringLiteral("&id=1")
+                                   << "password=&id=1";
+        QTest::newRow("text") << QStringLiteral("<p>access_token=") + value + QStringLiteral(" end</p>")
+                              << "<p>access_token= end</p>";
+        QTest::newRow("text of escaped quotes") << QStringLiteral("<p>") + escapes + QStringLiteral("</p>")
+                                                << QStringLiteral("<p>") + escapes + QStringLiteral("</p>");
+    }
+    void longSecretValuesAreBlanked()
+    {
+        QFETCH(QString, body);
+        QFETCH(QString, logged);
+        QElapsedTimer clock;
+        clock.start();
+        const QString redacted = LogRedaction::text(body);
+        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(!redacted.contains(QLatin1String("s3cr3t")));
+        QCOMPARE(redacted, logged);
     }
 
     void holdersAreCreatedOnFirstLookup()

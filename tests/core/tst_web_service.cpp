@@ -12,6 +12,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkCookieJar>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 
 #include <memory>
@@ -50,6 +51,78 @@ const FormFields secretFields{
 const QStringList secretValues{QStringLiteral("pw-Zq81x"), QStringLiteral("tok-Vx77a"),
                                QStringLiteral("dev-Kp42m"), QStringLiteral("acc-Hn93q"),
                                QStringLiteral("483921")};
+
+// Answers every request with bytes written by hand, so that a test can send what a sound server never
+// does: a body cut short, a compression that does not decompress, a connection dropped before the reply.
+class RawServer {
+public:
+    RawServer()
+    {
+        m_server.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] { accept(); });
+    }
+    QString apiBaseUrl() const
+    {
+        return QStringLiteral("http://127.0.0.1:%1/api").arg(m_server.serverPort());
+    }
+    // The bytes every request is answered with, after which the connection closes; none: the
+    // connection is reset instead.
+    void answerWith(QByteArray raw) { m_raw = std::move(raw); }
+    int requests() const { return m_requests; }
+
+private:
+    static qsizetype contentLength(const QByteArray& head)
+    {
+        for (const QByteArray& line : head.split('\n')) {
+            const qsizetype colon = line.indexOf(':');
+            if (colon > 0 && line.left(colon).trimmed().compare("content-length", Qt::CaseInsensitive) == 0)
+                return line.mid(colon + 1).trimmed().toLongLong();
+        }
+        return 0;
+    }
+
+    void accept()
+    {
+        while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+            auto buffer = std::make_shared<QByteArray>();
+            QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer] {
+                buffer->append(socket->readAll());
+                const qsizetype headEnd = buffer->indexOf("\r\n\r\n");
+                if (headEnd < 0 || buffer->size() < headEnd + 4 + contentLength(buffer->left(headEnd)))
+                    return;
+                buffer->clear();
+                ++m_requests;
+                if (m_raw.isEmpty()) {
+                    socket->abort();
+                    return;
+                }
+                socket->write(m_raw);
+                socket->disconnectFromHost();
+            });
+        }
+    }
+
+    QTcpServer m_server;
+    QByteArray m_raw;
+    int m_requests = 0;
+};
+
+// A reply written out: the status line, a JSON content type, the length (the body's own unless given),
+// the extra header lines, and the body.
+QByteArray rawReply(int status, const QByteArray& body, const QByteArray& headers = {}, qint64 length = -1)
+{
+    return "HTTP/1.1 " + QByteArray::number(status) + " Status\r\nContent-Type: application/json\r\n" +
+           "Content-Length: " + QByteArray::number(length < 0 ? body.size() : length) + "\r\n" + headers +
+           "Connection: close\r\n\r\n" + body;
+}
+
+// {"success":false,"message":"Compressed"} in gzip.
+const QByteArray gzipJson = QByteArray::fromHex("1f8b0800000000000203ab562a2e4d4e4e2d2e56b24a4bcc294ed551ca05"
+                                                "7212d35395ac949cf3730b8a80bcd414a55a001c1b666528000000");
+// A gzip header followed by bytes that are no deflate stream.
+const QByteArray brokenGzip =
+    QByteArray::fromHex("1f8b08000000000000ff") + QByteArray("not a deflate stream at all");
 
 } // namespace
 
@@ -298,6 +371,96 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(DecodeError, reply.json());
     }
 
+    // A reply is an answer only when it arrived whole. An error status is an answer like any other (a
+    // 500 with a JSON body is read); a body cut short or one that does not decompress is a transport
+    // failure whatever the status, and the request was sent once.
+    void transferOutcomes_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<QByteArray>("raw"); // empty: the connection is reset before any reply
+        QTest::addColumn<int>("status");     // 0: a transport failure
+        QTest::addColumn<QString>("text");
+
+        const QByteArray body(R"({"success":false,"message":"Invalid email or password"})");
+        const QString text = QString::fromUtf8(body);
+        const QString compressed = QStringLiteral(R"({"success":false,"message":"Compressed"})");
+        const QByteArray gzip("Content-Encoding: gzip\r\n");
+        for (const Kind kind : {Kind::Form, Kind::UrlEncoded}) {
+            const char* name = kind == Kind::Form ? "multipart" : "url-encoded";
+            QTest::addRow("%s, 200 whole", name) << kind << rawReply(200, body) << 200 << text;
+            QTest::addRow("%s, 200 cut at half its length", name)
+                << kind << rawReply(200, body.left(body.size() / 2), {}, body.size()) << 0 << "";
+            QTest::addRow("%s, 200 gzip that does not decompress", name)
+                << kind << rawReply(200, brokenGzip, gzip) << 0 << "";
+            QTest::addRow("%s, connection dropped before the reply", name) << kind << QByteArray() << 0 << "";
+        }
+        QTest::newRow("500 with JSON") << Kind::Form << rawReply(500, body) << 500 << text;
+        QTest::newRow("404") << Kind::Form << rawReply(404, body) << 404 << text;
+        QTest::newRow("401 with JSON") << Kind::Form << rawReply(401, body) << 401 << text;
+        QTest::newRow("502 with HTML")
+            << Kind::Form << rawReply(502, "<html>Bad Gateway</html>") << 502 << "<html>Bad Gateway</html>";
+        QTest::newRow("200 gzip whole") << Kind::Form << rawReply(200, gzipJson, gzip) << 200 << compressed;
+        // The network layer reports a failed decompression with the code it also gives a 422.
+        QTest::newRow("422 gzip whole") << Kind::Form << rawReply(422, gzipJson, gzip) << 422 << compressed;
+        QTest::newRow("422 with JSON") << Kind::Form << rawReply(422, body) << 422 << text;
+        QTest::newRow("422 gzip that does not decompress")
+            << Kind::Form << rawReply(422, brokenGzip, gzip) << 0 << "";
+        QTest::newRow("404 gzip that does not decompress")
+            << Kind::Form << rawReply(404, brokenGzip, gzip) << 0 << "";
+        QTest::newRow("500 cut at half its length")
+            << Kind::Form << rawReply(500, body.left(body.size() / 2), {}, body.size()) << 0 << "";
+        QTest::newRow("200 chunked, cut short")
+            << Kind::Form
+            << QByteArray(
+                   "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n40\r\n{\"succ")
+            << 0 << "";
+    }
+    void transferOutcomes()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(QByteArray, raw);
+        QFETCH(int, status);
+        QFETCH(QString, text);
+        RawServer server;
+        server.answerWith(raw);
+        session().apiBaseUrl = server.apiBaseUrl();
+        LogCapture log;
+
+        const WebReply reply = post(*m_web, kind, QStringLiteral("/login"), secretFields, LogFamily::Account);
+
+        QCOMPARE(server.requests(), 1);
+        if (status) {
+            QVERIFY2(reply.arrived(), qPrintable(reply.transportError));
+            QCOMPARE(*reply.status, status);
+            QCOMPARE(reply.text, text);
+            QVERIFY(reply.transportError.isEmpty());
+            return;
+        }
+        QVERIFY(!reply.arrived());
+        QVERIFY(!reply.transportError.isEmpty());
+        QVERIFY_THROWS_EXCEPTION(DecodeError, reply.json());
+        QVERIFY2(log.contains(QStringLiteral("API Error: ") + reply.transportError),
+                 qPrintable(log.joined()));
+    }
+
+    // Every error status from 400 to 599 is an answer whose body is read, whichever error code the
+    // network layer sorts it under.
+    void everyErrorStatusIsAnAnswer()
+    {
+        RawServer server;
+        session().apiBaseUrl = server.apiBaseUrl();
+        const QByteArray body(R"({"message":"refused"})");
+        QStringList wrong;
+        for (int status = 400; status < 600; ++status) {
+            server.answerWith(rawReply(status, body));
+            const WebReply reply = post(*m_web, Kind::Form, QStringLiteral("/index"), {});
+            if (reply.status != status || reply.text != QString::fromUtf8(body))
+                wrong << QString::number(status) + QLatin1String(": ") + reply.failure();
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1String(", "))));
+        QCOMPARE(server.requests(), 200);
+    }
+
     void silentServiceTimesOut_data()
     {
         QTest::addColumn<bool>("answersLate");
@@ -473,6 +636,21 @@ private slots:
         QTest::newRow("account, plain text") << Kind::Form << LogFamily::Account << plain;
         QTest::newRow("google, plain text") << Kind::UrlEncoded << LogFamily::Google << plain;
         QTest::newRow("account, cut-off JSON") << Kind::Form << LogFamily::Account << cutOff;
+        // Keys in other letter cases or escaped, values of any type or length, all blanked.
+        const QByteArray disguised(
+            R"({"Password":"pw-Zq81x","API_TOKEN":["tok-Vx77a"],"\u006ftp":{"v":483921},)"
+            R"("user_data":[{"Device_Token":"dev-Kp42m","ACCESS_TOKEN":"acc-Hn93q"}]})");
+        QTest::newRow("loader, disguised keys") << Kind::Form << LogFamily::Loader << disguised;
+        QTest::newRow("google, disguised keys, cut off")
+            << Kind::UrlEncoded << LogFamily::Google << disguised.left(disguised.size() - 3);
+        QTest::newRow("account, form body") << Kind::Form << LogFamily::Account
+                                            << QByteArray("Password=pw-Zq81x&API_token=tok-Vx77a&OTP=483921&"
+                                                          "device%5Ftoken=dev-Kp42m&access_token=acc-Hn93q");
+        QTest::newRow("loader, long secret in a cut-off body")
+            << Kind::Form << LogFamily::Loader
+            << QByteArray("{\"otp\":\"483921\",\"password\":\"pw-Zq81x") + QByteArray(150000, 'x') +
+                   "\",\"api_token\":\"tok-Vx77a\",\"device_token\":\"dev-Kp42m\",\"access_token\":\"acc-"
+                   "Hn93q\"";
     }
     void secretsNeverReachTheLog()
     {

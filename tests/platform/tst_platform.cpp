@@ -50,6 +50,8 @@ private slots:
 
     void linkOpener_data();
     void linkOpener();
+    void linkOpenerRefusesCredentials_data();
+    void linkOpenerRefusesCredentials();
     void linkOpenerSystemRefusal();
 
     void ipEcho_data();
@@ -103,32 +105,61 @@ void TestPlatform::linkOpener_data()
 {
     QTest::addColumn<QString>("link");
     QTest::addColumn<bool>("allowed");
+    QTest::addColumn<QString>("handedOn"); // what the system is given; empty: the link as parsed
 
-    QTest::newRow("http") << "http://example.com/page" << true;
-    QTest::newRow("https") << "https://example.com/course?id=3" << true;
-    QTest::newRow("upper-case scheme") << "HTTPS://example.com/" << true;
-    QTest::newRow("tel") << "tel:+910000000000" << true;
-    QTest::newRow("mailto") << "mailto:support@example.com" << true;
-    QTest::newRow("chat link") << "https://api.whatsapp.com/send?phone=%2B910000000000" << true;
-    QTest::newRow("short chat link") << "https://wa.me/910000000000" << true;
-    QTest::newRow("chat scheme") << "whatsapp://send?phone=%2B910000000000" << true;
-    QTest::newRow("blank in the path") << "https://meet.example.com/room 12" << true;
-    QTest::newRow("braces and bar") << "https://example.com/join/{id}|2" << true;
-    QTest::newRow("file") << "file:///etc/passwd" << false;
-    QTest::newRow("javascript") << "javascript:alert(1)" << false;
-    QTest::newRow("empty") << "" << false;
-    QTest::newRow("ftp") << "ftp://x" << false;
-    QTest::newRow("intent") << "intent://x" << false;
-    QTest::newRow("relative") << "/courses/3" << false;
-    QTest::newRow("http without host") << "http:///etc/passwd" << false;
-    QTest::newRow("bare tel") << "tel:" << false;
-    QTest::newRow("not a url") << "https://exa mple.com/%zz" << false;
+    QTest::newRow("http") << "http://example.com/page" << true << "";
+    QTest::newRow("https") << "https://example.com/course?id=3" << true << "";
+    QTest::newRow("upper-case scheme") << "HTTPS://example.com/" << true << "";
+    QTest::newRow("tel") << "tel:+910000000000" << true << "";
+    QTest::newRow("mailto") << "mailto:support@example.com" << true << "";
+    QTest::newRow("chat link") << "https://api.whatsapp.com/send?phone=%2B910000000000" << true << "";
+    QTest::newRow("short chat link") << "https://wa.me/910000000000" << true << "";
+    QTest::newRow("chat scheme") << "whatsapp://send?phone=%2B910000000000" << true << "";
+    QTest::newRow("blank in the path") << "https://meet.example.com/room 12" << true << "";
+    QTest::newRow("braces and bar") << "https://example.com/join/{id}|2" << true << "";
+    QTest::newRow("file") << "file:///etc/passwd" << false << "";
+    QTest::newRow("javascript") << "javascript:alert(1)" << false << "";
+    QTest::newRow("empty") << "" << false << "";
+    QTest::newRow("ftp") << "ftp://x" << false << "";
+    QTest::newRow("intent") << "intent://x" << false << "";
+    QTest::newRow("relative") << "/courses/3" << false << "";
+    QTest::newRow("http without host") << "http:///etc/passwd" << false << "";
+    QTest::newRow("bare tel") << "tel:" << false << "";
+    QTest::newRow("not a url") << "https://exa mple.com/%zz" << false << "";
+
+    // A mail link keeps its address, subject, body, cc and bcc, and nothing else.
+    QTest::newRow("mail attachment dropped") << "mailto:a@b.c?attach=/etc/passwd" << true << "mailto:a@b.c";
+    QTest::newRow("mail attachment in other spellings")
+        << "mailto:a@b.c?Attach=/etc/passwd&ATTACHMENT=file:///etc/passwd&attachment=~/.ssh/id_rsa" << true
+        << "mailto:a@b.c";
+    QTest::newRow("mail fields kept in order")
+        << "mailto:a@b.c?subject=Join%20now&attach=/etc/passwd&body=Line%201%0ALine%202&cc=c@d.e&bcc=f@g.h"
+        << true << "mailto:a@b.c?subject=Join%20now&body=Line%201%0ALine%202&cc=c@d.e&bcc=f@g.h";
+    QTest::newRow("mail field names in any case")
+        << "mailto:a@b.c?Subject=Hi&BODY=x" << true << "mailto:a@b.c?subject=Hi&body=x";
+    QTest::newRow("mail other headers dropped")
+        << "mailto:a@b.c?to=x@y.z&from=me@y.z&in-reply-to=1&subject=Hi" << true << "mailto:a@b.c?subject=Hi";
+    QTest::newRow("mail attachment hidden in a subject stays a subject")
+        << "mailto:a@b.c?subject=a%26attach%3D%2Fetc%2Fpasswd" << true
+        << "mailto:a@b.c?subject=a%26attach%3D%2Fetc%2Fpasswd";
+    QTest::newRow("mail to two addresses") << "mailto:a@b.c,d@e.f" << true << "mailto:a@b.c,d@e.f";
+    QTest::newRow("mail without an address") << "mailto:?attach=/etc/passwd&cc=c@d.e" << false << "";
+
+    // A telephone link keeps its number only.
+    QTest::newRow("tel with separators") << "tel:+91 (000) 000-00.00" << true << "tel:+910000000000";
+    QTest::newRow("tel parameters dropped")
+        << "tel:+910000000000;ext=12;phone-context=example.com?attach=x" << true << "tel:+910000000000";
+    QTest::newRow("tel with letters") << "tel:1-800-FLOWERS" << false << "";
+    QTest::newRow("tel with a dialling code") << "tel:*99%23" << false << "";
+    QTest::newRow("tel plus in the middle") << "tel:91+0000" << false << "";
+    QTest::newRow("tel plus only") << "tel:+" << false << "";
 }
 
 void TestPlatform::linkOpener()
 {
     QFETCH(QString, link);
     QFETCH(bool, allowed);
+    QFETCH(QString, handedOn);
     QList<QUrl> opened;
     LinkOpener opener(nullptr, [&](const QUrl& url) {
         opened << url;
@@ -149,6 +180,10 @@ void TestPlatform::linkOpener()
         QCOMPARE(launched.size(), 1);
         QCOMPARE(refused.size(), 0);
         QVERIFY(!logged);
+        const QString expected = handedOn.isEmpty()
+                                     ? QUrl(link.trimmed(), QUrl::TolerantMode).toString(QUrl::FullyEncoded)
+                                     : handedOn;
+        QCOMPARE(opened.first().toString(QUrl::FullyEncoded), expected);
         // The chat link's encoded '+' must reach the system as it was written, or the number loses it.
         if (link.contains(QLatin1String("%2B")))
             QVERIFY(opened.first().toEncoded().contains("%2B"));
@@ -161,6 +196,46 @@ void TestPlatform::linkOpener()
         QCOMPARE(refused.first().first().toString(), link);
         QVERIFY2(logged, qPrintable(log.joined()));
     }
+}
+
+// A web link with a user name or password in it is refused, and neither log line carries them.
+void TestPlatform::linkOpenerRefusesCredentials_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("logged");
+
+    QTest::newRow("user and password") << "https://student:pw-Zq81x@example.com/room?id=1"
+                                       << "https://example.com/room?id=1";
+    QTest::newRow("user only") << "http://student@example.com/"
+                               << "http://example.com/";
+    QTest::newRow("host look-alike") << "https://meet.example.com:pw-Zq81x@203.0.113.9/join"
+                                     << "https://203.0.113.9/join";
+    QTest::newRow("'@' in the query too") << "https://student:pw-Zq81x@example.com/?mail=a@b.c"
+                                          << "https://example.com/?mail=a@b.c";
+    QTest::newRow("broken address") << "https://student:pw-Zq81x@exa mple.com/%zz"
+                                    << "https://exa mple.com/%zz";
+}
+
+void TestPlatform::linkOpenerRefusesCredentials()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, logged);
+    int calls = 0;
+    LinkOpener opener(nullptr, [&](const QUrl&) {
+        ++calls;
+        return true;
+    });
+    QSignalSpy refused(&opener, &LinkOpener::refused);
+    LogCapture log;
+
+    QVERIFY(!opener.launchURL(link));
+
+    QCOMPARE(calls, 0);
+    QCOMPARE(log.lines(), (QStringList{logged, QStringLiteral("Could not launch ") + logged}));
+    QVERIFY(!log.joined().contains(QLatin1String("pw-Zq81x")));
+    QVERIFY(!log.joined().contains(QLatin1String("student")));
+    QCOMPARE(refused.size(), 1);
+    QCOMPARE(refused.first().first().toString(), logged);
 }
 
 void TestPlatform::linkOpenerSystemRefusal()
