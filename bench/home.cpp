@@ -1,7 +1,8 @@
 // The phone home's figures: a record with 50 banners, 200 lectures and 100 course offers arrives from a
 // FakeService; timed from the holder's announcement to the painted page, for the phone home at 412x860
 // and, in the same run, for the desktop dashboard at 1400x900 with the same record (median of a few
-// rounds each). Then the carousel of the home moves on a few times, and the widgets are counted.
+// rounds each), each against the lists' target of 100 ms. Then the carousel of the home moves on a few
+// times, and the widgets are counted.
 #include "bench.h"
 
 #include "support/pages/page_test_app.h"
@@ -155,11 +156,11 @@ int runHome(int& argc, char** argv)
         "\nhome: %d banners, %d lectures, %d course offers; phone %dx%d, desktop %dx%d, median of %d\n",
         bannerCount, lectureCount, courseCount, phoneSize.width(), phoneSize.height(), desktopSize.width(),
         desktopSize.height(), rounds);
-    bench::printRow(QStringLiteral("desktop: record announced -> page painted (ms)"), number(desktopMs, 1));
-    bench::printRow(QStringLiteral("phone: record announced -> page painted (ms)"), number(phoneMs, 1));
-    const double ratio = phoneMs / qMax(0.001, desktopMs);
-    bench::printRow(QStringLiteral("phone / desktop"), number(ratio, 2), QStringLiteral("<= 1.0"),
-                    ratio <= 1.0);
+    // The two pages hold different things: each has its own target, and their ratio says nothing.
+    bench::printRow(QStringLiteral("desktop: record announced -> page painted (ms)"), number(desktopMs, 1),
+                    QStringLiteral("< 100"), desktopMs < 100);
+    bench::printRow(QStringLiteral("phone: record announced -> page painted (ms)"), number(phoneMs, 1),
+                    QStringLiteral("< 100"), phoneMs < 100);
     bench::printRow(QStringLiteral("widgets in the phone page"), QString::number(widgetsBefore));
     bench::printRow(QStringLiteral("columns built while the carousel moves"), QString::number(builds),
                     QStringLiteral("0"), builds == 0);

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QRegularExpression>
+#include <QStringList>
 
 namespace {
 
@@ -119,4 +120,15 @@ QString DateFormats::timeOfDay(const QString& text)
 {
     const std::optional<QTime> time = parseTimeOfDay(text);
     return time ? timeOfDay(*time) : QString();
+}
+
+QString DateFormats::lectureWhen(const std::optional<QString>& createdAt,
+                                 const std::optional<QString>& startTime)
+{
+    QStringList parts;
+    if (const std::optional<QDate> date = writtenDate(createdAt.value_or(QString())))
+        parts << lectureDate(*date);
+    if (const std::optional<QTime> time = leadingTimeOfDay(startTime.value_or(QString())))
+        parts << timeOfDay(*time);
+    return parts.join(QLatin1Char('-'));
 }

@@ -35,4 +35,10 @@ public:
     static QString timeOfDay(const QTime& time);
     // "18:30:00" written as "6:30 PM"; empty when the text is not a time of day.
     static QString timeOfDay(const QString& text);
+
+    // What every lecture row shows below its title: "created_at" written "yMMMd" as the service wrote it
+    // (no change of zone), "-", and "start_time" written "h:mm a" (anything after the seconds ignored):
+    // "Jan 5, 2023-2:30 PM". A part that cannot be read is left out, with its "-".
+    static QString lectureWhen(const std::optional<QString>& createdAt,
+                               const std::optional<QString>& startTime);
 };

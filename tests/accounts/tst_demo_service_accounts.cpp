@@ -1,5 +1,7 @@
 #include "demo_service.h"
 #include "support/log_capture.h"
+#include "support/pages/demo_pages_app.h"
+#include "support/pages/page_driver.h"
 #include "support/pages/page_test_app.h"
 
 #include "accounts/account_request.h"
@@ -12,8 +14,17 @@
 #include "app/app_pages.h"
 #include "app/holder_table.h"
 #include "core/session.h"
+#include "courses/desktop/popular_coures_screen.h"
+#include "courses/mobile/order_list.h"
+#include "courses/order_list_provider.h"
+#include "shell/desktop/layout_screen.h"
+#include "shell/desktop/menue_screen.h"
+#include "shell/desktop/pane_host.h"
 #include "shell/home_screen_provider.h"
+#include "shell/mobile/home.h"
+#include "shell/mobile/main_drawer.h"
 #include "shell/notifications_list_provider.h"
+#include "shell/pages/menue_row.h"
 #include "shell/session_ender.h"
 #include "widgets/busy_button.h"
 #include "widgets/pane_table.h"
@@ -153,6 +164,16 @@ private slots:
     }
 
     void phoneGoogleFlowsThroughThePages();
+
+    // A student registered through the set's registration page opens "My Courses" and finds no order:
+    // the sample orders all belong to students of the sample data, and a new account is none of them.
+    void aNewStudentHasNoOrders_data()
+    {
+        QTest::addColumn<QString>("deviceType");
+        QTest::newRow("desktop") << QStringLiteral("Windows");
+        QTest::newRow("phone") << QStringLiteral("Android");
+    }
+    void aNewStudentHasNoOrders();
 };
 
 // The phone set on a desktop: both Google flows run through their real pages, the browser consent of
@@ -216,6 +237,63 @@ void TestDemoServiceAccounts::phoneGoogleFlowsThroughThePages()
         texts << call.at(0).toString();
     // Only the service's own welcome, no failure of any kind.
     QVERIFY2(texts.size() == 1, qPrintable(texts.join(QStringLiteral(" | "))));
+}
+
+void TestDemoServiceAccounts::aNewStudentHasNoOrders()
+{
+    QFETCH(QString, deviceType);
+    const bool desktop = deviceType == QLatin1String("Windows");
+    DemoPagesApp client(deviceType, desktop ? QSize(1400, 900) : QSize(400, 800));
+    QVERIFY(client.listening);
+    Page* form = client.app.navigator.open(desktop ? QStringLiteral("NewSignUpScreen")
+                                                   : QStringLiteral("RegisterScreen"));
+    QVERIFY(form);
+    const std::pair<const char*, QString> typed[] = {{"firstName", QStringLiteral("Ravi")},
+                                                     {"lastName", QStringLiteral("Kumar")},
+                                                     {"email", QStringLiteral("ravi.new@example.com")},
+                                                     {"mobile", QStringLiteral("9123456780")},
+                                                     {"password", QStringLiteral("secret-1")}};
+    for (const auto& [name, text] : typed) {
+        auto* field = form->findChild<AccountFormField*>(QLatin1String(name));
+        QVERIFY2(field, name);
+        QTest::keyClicks(field->edit(), text);
+    }
+    QTest::mouseClick(form->findChild<QAbstractButton*>(QStringLiteral("signUpButton")), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(client.app.navigator.top() != form, 10000);
+    QCOMPARE(session().userEmail, QStringLiteral("ravi.new@example.com"));
+
+    // "My Courses" from the side menu or the drawer starts the orders' load in the tap.
+    OrderListProvider& orders = client.app.registry.get<OrderListProvider>();
+    if (desktop) {
+        auto* layout = qobject_cast<LayoutScreen*>(client.app.navigator.top());
+        QVERIFY(layout);
+        QTest::mouseClick(layout->sideMenu()->row(QStringLiteral("My Courses")), Qt::LeftButton);
+    } else {
+        auto* home = qobject_cast<Home*>(client.app.navigator.top());
+        QVERIFY(home);
+        MainDrawer* drawer = home->openDrawer();
+        QVERIFY(drawer);
+        QTRY_VERIFY(drawer->shown() >= 1.0);
+        MenueRow* row = drawer->row(QStringLiteral("My Courses"));
+        QVERIFY(row);
+        QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(row->width() - 5, row->height() / 2));
+    }
+    QVERIFY(orders.isLoading());
+    QTRY_VERIFY(!orders.isLoading());
+    QVERIFY(!orders.lastLoadFailed());
+    PageDriver::settle();
+    if (desktop) {
+        auto* layout = qobject_cast<LayoutScreen*>(client.app.navigator.top());
+        auto* pane = qobject_cast<PopularCouresScreen*>(layout->paneHost()->pane());
+        QVERIFY(pane);
+        QVERIFY(pane->showsNoData());
+        QVERIFY(pane->cards().isEmpty());
+    } else {
+        auto* list = qobject_cast<OrderList*>(client.app.navigator.top());
+        QVERIFY(list);
+        QVERIFY(list->cards().isEmpty());
+    }
+    QVERIFY(orders.orders().isEmpty());
 }
 
 QTEST_MAIN(TestDemoServiceAccounts)

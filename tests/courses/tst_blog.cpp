@@ -167,7 +167,8 @@ private slots:
     // A chip and the "View More" pages asked for right after it, their answers in every order: at
     // every step the articles are pages 1…n of the chip's category, each once, in order, with no gap,
     // n is lastPage(), and no failure shows while the chip's first page is still coming. In the end n
-    // is the pages before the first failed one, and the next "View More" asks for page n + 1.
+    // is the pages before the first failed one, and the next "View More" asks for page n + 1, with no
+    // failure shown while it comes.
     void viewMorePagesInEveryOrderOfReplies_data() { blogorders::addRows(); }
     void viewMorePagesInEveryOrderOfReplies()
     {
@@ -208,6 +209,8 @@ private slots:
         blog.loadBlogDetails(blog.lastPage() + 1, false);
         QVERIFY(held.allArrived());
         QVERIFY(held.waits(5, shown + 1));
+        // The next page (the failed one, when one failed) is on its way: no failure shows meanwhile.
+        QVERIFY(!blog.lastLoadFailed());
     }
 
     void aPageLoadedTwiceIsNotDoubled()

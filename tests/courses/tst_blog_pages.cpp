@@ -182,7 +182,8 @@ private slots:
     // in order, with no gap, the counter is n, and no failure shows while the chip's first page is
     // still coming. In the end n is the pages before the first failed one (a first page that fails
     // puts back the chosen chip's own pages, and leaves another chip with none and the failure in
-    // their place), the chip stays marked, and the next "View More" asks for page n + 1 of it.
+    // their place), the chip stays marked, and the next "View More" asks for page n + 1 of it, the
+    // failure hidden while that page comes.
     void viewMoreInEveryOrderOfReplies_data() { blogorders::addRows(); }
     void viewMoreInEveryOrderOfReplies()
     {
@@ -227,6 +228,9 @@ private slots:
         QTest::mouseClick(blog.pane->viewMoreButton(), Qt::LeftButton);
         QVERIFY(held.allArrived());
         QVERIFY(held.waits(5, shown + 1));
+        // The next page is on its way, a failed first page too: no failure shows meanwhile.
+        PageDriver::settle();
+        QVERIFY(!blog.pane->loadFailed()->isVisible());
     }
 
     void gapsFollowTheWindowWidth_data()

@@ -13,7 +13,10 @@
 #include "widgets/flow_layout.h"
 #include "widgets/loading_stack.h"
 
+#include <QApplication>
 #include <QCoroTask>
+#include <QImage>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 
@@ -278,6 +281,56 @@ private slots:
         QCOMPARE(menu.videoType(), QStringLiteral("play_video"));
         QCOMPARE(run.lectures().currentVideo(),
                  std::optional<QString>(QStringLiteral("http://127.0.0.1:9/p.mp4")));
+    }
+
+    // The phone "Learn" page opens with no tab drawn as focused, on either tab, also in a window where
+    // the keyboard has moved the focus before (as through the login form): the unselected tab is drawn
+    // as the row behind it. The Tab key then reaches the tabs and Space picks one.
+    void phoneLearnOpensWithNoTabFocused_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::newRow("on Upcoming") << 0;
+        QTest::newRow("on Recorded Lectures") << 1;
+    }
+    void phoneLearnOpensWithNoTabFocused()
+    {
+        QFETCH(int, tab);
+        ListRun run(QSize(400, 800));
+        run.loadLists();
+        auto* form = new Page;
+        auto* typed = new QLineEdit(form);
+        auto* next = new QPushButton(QStringLiteral("Next"), form);
+        auto* formLayout = new QVBoxLayout(form);
+        formLayout->addWidget(typed);
+        formLayout->addWidget(next);
+        run.driver.open(form);
+        QVERIFY(QTest::qWaitForWindowActive(&run.driver.app.navigator));
+        typed->setFocus();
+        QTest::keyClick(typed, Qt::Key_Tab);
+        QVERIFY(next->hasFocus());
+
+        session().learnTabIndex = tab;
+        auto* learn = qobject_cast<LearnScreen*>(run.driver.open(lectures::pages::LearnScreen));
+        QVERIFY(learn);
+        PageDriver::settle();
+        auto* upcoming = learn->findChild<QPushButton*>(QStringLiteral("upcomingTab"));
+        auto* recorded = learn->findChild<QPushButton*>(QStringLiteral("recordedTab"));
+        const QPushButton* unselected = tab == 0 ? recorded : upcoming;
+        const QImage shown = learn->grab().toImage();
+        const int middle = unselected->height() / 2;
+        const QPoint inTab = unselected->mapTo(learn, QPoint(3, middle));
+        const QPoint beside = unselected->parentWidget()->mapTo(learn, QPoint(2, unselected->y() + middle));
+        QCOMPARE(QColor(shown.pixel(inTab)), QColor(shown.pixel(beside)));
+        QVERIFY(!upcoming->hasFocus() && !recorded->hasFocus());
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(upcoming->hasFocus());
+        QTest::keyClick(upcoming, Qt::Key_Space);
+        QCOMPARE(learn->tab(), 0);
+        QTest::keyClick(upcoming, Qt::Key_Tab);
+        QVERIFY(recorded->hasFocus());
+        QTest::keyClick(recorded, Qt::Key_Space);
+        QCOMPARE(learn->tab(), 1);
     }
 
     void phoneListsOpenTheSubjectAndThePlayer()

@@ -292,7 +292,9 @@ private slots:
     void rowsShowTheirTexts()
     {
         DashRun run;
-        run.load(record());
+        // A start time with a fraction after its seconds, as some replies write it.
+        run.load(with(record(), QStringLiteral("lectures"),
+                      QJsonArray{lecture(101), lecture(102, QStringLiteral("09:05:00.000"))}));
         QVERIFY(run.open());
         DashboardContent* content = run.content();
         QVERIFY(content);
@@ -303,8 +305,9 @@ private slots:
         QCOMPARE(rows.at(1)->date(), QStringLiteral("Mar 05, 2024 02:30 PM"));
 
         QCOMPARE(content->lectureRows().at(0)->title(), QStringLiteral("Percentages: live class 101"));
-        QCOMPARE(content->lectureRows().at(0)->when(), QStringLiteral("Dec 1, 2026 - 6:30 PM"));
-        QCOMPARE(content->lectureRows().at(1)->when(), QStringLiteral("Dec 1, 2026 - 9:05 AM"));
+        // As on every lecture row: "-" without blanks, and what follows the seconds is not read.
+        QCOMPARE(content->lectureRows().at(0)->when(), QStringLiteral("Dec 1, 2026-6:30 PM"));
+        QCOMPARE(content->lectureRows().at(1)->when(), QStringLiteral("Dec 1, 2026-9:05 AM"));
 
         CourseCard* card = content->courseCards().at(0);
         QCOMPARE(card->courseName(), QStringLiteral("Banking Complete Pack"));

@@ -38,8 +38,9 @@ bool present(const HttpRequest& request, std::initializer_list<const char*> name
 }
 } // namespace
 
-AccountService::AccountService(std::shared_ptr<OAuthStandIn> oauth)
+AccountService::AccountService(std::shared_ptr<OAuthStandIn> oauth, const QString& sampleDataDir)
     : m_oauth(std::move(oauth))
+    , m_store(sampleDataDir)
 {}
 
 HttpResponse AccountService::login(const HttpRequest& request)

@@ -12,7 +12,8 @@ class OAuthStandIn;
 // a refusal says so with "success": false and a "message" for the student.
 class AccountService {
 public:
-    explicit AccountService(std::shared_ptr<OAuthStandIn> oauth);
+    // New accounts get ids that no record of the sample data in sampleDataDir names.
+    AccountService(std::shared_ptr<OAuthStandIn> oauth, const QString& sampleDataDir);
 
     HttpResponse login(const HttpRequest& request);
     HttpResponse registerAccount(const HttpRequest& request);

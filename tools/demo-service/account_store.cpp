@@ -2,12 +2,64 @@
 
 #include "random_text.h"
 
+#include <QDirIterator>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRandomGenerator>
 
-AccountStore::AccountStore()
+#include <algorithm>
+
+namespace {
+
+// The highest student id that a "student" key holds anywhere in the value; 0 for none.
+int highestStudent(const QJsonValue& value)
 {
-    add({0, QStringLiteral("student@example.com"), QStringLiteral("demo1234"), QStringLiteral("Asha"),
-         QStringLiteral("Rao"), QStringLiteral("9876543210")});
+    int highest = 0;
+    if (value.isArray()) {
+        for (const QJsonValue& element : value.toArray())
+            highest = std::max(highest, highestStudent(element));
+    } else if (value.isObject()) {
+        const QJsonObject object = value.toObject();
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            if (it.key() == QLatin1String("student"))
+                highest = std::max(highest, it.value().toInt(0));
+            highest = std::max(highest, highestStudent(it.value()));
+        }
+    }
+    return highest;
+}
+
+// The highest student id that the JSON files under the folder name; 0 for none.
+int highestSampleStudent(const QString& folder)
+{
+    int highest = 0;
+    QDirIterator files(folder, {QStringLiteral("*.json")}, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
+        const QJsonValue records = document.isArray() ? QJsonValue(document.array()) : document.object();
+        highest = std::max(highest, highestStudent(records));
+    }
+    return highest;
+}
+
+} // namespace
+
+AccountStore::AccountStore(const QString& sampleDataDir)
+{
+    Account demo{demoStudentId,
+                 QStringLiteral("student@example.com"),
+                 QStringLiteral("demo1234"),
+                 QStringLiteral("Asha"),
+                 QStringLiteral("Rao"),
+                 QStringLiteral("9876543210")};
+    m_accounts.emplace(demoStudentId, std::move(demo));
+    if (!sampleDataDir.isEmpty())
+        m_nextId = std::max(m_nextId, highestSampleStudent(sampleDataDir) + 1);
 }
 
 AccountStore::Account* AccountStore::byEmail(const QString& email)

@@ -19,7 +19,13 @@ public:
         QString mobile;
     };
 
-    AccountStore();
+    // The demo student's id, under which the sample data keeps the demo student's orders and results.
+    static constexpr int demoStudentId = 1;
+
+    // The demo student alone. New accounts get ids above every student id that the JSON files under
+    // sampleDataDir name (the sample orders and test results), so no sample record is a new student's;
+    // without sample data they follow the demo student.
+    explicit AccountStore(const QString& sampleDataDir = QString());
 
     Account* byEmail(const QString& email);
     Account* byToken(const QString& apiToken);
@@ -41,5 +47,5 @@ private:
     std::map<int, Account> m_accounts;
     std::map<QString, int> m_tokens; // session token -> account id
     std::map<int, int> m_resetCodes; // account id -> the last code sent
-    int m_nextId = 1;
+    int m_nextId = demoStudentId + 1;
 };

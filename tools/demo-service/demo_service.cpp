@@ -18,10 +18,10 @@ const QString mediaPrefix = QStringLiteral("/media/");
 
 // The account endpoints and the stand-in of Google's consent flow share their state through the route
 // table: the routes own it, so it lives as long as the service.
-void addAccountRoutes(DemoService& service)
+void addAccountRoutes(DemoService& service, const QDir& dataDir)
 {
     auto oauth = std::make_shared<OAuthStandIn>();
-    auto accounts = std::make_shared<AccountService>(oauth);
+    auto accounts = std::make_shared<AccountService>(oauth, dataDir.path());
     using Handler = HttpResponse (AccountService::*)(const HttpRequest&);
     const std::pair<const char*, Handler> endpoints[] = {
         {"/api/login", &AccountService::login},
@@ -84,7 +84,7 @@ void DemoService::addSampleRoutes()
     addRoute("GET", QStringLiteral("/ip"),
              [](const HttpRequest&) { return HttpResponse::text("127.0.0.1"); });
     addPrefixRoute("GET", mediaPrefix, [this](const HttpRequest& r) { return media(r); });
-    addAccountRoutes(*this);
+    addAccountRoutes(*this, m_dataDir);
     addExamRoutes(*this, m_dataDir);
     addDrillRoutes(*this, m_dataDir);
     addCourseRoutes(*this, m_dataDir);

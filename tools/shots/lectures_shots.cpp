@@ -19,7 +19,9 @@
 #include "widgets/video_view.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoroTask>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTest>
 
@@ -134,6 +136,16 @@ void shootPhone(const Shots& shots, ShotApp& app)
     learn->findChild<QPushButton*>(QStringLiteral("recordedTab"))->click();
     wait(300);
     shots.save(app.navigator, QStringLiteral("LearnScreen-recorded-") + look);
+    // Opened again after a subject was chosen, by a student who has used the Tab key: on "Recorded
+    // Lectures", the other tab not drawn as focused.
+    QKeyEvent tabKey(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QApplication::sendEvent(learn, &tabKey);
+    app.navigator.pop();
+    session().learnTabIndex = 1;
+    app.navigator.open(QStringLiteral("LearnScreen"));
+    session().learnTabIndex = 0;
+    wait(300);
+    shots.save(app.navigator, QStringLiteral("LearnScreen-reopened-") + look);
 
     loadPlayableSubject(lectures);
     Page* recorded = app.navigator.open(QStringLiteral("RecordedLecturesScreen"));

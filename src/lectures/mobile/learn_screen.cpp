@@ -44,6 +44,8 @@ QPushButton* tabButton(const QString& text, const QString& name, QWidget* parent
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
     button->setFixedHeight(40);
+    // The Tab key reaches a tab; a tap does not leave it focused.
+    button->setFocusPolicy(Qt::TabFocus);
     return button;
 }
 
@@ -79,6 +81,18 @@ LearnScreen::LearnScreen(QWidget* parent)
 
     new HolderWatch(&lectureHolder(), this, [this] { refresh(); });
     refresh();
+}
+
+void LearnScreen::showEvent(QShowEvent* event)
+{
+    Page::showEvent(event);
+    // The page itself takes the focus when it first opens, so that no tab is drawn as focused (the
+    // unselected one would show a grey box) until the student moves to one with the Tab key. Shown
+    // again from under another page, it keeps the focus it had.
+    if (!m_opened) {
+        m_opened = true;
+        setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void LearnScreen::setTab(int tab)

@@ -17,6 +17,9 @@ public:
     int tab() const { return m_tab; }
     void setTab(int tab);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void refresh();
     void chooseSubject(int index);
@@ -27,4 +30,5 @@ private:
     LoadingStack* m_loading;
     QVBoxLayout* m_column = nullptr;
     int m_tab = 0;
+    bool m_opened = false; // shown once
 };

@@ -15,12 +15,7 @@
 
 QString LectureRow::whenText(const std::optional<QString>& createdAt, const std::optional<QString>& startTime)
 {
-    QStringList parts;
-    if (const std::optional<QDate> date = DateFormats::writtenDate(createdAt.value_or(QString())))
-        parts << DateFormats::lectureDate(*date);
-    if (const std::optional<QTime> time = DateFormats::leadingTimeOfDay(startTime.value_or(QString())))
-        parts << DateFormats::timeOfDay(*time);
-    return parts.join(QLatin1Char('-'));
+    return DateFormats::lectureWhen(createdAt, startTime);
 }
 
 LectureRow::LectureRow(const QString& title, const QString& when, const QString& button,

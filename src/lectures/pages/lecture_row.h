@@ -19,9 +19,7 @@ public:
     LectureRow(const QString& title, const QString& when, const QString& button, std::function<void()> onTap,
                Look look, QWidget* parent = nullptr);
 
-    // "created_at" written "yMMMd" as the service wrote it (no change of zone), "-", and "start_time"
-    // written "h:mm a" (anything after the seconds ignored): "Jan 5, 2023-2:30 PM". A part that cannot
-    // be read is left out, with its "-".
+    // The date and start time as every lecture row shows them (DateFormats::lectureWhen).
     static QString whenText(const std::optional<QString>& createdAt, const std::optional<QString>& startTime);
 
     ElevatedButtonWidget* button() const { return m_button; }

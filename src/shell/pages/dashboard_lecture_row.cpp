@@ -46,25 +46,13 @@ DashboardLectureRow::DashboardLectureRow(const shell::Lectures& lecture, std::fu
     : QWidget(parent)
     , m_style(style)
     , m_title(lecture.title.value_or(QString()))
-    , m_when(whenText(lecture, style == Style::Phone ? QStringLiteral("-") : QStringLiteral(" - ")))
+    , m_when(DateFormats::lectureWhen(lecture.createdAt, lecture.startTime))
     , m_join(new ElevatedButtonWidget(QStringLiteral("Join"), std::move(onJoin), this))
 {
     setObjectName(QStringLiteral("dashboardLectureRow"));
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
-}
-
-QString DashboardLectureRow::whenText(const shell::Lectures& lecture, const QString& separator)
-{
-    const std::optional<QDate> date = DateFormats::writtenDate(lecture.createdAt.value_or(QString()));
-    const QString time = DateFormats::timeOfDay(lecture.startTime.value_or(QString()));
-    QStringList parts;
-    if (date)
-        parts << DateFormats::lectureDate(*date);
-    if (!time.isEmpty())
-        parts << time;
-    return parts.join(separator);
 }
 
 QList<DashboardLectureRow*> DashboardLectureRow::rowsFor(const shell::HomeModel& model, QObject* joinContext,

@@ -12,8 +12,8 @@ class WrappedText;
 // One upcoming live lecture: the title (bold, wrapped, cut at two lines with an ellipsis) and below it a
 // calendar with the date and start time, a "Join" button at the right. On the desktop a thin light grey
 // border with corners of radius 2 frames it; on the phone it is a white card with corners of radius 5 and a
-// light shadow, and its date and time stand without blanks around the "-". The texts are painted; only the
-// button is a widget.
+// light shadow. Its date and time read as on every lecture row (DateFormats::lectureWhen). The texts are
+// painted; only the button is a widget.
 class DashboardLectureRow : public QWidget {
     Q_OBJECT
 public:
@@ -30,9 +30,6 @@ public:
     static QList<DashboardLectureRow*> rowsFor(const shell::HomeModel& model, QObject* joinContext,
                                                Style style, QWidget* parent);
 
-    // "created_at" written "yMMMd" as the service wrote it (no change of zone), the separator, and
-    // "start_time" written "h:mm a"; a part that cannot be read is left out.
-    static QString whenText(const shell::Lectures& lecture, const QString& separator = QStringLiteral(" - "));
     Style style() const { return m_style; }
 
     const QString& title() const { return m_title; }
