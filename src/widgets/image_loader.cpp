@@ -1,15 +1,18 @@
 #include "image_loader.h"
 
 #include "core/holder_registry.h"
+#include "picture_decoder.h"
 #include "run_on_worker.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QScreen>
 #include <QTimer>
 #include <QtConcurrent>
 
@@ -36,15 +39,19 @@ ImageLoader::ImageLoader(QObject* parent, std::chrono::milliseconds timeout, qin
     , m_network(new QNetworkAccessManager(this))
     , m_timeout(timeout)
     , m_limitBytes(cacheBytes)
-{}
+{
+    m_decoders.setMaxThreadCount(maxConcurrentDecodes);
+}
 
 ImageLoader::~ImageLoader()
 {
-    // Replies still running finish into a loader that is going: drop them quietly.
+    // Replies still running finish into a loader that is going: drop them quietly, and the decodes not
+    // begun with them (those under way are waited for; their results go nowhere).
     for (QNetworkReply* reply : m_network->findChildren<QNetworkReply*>()) {
         reply->disconnect(this);
         reply->abort();
     }
+    m_decoders.clear();
 }
 
 bool ImageLoader::isFetchable(const QUrl& url)
@@ -122,17 +129,47 @@ void ImageLoader::complete(QNetworkReply* reply, const QUrl& url)
         finish(url, {});
         return;
     }
-    // A picture takes milliseconds to decode: it is decoded on a worker thread, so that a list scrolled
-    // while its pictures arrive does not wait for them. A loader deleted meanwhile (a test's registry torn
-    // down) takes the result's receiver with it.
-    runOnWorker(
-        this, [body = reply->readAll()] { return QImage::fromData(body); },
-        [this, url](const QImage& image) { finish(url, image); });
+    m_waitingDecodes.append(Decode{url, reply->readAll()});
+    startDecodes();
+}
+
+void ImageLoader::startDecodes()
+{
+    const QSize bound = decodeBound();
+    while (m_decoding < maxConcurrentDecodes && !m_waitingDecodes.isEmpty()) {
+        Decode next = m_waitingDecodes.takeFirst();
+        ++m_decoding;
+        // A picture takes milliseconds to decode: it is decoded on a worker thread, so that a list
+        // scrolled while its pictures arrive does not wait for them. A loader deleted meanwhile (a test's
+        // registry torn down) takes the result's receiver with it.
+        runOnWorker(
+            &m_decoders, this,
+            [body = std::move(next.body), bound] { return PictureDecoder::decode(body, bound); },
+            [this, url = next.url](const QImage& image) {
+                --m_decoding;
+                finish(url, image);
+                startDecodes();
+            });
+    }
+}
+
+QSize ImageLoader::decodeBound()
+{
+    int side = minBoundSide;
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        for (const QScreen* screen : QGuiApplication::screens()) {
+            const QSize pixels = screen->size() * screen->devicePixelRatio();
+            side = qMax(side, qMax(pixels.width(), pixels.height()));
+        }
+    }
+    side = qMin(side, maxBoundSide);
+    return {side, side};
 }
 
 void ImageLoader::finish(const QUrl& url, const QImage& image)
 {
-    const bool ok = !image.isNull();
+    // A picture the whole cache cannot hold is not handed out either: each widget would keep its own.
+    const bool ok = !image.isNull() && image.sizeInBytes() <= m_limitBytes;
     if (ok) {
         insert(url, image);
         m_failedAt.remove(url);
@@ -149,8 +186,6 @@ void ImageLoader::finish(const QUrl& url, const QImage& image)
 void ImageLoader::insert(const QUrl& url, const QImage& image)
 {
     const qint64 bytes = image.sizeInBytes();
-    if (bytes > m_limitBytes)
-        return; // too large to keep: the waiters still get it
     if (const auto it = m_cache.constFind(url); it != m_cache.constEnd()) {
         m_usedBytes -= it->first.bytes;
         m_order.erase(it->second);
