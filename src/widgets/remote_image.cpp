@@ -87,13 +87,14 @@ void RemoteImage::arrived(const QImage& image)
     requestScale(deviceBox(), image);
 }
 
-// A shown widget (one scrolled out of sight in a list too) has its smooth picture made as soon as it has
-// its box, while the cache still holds the picture, so that a later scroll needs no fetch again.
+// A shown widget (one scrolled out of sight in a list too) has its first smooth picture made as soon as
+// it has its box, while the cache still holds the picture, so that a later scroll needs no fetch again.
+// A later box is left to the paint: a window resized would otherwise scale every picture of a long list
+// at every step.
 void RemoteImage::scaleAhead()
 {
     const QSize box = deviceBox();
-    if (m_state != State::Ready || !isVisible() || box.isEmpty() || m_scaling == box ||
-        (!m_scaled.isNull() && m_scaledFor == box))
+    if (m_state != State::Ready || !isVisible() || box.isEmpty() || m_scaling == box || !m_scaled.isNull())
         return;
     if (const QImage picture = source(); !picture.isNull())
         requestScale(box, picture);

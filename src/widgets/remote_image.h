@@ -11,8 +11,8 @@
 // for good when it fails or the address is not http/https, the widget shows a grey placeholder of the
 // same shape. It paints inside its contents rectangle (so setContentsMargins() places a smaller box in
 // a larger cell), with rounded corners and an optional border. The smooth picture for a box size is
-// scaled once, on a worker thread, when a shown widget (also one scrolled out of sight in a list) gets
-// the picture or a new box, or when it is first painted at a size it has none for; until it is there the
+// scaled once, on a worker thread: when a shown widget (also one scrolled out of sight in a list) gets
+// the picture or its first box, or when it is painted at a size it has none for; until it is there the
 // paint draws the picture unsmoothed, which costs next to nothing, so a scrolled list never waits for it.
 // The widget keeps only that smooth picture: the decoded picture it is made from stays in the loader's
 // cache (and in the widget only from its arrival in sight until its smooth picture is made), so a long

@@ -16,6 +16,8 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -127,6 +129,8 @@ private slots:
     void anSvgFromTheServiceDrawsNoLocalFile();
     void aPictureWidgetKeepsOnlyItsBox_data();
     void aPictureWidgetKeepsOnlyItsBox();
+    void aScrolledListFetchesNoPictureAgain_data();
+    void aScrolledListFetchesNoPictureAgain();
     void aPictureLargerThanTheWholeCacheFails();
     void manyPicturesArrivingTogetherAllArrive();
     void courseListsShowPhotosAndRefuseHugePictures_data();
@@ -279,6 +283,74 @@ void TestRemotePictures::aPictureWidgetKeepsOnlyItsBox()
     QCOMPARE(image->scaledPicture().size(), image->contentsRect().size() * image->devicePixelRatioF());
     QCOMPARE(image->state(), RemoteImage::State::Ready);
     QVERIFY(near(image->grab().toImage().pixelColor(image->width() / 2, image->height() / 2), Qt::blue));
+}
+
+void TestRemotePictures::aScrolledListFetchesNoPictureAgain_data()
+{
+    QTest::addColumn<bool>("fromTheCache");
+    QTest::newRow("pictures arriving in the shown list") << false;
+    QTest::newRow("pictures the cache held when the list was made") << true;
+}
+
+// A list whose pictures the cache cannot all keep: each picture, also one below the fold, gets its smooth
+// picture while the decoded one is at hand, so scrolling through the list later fetches none again.
+void TestRemotePictures::aScrolledListFetchesNoPictureAgain()
+{
+    QFETCH(bool, fromTheCache);
+    PageTestApp app;
+    constexpr int count = 10;
+    const QByteArray bytes = encoded({60, 60}, Qt::blue, "png");
+    // Room for the ten pictures of the list, which the ten of another list then push out.
+    ImageLoader loader(nullptr, ImageLoader::defaultTimeout, count * 60 * 60 * 4 + 1024);
+    app.registry.provide<ImageLoader>(&loader);
+    const auto url = [](const char* list, int i) {
+        return QUrl(session().mediaBaseUrl + QStringLiteral("/%1%2.png").arg(QLatin1String(list)).arg(i));
+    };
+    for (int i = 0; i < count; ++i)
+        for (const char* list : {"list", "other"})
+            app.service.setResponse(url(list, i).path(), served(bytes, "image/png"));
+    const auto fetch = [&loader, &url](const char* list) {
+        int arrived = 0;
+        QObject context;
+        for (int i = 0; i < count; ++i)
+            loader.load(url(list, i), &context,
+                        [&arrived](const std::optional<QImage>& image) { arrived += image ? 1 : 0; });
+        QTRY_COMPARE(arrived, count);
+    };
+    if (fromTheCache)
+        fetch("list");
+    if (QTest::currentTestFailed())
+        return;
+
+    QScrollArea area;
+    auto* column = new QWidget;
+    auto* layout = new QVBoxLayout(column);
+    QList<RemoteImage*> pictures;
+    for (int i = 0; i < count; ++i) {
+        auto* picture = new RemoteImage(url("list", i));
+        picture->setFixedSize(60, 60);
+        layout->addWidget(picture);
+        pictures << picture;
+    }
+    area.setWidget(column);
+    area.resize(100, 150);
+    area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
+    for (const RemoteImage* picture : pictures)
+        QTRY_VERIFY(!picture->scaledPicture().isNull());
+
+    fetch("other");
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(!loader.cached(url("list", 0)));
+    for (int top = 0; top <= area.verticalScrollBar()->maximum(); top += 40) {
+        area.verticalScrollBar()->setValue(top);
+        area.repaint();
+    }
+    PageDriver::settle();
+    for (int i = 0; i < count; ++i)
+        QCOMPARE(app.service.requestsTo(url("list", i).path()).size(), 1);
+    QVERIFY(near(pictures.last()->grab().toImage().pixelColor(30, 30), Qt::blue));
 }
 
 // A picture the whole cache cannot hold is a failed picture, not one that every widget keeps a copy of.
