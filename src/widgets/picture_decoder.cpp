@@ -14,7 +14,7 @@ qint64 pixels(const QSize& size)
 
 // The reader's own ceiling, in MB, as a second guard should a header understate what a frame needs:
 // the cap at 8 bytes a pixel, which a 16-bit PNG takes.
-constexpr int allocationLimitMb = int(PictureDecoder::maxDecodedPixels * 8 / (1024 * 1024));
+constexpr int allocationLimitMb = int(PictureDecoder::maxDecodedPixels * 8 / (1024LL * 1024));
 
 } // namespace
 
