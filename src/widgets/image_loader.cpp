@@ -129,28 +129,13 @@ void ImageLoader::complete(QNetworkReply* reply, const QUrl& url)
         finish(url, {});
         return;
     }
-    m_waitingDecodes.append(Decode{url, reply->readAll()});
-    startDecodes();
-}
-
-void ImageLoader::startDecodes()
-{
-    const QSize bound = decodeBound();
-    while (m_decoding < maxConcurrentDecodes && !m_waitingDecodes.isEmpty()) {
-        Decode next = m_waitingDecodes.takeFirst();
-        ++m_decoding;
-        // A picture takes milliseconds to decode: it is decoded on a worker thread, so that a list
-        // scrolled while its pictures arrive does not wait for them. A loader deleted meanwhile (a test's
-        // registry torn down) takes the result's receiver with it.
-        runOnWorker(
-            &m_decoders, this,
-            [body = std::move(next.body), bound] { return PictureDecoder::decode(body, bound); },
-            [this, url = next.url](const QImage& image) {
-                --m_decoding;
-                finish(url, image);
-                startDecodes();
-            });
-    }
+    // A picture takes milliseconds to decode: it is decoded on a worker thread, so that a list scrolled
+    // while its pictures arrive does not wait for them. A loader deleted meanwhile (a test's registry torn
+    // down) takes the result's receiver with it.
+    runOnWorker(
+        &m_decoders, this,
+        [body = reply->readAll(), bound = decodeBound()] { return PictureDecoder::decode(body, bound); },
+        [this, url](const QImage& image) { finish(url, image); });
 }
 
 QSize ImageLoader::decodeBound()

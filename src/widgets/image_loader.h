@@ -32,7 +32,7 @@ public:
     static constexpr qint64 maxDownloadBytes = 16LL * 1024 * 1024;
     // A failed address is not asked again for this long, so a list of broken pictures does not hammer.
     static constexpr std::chrono::milliseconds retryAfter{30000};
-    // Pictures decoded at the same time; the others wait as the bytes that came.
+    // Pictures decoded at the same time; the others wait in the decoders' queue as the bytes that came.
     static constexpr int maxConcurrentDecodes = 2;
     // The sides of decodeBound(): no smaller than a common desktop window, whatever screen is reported
     // (offscreen and virtual screens can be smaller than the window), and no larger than the pixel cap.
@@ -90,13 +90,8 @@ private:
         QImage image;
         qint64 bytes = 0;
     };
-    struct Decode {
-        QUrl url;
-        QByteArray body;
-    };
     void fetch(const QUrl& url);
     void complete(QNetworkReply* reply, const QUrl& url);
-    void startDecodes();
     // The fetch of url ended with the picture, or a null one when there is none.
     void finish(const QUrl& url, const QImage& image);
     void deliverLater(const QObject* context, Done done, std::optional<QImage> image);
@@ -113,8 +108,6 @@ private:
     QHash<QUrl, QList<Waiter>> m_pending;
     QHash<QUrl, qint64> m_failedAt; // msecs since epoch of the last failure
     QHash<QString, QFuture<QImage>> m_assets;
-    QList<Decode> m_waitingDecodes; // fetched, in the order they came, until a decode is free
-    int m_decoding = 0;
     // The decodes' own threads: the allocator keeps the large blocks a thread freed for that thread, so
     // pictures decoded on every thread of the global pool would leave each holding as much.
     QThreadPool m_decoders;
