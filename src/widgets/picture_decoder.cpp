@@ -16,6 +16,27 @@ qint64 pixels(const QSize& size)
 // the cap at 8 bytes a pixel, which a 16-bit PNG takes.
 constexpr int allocationLimitMb = int(PictureDecoder::maxDecodedPixels * 8 / (1024LL * 1024));
 
+// The picture of size full at eighths eighths, as the JPEG reader reads it (rounded up) or as small as
+// a size can ask for them without asking for more (rounded down).
+QSize eighthsOf(const QSize& full, int eighths, bool roundUp)
+{
+    const auto side = [eighths, roundUp](int length) {
+        return qMax(1, int((qint64(length) * eighths + (roundUp ? 7 : 0)) / 8));
+    };
+    return {side(full.width()), side(full.height())};
+}
+
+// The eighths the toolkit's JPEG reader reads a picture of size full at for a scaled size: the fewest
+// that still give that size.
+int jpegEighths(const QSize& full, const QSize& scaled)
+{
+    if (scaled == full)
+        return 8;
+    const double factor =
+        qMin(double(full.width()) / scaled.width(), double(full.height()) / scaled.height());
+    return qBound(1, qCeil(8 / factor), 8);
+}
+
 } // namespace
 
 QByteArray PictureDecoder::rasterFormat(const QByteArray& bytes)
@@ -40,17 +61,6 @@ QSize PictureDecoder::fittedSize(const QSize& full, const QSize& bound)
     return {qMax(1, fitted.width()), qMax(1, fitted.height())};
 }
 
-QSize PictureDecoder::jpegReadSize(const QSize& full, const QSize& shown)
-{
-    if (shown == full || shown.isEmpty())
-        return full;
-    // The eighths the toolkit's JPEG reader picks: the fewest that still give the size shown.
-    const double factor = qMin(double(full.width()) / shown.width(), double(full.height()) / shown.height());
-    const int eighths = qBound(1, qCeil(8 / factor), 8);
-    const auto side = [eighths](int length) { return int((qint64(length) * eighths + 7) / 8); };
-    return {side(full.width()), side(full.height())};
-}
-
 QImage PictureDecoder::decode(const QByteArray& bytes, const QSize& bound)
 {
     const QByteArray format = rasterFormat(bytes);
@@ -66,13 +76,20 @@ QImage PictureDecoder::decode(const QByteArray& bytes, const QSize& bound)
     const QSize full = reader.size();
     if (!full.isValid() || full.isEmpty())
         return {}; // no readable header: cut short, or not what its first bytes said
-    const QSize shown = fittedSize(full, bound);
-    const bool scalesWhileReading = format == "jpeg" && reader.supportsOption(QImageIOHandler::ScaledSize);
-    const QSize read = scalesWhileReading ? jpegReadSize(full, shown) : full;
+    QSize shown = fittedSize(full, bound);
+    QSize read = full;
+    if (format == "jpeg" && reader.supportsOption(QImageIOHandler::ScaledSize)) {
+        int eighths = jpegEighths(full, shown);
+        // The fewest eighths for the box can still read past the cap (a large photo for a large screen):
+        // fewer, and the picture shown at the size they give.
+        while (eighths > 1 && pixels(eighthsOf(full, eighths, true)) > maxDecodedPixels)
+            shown = eighthsOf(full, --eighths, false);
+        read = eighthsOf(full, eighths, true);
+        if (shown != full)
+            reader.setScaledSize(shown);
+    }
     if (pixels(read) > maxDecodedPixels)
         return {};
-    if (scalesWhileReading && shown != full)
-        reader.setScaledSize(shown);
     QImage image = reader.read();
     // Fitted again from what was read: a photo turned by its orientation tag comes out transposed.
     const QSize fitted = fittedSize(image.size(), bound);

@@ -23,7 +23,4 @@ public:
     static QImage decode(const QByteArray& bytes, const QSize& bound);
     // The size the picture of a full size fits inside bound with (full itself when it fits already).
     static QSize fittedSize(const QSize& full, const QSize& bound);
-    // The size the JPEG decoder reads a picture of size full at on its way to the size shown: it scales
-    // by eighths, never below shown.
-    static QSize jpegReadSize(const QSize& full, const QSize& shown);
 };

@@ -126,6 +126,7 @@ class TestRemotePictures : public QObject {
 private slots:
     void picturesAreDecodedBounded_data();
     void picturesAreDecodedBounded();
+    void aLargePhotoForALargeScreenStillShows();
     void anSvgFromTheServiceDrawsNoLocalFile();
     void aPictureWidgetKeepsOnlyItsBox_data();
     void aPictureWidgetKeepsOnlyItsBox();
@@ -205,6 +206,19 @@ void TestRemotePictures::picturesAreDecodedBounded()
     QVERIFY(decoded->width() <= bound.width() && decoded->height() <= bound.height());
     QVERIFY(qint64(decoded->width()) * decoded->height() <= PictureDecoder::maxDecodedPixels);
     QVERIFY(near(drawn.pixelColor(20, 20), colour));
+}
+
+// On a screen of 4096 pixels a photo of 4500x4000 (18 megapixels) would be read whole for its box, past
+// the cap: it is read at fewer eighths instead, and shown a little smaller than the box allows.
+void TestRemotePictures::aLargePhotoForALargeScreenStillShows()
+{
+    const QImage image =
+        PictureDecoder::decode(encoded({4500, 4000}, QColor(128, 128, 128), "jpeg"), {4096, 4096});
+    QVERIFY(!image.isNull());
+    QVERIFY(qint64(image.width()) * image.height() <= PictureDecoder::maxDecodedPixels);
+    QVERIFY2(image.width() >= 4500 * 7 / 8 - 1 && image.width() <= 4096,
+             qPrintable(QString::number(image.width())));
+    QCOMPARE(qRound(image.width() * 4000.0 / 4500), image.height());
 }
 
 // An SVG names a file of this machine; neither a picture widget nor an HTML body draws it. The client's
