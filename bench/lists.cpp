@@ -2,7 +2,10 @@
 // articles ("Blog") arrive from a FakeService, every picture served. "lists courses orders blog" names
 // the panes to measure; without names all three are. Each pane is timed from the holder's
 // notification with the list to the pane painted with it, then, once the pictures are there, scrolled
-// from top to bottom in wheel steps, each step timed to the viewport painted.
+// from top to bottom in wheel steps, each step timed to the viewport painted. "lists pictures" (also
+// part of the run without names) shows 40 course pictures of 5600x5600 as PNG and 40 camera photos of
+// 6000x4000 as JPEG, each distinct, in the catalogue, in a child process of its own, and compares its
+// peak memory with that of the same catalogue without pictures in another.
 #include "bench.h"
 
 #include "support/pages/page_test_app.h"
@@ -15,24 +18,32 @@
 #include "courses/desktop/popular_coures_screen.h"
 #include "courses/order_list_provider.h"
 #include "shell/pages/my_app.h"
+#include "widgets/image_loader.h"
 #include "widgets/remote_image.h"
 
 #include <QApplication>
 #include <QBuffer>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QImageWriter>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
 #include <QPainter>
+#include <QProcess>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTemporaryDir>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <functional>
+#include <thread>
 
 namespace {
 
@@ -45,6 +56,12 @@ constexpr int postCount = 300;
 constexpr int scrollStep = 120; // one wheel notch
 constexpr int timeoutMs = 60000;
 const QSize windowSize(1400, 900);
+constexpr int hugePngCount = 40;
+constexpr int photoCount = 40;
+const QSize hugePngSize(5600, 5600);
+const QSize photoSize(6000, 4000);
+constexpr qint64 pictureTargetKb = 200 * 1024;
+constexpr int childTimeoutMs = 300000;
 
 HttpResponse picture(const QSize& size, const QColor& colour)
 {
@@ -125,12 +142,23 @@ struct Figures {
     QList<double> stepMs;
     QList<bool> stepOffCore; // whether the scheduler took the UI thread off its core during the step
     int cards = 0;
+    qsizetype fetchedAgain = 0; // pictures asked for again while the list was scrolled
 };
+
+qsizetype pictureRequests(const FakeService& service)
+{
+    const QList<FakeService::Request>& requests = service.requests();
+    return std::count_if(requests.begin(), requests.end(), [](const FakeService::Request& request) {
+        return request.path.startsWith(QLatin1String("/media/"));
+    });
+}
 
 // One pane in a window of the desktop layout's size beside the side menu. `load` starts the holder's
 // load; `count` says how many cards the pane shows.
-Figures measure(QWidget* pane, Holder& holder, const std::function<bool()>& holderDone,
-                const std::function<int()>& count, int expected, const std::function<QCoro::Task<>()>& load)
+Figures measure(const FakeService& service, QWidget* pane, Holder& holder,
+                const std::function<bool()>& holderDone, const std::function<int()>& count, int expected,
+                const std::function<QCoro::Task<>()>& load,
+                const std::function<void(QWidget*)>& scrolled = {})
 {
     Figures figures;
     QWidget window;
@@ -175,6 +203,7 @@ Figures measure(QWidget* pane, Holder& holder, const std::function<bool()>& hold
     PaintWatch paints;
     paints.viewport = scroll->viewport();
     qApp->installEventFilter(&paints);
+    const qsizetype requestsBefore = pictureRequests(service);
     while (bar->value() < bar->maximum()) {
         paints.painted = false;
         QElapsedTimer step;
@@ -187,6 +216,9 @@ Figures measure(QWidget* pane, Holder& holder, const std::function<bool()>& hold
         figures.stepOffCore << (bench::involuntarySwitches() > switches);
     }
     qApp->removeEventFilter(&paints);
+    figures.fetchedAgain = pictureRequests(service) - requestsBefore;
+    if (scrolled)
+        scrolled(pane);
     layout->removeWidget(pane);
     delete pane;
     return figures;
@@ -218,9 +250,190 @@ int report(const char* name, int count, const Figures& figures)
             slowOffCore += figures.stepOffCore[i] ? 1 : 0;
         }
     }
+    bench::printRow(QStringLiteral("pictures fetched again while scrolling"),
+                    QString::number(figures.fetchedAgain));
     bench::printRow(QStringLiteral("steps of 33 ms or more"), QString::number(slow));
     bench::printRow(QStringLiteral("  of them taken off the core meanwhile"), QString::number(slowOffCore));
     return 0;
+}
+
+// The picture row's pictures: one colour each, crossed by a white diagonal, written as format.
+QByteArray encodedPicture(const QSize& size, const QColor& colour, const char* format)
+{
+    QImage image(size, QImage::Format_RGB888);
+    image.fill(colour);
+    QPainter painter(&image);
+    painter.setPen(QPen(Qt::white, 8));
+    painter.drawLine(0, 0, size.width(), size.height());
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter(&buffer, format).write(image);
+    return bytes;
+}
+
+QString pictureName(int i)
+{
+    return i % 2 ? QStringLiteral("photo%1.jpg").arg(i) : QStringLiteral("huge%1.png").arg(i);
+}
+
+// Writes the 80 pictures into dir, two at a time (each is some 100 MB while it is drawn).
+bool writePictures(const QString& dir)
+{
+    std::atomic<int> next{0};
+    std::atomic<bool> ok{true};
+    const auto work = [&] {
+        for (int i = next++; i < hugePngCount + photoCount; i = next++) {
+            const bool photo = i % 2;
+            const QColor colour = QColor::fromHsv(i * 360 / (hugePngCount + photoCount), 180, 220);
+            const QByteArray bytes =
+                encodedPicture(photo ? photoSize : hugePngSize, colour, photo ? "jpeg" : "png");
+            QFile file(QDir(dir).filePath(pictureName(i)));
+            if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+                ok = false;
+        }
+    };
+    std::thread helper(work);
+    work();
+    helper.join();
+    return ok;
+}
+
+struct PictureRun {
+    std::optional<qint64> peakKb;
+    int shown = 0;
+    int refused = 0;
+    double picturesMs = -1;
+    qint64 servedKb = 0;
+};
+
+PictureRun runPictureChild(const QString& dir, bool withPictures)
+{
+    QProcess child;
+    child.setProgram(QCoreApplication::applicationFilePath());
+    child.setArguments({QStringLiteral("lists-pictures"), dir,
+                        withPictures ? QStringLiteral("with") : QStringLiteral("without")});
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start();
+    PictureRun run;
+    if (!child.waitForFinished(childTimeoutMs)) {
+        child.kill();
+        child.waitForFinished();
+        return run;
+    }
+    for (const QByteArray& raw : child.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> words = raw.trimmed().split(' ');
+        if (words.size() != 2)
+            continue;
+        if (words[0] == "peak-rss-kb")
+            run.peakKb = words[1].toLongLong();
+        else if (words[0] == "shown")
+            run.shown = words[1].toInt();
+        else if (words[0] == "refused")
+            run.refused = words[1].toInt();
+        else if (words[0] == "pictures-ms")
+            run.picturesMs = words[1].toDouble();
+        else if (words[0] == "served-kb")
+            run.servedKb = words[1].toLongLong();
+    }
+    return run;
+}
+
+int reportPictures()
+{
+    using bench::number;
+    std::printf("\nCourseList pictures: %d PNGs %dx%d and %d JPEGs %dx%d, distinct, window %dx%d\n",
+                hugePngCount, hugePngSize.width(), hugePngSize.height(), photoCount, photoSize.width(),
+                photoSize.height(), windowSize.width(), windowSize.height());
+    QTemporaryDir dir;
+    if (!dir.isValid() || !writePictures(dir.path())) {
+        std::printf("the pictures could not be written\n");
+        return 1;
+    }
+    const PictureRun bare = runPictureChild(dir.path(), false);
+    const PictureRun pictures = runPictureChild(dir.path(), true);
+    if (!bare.peakKb || !pictures.peakKb) {
+        std::printf("a child run did not finish\n");
+        return 1;
+    }
+    const qint64 aboveKb = *pictures.peakKb - *bare.peakKb;
+    bench::printRow(QStringLiteral("pictures as served, together (MB)"),
+                    number(pictures.servedKb / 1024.0, 1));
+    bench::printRow(QStringLiteral("peak memory without pictures (MB)"), number(*bare.peakKb / 1024.0, 0));
+    bench::printRow(QStringLiteral("peak memory with pictures (MB)"), number(*pictures.peakKb / 1024.0, 0));
+    bench::printRow(QStringLiteral("peak memory above the list without (MB)"), number(aboveKb / 1024.0, 0),
+                    QStringLiteral("<= 200"), aboveKb <= pictureTargetKb);
+    bench::printRow(QStringLiteral("photos shown"), QString::number(pictures.shown),
+                    QString::number(photoCount), pictures.shown == photoCount);
+    bench::printRow(QStringLiteral("pictures past the cap refused"), QString::number(pictures.refused),
+                    QString::number(hugePngCount), pictures.refused == hugePngCount);
+    bench::printRow(QStringLiteral("pictures arrived after (ms)"), number(pictures.picturesMs, 0));
+    return aboveKb <= pictureTargetKb && pictures.shown == photoCount && pictures.refused == hugePngCount ? 0
+                                                                                                          : 1;
+}
+
+// The child of the picture row: the catalogue of the 80 courses, with or without their pictures (the
+// service holds the same bytes either way), shown, its pictures awaited, scrolled from top to bottom;
+// then its peak memory and what its cards show.
+int runPictures(int& argc, char** argv)
+{
+    QApplication qapp(argc, argv);
+    MyApp::applyTheme(qapp);
+    if (argc < 4)
+        return 2;
+    const QDir dir(QString::fromLocal8Bit(argv[2]));
+    const bool withPictures = QByteArray(argv[3]) == "with";
+    QLoggingCategory::setFilterRules(QStringLiteral("*.info=false\n*.debug=false"));
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    session().deviceType = QStringLiteral("Windows");
+    session().studentId = 1;
+    PageTestApp app;
+    HolderTable::registerAll(app.registry);
+    const int count = hugePngCount + photoCount;
+    QJsonArray courses;
+    qint64 served = 0;
+    for (int i = 0; i < count; ++i) {
+        QFile file(dir.filePath(pictureName(i)));
+        if (!file.open(QIODevice::ReadOnly))
+            return 1;
+        HttpResponse response;
+        response.body = file.readAll();
+        served += response.body.size();
+        response.contentType = i % 2 ? "image/jpeg" : "image/png";
+        const QString path = QStringLiteral("courses/") + pictureName(i);
+        app.service.setResponse(QStringLiteral("/media/") + path, response);
+        QJsonObject record = course(i + 1, path);
+        if (!withPictures)
+            record.remove(QStringLiteral("image"));
+        courses << record;
+    }
+    app.service.setResponse(QStringLiteral("/api/get-courses"), HttpResponse::json(text(courses)));
+
+    auto& catalogue = app.registry.get<CoursesDetailsProveder>();
+    auto* pane = new CoursesListScreen;
+    int shown = 0, refused = 0;
+    const Figures figures = measure(
+        app.service, pane, catalogue, [&] { return catalogue.courses().size() == count; },
+        [&] { return int(pane->cards().size()); }, count, [&] { return catalogue.loadCoursesDetails(0); },
+        [&](QWidget* shownPane) {
+            // What the scroll brought into sight and fetched again settles before the count.
+            const QList<RemoteImage*> pictures = shownPane->findChildren<RemoteImage*>();
+            waitUntil(
+                [&] {
+                    return std::none_of(pictures.begin(), pictures.end(), [](const RemoteImage* picture) {
+                        return ImageLoader::current().isLoading(picture->url());
+                    });
+                },
+                timeoutMs);
+            for (const RemoteImage* picture : pictures) {
+                shown += picture->state() == RemoteImage::State::Ready ? 1 : 0;
+                refused += picture->state() == RemoteImage::State::Failed ? 1 : 0;
+            }
+        });
+    std::printf("peak-rss-kb %lld\nshown %d\nrefused %d\npictures-ms %.0f\nserved-kb %lld\n",
+                qlonglong(bench::peakRssKb()), shown, refused, figures.picturesMs, qlonglong(served / 1024));
+    return figures.paintedMs < 0 ? 1 : 0;
 }
 
 int run(int& argc, char** argv)
@@ -245,23 +458,23 @@ int run(int& argc, char** argv)
     auto& catalogue = app.registry.get<CoursesDetailsProveder>();
     if (wanted("courses")) {
         auto* coursesPane = new CoursesListScreen;
-        status |=
-            report("CourseList", courseCount,
-                   measure(
-                       coursesPane, catalogue, [&] { return catalogue.courses().size() == courseCount; },
-                       [&] { return int(coursesPane->cards().size()); }, courseCount,
-                       [&] { return catalogue.loadCoursesDetails(0); }));
+        status |= report("CourseList", courseCount,
+                         measure(
+                             app.service, coursesPane, catalogue,
+                             [&] { return catalogue.courses().size() == courseCount; },
+                             [&] { return int(coursesPane->cards().size()); }, courseCount,
+                             [&] { return catalogue.loadCoursesDetails(0); }));
     }
 
     auto& orders = app.registry.get<OrderListProvider>();
     if (wanted("orders")) {
         auto* ordersPane = new PopularCouresScreen;
-        status |=
-            report("My Course", orderCount,
-                   measure(
-                       ordersPane, orders, [&] { return !orders.isLoading() && orders.orders().size(); },
-                       [&] { return int(ordersPane->cards().size()); }, orderCount,
-                       [&] { return orders.loadAllOrderList(); }));
+        status |= report("My Course", orderCount,
+                         measure(
+                             app.service, ordersPane, orders,
+                             [&] { return !orders.isLoading() && orders.orders().size(); },
+                             [&] { return int(ordersPane->cards().size()); }, orderCount,
+                             [&] { return orders.loadAllOrderList(); }));
     }
 
     auto& blog = app.registry.get<BlogListProvider>();
@@ -269,13 +482,16 @@ int run(int& argc, char** argv)
         auto* blogPane = new BlogScreen;
         status |= report("Blog", postCount,
                          measure(
-                             blogPane, blog, [&] { return blog.blogs().size() == postCount; },
+                             app.service, blogPane, blog, [&] { return blog.blogs().size() == postCount; },
                              [&] { return int(blogPane->cards().size()); }, postCount,
                              [&] { return blog.loadBlogDetails(1, true); }));
     }
+    if (wanted("pictures"))
+        status |= reportPictures();
     return status;
 }
 
 const bench::Mode mode{"lists", run};
+const bench::Mode picturesMode{"lists-pictures", runPictures};
 
 } // namespace

@@ -1,15 +1,18 @@
 #include "image_loader.h"
 
 #include "core/holder_registry.h"
+#include "picture_decoder.h"
 #include "run_on_worker.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QScreen>
 #include <QTimer>
 #include <QtConcurrent>
 
@@ -36,15 +39,19 @@ ImageLoader::ImageLoader(QObject* parent, std::chrono::milliseconds timeout, qin
     , m_network(new QNetworkAccessManager(this))
     , m_timeout(timeout)
     , m_limitBytes(cacheBytes)
-{}
+{
+    m_decoders.setMaxThreadCount(maxConcurrentDecodes);
+}
 
 ImageLoader::~ImageLoader()
 {
-    // Replies still running finish into a loader that is going: drop them quietly.
+    // Replies still running finish into a loader that is going: drop them quietly, and the decodes not
+    // begun with them (those under way are waited for; their results go nowhere).
     for (QNetworkReply* reply : m_network->findChildren<QNetworkReply*>()) {
         reply->disconnect(this);
         reply->abort();
     }
+    m_decoders.clear();
 }
 
 bool ImageLoader::isFetchable(const QUrl& url)
@@ -126,13 +133,28 @@ void ImageLoader::complete(QNetworkReply* reply, const QUrl& url)
     // while its pictures arrive does not wait for them. A loader deleted meanwhile (a test's registry torn
     // down) takes the result's receiver with it.
     runOnWorker(
-        this, [body = reply->readAll()] { return QImage::fromData(body); },
+        &m_decoders, this,
+        [body = reply->readAll(), bound = decodeBound()] { return PictureDecoder::decode(body, bound); },
         [this, url](const QImage& image) { finish(url, image); });
+}
+
+QSize ImageLoader::decodeBound()
+{
+    int side = minBoundSide;
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        for (const QScreen* screen : QGuiApplication::screens()) {
+            const QSize pixels = screen->size() * screen->devicePixelRatio();
+            side = qMax(side, qMax(pixels.width(), pixels.height()));
+        }
+    }
+    side = qMin(side, maxBoundSide);
+    return {side, side};
 }
 
 void ImageLoader::finish(const QUrl& url, const QImage& image)
 {
-    const bool ok = !image.isNull();
+    // A picture the whole cache cannot hold is not handed out either: each widget would keep its own.
+    const bool ok = !image.isNull() && image.sizeInBytes() <= m_limitBytes;
     if (ok) {
         insert(url, image);
         m_failedAt.remove(url);
@@ -149,8 +171,6 @@ void ImageLoader::finish(const QUrl& url, const QImage& image)
 void ImageLoader::insert(const QUrl& url, const QImage& image)
 {
     const qint64 bytes = image.sizeInBytes();
-    if (bytes > m_limitBytes)
-        return; // too large to keep: the waiters still get it
     if (const auto it = m_cache.constFind(url); it != m_cache.constEnd()) {
         m_usedBytes -= it->first.bytes;
         m_order.erase(it->second);

@@ -44,7 +44,7 @@ void RemoteImage::setUrl(const QUrl& url)
         return;
     m_url = url;
     ++m_requestId;
-    m_image = {};
+    m_arrived = {};
     dropScaled();
     request();
     update();
@@ -57,9 +57,8 @@ void RemoteImage::request()
         setState(m_url.isEmpty() ? State::Empty : State::Failed);
         return;
     }
-    if (std::optional<QImage> image = loader.cached(m_url)) {
-        m_image = *image;
-        setState(State::Ready);
+    if (loader.cached(m_url)) {
+        setState(State::Ready); // the paint takes it from the cache
         return;
     }
     setState(State::Loading);
@@ -67,13 +66,58 @@ void RemoteImage::request()
     loader.load(m_url, this, [this, id](const std::optional<QImage>& image) {
         if (id != m_requestId)
             return;
-        if (image) {
-            m_image = *image;
-            dropScaled();
-        }
+        if (image)
+            arrived(*image);
         setState(image ? State::Ready : State::Failed);
         update();
     });
+}
+
+void RemoteImage::arrived(const QImage& image)
+{
+    dropScaled();
+    // Not shown (not yet, or on a covered page): it holds nothing, and its first paint takes the picture
+    // from the cache. Shown, even scrolled out of sight in a list, its smooth picture is made now, so
+    // that it needs the decoded picture no more for this box; in sight it also keeps the picture for the
+    // unsmoothed paints until then.
+    if (!isVisible())
+        return;
+    if (!visibleRegion().isEmpty())
+        m_arrived = image;
+    requestScale(deviceBox(), image);
+}
+
+// A shown widget (one scrolled out of sight in a list too) has its first smooth picture made as soon as
+// it has its box, while the cache still holds the picture, so that a later scroll needs no fetch again.
+// A later box is left to the paint: a window resized would otherwise scale every picture of a long list
+// at every step.
+void RemoteImage::scaleAhead()
+{
+    const QSize box = deviceBox();
+    if (m_state != State::Ready || !isVisible() || box.isEmpty() || m_scaling == box || !m_scaled.isNull())
+        return;
+    if (const QImage picture = source(); !picture.isNull())
+        requestScale(box, picture);
+}
+
+void RemoteImage::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    scaleAhead();
+}
+
+void RemoteImage::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    scaleAhead();
+}
+
+// The decoded picture when the widget or the cache still has it.
+QImage RemoteImage::source() const
+{
+    if (!m_arrived.isNull())
+        return m_arrived;
+    return ImageLoader::current().cached(m_url).value_or(QImage());
 }
 
 void RemoteImage::setState(State state)
@@ -139,22 +183,46 @@ void RemoteImage::dropScaled()
     m_scaling = {};
 }
 
-void RemoteImage::requestScale(const QSize& box)
+void RemoteImage::requestScale(const QSize& box, const QImage& source)
 {
-    if (m_scaling == box || m_image.isNull() || box.isEmpty())
+    if (m_scaling == box || box.isEmpty())
         return;
     m_scaling = box;
     const int id = ++m_scaleId;
+    if (source.isNull()) {
+        fetchAgain(box, id);
+        return;
+    }
     // The worker scales its own copy; the result comes back to this widget only while it lives.
     runOnWorker(
-        this, [image = m_image, box, fit = m_fit] { return smoothlyScaled(image, box, fit); },
+        this, [image = source, box, fit = m_fit] { return smoothlyScaled(image, box, fit); },
         [this, id, box](QImage scaled) { takeScaled(id, box, std::move(scaled)); });
+}
+
+// The cache let the picture go: it is fetched again (through the loader, once for every widget asking)
+// and scaled for box straight from what arrives.
+void RemoteImage::fetchAgain(const QSize& box, int id)
+{
+    const int requestId = m_requestId;
+    ImageLoader::current().load(m_url, this, [this, requestId, id, box](const std::optional<QImage>& image) {
+        if (requestId != m_requestId || id != m_scaleId)
+            return;
+        if (!image) {
+            dropScaled();
+            setState(State::Failed);
+            update();
+            return;
+        }
+        m_scaling = {};
+        requestScale(box, *image);
+    });
 }
 
 void RemoteImage::takeScaled(int id, const QSize& box, QImage scaled)
 {
     if (id != m_scaleId)
         return;
+    m_arrived = {};
     m_scaled = std::move(scaled);
     m_scaled.setDevicePixelRatio(devicePixelRatioF());
     m_scaledFor = box;
@@ -162,25 +230,34 @@ void RemoteImage::takeScaled(int id, const QSize& box, QImage scaled)
     update();
 }
 
-// The picture drawn straight from the full image without smoothing, placed as the smooth one will be,
-// for the few frames until that is made.
-void RemoteImage::paintUnsmoothed(QPainter& painter, const QRectF& box) const
+// The picture drawn straight from the decoded image without smoothing, placed as the smooth one will
+// be, for the few frames until that is made.
+void RemoteImage::paintUnsmoothed(QPainter& painter, const QRectF& box, const QImage& source) const
 {
-    const QSizeF image = m_image.size();
+    const QSizeF image = source.size();
     if (m_fit == Fit::Fill) {
-        painter.drawImage(box, m_image);
+        painter.drawImage(box, source);
         return;
     }
     const qreal wide = box.width() / image.width(), high = box.height() / image.height();
     if (m_fit == Fit::Cover) {
         const QSizeF shown = box.size() / qMax(wide, high);
         const QPointF corner((image.width() - shown.width()) / 2, (image.height() - shown.height()) / 2);
-        painter.drawImage(box, m_image, QRectF(corner, shown));
+        painter.drawImage(box, source, QRectF(corner, shown));
         return;
     }
     const QSizeF fitted = image * qMin(wide, high);
     painter.drawImage(QRectF(box.center() - QPointF(fitted.width() / 2, fitted.height() / 2), fitted),
-                      m_image);
+                      source);
+}
+
+// The smooth picture of another box stretched to this one, while the picture is fetched again.
+void RemoteImage::paintStretched(QPainter& painter, const QRectF& box) const
+{
+    const QSizeF made = QSizeF(m_scaledFor) / devicePixelRatioF();
+    const QSizeF size(m_scaled.deviceIndependentSize().width() * box.width() / made.width(),
+                      m_scaled.deviceIndependentSize().height() * box.height() / made.height());
+    painter.drawImage(QRectF(box.center() - QPointF(size.width() / 2, size.height() / 2), size), m_scaled);
 }
 
 void RemoteImage::paintEvent(QPaintEvent*)
@@ -193,18 +270,23 @@ void RemoteImage::paintEvent(QPaintEvent*)
     QPainterPath shape;
     shape.addRoundedRect(box, m_radius, m_radius);
     painter.setClipPath(shape);
-    const bool ready = m_state == State::Ready && !m_image.isNull();
-    if (!ready || m_fit == Fit::Contain)
+    const bool ready = m_state == State::Ready;
+    const bool smooth = ready && !m_scaled.isNull() && m_scaledFor == deviceBox();
+    const QImage unsmoothed = ready && !smooth ? source() : QImage();
+    if (!ready || m_fit == Fit::Contain || (!smooth && unsmoothed.isNull()))
         painter.fillRect(box, m_placeholder);
-    if (ready && m_scaledFor == deviceBox()) {
+    if (smooth) {
         const QSizeF size = m_scaled.deviceIndependentSize();
         const QPointF topLeft(box.x() + (box.width() - size.width()) / 2,
                               box.y() + (box.height() - size.height()) / 2);
         painter.drawImage(topLeft, m_scaled);
     } else if (ready) {
-        paintUnsmoothed(painter, box);
+        if (!unsmoothed.isNull())
+            paintUnsmoothed(painter, box, unsmoothed);
+        else if (!m_scaled.isNull())
+            paintStretched(painter, box);
         // Asked for here, so that only pictures that are seen are scaled; the scale runs elsewhere.
-        requestScale(deviceBox());
+        requestScale(deviceBox(), unsmoothed);
     }
     if (m_borderWidth > 0) {
         painter.setClipping(false);

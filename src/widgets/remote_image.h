@@ -11,8 +11,13 @@
 // for good when it fails or the address is not http/https, the widget shows a grey placeholder of the
 // same shape. It paints inside its contents rectangle (so setContentsMargins() places a smaller box in
 // a larger cell), with rounded corners and an optional border. The smooth picture for a box size is
-// scaled once, on a worker thread, when the widget is first painted at that size; until it is there the
+// scaled once, on a worker thread: when a shown widget (also one scrolled out of sight in a list) gets
+// the picture or its first box, or when it is painted at a size it has none for; until it is there the
 // paint draws the picture unsmoothed, which costs next to nothing, so a scrolled list never waits for it.
+// The widget keeps only that smooth picture: the decoded picture it is made from stays in the loader's
+// cache (and in the widget only from its arrival in sight until its smooth picture is made), so a long
+// list of large pictures holds no more than its boxes; a box that needs the picture again after the
+// cache let it go fetches it again.
 class RemoteImage : public QWidget {
     Q_OBJECT
 public:
@@ -53,15 +58,22 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void request();
+    void arrived(const QImage& image);
+    void scaleAhead();
     void setState(State state);
     QSize deviceBox() const;
-    void requestScale(const QSize& box);
+    QImage source() const;
+    void requestScale(const QSize& box, const QImage& source);
+    void fetchAgain(const QSize& box, int id);
     void takeScaled(int id, const QSize& box, QImage scaled);
     void dropScaled();
-    void paintUnsmoothed(QPainter& painter, const QRectF& box) const;
+    void paintUnsmoothed(QPainter& painter, const QRectF& box, const QImage& source) const;
+    void paintStretched(QPainter& painter, const QRectF& box) const;
 
     QUrl m_url;
     State m_state = State::Empty;
@@ -71,8 +83,8 @@ private:
     QColor m_borderColor = Qt::white;
     QColor m_placeholder = defaultPlaceholder();
     QSize m_preferred;
-    QImage m_image;
-    QImage m_scaled; // m_image scaled smoothly for the box m_scaledFor (device pixels)
+    QImage m_arrived; // the decoded picture, held only from its arrival in sight until it is scaled
+    QImage m_scaled;  // the picture scaled smoothly for the box m_scaledFor (device pixels)
     QSize m_scaledFor;
     QSize m_scaling;     // the box a scale on its way is made for; empty when none is
     int m_scaleId = 0;   // ignores a scale made for a picture, fit or box no longer shown

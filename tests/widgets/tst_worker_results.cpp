@@ -63,9 +63,10 @@ QUrl bigPictureUrl()
     return QUrl(session().mediaBaseUrl + QStringLiteral("/blog/big.png"));
 }
 
+// Pictures are scaled on the global pool and decoded on the loader's own threads.
 bool workersRunning()
 {
-    return QThreadPool::globalInstance()->activeThreadCount() > 0;
+    return QThreadPool::globalInstance()->activeThreadCount() > 0 || ImageLoader::current().isDecoding();
 }
 
 // Waits, without running the event loop (so no result is taken meanwhile), until a worker hands its
