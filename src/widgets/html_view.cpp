@@ -3,8 +3,10 @@
 #include "html_view_document.h"
 #include "theme.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QEvent>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QWheelEvent>
 
 #include <cmath>
@@ -160,7 +162,9 @@ int HtmlView::measure(int inner) const
         return measured.contentHeight();
     }
     // The shown document flows for the width asked and stays so until it is painted or given another
-    // width: a layout asks for the height at the width it is about to give.
+    // width: a layout asks for the height at the width it is about to give. The text view does not
+    // hear of it, or it would lay the document out again for its own width meanwhile.
+    const QSignalBlocker quiet(m_document->documentLayout());
     m_document->setTextWidth(inner);
     return m_document->contentHeight();
 }
@@ -191,6 +195,7 @@ int HtmlView::naturalWidth() const
     start.setTextWidth(-1);
     qreal ideal = start.idealWidth();
     if (ideal < naturalWidthCap && m_document->characterCount() > start.characterCount()) {
+        const QSignalBlocker quiet(m_document->documentLayout());
         m_document->setTextWidth(-1); // flows for the shown width again when next needed
         ideal = m_document->idealWidth();
     }
