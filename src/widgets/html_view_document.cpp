@@ -1,10 +1,12 @@
 #include "html_view_document.h"
 
+#include "html_view_bounds.h"
 #include "image_loader.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocumentFragment>
 #include <QTextFrame>
 #include <QTextLayout>
 
@@ -49,10 +51,41 @@ HtmlViewDocument::HtmlViewDocument(QObject* parent)
     setUndoRedoEnabled(false);
 }
 
+// "#" styles the whole text. A rule for every element ("*") would make the toolkit's reader match it
+// again for every ancestor of every element, a cost that grows with the square of the nesting: the
+// text takes its size, weight and colour from the root instead (the default font, applyWholeText()),
+// and only the elements that set a weight or a colour of their own, or have block spacing, are named.
+QStringList HtmlViewDocument::wholeTextRules(const HtmlViewStyle& style)
+{
+    QStringList blocks;
+    const auto rule = [&blocks](const QString& selectors, const QStringList& declarations) {
+        if (!declarations.isEmpty())
+            blocks << selectors + QStringLiteral(" { ") + declarations.join(QStringLiteral("; ")) +
+                          QStringLiteral(" }");
+    };
+    if (style.color)
+        rule(QStringLiteral("a"), {QStringLiteral("color: %1").arg(cssColor(*style.color))});
+    if (style.fontWeight)
+        rule(QStringLiteral("b, strong, th, h1, h2, h3, h4, h5, h6"),
+             {QStringLiteral("font-weight: %1").arg(*style.fontWeight)});
+    QStringList spacing;
+    addSides(spacing, QStringLiteral("margin"), style.margin);
+    addSides(spacing, QStringLiteral("padding"), style.padding);
+    rule(QStringLiteral("p, div, ul, ol, li, dl, dt, dd, blockquote, pre, h1, h2, h3, h4, h5, h6, table, "
+                        "tr, td, th"),
+         spacing);
+    return blocks;
+}
+
 QString HtmlViewDocument::styleSheet(const HtmlStyleRules& rules)
 {
     QStringList blocks;
+    // First, so that a rule naming an element wins over "#", as it would over a rule for every element.
+    if (const auto all = rules.find(QStringLiteral("#")); all != rules.end())
+        blocks << wholeTextRules(all->second);
     for (const auto& [selector, style] : rules) {
+        if (selector == QLatin1String("#"))
+            continue;
         QStringList declarations;
         if (style.fontSizePx)
             declarations << QStringLiteral("font-size: %1px").arg(*style.fontSizePx);
@@ -67,8 +100,7 @@ QString HtmlViewDocument::styleSheet(const HtmlStyleRules& rules)
         }
         if (declarations.isEmpty())
             continue;
-        const QString css = selector == QLatin1String("#") ? QStringLiteral("*") : selector;
-        blocks << css + QStringLiteral(" { ") + declarations.join(QStringLiteral("; ")) +
+        blocks << selector + QStringLiteral(" { ") + declarations.join(QStringLiteral("; ")) +
                       QStringLiteral(" }");
     }
     return blocks.join(QLatin1Char('\n'));
@@ -100,8 +132,15 @@ void HtmlViewDocument::build(const QString& html, const HtmlStyleRules& rules, c
             base.setWeight(QFont::Weight(*it->second.fontWeight));
     }
     setDefaultFont(base);
-    setDefaultStyleSheet(styleSheet(rules));
-    setHtml(html);
+    m_pictures = nullptr;
+    m_plainText = !HtmlViewBounds::fits(html);
+    if (m_plainText) {
+        setDefaultStyleSheet(QString());
+        setPlainText(HtmlViewBounds::plainText(html));
+    } else {
+        setDefaultStyleSheet(styleSheet(rules));
+        setHtml(html);
+    }
     QTextFrameFormat root = rootFrame()->frameFormat();
     HtmlViewStyle body;
     if (const auto it = rules.find(QStringLiteral("body")); it != rules.end())
@@ -112,15 +151,17 @@ void HtmlViewDocument::build(const QString& html, const HtmlStyleRules& rules, c
     root.setRightMargin(body.margin.right.value_or(0) + body.padding.right.value_or(0));
     root.setBottomMargin(body.margin.bottom.value_or(0) + body.padding.bottom.value_or(0));
     rootFrame()->setFrameFormat(root);
-    if (const auto it = rules.find(QStringLiteral("#")); it != rules.end() && it->second.fontSizePx)
-        applyTextSize(*it->second.fontSizePx);
+    if (const auto it = rules.find(QStringLiteral("#")); it != rules.end())
+        applyWholeText(it->second);
     trimOuterBlockMargins();
 }
 
-// Headings carry a relative size that wins over the style sheet; "#" sizes them like the rest. Text
-// with a size of its own (an inline style) keeps it.
-void HtmlViewDocument::applyTextSize(int pixels)
+// "#" reaches the text from the root: every piece of text without a size or a colour of its own takes
+// the rule's. Headings carry a relative size that would win over it; "#" sizes them like the rest.
+void HtmlViewDocument::applyWholeText(const HtmlViewStyle& style)
 {
+    if (!style.fontSizePx && !style.color)
+        return;
     struct Span {
         int from, to;
         QTextCharFormat format;
@@ -130,23 +171,32 @@ void HtmlViewDocument::applyTextSize(int pixels)
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             QTextCharFormat format = fragment.charFormat();
-            const bool heading = format.hasProperty(QTextFormat::FontSizeAdjustment);
-            const bool ownSize = format.hasProperty(QTextFormat::FontPixelSize) ||
-                                 format.hasProperty(QTextFormat::FontPointSize);
-            if (ownSize && !heading)
-                continue;
-            format.clearProperty(QTextFormat::FontSizeAdjustment);
-            if (!ownSize)
-                format.setProperty(QTextFormat::FontPixelSize, pixels);
-            spans.append({fragment.position(), fragment.position() + fragment.length(), format});
+            bool changed = false;
+            if (style.fontSizePx) {
+                changed = format.hasProperty(QTextFormat::FontSizeAdjustment);
+                format.clearProperty(QTextFormat::FontSizeAdjustment);
+                if (!format.hasProperty(QTextFormat::FontPixelSize) &&
+                    !format.hasProperty(QTextFormat::FontPointSize)) {
+                    format.setProperty(QTextFormat::FontPixelSize, *style.fontSizePx);
+                    changed = true;
+                }
+            }
+            if (style.color && !format.hasProperty(QTextFormat::ForegroundBrush)) {
+                format.setForeground(*style.color);
+                changed = true;
+            }
+            if (changed)
+                spans.append({fragment.position(), fragment.position() + fragment.length(), format});
         }
     }
     QTextCursor cursor(this);
+    cursor.beginEditBlock(); // one change for the layout, not one per span
     for (const Span& span : spans) {
         cursor.setPosition(span.from);
         cursor.setPosition(span.to, QTextCursor::KeepAnchor);
         cursor.setCharFormat(span.format);
     }
+    cursor.endEditBlock();
 }
 
 // The text sits flush in its box: the first block's space above and the last one's below go, the
@@ -178,39 +228,76 @@ int HtmlViewDocument::contentHeight() const
     return int(std::ceil(documentLayout()->documentSize().height()));
 }
 
-bool HtmlViewDocument::clamp(qreal width, std::optional<int> maxLines, bool ellipsis)
+std::optional<int> HtmlViewDocument::cutPosition(int maxLines) const
 {
-    setTextWidth(width);
-    if (!maxLines || *maxLines < 1 || lineCount() <= *maxLines)
-        return false;
-    // Where the last line we keep ends.
     int kept = 0;
-    int cut = -1;
-    for (QTextBlock block = begin(); block.isValid() && cut < 0; block = block.next()) {
-        const QTextLayout* layout = block.layout();
-        if (!block.isVisible() || !layout)
+    std::optional<int> cut;
+    for (QTextBlock block = begin(); block.isValid(); block = block.next()) {
+        if (!block.isVisible())
             continue;
-        if (kept + layout->lineCount() >= *maxLines) {
-            const QTextLine line = layout->lineAt(*maxLines - kept - 1);
+        documentLayout()->blockBoundingRect(block); // lays the text out up to this block
+        const QTextLayout* layout = block.layout();
+        if (!layout || layout->lineCount() == 0)
+            continue;
+        if (cut)
+            return cut; // more text follows the last line kept
+        const int lines = layout->lineCount();
+        if (kept + lines >= maxLines) {
+            const QTextLine line = layout->lineAt(maxLines - kept - 1);
             cut = block.position() + line.textStart() + line.textLength();
+            if (maxLines - kept < lines)
+                return cut;
         }
-        kept += layout->lineCount();
+        kept += lines;
     }
-    if (cut < 0)
-        return false;
+    return std::nullopt;
+}
+
+void HtmlViewDocument::copyStart(HtmlViewDocument& source, int length)
+{
+    clear();
+    m_pictures = &source;
+    m_plainText = source.m_plainText;
+    setDefaultFont(source.defaultFont());
+    rootFrame()->setFrameFormat(source.rootFrame()->frameFormat());
+    QTextCursor from(&source);
+    from.setPosition(qBound(0, length, source.characterCount() - 1), QTextCursor::KeepAnchor);
+    QTextCursor(this).insertFragment(QTextDocumentFragment(from));
+}
+
+bool HtmlViewDocument::takeLines(HtmlViewDocument& source, qreal width, int maxLines, bool ellipsis)
+{
+    // The first lines of a text depend only on the text up to their end: a copy of its start is laid
+    // out, a longer one each time, until it holds more than maxLines lines or the whole text.
+    constexpr int firstTake = 2048;
+    const int length = source.characterCount() - 1;
+    for (int taken = firstTake;; taken *= 4) {
+        copyStart(source, taken);
+        setTextWidth(width);
+        if (const std::optional<int> cut = maxLines >= 1 ? cutPosition(maxLines) : std::nullopt) {
+            QTextCursor cursor(this);
+            cursor.setPosition(*cut);
+            cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+            cursor.removeSelectedText();
+            if (ellipsis)
+                endWithEllipsis(maxLines);
+            return true;
+        }
+        if (taken >= length)
+            return false;
+    }
+}
+
+// Drops trailing blanks, then characters, until the last line with its ellipsis fits.
+void HtmlViewDocument::endWithEllipsis(int maxLines)
+{
     QTextCursor cursor(this);
-    cursor.setPosition(cut);
-    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-    cursor.removeSelectedText();
-    if (!ellipsis)
-        return true;
-    // Drop trailing blanks, then characters, until the line with its ellipsis fits.
     cursor.movePosition(QTextCursor::End);
     const int blockStart = cursor.block().position();
     while (cursor.position() > blockStart && characterAt(cursor.position() - 1).isSpace())
         cursor.deletePreviousChar();
     cursor.insertText(ellipsisText.toString());
-    while (lineCount() > *maxLines) {
+    while (lineCount() > maxLines) {
         cursor.movePosition(QTextCursor::End);
         cursor.movePosition(QTextCursor::Left, QTextCursor::MoveAnchor, int(ellipsisText.size()));
         if (cursor.position() <= blockStart)
@@ -219,13 +306,14 @@ bool HtmlViewDocument::clamp(qreal width, std::optional<int> maxLines, bool elli
         while (cursor.position() > blockStart && characterAt(cursor.position() - 1).isSpace())
             cursor.deletePreviousChar();
     }
-    return true;
 }
 
 QVariant HtmlViewDocument::loadResource(int type, const QUrl& name)
 {
     if (type != QTextDocument::ImageResource)
         return QString(); // no style sheets or other files from anywhere
+    if (m_pictures)
+        return m_pictures->resource(type, name);
     if (!ImageLoader::isFetchable(name))
         return noPicture();
     ImageLoader& loader = ImageLoader::current();

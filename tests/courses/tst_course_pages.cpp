@@ -13,6 +13,7 @@
 #include "widgets/text_button.h"
 
 #include <QCoroTask>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -93,6 +94,34 @@ private slots:
         QCOMPARE(card->subtitle()->visibleLineCount(), 2);
         QVERIFY(card->subtitle()->toPlainText().endsWith(QChar(0x2026)));
         QCOMPARE(card->subtitle()->openLinks(), false);
+    }
+
+    // A subtitle nested thousands of levels deep leaves the catalogue responsive: its card shows the
+    // subtitle's text, cut to two lines, and a new window width lays it out again at once.
+    void aDeeplyNestedSubtitleLeavesTheCatalogueResponsive()
+    {
+        CoursePagesRun run({1000, 800});
+        QJsonObject deep = course(1, QStringLiteral("Banking"));
+        const QString text =
+            QStringLiteral("120+ mock tests with live doubt sessions, every day of the week, "
+                           "for every section of the exam, with answers explained");
+        deep[QStringLiteral("subtitle")] =
+            QStringLiteral("<div>").repeated(3000) + text + QStringLiteral("</div>").repeated(3000);
+        run.service().setResponse(coursesPath, HttpResponse::json(jsonText({deep})));
+        auto* pane = run.openPane<CoursesListScreen>(courses::pages::CoursesListScreen);
+        QElapsedTimer clock;
+        clock.start();
+        QCoro::waitFor(run.holder<CoursesDetailsProveder>().loadCoursesDetails(1));
+        QTRY_COMPARE(pane->cards().size(), 1);
+        CourseCard* card = pane->cards().first();
+        QTRY_VERIFY(card->subtitle());
+        run.resize({520, 800});
+        QTRY_VERIFY(card->subtitle()->isClamped());
+        QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(card->subtitle()->showsPlainText());
+        QCOMPARE(card->subtitle()->visibleLineCount(), 2);
+        QVERIFY(text.startsWith(card->subtitle()->toPlainText().chopped(1).trimmed()));
+        QVERIFY(card->subtitle()->toPlainText().endsWith(QChar(0x2026)));
     }
 
     void aHundredCoursesMakeCheapCardsAndFetchTheirPictureOnce()

@@ -118,6 +118,11 @@ private slots:
                  qPrintable(QStringLiteral("%1 %2").arg(left1).arg(right1)));
         QCOMPARE(firstLineRoom(driver.find<HtmlView>(QStringLiteral("rule2"))).first, 0.0);
         QCOMPARE(driver.text(QStringLiteral("startTestButton")), QStringLiteral("Start Test"));
+        // Each rule is as high as its text at the width it has, whatever widths the page asked about.
+        for (int i = 1; i <= 10; ++i) {
+            auto* rule = driver.find<HtmlView>(QStringLiteral("rule%1").arg(i));
+            QCOMPARE(rule->height(), qCeil(rule->document()->size().height()));
+        }
     }
 
     // The figures in bold, and the service's texts shown as written, never read as markup.
