@@ -20,7 +20,7 @@
 //      macros expanded; named is a name unqualified or after a leading ::, a namespace also before ::,
 //      opened at file scope, used or aliased (x.name, x->name and A::name are another's).
 //   5. core, platform or a holder target quorvia_<feature> that links Qt Widgets.
-// In ctest it takes about 10 s, most of it the compiler's, four units at a time.
+// In ctest it takes about 20 s on a busy 16-core machine, four units at a time; 85% of it is the compiler's.
 //
 // The layers (a file's folder says its layer) and what each may include:
 //   core                      core
@@ -170,22 +170,25 @@ struct Reading { // what the compiler read of a file with a unit's flags
     QString file, target, error;
     QSet<QString> opened;                        // every file
     QList<std::pair<QString, QString>> includes; // each include of a file under src/, and the file included
-    QHash<QString, Names> names;                 // of each file under src/
+    QHash<QString, QString> code;                // what it read of each file under src/
 };
 
 Reading read(const Unit& unit, const QString& file, const QString& src)
 {
     Reading r{file, unit.target, {}, {}, {}, {}};
+    QTemporaryFile text; // a file, not a pipe: a unit's text is megabytes
     QProcess cc;
     cc.setWorkingDirectory(unit.dir);
-    cc.start(unit.args[0], unit.args.mid(1) + QStringList{u"-E"_s, u"-dI"_s, u"-w"_s, u"-xc++"_s, file});
-    const QByteArray out = cc.waitForFinished(-1) ? cc.readAllStandardOutput() : QByteArray();
-    if (cc.exitStatus() != QProcess::NormalExit || cc.exitCode() != 0) {
+    if (text.open())
+        cc.start(unit.args[0], unit.args.mid(1) + QStringList{u"-E"_s, u"-dI"_s, u"-w"_s, u"-o"_s,
+                                                              text.fileName(), u"-xc++"_s, file});
+    cc.waitForFinished(-1);
+    const QByteArray out = text.readAll();
+    if (cc.exitStatus() != QProcess::NormalExit || cc.exitCode() != 0) { // what it read before counts too
         const QString error = QString::fromLocal8Bit(cc.readAllStandardError()).section(u"error: "_s, 1);
         r.error = u"the compiler cannot read it: "_s + error.section(u'\n', 0, 0);
-        return r;
     }
-    QHash<QString, QString> code, canonical;
+    QHash<QString, QString>&code = r.code, canonical;
     QString current, from, name; // the file of the lines; an include line of a file under src/ and its name
     const auto settle = [&](QString to) { // the include line before: its file opened as `to`, or skipped
         if (name.isEmpty())
@@ -201,27 +204,29 @@ Reading read(const Unit& unit, const QString& file, const QString& src)
         r.includes.append({from, to});
         name.clear();
     };
-    for (const QString& line : QString::fromUtf8(out).split(u'\n')) {
-        if (line.startsWith(u"# ") && line.size() > 2 &&
-            line[2].isDigit()) { // a line marker: # 12 "file" flags
-            const QString path = line.section(u'"', 1, -2), flags = line.section(u'"', -1);
+    bool inSrc = false; // whether the current file is under src/
+    for (qsizetype at = 0, end = 0; at < out.size(); at = end + 1) {
+        end = out.indexOf('\n', at) < 0 ? out.size() : out.indexOf('\n', at);
+        const QByteArrayView line(out.constData() + at, end - at);
+        if (line.startsWith("# ") && line.size() > 2 && std::isdigit(static_cast<unsigned char>(line[2]))) {
+            const QString marker = QString::fromUtf8(line); // # 12 "file" flags
+            const QString path = marker.section(u'"', 1, -2), flags = marker.section(u'"', -1);
             if (!canonical.contains(path))
                 canonical[path] = QFileInfo(QDir(unit.dir), path).canonicalFilePath();
             current = canonical[path].isEmpty() ? path : canonical[path];
+            inSrc = current.startsWith(src);
             r.opened.insert(current);
             if (flags.contains(u" 1") || flags.contains(u" 2")) // a file opened, or the return from one
                 settle(flags.contains(u" 1") ? current : QString());
-        } else if (line.startsWith(u"#include") || line.startsWith(u"#import")) {
+        } else if (line.startsWith("#include") || line.startsWith("#import")) {
             settle({});
-            if (current.startsWith(src))
-                from = current, name = line.section(u' ', 1);
-        } else if (settle({}), current.startsWith(src)) {
-            code[current] += line + u'\n';
+            if (inSrc)
+                from = current, name = QString::fromUtf8(line).section(u' ', 1);
+        } else if (settle({}), inSrc) {
+            code[current] += QString::fromUtf8(line) + u'\n';
         }
     }
     settle({});
-    for (auto it = code.cbegin(); it != code.cend(); ++it)
-        r.names.insert(it.key(), namesIn(it.value()));
     return r;
 }
 
@@ -282,11 +287,11 @@ int main(int argc, char** argv)
     for (const QJsonValue entry :
          QJsonDocument::fromJson(contents(build + u"compile_commands.json"_s)).array()) {
         const QString dir = entry[u"directory"_s].toString(), file = entry[u"file"_s].toString();
-        Unit unit{QFileInfo(QDir(dir), file).canonicalFilePath(),
-                  dir,
-                  {},
-                  QProcess::splitCommand(entry[u"command"_s].toString()),
-                  {}};
+        Unit unit{.file = QFileInfo(QDir(dir), file).canonicalFilePath(),
+                  .dir = dir,
+                  .target = {},
+                  .args = QProcess::splitCommand(entry[u"command"_s].toString()),
+                  .dirs = {}};
         if (const qsizetype o = unit.args.indexOf(u"-o"_s); o > 0)
             unit.target = targetDir.match(unit.args.takeAt(o + 1)).captured(1), unit.args.removeAt(o);
         unit.args.removeAll(u"-c"_s), unit.args.removeAll(file);
@@ -341,13 +346,13 @@ int main(int argc, char** argv)
     }
     readings += readJobs();
 
-    // The includes, gathering the names of each file on the way.
-    QHash<QString, Names> names;
+    // The includes, gathering on the way what each file under src/ reads as (most read as one everywhere).
+    QSet<std::pair<QString, QString>> texts;
     for (const Reading& r : std::as_const(readings)) {
         if (!r.error.isEmpty())
             fault(rel(r.file), r.error);
-        for (auto it = r.names.cbegin(); it != r.names.cend(); ++it)
-            names[it.key()].unite(*it);
+        for (auto it = r.code.cbegin(); it != r.code.cend(); ++it)
+            texts.insert({it.key(), *it});
         for (const auto& [from, to] : r.includes) {
             const Place place = placeOf(rel(from)), target = placeOf(rel(to));
             auto [needed, what] = to.startsWith(src) ? std::pair{target.target, rel(to)} : libraryOf(to);
@@ -359,9 +364,8 @@ int main(int argc, char** argv)
             else if (!to.startsWith(src) && (to.startsWith(root) || to.startsWith(build)))
                 what = rel(to),
                 why =
-                    u"outside src/ (of the other files of the tree, only the generated settings header is)"_s;
-            for (const QString& reader :
-                 {place.target, r.target}) // a unit of a target that sees the file's own
+                    u"outside src/ (of the files outside it, only the generated settings header is included)"_s;
+            for (const QString& reader : {place.target, r.target}) // a unit's target that sees the file's
                 if (why.isEmpty() && !needed.isEmpty() && !sees(reader, needed) &&
                     (reader == place.target || sees(reader, place.target)))
                     why = reader + u" does not reach "_s + needed +
@@ -372,6 +376,12 @@ int main(int argc, char** argv)
     }
 
     // The names: what the features declare at file scope, then what the layers below them name.
+    QHash<QString, Names> names;
+    const QList<std::pair<QString, QString>> textList(texts.cbegin(), texts.cend());
+    const QList<Names> found = QtConcurrent::blockingMapped(
+        textList, [](const std::pair<QString, QString>& text) { return namesIn(text.second); });
+    for (qsizetype i = 0; i < textList.size(); ++i)
+        names[textList[i].first].unite(found[i]);
     QHash<QString, QString> featureClasses, featureNamespaces; // and the feature of each
     for (const QString& feature : features)
         featureNamespaces[feature] = feature;
@@ -385,22 +395,20 @@ int main(int argc, char** argv)
             if (name != u"std" && !name.startsWith(u'Q'))
                 featureNamespaces.insert(name, feature);
     }
+    const QString below = u"core, platform and widgets name no feature's class or namespace"_s;
+    const QString belowWidgets = u"core, platform and a feature's holders stand below the widgets"_s;
     const QStringList widgetClasses = QDir(args[4] + u"/QtWidgets"_s).entryList({u"Q[A-Z]*"_s}, QDir::Files);
     for (auto it = names.cbegin(); it != names.cend(); ++it)
         for (const QString zone = placeOf(rel(it.key())).zone; const QString& name : it->named) {
             const QString feature = featureClasses.value(
                 name, it->namespaces.contains(name) ? featureNamespaces.value(name) : QString());
+            const QString kind = featureClasses.contains(name) ? u"class"_s : u"namespace"_s;
             if ((zone == u"core" || zone == u"platform" || zone == u"widgets") && !feature.isEmpty())
-                fault(
-                    rel(it.key()),
-                    u"names the %1 %2 of the feature %3: core, platform and widgets name no feature's class or namespace"_s
-                        .arg(featureClasses.contains(name) ? u"class"_s : u"namespace"_s, name, feature));
+                fault(rel(it.key()),
+                      u"names the %1 %2 of the feature %3: %4"_s.arg(kind, name, feature, below));
             if ((zone == u"core" || zone == u"platform" || zone == u"holders") &&
                 widgetClasses.contains(name))
-                fault(
-                    rel(it.key()),
-                    u"names %1, a class of Qt Widgets: core, platform and a feature's holders stand below the widgets"_s
-                        .arg(name));
+                fault(rel(it.key()), u"names %1, a class of Qt Widgets: %2"_s.arg(name, belowWidgets));
         }
 
     // The links: neither core, nor platform, nor a holder target links the widgets.
@@ -413,9 +421,7 @@ int main(int argc, char** argv)
         for (QString step = via.value(path); !step.isEmpty(); step = via.value(step))
             path = step + u" -> "_s + path;
         if (!linked.isEmpty())
-            fault(path.section(u' ', 0, 0),
-                  u"links %1 (%2): core, platform and a feature's holders stand below the widgets"_s.arg(
-                      linked[0], path));
+            fault(path.section(u' ', 0, 0), u"links %1 (%2): %3"_s.arg(linked[0], path, belowWidgets));
     }
 
     for (const QString& line : faults)
