@@ -17,10 +17,11 @@
 //      INTERFACE), so platform's PRIVATE libVLC and QtKeychain stay in platform's units.
 //   4. Core, platform or widgets naming a class that a feature defines, or a namespace that it opens, at
 //      file scope (or a feature's name); core, platform or a holder naming a Qt Widgets class. Read with
-//      macros expanded; named is a name unqualified or after a leading ::, a namespace also before ::,
-//      opened at file scope, used or aliased (x.name, x->name and A::name are another's).
+//      macros expanded where used and their bodies where defined (parameters aside): named is a name
+//      unqualified or after a leading ::, a namespace also before ::, opened at file scope, used or
+//      aliased (x.name, x->name and A::name are another's).
 //   5. core, platform or a holder target quorvia_<feature> that links Qt Widgets.
-// In ctest it takes about 20 s on a busy 16-core machine, four units at a time; 85% of it is the compiler's.
+// In ctest it takes about 20 s on a busy 16-core machine, four units at a time, 85% of it the compiler's.
 //
 // The layers (a file's folder says its layer) and what each may include:
 //   core                      core
@@ -180,7 +181,7 @@ Reading read(const Unit& unit, const QString& file, const QString& src)
     QProcess cc;
     cc.setWorkingDirectory(unit.dir);
     if (text.open())
-        cc.start(unit.args[0], unit.args.mid(1) + QStringList{u"-E"_s, u"-dI"_s, u"-w"_s, u"-o"_s,
+        cc.start(unit.args[0], unit.args.mid(1) + QStringList{u"-E"_s, u"-dI"_s, u"-dD"_s, u"-w"_s, u"-o"_s,
                                                               text.fileName(), u"-xc++"_s, file});
     cc.waitForFinished(-1);
     const QByteArray out = text.readAll();
@@ -222,7 +223,17 @@ Reading read(const Unit& unit, const QString& file, const QString& src)
             settle({});
             if (inSrc)
                 from = current, name = QString::fromUtf8(line).section(u' ', 1);
-        } else if (settle({}), inSrc) {
+        } else if (settle({}), inSrc && line.startsWith("#define ")) { // its body names what it names, but
+            static const QRegularExpression macro(
+                u"^#define \\w+(?:\\(([^)]*)\\))? ?(.*)$"_s); // its parameters
+            const auto m = macro.match(QString::fromUtf8(line));
+            QString body = m.captured(2);
+            for (const QString& parameter : m.captured(1).split(u',', Qt::SkipEmptyParts))
+                body.replace(
+                    QRegularExpression(u"\\b%1\\b"_s.arg(QRegularExpression::escape(parameter.trimmed()))),
+                    {});
+            code[current] += body + u'\n';
+        } else if (inSrc && !line.startsWith("#undef ")) {
             code[current] += QString::fromUtf8(line) + u'\n';
         }
     }
