@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Static analysis of every translation unit of src/ (and the headers of src/ they include): clang-tidy
-# with the checks of .clang-tidy and clazy's Qt checks, both over all cores (QUORVIA_ANALYSIS_JOBS to
-# choose). Prints each finding once and exits non-zero on any: a finding is mended, or marked NOLINT
-# with its reason where it is a false positive. Paths given (tools/analyse.sh src/core) narrow the run
-# to the translation units under them.
+# The format of every C and C++ file of src/, tests/, tools/ and bench/ first: each stands as clang-format
+# writes it with .clang-format, or the run stops there naming the files that differ. Then the static
+# analysis of every translation unit of src/ (and the headers of src/ they include): clang-tidy with the
+# checks of .clang-tidy and clazy's Qt checks, both over all cores (QUORVIA_ANALYSIS_JOBS to choose).
+# Prints each finding once and exits non-zero on any: a finding is mended, or marked NOLINT with its
+# reason where it is a false positive. Paths given (tools/analyse.sh src/core) narrow the analysis to the
+# translation units under them (the format is checked everywhere).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh --analysis
@@ -11,6 +13,18 @@ tools/install-deps.sh --analysis
 root=$PWD
 build=${QUORVIA_ANALYSIS_BUILD_DIR:-build-analysis}
 jobs=${QUORVIA_ANALYSIS_JOBS:-$(nproc)}
+# The layer check's fixture is left out: its sources are spelt as the check must read them (a digraph, a
+# form feed before #, a lone carriage return).
+sources=$(find src tests tools bench -path tests/layers/fixture -prune -o -type f \
+    \( -name '*.h' -o -name '*.hpp' -o -name '*.c' -o -name '*.cc' -o -name '*.cpp' -o -name '*.cxx' \) -print | sort)
+unformatted=$(printf '%s\n' "$sources" | xargs -d '\n' -n 1 -P "$jobs" \
+    sh -c 'clang-format --dry-run -Werror "$1" >/dev/null 2>&1 || echo "$1"' _ | sort)
+if [ -n "$unformatted" ]; then
+    printf '%s\n' "$unformatted" | sed 's/^/not as clang-format writes it (clang-format -i): /'
+fi
+echo "format: $(printf '%s' "$unformatted" | grep -c .) of $(printf '%s\n' "$sources" | grep -c .) files differ from clang-format's"
+[ -z "$unformatted" ]
+
 # Level 0 and level 1 of clazy: the checks that find faults (a detaching loop, a dangling connection)
 # rather than a style; each one turned off names its reason.
 clazy_checks=level0,level1

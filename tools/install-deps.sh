@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the client needs (and, with --tests, what the tests need; with --bench,
-# also libVLC's command-line player that the video benchmark compares with; with --analysis, the static
-# analysers that tools/analyse.sh runs) when any is missing. Sourced or run by run.sh, test.sh and
-# tools/analyse.sh.
+# also libVLC's command-line player that the video benchmark compares with; with --analysis, the
+# formatter and the static analysers that tools/analyse.sh runs) when any is missing. Sourced or run by
+# run.sh, test.sh and tools/analyse.sh.
 set -euo pipefail
 
 build_packages=(g++ cmake ninja-build pkgconf qt6-base-dev qt6-svg-dev qcoro-qt6-dev qtkeychain-qt6-dev
                 libsecret-1-0 libvlc-dev libvlc-bin vlc-plugin-base fonts-dejavu-core)
 test_packages=(xvfb xauth dbus dbus-daemon gnome-keyring)
 bench_packages=(vlc-bin)
-analysis_packages=(clang-tidy clazy jq)
+analysis_packages=(clang-tidy clang-format clazy jq)
 
 wanted=("${build_packages[@]}")
 if [ "${1:-}" = "--tests" ]; then

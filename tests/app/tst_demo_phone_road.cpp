@@ -11,7 +11,6 @@
 #include "exams/test_series_proveder.h"
 #include "lectures/lecture_proveder.h"
 #include "platform/app_exit.h"
-#include "shell/pages/menue_row.h"
 #include "shell/home_screen_provider.h"
 #include "shell/menus_proveder.h"
 #include "shell/mobile/home.h"
@@ -19,6 +18,7 @@
 #include "shell/mobile/home_content.h"
 #include "shell/mobile/main_drawer.h"
 #include "shell/notifications_list_provider.h"
+#include "shell/pages/menue_row.h"
 #include "widgets/dialog.h"
 #include "widgets/pane_table.h"
 

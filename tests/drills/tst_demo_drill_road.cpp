@@ -7,10 +7,10 @@
 #include "drills/pages/vocabulary_score_screen.h"
 #include "drills/speed_math_test_provider.h"
 #include "drills/vocabulary_test_provider.h"
-#include "shell/pages/dashboard_drill_tile.h"
 #include "shell/desktop/layout_screen.h"
 #include "shell/desktop/pane_host.h"
 #include "shell/mobile/home.h"
+#include "shell/pages/dashboard_drill_tile.h"
 
 #include <QLabel>
 #include <QPushButton>

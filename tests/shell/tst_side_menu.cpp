@@ -6,10 +6,10 @@
 #include "exams/all_test_list_proveder.h"
 #include "exams/test_series_proveder.h"
 #include "lectures/lecture_proveder.h"
-#include "shell/pages/menue_row.h"
 #include "shell/desktop/menue_screen.h"
 #include "shell/home_screen_provider.h"
 #include "shell/menue_proveder.h"
+#include "shell/pages/menue_row.h"
 
 #include <QCoroTask>
 #include <QLabel>

@@ -4,10 +4,10 @@
 #include "shots.h"
 
 #include "core/session.h"
-#include "shell/pages/menue_row.h"
 #include "shell/home_screen_provider.h"
 #include "shell/mobile/home.h"
 #include "shell/mobile/main_drawer.h"
+#include "shell/pages/menue_row.h"
 
 #include <QFile>
 #include <QJsonArray>

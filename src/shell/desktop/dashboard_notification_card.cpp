@@ -1,7 +1,7 @@
 #include "dashboard_notification_card.h"
 
-#include "shell/pages/dashboard_actions.h"
 #include "dashboard_notification_row.h"
+#include "shell/pages/dashboard_actions.h"
 
 #include "core/date_formats.h"
 #include "widgets/text_button.h"
