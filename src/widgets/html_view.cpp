@@ -218,8 +218,10 @@ void HtmlView::resizeEvent(QResizeEvent* event)
 {
     // The text view lays its document out again for every new width, though an uncut one already
     // flows for it when the layout asked for its height at that width: then it is not laid out twice.
+    // Skipping the text view's own handler is the point here: it would lay the document out again.
     if (!maxLines() && m_document->textWidth() == viewport()->width())
-        QAbstractScrollArea::resizeEvent(event);
+        // NOLINTNEXTLINE(bugprone-parent-virtual-call)
+        QAbstractScrollArea::resizeEvent(event); // clazy:exclude=skipped-base-method
     else
         QTextBrowser::resizeEvent(event);
     const int inner = innerWidth(width());

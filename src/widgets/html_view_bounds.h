@@ -9,12 +9,12 @@
 // hold the window for seconds.
 class HtmlViewBounds {
 public:
-    static constexpr qsizetype maxCharacters = 128 * 1024;
+    static constexpr qsizetype maxCharacters = qsizetype{128} * 1024;
     static constexpr int maxElements = 3000;
     static constexpr int maxDepth = 32;
     static constexpr int maxTableDepth = 3;
     // The fallback text is cut here, with an ellipsis.
-    static constexpr qsizetype maxPlainCharacters = 16 * 1024;
+    static constexpr qsizetype maxPlainCharacters = qsizetype{16} * 1024;
 
     // Whether html stays within every bound: its length, the number of its elements, how deep its
     // elements nest and how deep its tables do. One pass over the text.
