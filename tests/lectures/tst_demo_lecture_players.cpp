@@ -53,6 +53,12 @@ struct PlayerRun {
     {
         return QStringLiteral("http://127.0.0.1:%1/media/videos/%2").arg(demo.port()).arg(name);
     }
+    // The introduction video, which the demo service keeps where the media storage does.
+    QString introVideo() const
+    {
+        return QStringLiteral("http://127.0.0.1:%1/media/lectures/videos/00_Introduction_To_Quorvia-1.mp4")
+            .arg(demo.port());
+    }
     // The recorded lectures of the lists: Sample, Intro, Broken, None (without a video) and, when
     // given, a fifth one, "Faulty", with that video.
     void setRecorded(int access, const QString& faulty = {})
@@ -66,7 +72,7 @@ struct PlayerRun {
                            R"( {"id": 2, "title": "Intro", "videos": "%3"},)"
                            R"( {"id": 3, "title": "Broken", "videos": "%4"}, {"id": 4, "title": "None"}%5]})")
                 .arg(access)
-                .arg(video(), video(QStringLiteral("intro.mp4")), video(QStringLiteral("none.mp4")), fifth);
+                .arg(video(), introVideo(), video(QStringLiteral("none.mp4")), fifth);
         driver.app.service.setResponse(QStringLiteral("/api/recorded_lectures"),
                                        HttpResponse::json(body.toUtf8()));
         QCoro::waitFor(lectures().loadRecordedVideo(1));
@@ -78,11 +84,10 @@ struct PlayerRun {
     {
         QString body = QStringLiteral(R"({"access": 1, "data": [)");
         for (int i = 0; i < 12; ++i)
-            body +=
-                QStringLiteral(R"(%1{"id": %2, "title": "Lecture %2", "videos": "%3"})")
-                    .arg(i ? QStringLiteral(",") : QString())
-                    .arg(i)
-                    .arg(video(i % 2 ? QStringLiteral("intro.mp4") : QStringLiteral("lecture-sample.mp4")));
+            body += QStringLiteral(R"(%1{"id": %2, "title": "Lecture %2", "videos": "%3"})")
+                        .arg(i ? QStringLiteral(",") : QString())
+                        .arg(i)
+                        .arg(i % 2 ? introVideo() : video());
         driver.app.service.setResponse(QStringLiteral("/api/recorded_lectures"),
                                        HttpResponse::json((body + QStringLiteral("]}")).toUtf8()));
         QCoro::waitFor(lectures().loadRecordedVideo(1));
@@ -166,7 +171,7 @@ private slots:
 
         QVERIFY(PlayerRun::tapRow(page, 1));
         QCOMPARE(page->player(), player);
-        QCOMPARE(player->address(), run.video(QStringLiteral("intro.mp4")));
+        QCOMPARE(player->address(), run.introVideo());
         QTRY_COMPARE_WITH_TIMEOUT(player->state(), VideoPlayer::State::Playing, 10000);
 
         // "Next Video" plays the one media once, and changes nothing else.
@@ -174,7 +179,7 @@ private slots:
         QVERIFY(next);
         next->click();
         QVERIFY(!player->repeats());
-        QCOMPARE(player->address(), run.video(QStringLiteral("intro.mp4")));
+        QCOMPARE(player->address(), run.introVideo());
     }
 
     void anUnopenableVideoLeavesThePageUsable_data()
@@ -308,14 +313,14 @@ private slots:
         Page* olderHost = nullptr;
         LectureVideoScreen* older = run.openDesktopPlayer(&olderHost);
         QTRY_VERIFY_WITH_TIMEOUT(older->player()->isPlaying(), 10000);
-        run.lectures().sendData(run.video(QStringLiteral("intro.mp4")));
+        run.lectures().sendData(run.introVideo());
         LectureVideoScreen* newer = run.openDesktopPlayer();
         QCOMPARE(newer->player(), older->player());
         QVERIFY(newer->ownsPlayer() && !older->ownsPlayer());
         QTRY_VERIFY_WITH_TIMEOUT(newer->player()->isPlaying(), 10000);
         delete olderHost;
         QVERIFY(newer->player()->isPlaying());
-        QCOMPARE(newer->player()->address(), run.video(QStringLiteral("intro.mp4")));
+        QCOMPARE(newer->player()->address(), run.introVideo());
     }
 
     void demoPageReadOut_data()
@@ -459,7 +464,7 @@ private slots:
         const QPointer<VideoPlayer> first = page->player();
         QVERIFY(PlayerRun::tapRow(page, 1));
         QVERIFY(first.isNull());
-        QCOMPARE(page->player()->address(), run.video(QStringLiteral("intro.mp4")));
+        QCOMPARE(page->player()->address(), run.introVideo());
         QCOMPARE(page->title(), QStringLiteral("Intro"));
         QCOMPARE(page->selectedSpeed(), 1.0);
         QCOMPARE(page->player()->rate(), 1.0);
@@ -551,7 +556,7 @@ private slots:
         // The last row, in sight at the bottom of the list.
         QVERIFY(PlayerRun::tapRow(page, 11));
         VideoPlayer* started = page->player();
-        QCOMPARE(started->address(), run.video(QStringLiteral("intro.mp4")));
+        QCOMPARE(started->address(), run.introVideo());
         QSignalSpy states(started, &VideoPlayer::stateChanged);
         QTRY_COMPARE(page->visibleFraction(), 0.0);
         QTRY_COMPARE_WITH_TIMEOUT(started->state(), VideoPlayer::State::Paused, 10000);

@@ -128,8 +128,11 @@ private slots:
         QVERIFY(player.open(video()));
         QTRY_VERIFY_WITH_TIMEOUT(player.frames()->framesPresented() > 3, 10000);
         player.seek(3000);
-        QVERIFY(player.open(video(QStringLiteral("intro.mp4"))));
-        QCOMPARE(player.address(), video(QStringLiteral("intro.mp4")));
+        const QString intro = QStringLiteral("http://127.0.0.1:%1/media/lectures/videos/"
+                                             "00_Introduction_To_Quorvia-1.mp4")
+                                  .arg(m_demo.port());
+        QVERIFY(player.open(intro));
+        QCOMPARE(player.address(), intro);
         QCOMPARE(player.time(), 0);
         QTRY_COMPARE_WITH_TIMEOUT(player.state(), VideoPlayer::State::Playing, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(!player.frames()->frameSize().isEmpty(), 10000);
