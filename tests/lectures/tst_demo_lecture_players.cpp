@@ -1,5 +1,6 @@
 #include "demo_service.h"
 #include "support/faulty_media_server.h"
+#include "support/mp4_fixture.h"
 #include "support/pages/page_driver.h"
 
 #include "app/app_pages.h"
@@ -287,6 +288,89 @@ private slots:
                  qPrintable(QString::number(tookMs)));
         QVERIFY(view->showsError());
         QVERIFY(!showsRing());
+        QVERIFY(run.driver.messages().isEmpty());
+    }
+
+    // The end of a video is judged from the bytes its server sent, on each of the three players: one cut
+    // 0.5 s before its end shows the error sign, and a whole one whose container states 7.5 s for its 6 s
+    // ends at its end without it; on the phone also at 5x, chosen in its speed sheet.
+    void theEndOfAVideoIsJudgedFromItsBytes_data()
+    {
+        QTest::addColumn<QString>("playerPage");
+        QTest::addColumn<bool>("cut");
+        QTest::addColumn<bool>("fast");
+        for (const char* page : {"desktop", "phone", "demo"}) {
+            const QString name = QString::fromLatin1(page);
+            QTest::addRow("%s, cut 0.5 s before the end", page) << name << true << false;
+            QTest::addRow("%s, whole, its container stating 7.5 s", page) << name << false << false;
+        }
+        QTest::newRow("phone at 5x, cut 0.5 s before the end") << QStringLiteral("phone") << true << true;
+        QTest::newRow("phone at 5x, whole, its container stating 7.5 s")
+            << QStringLiteral("phone") << false << true;
+    }
+    void theEndOfAVideoIsJudgedFromItsBytes()
+    {
+        QFETCH(QString, playerPage);
+        QFETCH(bool, cut);
+        QFETCH(bool, fast);
+        const bool phone = playerPage == QLatin1String("phone");
+        PlayerRun run(phone ? QSize(400, 800) : QSize(1000, 700), 3s);
+        QFile file(QStringLiteral(QUORVIA_DEMO_DATA_DIR "/media/videos/lecture-sample.mp4"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray sample = file.readAll();
+        FaultyMediaServer server(cut ? sample : Mp4Fixture::withStatedLength(sample, 1.25),
+                                 cut ? FaultyMediaServer::Fault::CutEachTime : FaultyMediaServer::Fault::None,
+                                 Mp4Fixture::videoOffsetAt(sample, 5500));
+        const QString address = server.url().toString();
+
+        VideoView* view = nullptr;
+        std::function<VideoPlayer*()> player;
+        if (playerPage == QLatin1String("demo")) {
+            auto* page = run.driver.open(new NewCheck(address));
+            QTRY_VERIFY_WITH_TIMEOUT(page->isReady(), 10000);
+            run.driver.click(QStringLiteral("playPause"));
+            view = run.driver.find<VideoView>(QStringLiteral("demoVideo"));
+            player = [page] { return page->player(); };
+        } else if (phone) {
+            auto* page = run.driver.open(new LearnPlaylist({address, QStringLiteral("Faulty")}));
+            view = page->videoView();
+            player = [page] { return page->player(); };
+            if (fast) {
+                run.driver.click(QStringLiteral("speedSettings"));
+                QVERIFY(page->settingsSheet());
+                page->settingsSheet()->findChild<QAbstractButton*>(QStringLiteral("playbackSpeed"))->click();
+                QVERIFY(page->speedSheet());
+                auto* speeds = page->speedSheet()->findChild<SpeedList*>();
+                QVERIFY(speeds);
+                QTest::mouseClick(speeds->line(8), Qt::LeftButton);
+                QCOMPARE(page->player()->rate(), 5.0);
+            }
+        } else {
+            run.lectures().sendData(address);
+            LectureVideoScreen* page = run.openDesktopPlayer();
+            view = page->videoView();
+            player = [page] { return page->player(); };
+        }
+        QSignalSpy states(player(), &VideoPlayer::stateChanged);
+        QTRY_VERIFY_WITH_TIMEOUT(player()->state() == VideoPlayer::State::Ended ||
+                                     player()->state() == VideoPlayer::State::Error,
+                                 20000);
+        if (cut) {
+            QCOMPARE(player()->state(), VideoPlayer::State::Error);
+            QVERIFY(!states.contains({QVariant::fromValue(VideoPlayer::State::Ended)}));
+            QVERIFY(view->showsError());
+        } else {
+            QCOMPARE(player()->state(), VideoPlayer::State::Ended);
+            QVERIFY(!view->showsError());
+            QVERIFY2(qAbs(player()->length() - 7500) < 100, qPrintable(QString::number(player()->length())));
+            // The read-out stands at the end.
+            if (playerPage == QLatin1String("demo"))
+                QTRY_COMPARE(run.driver.text(QStringLiteral("position")), NewCheck::positionText(7500));
+            else
+                QCOMPARE(view->timeLabel()->text(), VideoView::clockText(player()->length()) +
+                                                        QStringLiteral(" / ") +
+                                                        VideoView::clockText(player()->length()));
+        }
         QVERIFY(run.driver.messages().isEmpty());
     }
 
