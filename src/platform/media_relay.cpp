@@ -93,6 +93,14 @@ public:
     bool hasRequest() const { return !m_headWait.isActive(); }
     bool isClosed() const { return m_closed; }
 
+    // Reads what the connection has sent before it is judged to have no request: when many
+    // connections come in one turn of the event loop, a head may wait in the socket unread yet.
+    void readSent()
+    {
+        if (!hasRequest() && !m_closed)
+            m_socket->waitForReadyRead(0);
+    }
+
     // Closes the connection without an answer.
     void drop()
     {
@@ -442,12 +450,17 @@ bool MediaRelay::makeRoom()
     }
     if (open.size() < maxConnections)
         return true;
-    const auto waiting =
-        std::find_if(open.cbegin(), open.cend(), [](Exchange* e) { return !e->hasRequest(); });
-    if (waiting == open.cend())
-        return false;
-    (*waiting)->drop();
-    return true;
+    // The oldest first: the newer ones have had the least time to send their request.
+    for (Exchange* exchange : open) {
+        exchange->readSent();
+        if (exchange->isClosed())
+            return true;
+        if (!exchange->hasRequest()) {
+            exchange->drop();
+            return true;
+        }
+    }
+    return false;
 }
 
 MediaRelay::Delivery MediaRelay::delivery(const QUrl& address) const

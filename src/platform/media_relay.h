@@ -31,7 +31,7 @@ class MediaRelay : public QObject {
     Q_OBJECT
 public:
     // The connections kept at once; a new one beyond them closes the oldest whose request is not
-    // complete, or is refused when every one has its request.
+    // complete (once what it has sent was read), or is refused when every one has its request.
     static constexpr int maxConnections = 32;
     // How long a request head may take to arrive (the request time-out when that is shorter).
     static constexpr std::chrono::milliseconds headTimeout{5000};

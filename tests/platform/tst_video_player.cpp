@@ -16,7 +16,9 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 #include <vector>
 
 using namespace std::chrono_literals;
@@ -555,6 +557,51 @@ private slots:
         // The rest go once their time is up.
         QTRY_COMPARE_WITH_TIMEOUT(closed, opened, 2 * timeoutMs);
         QVERIFY(clock.elapsed() >= timeoutMs / 2);
+    }
+
+    // A fetch whose request head is in the relay's socket, unread, when a burst of connections without
+    // a request comes in the same turn of the event loop: the relay reads what is there before it
+    // judges a connection idle, so the fetch is never the one closed to make room. The fetch runs on a
+    // thread of its own, as libVLC's do, and has sent its head before the burst connects.
+    void aBurstOfIdleConnectionsNeverCutsAFetch()
+    {
+        MediaRelay relay(2s);
+        const QUrl address = relay.addressFor(QUrl(video()));
+        const qint64 fileSize = fileBytes(sampleFile).size();
+        constexpr int rounds = 20;
+        constexpr int burst = 100;
+        for (int round = 0; round < rounds; ++round) {
+            std::atomic<bool> sent{false};
+            std::atomic<bool> done{false};
+            QByteArray answer;
+            std::thread fetcher([&] {
+                QTcpSocket socket;
+                socket.connectToHost(QHostAddress::LocalHost, quint16(address.port()));
+                if (socket.waitForConnected(5000)) {
+                    socket.write("GET " + address.path().toLatin1() + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+                    socket.waitForBytesWritten(5000);
+                    sent = true;
+                    while (socket.waitForReadyRead(10000))
+                        answer += socket.readAll();
+                    answer += socket.readAll();
+                }
+                sent = true;
+                done = true;
+            });
+            while (!sent)
+                std::this_thread::sleep_for(1ms);
+            std::vector<std::unique_ptr<QTcpSocket>> idle;
+            for (int i = 0; i < burst; ++i) {
+                auto& socket = idle.emplace_back(std::make_unique<QTcpSocket>());
+                socket->connectToHost(address.host(), quint16(address.port()));
+                socket->write("GET " + address.path().toLatin1() + " HTTP/1.1\r\n");
+            }
+            QTRY_VERIFY_WITH_TIMEOUT(done, 15000);
+            fetcher.join();
+            const qsizetype body = answer.indexOf("\r\n\r\n") + 4;
+            QVERIFY2(answer.startsWith("HTTP/1.1 200") && answer.size() - body == fileSize,
+                     qPrintable(QStringLiteral("round %1: %2 bytes").arg(round).arg(answer.size())));
+        }
     }
 
     void aPlayerWithoutEngineRefusesEverything()
