@@ -7,7 +7,14 @@ set(QUORVIA_MEDIA_BASE_URL "${QUORVIA_DEMO_ORIGIN}/media" CACHE STRING "Base URL
 set(QUORVIA_SITE_BASE_URL "${QUORVIA_DEMO_ORIGIN}" CACHE STRING "Base URL of the service's web site")
 set(QUORVIA_IP_ECHO_URL "${QUORVIA_DEMO_ORIGIN}/ip" CACHE STRING "Address of the public IP-echo service")
 set(QUORVIA_DEVICE_TOKEN "DEMODEVICETOKEN" CACHE STRING "Fixed device token sent by desktops (15 capital letters and digits)")
-set(QUORVIA_INTRO_VIDEO_URL "${QUORVIA_DEMO_ORIGIN}/media/videos/intro.mp4" CACHE STRING "Introduction video of the demo page")
+# Empty: the introduction on the media storage, whatever QUORVIA_MEDIA_BASE_URL a build sets.
+set(QUORVIA_INTRO_VIDEO_URL "" CACHE STRING
+    "Introduction video of the demo page (empty: QUORVIA_MEDIA_BASE_URL/lectures/videos/00_Introduction_To_Quorvia-1.mp4)")
+# A build folder configured when the default was a fixed address on the demo service follows the media
+# storage too.
+if(QUORVIA_INTRO_VIDEO_URL STREQUAL "${QUORVIA_DEMO_ORIGIN}/media/videos/intro.mp4")
+    set_property(CACHE QUORVIA_INTRO_VIDEO_URL PROPERTY VALUE "")
+endif()
 
 set(QUORVIA_FIREBASE_API_KEY "demo-firebase-api-key" CACHE STRING "Firebase option: API key")
 set(QUORVIA_FIREBASE_APP_ID "demo-firebase-app-id" CACHE STRING "Firebase option: app id")

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 namespace {
 
@@ -28,6 +29,32 @@ constexpr std::array<const char*, 4> passedHeaders{"Content-Type", "Content-Leng
 QByteArray statusLine(int status, const QByteArray& reason)
 {
     return "HTTP/1.1 " + QByteArray::number(status) + ' ' + (reason.isEmpty() ? "Status" : reason) + "\r\n";
+}
+
+// A number of a header, or nothing when it is not a whole number of zero or more.
+std::optional<qint64> headerNumber(const QByteArray& text)
+{
+    bool ok = false;
+    const qint64 value = text.trimmed().toLongLong(&ok);
+    return ok && value >= 0 ? std::optional(value) : std::nullopt;
+}
+
+// The bytes a Range header asks for, from the first up to (not including) the end, the end of the file
+// when it names none; the whole file without a header; nothing for another kind of range.
+std::optional<std::pair<qint64, qint64>> askedBytes(const QByteArray& range)
+{
+    constexpr qint64 open = std::numeric_limits<qint64>::max();
+    if (range.isNull())
+        return std::pair{qint64(0), open};
+    const qsizetype dash = range.indexOf('-');
+    if (!range.startsWith("bytes=") || dash < 0 || range.contains(','))
+        return std::nullopt;
+    const std::optional<qint64> first = headerNumber(range.mid(6, dash - 6));
+    const QByteArray lastText = range.mid(dash + 1).trimmed();
+    const std::optional<qint64> last = lastText.isEmpty() ? std::nullopt : headerNumber(lastText);
+    if (!first || (!lastText.isEmpty() && (!last || *last < *first)))
+        return std::nullopt;
+    return std::pair{*first, last ? *last + 1 : open};
 }
 
 } // namespace
@@ -65,6 +92,14 @@ public:
     // Whether libVLC's request head has come in whole (or was answered as it stood).
     bool hasRequest() const { return !m_headWait.isActive(); }
     bool isClosed() const { return m_closed; }
+
+    // Reads what the connection has sent before it is judged to have no request: when many
+    // connections come in one turn of the event loop, a head may wait in the socket unread yet.
+    void readSent()
+    {
+        if (!hasRequest() && !m_closed)
+            m_socket->waitForReadyRead(0);
+    }
 
     // Closes the connection without an answer.
     void drop()
@@ -107,11 +142,16 @@ private:
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
         // The body goes on to libVLC as the server sent it, so its length stays true.
         request.setRawHeader("Accept-Encoding", "identity");
+        QByteArray range;
         for (const QByteArray& line : lines.mid(1)) {
             const qsizetype colon = line.indexOf(':');
             if (colon > 0 && line.left(colon).trimmed().toLower() == "range")
-                request.setRawHeader("Range", line.mid(colon + 1).trimmed());
+                range = line.mid(colon + 1).trimmed();
         }
+        if (!range.isNull())
+            request.setRawHeader("Range", range);
+        m_asked = askedBytes(range);
+        m_forwarded = true;
         start(request);
     }
 
@@ -172,8 +212,42 @@ private:
         }
         head += "Connection: close\r\n\r\n";
         m_answered = true;
+        measure(code);
         m_socket->write(head);
         received();
+    }
+
+    // Where the body stands in the file and how long its server says it is: "first-last/size" of a
+    // range (the size "*" when the server does not know it), or the length of a whole file.
+    void measure(int code)
+    {
+        m_counted = code == 200 || code == 206;
+        if (code == 416) {
+            // "bytes */size": the range asked for lies beyond the file.
+            const QByteArray range = m_reply->rawHeader("Content-Range").trimmed();
+            m_size = headerNumber(range.mid(range.indexOf('/') + 1));
+        }
+        if (!m_counted)
+            return;
+        const std::optional<qint64> length = headerNumber(m_reply->rawHeader("Content-Length"));
+        if (code == 200) {
+            m_from = 0;
+            m_announced = length;
+            m_size = length;
+            return;
+        }
+        const QByteArray range = m_reply->rawHeader("Content-Range").trimmed();
+        const qsizetype dash = range.indexOf('-');
+        const qsizetype slash = range.indexOf('/');
+        if (!range.startsWith("bytes ") || dash < 0 || slash < dash)
+            return;
+        const std::optional<qint64> first = headerNumber(range.mid(6, dash - 6));
+        const std::optional<qint64> last = headerNumber(range.mid(dash + 1, slash - dash - 1));
+        if (!first || !last || *last < *first)
+            return;
+        m_from = first;
+        m_announced = *last - *first + 1;
+        m_size = headerNumber(range.mid(slash + 1));
     }
 
     // Whatever comes from the origin starts the time-out again.
@@ -187,16 +261,52 @@ private:
     {
         if (!m_answered || !m_reply)
             return;
-        while (m_socket->bytesToWrite() < aheadBytes && m_reply->bytesAvailable() > 0)
-            m_socket->write(m_reply->read(chunkBytes));
+        while (m_socket->bytesToWrite() < aheadBytes && m_reply->bytesAvailable() > 0) {
+            const QByteArray chunk = m_reply->read(chunkBytes);
+            if (m_counted && m_from)
+                m_relay.passed(m_path, *m_from + m_read, chunk.size());
+            m_read += chunk.size();
+            m_socket->write(chunk);
+        }
         // The time-out runs while everything the origin sent has been passed on: what libVLC has not
         // read yet holds the origin back, and a paused video is no silent server.
         if (m_reply->isFinished() || m_reply->bytesAvailable() > 0)
             m_waiting.stop();
         else if (!m_waiting.isActive())
             m_waiting.start();
-        if (m_reply->isFinished() && m_reply->bytesAvailable() == 0)
+        // Closed once the relay has told how the answer ended, so that libVLC, which reads the close as
+        // the end of the media, never finds the relay without that word.
+        if (m_settled && m_reply->bytesAvailable() == 0)
             m_socket->disconnectFromHost();
+    }
+
+    // The media server's answer is over: the relay learns what of it came.
+    void settle()
+    {
+        if (m_settled)
+            return;
+        m_settled = true;
+        if (!m_counted) {
+            // An answer without the media's bytes (a refusal, an error, a range beyond the file).
+            refused();
+            return;
+        }
+        Answer answer;
+        answer.from = m_from.value_or(0);
+        answer.placed = m_from.has_value();
+        answer.received = m_read + m_reply->bytesAvailable();
+        answer.announced = m_announced;
+        answer.size = m_size;
+        answer.broken = m_reply->error() != QNetworkReply::NoError;
+        m_relay.ended(m_path, answer);
+    }
+
+    // The media server did not send the bytes libVLC asked for: they are missing unless another answer
+    // brings them.
+    void refused()
+    {
+        if (m_forwarded && m_asked)
+            m_relay.refused(m_path, m_asked->first, m_asked->second, m_size);
     }
 
     void giveUp()
@@ -211,22 +321,22 @@ private:
     void fetched()
     {
         m_waiting.stop();
-        if (m_answered) {
-            // A body cut short goes on as far as it came; libVLC sees the connection end before the
-            // length it was told and asks for the rest.
-            pump();
-            return;
-        }
-        if (const QUrl target = redirectTarget(); target.isValid()) {
-            follow(target);
-            return;
-        }
-        if (status() != 0 && !(status() >= 300 && status() < 400)) {
+        if (!m_answered) {
+            if (const QUrl target = redirectTarget(); target.isValid()) {
+                follow(target);
+                return;
+            }
+            if (status() == 0 || (status() >= 300 && status() < 400)) {
+                log(QStringLiteral("The video could not be fetched: ") + m_reply->errorString());
+                answer(m_timedOut ? 504 : 502, m_timedOut ? "Gateway Timeout" : "Bad Gateway");
+                return;
+            }
             answerHead();
-            return;
         }
-        log(QStringLiteral("The video could not be fetched: ") + m_reply->errorString());
-        answer(m_timedOut ? 504 : 502, m_timedOut ? "Gateway Timeout" : "Bad Gateway");
+        // A body cut short goes on as far as it came; libVLC sees the connection end before the length
+        // it was told and asks for the rest.
+        settle();
+        pump();
     }
 
     // An answer of the relay's own, without a body: nothing of the origin's follows it.
@@ -234,6 +344,7 @@ private:
     {
         m_headWait.stop();
         m_waiting.stop();
+        refused();
         if (m_reply) {
             m_reply->disconnect(this);
             m_reply->abort();
@@ -266,6 +377,16 @@ private:
     QByteArray m_head;
     QString m_path;
     int m_hops = 0;
+    // The body of the media server's answer: where it starts in the file (unknown for a range answer
+    // without a readable range), the bytes its head announced, the file's size, the bytes read.
+    std::optional<std::pair<qint64, qint64>> m_asked; // the bytes libVLC asked for
+    bool m_forwarded = false;                         // to the media server
+    std::optional<qint64> m_from;
+    std::optional<qint64> m_announced;
+    std::optional<qint64> m_size;
+    qint64 m_read = 0;
+    bool m_counted = false; // an answer with the media's bytes (200 or 206)
+    bool m_settled = false; // the relay was told how it ended
     bool m_answered = false;
     bool m_timedOut = false;
     bool m_closed = false;
@@ -294,7 +415,10 @@ QUrl MediaRelay::addressFor(const QUrl& origin)
     address.setHost(m_server.serverAddress().toString());
     address.setPort(m_server.serverPort());
     address.setPath(path);
-    m_media.insert(path, Media{origin, address});
+    Media media;
+    media.origin = origin;
+    media.address = address;
+    m_media.insert(path, media);
     return address;
 }
 
@@ -326,12 +450,69 @@ bool MediaRelay::makeRoom()
     }
     if (open.size() < maxConnections)
         return true;
-    const auto waiting =
-        std::find_if(open.cbegin(), open.cend(), [](Exchange* e) { return !e->hasRequest(); });
-    if (waiting == open.cend())
-        return false;
-    (*waiting)->drop();
-    return true;
+    // The oldest first: the newer ones have had the least time to send their request.
+    for (Exchange* exchange : open) {
+        exchange->readSent();
+        if (exchange->isClosed())
+            return true;
+        if (!exchange->hasRequest()) {
+            exchange->drop();
+            return true;
+        }
+    }
+    return false;
+}
+
+MediaRelay::Delivery MediaRelay::delivery(const QUrl& address) const
+{
+    const auto media = m_media.constFind(address.path());
+    if (media == m_media.cend())
+        return Delivery::Unknown;
+    if (media->timedOut)
+        return Delivery::Short;
+    // What broke off counts only when no other answer brought it (libVLC resumes a cut connection).
+    for (const auto& [from, to] : media->lost.ranges()) {
+        if (!media->sent.covers(from, media->size ? std::min(to, *media->size) : to))
+            return Delivery::Short;
+    }
+    if (media->unsized || media->sent.isEmpty())
+        return Delivery::Unknown;
+    return Delivery::Whole;
+}
+
+void MediaRelay::passed(const QString& path, qint64 from, qint64 bytes)
+{
+    if (const auto media = m_media.find(path); media != m_media.end())
+        media->sent.add(from, from + bytes);
+}
+
+void MediaRelay::refused(const QString& path, qint64 from, qint64 to, std::optional<qint64> size)
+{
+    const auto media = m_media.find(path);
+    if (media == m_media.end())
+        return;
+    if (size)
+        media->size = size;
+    media->lost.add(from, to);
+}
+
+void MediaRelay::ended(const QString& path, const Answer& answer)
+{
+    const auto media = m_media.find(path);
+    if (media == m_media.end())
+        return;
+    if (answer.size)
+        media->size = answer.size;
+    const qint64 reached = answer.from + answer.received;
+    if (!answer.placed || (!answer.announced && !answer.broken)) {
+        // A body without a stated length ends where its connection closes: a cut looks like an end.
+        media->unsized = true;
+        return;
+    }
+    const qint64 end =
+        answer.announced ? answer.from + *answer.announced : std::numeric_limits<qint64>::max();
+    if (answer.broken || reached < end)
+        media->lost.add(reached, end);
 }
 
 void MediaRelay::giveUp(const QString& path)

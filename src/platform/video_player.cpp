@@ -456,6 +456,17 @@ void VideoPlayer::setStalled(bool stalled)
 
 bool VideoPlayer::endsShort() const
 {
+    // libVLC reads a connection that broke off as the end of the media, and a container may state
+    // another length than its media holds: the relay's count of the bytes tells, whatever the clock says.
+    switch (m_engine ? m_engine->relay().delivery(m_relayed) : MediaRelay::Delivery::Unknown) {
+    case MediaRelay::Delivery::Short:
+        return true;
+    case MediaRelay::Delivery::Whole:
+        return false;
+    case MediaRelay::Delivery::Unknown:
+        break;
+    }
+    // A server that states no length leaves only the clock.
     const qint64 margin = qint64(double(endMargin.count()) * qMax(1.0, m_rate));
     return m_length > 0 && m_time < m_length - margin;
 }

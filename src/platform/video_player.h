@@ -23,8 +23,10 @@ struct libvlc_media_t;
 // Only http and https addresses are opened (parsed tolerantly, so a blank in a path works), and libVLC
 // fetches them through the engine's relay, so a redirect elsewhere ends in the error state too.
 //
-// A media that fails after it began ends in the error state as well: one that ends short of its length,
-// and one whose server sent nothing for the relay's time-out. While the picture stands still in play
+// A media that fails after it began ends in the error state as well: one that ends short of its length
+// (its server sent less than it announced, as the relay counts it), and one whose server sent nothing
+// for the relay's time-out. A media delivered whole has ended at its end, whatever length its container
+// states. While the picture stands still in play
 // (no data comes), the player counts as stalled, and a view shows its ring.
 //
 // Several pages may share one player (the desktop lecture player): each takes it over with claim(), and
@@ -37,9 +39,10 @@ public:
 
     // How long the time may stand still in play before the player counts as stalled.
     static constexpr std::chrono::milliseconds stallGap{1000};
-    // How far short of its length an end may come at normal speed and still be the media's real end
-    // (libVLC's last time report comes up to a quarter of a second of play before it); the margin grows
-    // with the speed.
+    // For a media whose server states no length, so that the relay cannot count what is missing: how far
+    // short of its length an end may come at normal speed and still be the media's real end (libVLC's
+    // last time report comes up to a quarter of a second of play before it); the margin grows with the
+    // speed.
     static constexpr std::chrono::milliseconds endMargin{1000};
 
     explicit VideoPlayer(VideoEngine* engine, QObject* parent = nullptr);

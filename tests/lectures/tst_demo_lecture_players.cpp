@@ -1,5 +1,6 @@
 #include "demo_service.h"
 #include "support/faulty_media_server.h"
+#include "support/mp4_fixture.h"
 #include "support/pages/page_driver.h"
 
 #include "app/app_pages.h"
@@ -53,6 +54,12 @@ struct PlayerRun {
     {
         return QStringLiteral("http://127.0.0.1:%1/media/videos/%2").arg(demo.port()).arg(name);
     }
+    // The introduction video, which the demo service keeps where the media storage does.
+    QString introVideo() const
+    {
+        return QStringLiteral("http://127.0.0.1:%1/media/lectures/videos/00_Introduction_To_Quorvia-1.mp4")
+            .arg(demo.port());
+    }
     // The recorded lectures of the lists: Sample, Intro, Broken, None (without a video) and, when
     // given, a fifth one, "Faulty", with that video.
     void setRecorded(int access, const QString& faulty = {})
@@ -66,7 +73,7 @@ struct PlayerRun {
                            R"( {"id": 2, "title": "Intro", "videos": "%3"},)"
                            R"( {"id": 3, "title": "Broken", "videos": "%4"}, {"id": 4, "title": "None"}%5]})")
                 .arg(access)
-                .arg(video(), video(QStringLiteral("intro.mp4")), video(QStringLiteral("none.mp4")), fifth);
+                .arg(video(), introVideo(), video(QStringLiteral("none.mp4")), fifth);
         driver.app.service.setResponse(QStringLiteral("/api/recorded_lectures"),
                                        HttpResponse::json(body.toUtf8()));
         QCoro::waitFor(lectures().loadRecordedVideo(1));
@@ -78,11 +85,10 @@ struct PlayerRun {
     {
         QString body = QStringLiteral(R"({"access": 1, "data": [)");
         for (int i = 0; i < 12; ++i)
-            body +=
-                QStringLiteral(R"(%1{"id": %2, "title": "Lecture %2", "videos": "%3"})")
-                    .arg(i ? QStringLiteral(",") : QString())
-                    .arg(i)
-                    .arg(video(i % 2 ? QStringLiteral("intro.mp4") : QStringLiteral("lecture-sample.mp4")));
+            body += QStringLiteral(R"(%1{"id": %2, "title": "Lecture %2", "videos": "%3"})")
+                        .arg(i ? QStringLiteral(",") : QString())
+                        .arg(i)
+                        .arg(i % 2 ? introVideo() : video());
         driver.app.service.setResponse(QStringLiteral("/api/recorded_lectures"),
                                        HttpResponse::json((body + QStringLiteral("]}")).toUtf8()));
         QCoro::waitFor(lectures().loadRecordedVideo(1));
@@ -166,7 +172,7 @@ private slots:
 
         QVERIFY(PlayerRun::tapRow(page, 1));
         QCOMPARE(page->player(), player);
-        QCOMPARE(player->address(), run.video(QStringLiteral("intro.mp4")));
+        QCOMPARE(player->address(), run.introVideo());
         QTRY_COMPARE_WITH_TIMEOUT(player->state(), VideoPlayer::State::Playing, 10000);
 
         // "Next Video" plays the one media once, and changes nothing else.
@@ -174,7 +180,7 @@ private slots:
         QVERIFY(next);
         next->click();
         QVERIFY(!player->repeats());
-        QCOMPARE(player->address(), run.video(QStringLiteral("intro.mp4")));
+        QCOMPARE(player->address(), run.introVideo());
     }
 
     void anUnopenableVideoLeavesThePageUsable_data()
@@ -285,6 +291,89 @@ private slots:
         QVERIFY(run.driver.messages().isEmpty());
     }
 
+    // The end of a video is judged from the bytes its server sent, on each of the three players: one cut
+    // 0.5 s before its end shows the error sign, and a whole one whose container states 7.5 s for its 6 s
+    // ends at its end without it; on the phone also at 5x, chosen in its speed sheet.
+    void theEndOfAVideoIsJudgedFromItsBytes_data()
+    {
+        QTest::addColumn<QString>("playerPage");
+        QTest::addColumn<bool>("cut");
+        QTest::addColumn<bool>("fast");
+        for (const char* page : {"desktop", "phone", "demo"}) {
+            const QString name = QString::fromLatin1(page);
+            QTest::addRow("%s, cut 0.5 s before the end", page) << name << true << false;
+            QTest::addRow("%s, whole, its container stating 7.5 s", page) << name << false << false;
+        }
+        QTest::newRow("phone at 5x, cut 0.5 s before the end") << QStringLiteral("phone") << true << true;
+        QTest::newRow("phone at 5x, whole, its container stating 7.5 s")
+            << QStringLiteral("phone") << false << true;
+    }
+    void theEndOfAVideoIsJudgedFromItsBytes()
+    {
+        QFETCH(QString, playerPage);
+        QFETCH(bool, cut);
+        QFETCH(bool, fast);
+        const bool phone = playerPage == QLatin1String("phone");
+        PlayerRun run(phone ? QSize(400, 800) : QSize(1000, 700), 3s);
+        QFile file(QStringLiteral(QUORVIA_DEMO_DATA_DIR "/media/videos/lecture-sample.mp4"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray sample = file.readAll();
+        FaultyMediaServer server(cut ? sample : Mp4Fixture::withStatedLength(sample, 1.25),
+                                 cut ? FaultyMediaServer::Fault::CutEachTime : FaultyMediaServer::Fault::None,
+                                 Mp4Fixture::videoOffsetAt(sample, 5500));
+        const QString address = server.url().toString();
+
+        VideoView* view = nullptr;
+        std::function<VideoPlayer*()> player;
+        if (playerPage == QLatin1String("demo")) {
+            auto* page = run.driver.open(new NewCheck(address));
+            QTRY_VERIFY_WITH_TIMEOUT(page->isReady(), 10000);
+            run.driver.click(QStringLiteral("playPause"));
+            view = run.driver.find<VideoView>(QStringLiteral("demoVideo"));
+            player = [page] { return page->player(); };
+        } else if (phone) {
+            auto* page = run.driver.open(new LearnPlaylist({address, QStringLiteral("Faulty")}));
+            view = page->videoView();
+            player = [page] { return page->player(); };
+            if (fast) {
+                run.driver.click(QStringLiteral("speedSettings"));
+                QVERIFY(page->settingsSheet());
+                page->settingsSheet()->findChild<QAbstractButton*>(QStringLiteral("playbackSpeed"))->click();
+                QVERIFY(page->speedSheet());
+                auto* speeds = page->speedSheet()->findChild<SpeedList*>();
+                QVERIFY(speeds);
+                QTest::mouseClick(speeds->line(8), Qt::LeftButton);
+                QCOMPARE(page->player()->rate(), 5.0);
+            }
+        } else {
+            run.lectures().sendData(address);
+            LectureVideoScreen* page = run.openDesktopPlayer();
+            view = page->videoView();
+            player = [page] { return page->player(); };
+        }
+        QSignalSpy states(player(), &VideoPlayer::stateChanged);
+        QTRY_VERIFY_WITH_TIMEOUT(player()->state() == VideoPlayer::State::Ended ||
+                                     player()->state() == VideoPlayer::State::Error,
+                                 20000);
+        if (cut) {
+            QCOMPARE(player()->state(), VideoPlayer::State::Error);
+            QVERIFY(!states.contains({QVariant::fromValue(VideoPlayer::State::Ended)}));
+            QVERIFY(view->showsError());
+        } else {
+            QCOMPARE(player()->state(), VideoPlayer::State::Ended);
+            QVERIFY(!view->showsError());
+            QVERIFY2(qAbs(player()->length() - 7500) < 100, qPrintable(QString::number(player()->length())));
+            // The read-out stands at the end.
+            if (playerPage == QLatin1String("demo"))
+                QTRY_COMPARE(run.driver.text(QStringLiteral("position")), NewCheck::positionText(7500));
+            else
+                QCOMPARE(view->timeLabel()->text(), VideoView::clockText(player()->length()) +
+                                                        QStringLiteral(" / ") +
+                                                        VideoView::clockText(player()->length()));
+        }
+        QVERIFY(run.driver.messages().isEmpty());
+    }
+
     void removingThePlayerPageStopsIt()
     {
         PlayerRun run;
@@ -308,14 +397,14 @@ private slots:
         Page* olderHost = nullptr;
         LectureVideoScreen* older = run.openDesktopPlayer(&olderHost);
         QTRY_VERIFY_WITH_TIMEOUT(older->player()->isPlaying(), 10000);
-        run.lectures().sendData(run.video(QStringLiteral("intro.mp4")));
+        run.lectures().sendData(run.introVideo());
         LectureVideoScreen* newer = run.openDesktopPlayer();
         QCOMPARE(newer->player(), older->player());
         QVERIFY(newer->ownsPlayer() && !older->ownsPlayer());
         QTRY_VERIFY_WITH_TIMEOUT(newer->player()->isPlaying(), 10000);
         delete olderHost;
         QVERIFY(newer->player()->isPlaying());
-        QCOMPARE(newer->player()->address(), run.video(QStringLiteral("intro.mp4")));
+        QCOMPARE(newer->player()->address(), run.introVideo());
     }
 
     void demoPageReadOut_data()
@@ -459,7 +548,7 @@ private slots:
         const QPointer<VideoPlayer> first = page->player();
         QVERIFY(PlayerRun::tapRow(page, 1));
         QVERIFY(first.isNull());
-        QCOMPARE(page->player()->address(), run.video(QStringLiteral("intro.mp4")));
+        QCOMPARE(page->player()->address(), run.introVideo());
         QCOMPARE(page->title(), QStringLiteral("Intro"));
         QCOMPARE(page->selectedSpeed(), 1.0);
         QCOMPARE(page->player()->rate(), 1.0);
@@ -551,7 +640,7 @@ private slots:
         // The last row, in sight at the bottom of the list.
         QVERIFY(PlayerRun::tapRow(page, 11));
         VideoPlayer* started = page->player();
-        QCOMPARE(started->address(), run.video(QStringLiteral("intro.mp4")));
+        QCOMPARE(started->address(), run.introVideo());
         QSignalSpy states(started, &VideoPlayer::stateChanged);
         QTRY_COMPARE(page->visibleFraction(), 0.0);
         QTRY_COMPARE_WITH_TIMEOUT(started->state(), VideoPlayer::State::Paused, 10000);

@@ -1,8 +1,10 @@
 #include "demo_service.h"
 #include "support/pages/demo_pages_app.h"
 
+#include "core/session.h"
 #include "lectures/desktop/all_lecture_screen.h"
 #include "lectures/desktop/lecture_video_screen.h"
+#include "lectures/desktop/new_check.h"
 #include "lectures/lecture_proveder.h"
 #include "lectures/mobile/learn_playlist.h"
 #include "lectures/pages/lecture_row.h"
@@ -10,6 +12,8 @@
 #include "platform/video_engine.h"
 #include "platform/video_frame_sink.h"
 #include "platform/video_player.h"
+#include "shell/desktop/dashboard.h"
+#include "shell/desktop/dashboard_notification_card.h"
 #include "shell/desktop/layout_screen.h"
 #include "shell/desktop/menue_screen.h"
 #include "shell/desktop/pane_host.h"
@@ -20,6 +24,7 @@
 #include "widgets/elevated_button_widget.h"
 #include "widgets/pane_table.h"
 #include "widgets/speed_list.h"
+#include "widgets/text_button.h"
 #include "widgets/video_view.h"
 
 #include <QCoroTask>
@@ -124,6 +129,32 @@ private slots:
         QTest::qWait(400);
         QCOMPARE(lecturePlayer.frames()->framesPresented(), presented);
         QCOMPARE(shown.count(), 0);
+    }
+
+    // The dashboard's "View all" of the notifications opens the demo page, which plays the introduction
+    // video from the media storage.
+    void desktopIntroductionVideoFromTheDashboard()
+    {
+        Road road(QStringLiteral("Windows"), QSize(1300, 850));
+        QVERIFY(road.client.signInByTyping());
+        auto* layout = qobject_cast<LayoutScreen*>(road.app.navigator.top());
+        QVERIFY(layout);
+        Dashboard* dashboard = nullptr;
+        QTRY_VERIFY((dashboard = qobject_cast<Dashboard*>(layout->paneHost()->pane())) &&
+                    dashboard->content());
+        QTest::mouseClick(dashboard->content()->notificationCard()->viewAllLink(), Qt::LeftButton);
+        auto* demo = qobject_cast<NewCheck*>(road.app.navigator.top());
+        QVERIFY(demo);
+        QCOMPARE(demo->player()->address(),
+                 session().mediaBaseUrl +
+                     QStringLiteral("/lectures/videos/00_Introduction_To_Quorvia-1.mp4"));
+        QTRY_VERIFY_WITH_TIMEOUT(demo->isReady(), 10000);
+        QVERIFY(demo->player()->isPrepared());
+        QVERIFY(demo->player()->length() > 5000);
+        auto* play = demo->findChild<QAbstractButton*>(QStringLiteral("playPause"));
+        QVERIFY(play);
+        QTest::mouseClick(play, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(demo->player()->isPlaying(), 10000);
     }
 
     void phoneLearnPlaylistSpeedAndAnotherVideo()

@@ -215,7 +215,9 @@ private slots:
     void introductionVideoIsServed()
     {
         DemoLectures run;
-        const Fetched intro = get(QUrl(run.origin + QStringLiteral("/media/videos/intro.mp4")), "bytes=0-7");
+        const Fetched intro =
+            get(QUrl(run.origin + QStringLiteral("/media/lectures/videos/00_Introduction_To_Quorvia-1.mp4")),
+                "bytes=0-7");
         QCOMPARE(intro.status, 206);
         QCOMPARE(intro.body.mid(4, 4), QByteArray("ftyp"));
     }

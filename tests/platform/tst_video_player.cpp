@@ -1,6 +1,7 @@
 #include "demo_service.h"
 #include "support/fake_service.h"
 #include "support/faulty_media_server.h"
+#include "support/mp4_fixture.h"
 
 #include "platform/media_relay.h"
 #include "platform/video_engine.h"
@@ -15,7 +16,9 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 #include <vector>
 
 using namespace std::chrono_literals;
@@ -23,6 +26,14 @@ using namespace std::chrono_literals;
 namespace {
 
 const QString sampleFile = QStringLiteral(QUORVIA_DEMO_DATA_DIR "/media/videos/lecture-sample.mp4");
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("no file %s", qPrintable(path));
+    return file.readAll();
+}
 
 // One GET of libVLC's kind through the relay on a connection of its own: what came back until the
 // relay closed the connection, and how long that took.
@@ -33,18 +44,26 @@ struct RelayAnswer {
     QByteArray statusLine() const { return data.left(data.indexOf("\r\n")); }
 };
 
-RelayAnswer fetch(const QUrl& address, int waitMs)
+// With leaveAfter, the connection is closed from this side once that many bytes came, as libVLC does
+// when it seeks elsewhere.
+RelayAnswer fetch(const QUrl& address, int waitMs, const QByteArray& range = "bytes=0-",
+                  qint64 leaveAfter = -1)
 {
     QTcpSocket socket;
     RelayAnswer answer;
     QElapsedTimer clock;
     clock.start();
-    QObject::connect(&socket, &QTcpSocket::readyRead, [&] { answer.data += socket.readAll(); });
+    QObject::connect(&socket, &QTcpSocket::readyRead, [&] {
+        answer.data += socket.readAll();
+        if (leaveAfter >= 0 && answer.data.size() >= leaveAfter)
+            socket.abort();
+    });
     QObject::connect(&socket, &QTcpSocket::disconnected, [&] { answer.closed = true; });
     socket.connectToHost(address.host(), quint16(address.port()));
-    socket.write("GET " + address.path().toLatin1() +
-                 " HTTP/1.1\r\nHost: 127.0.0.1\r\nRange: bytes=0-\r\n\r\n");
-    if (!QTest::qWaitFor([&] { return answer.closed; }, waitMs))
+    socket.write("GET " + address.path().toLatin1() + " HTTP/1.1\r\nHost: 127.0.0.1\r\nRange: " + range +
+                 "\r\n\r\n");
+    if (!QTest::qWaitFor([&] { return answer.closed || socket.state() == QAbstractSocket::UnconnectedState; },
+                         waitMs))
         qWarning("the relay kept the connection open");
     answer.ms = clock.elapsed();
     return answer;
@@ -128,8 +147,11 @@ private slots:
         QVERIFY(player.open(video()));
         QTRY_VERIFY_WITH_TIMEOUT(player.frames()->framesPresented() > 3, 10000);
         player.seek(3000);
-        QVERIFY(player.open(video(QStringLiteral("intro.mp4"))));
-        QCOMPARE(player.address(), video(QStringLiteral("intro.mp4")));
+        const QString intro = QStringLiteral("http://127.0.0.1:%1/media/lectures/videos/"
+                                             "00_Introduction_To_Quorvia-1.mp4")
+                                  .arg(m_demo.port());
+        QVERIFY(player.open(intro));
+        QCOMPARE(player.address(), intro);
         QCOMPARE(player.time(), 0);
         QTRY_COMPARE_WITH_TIMEOUT(player.state(), VideoPlayer::State::Playing, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(!player.frames()->frameSize().isEmpty(), 10000);
@@ -370,6 +392,141 @@ private slots:
             QCOMPARE(timedOut.first().first().toUrl(), address);
     }
 
+    // The relay counts what a media server sent of a media against what its answers announced: an answer
+    // that broke off before its length leaves the media short unless a later answer brought the rest; a
+    // connection the player leaves is no fault of the server; a body without a stated length tells
+    // nothing.
+    void theRelayCountsTheBytesOfAMedia_data()
+    {
+        QTest::addColumn<FaultyMediaServer::Fault>("fault");
+        QTest::addColumn<int>("resumeStatus");
+        QTest::addColumn<bool>("statesLength");
+        QTest::addColumn<QList<QByteArray>>("ranges");
+        QTest::addColumn<qint64>("leaveAfter");
+        QTest::addColumn<MediaRelay::Delivery>("delivery");
+        using Fault = FaultyMediaServer::Fault;
+        using Delivery = MediaRelay::Delivery;
+        const QList<QByteArray> fromStart{"bytes=0-"};
+        const QList<QByteArray> resumed{"bytes=0-", "bytes=20000-"};
+        QTest::newRow("nothing asked")
+            << Fault::None << 0 << true << QList<QByteArray>() << -1LL << Delivery::Unknown;
+        QTest::newRow("the whole file") << Fault::None << 0 << true << fromStart << -1LL << Delivery::Whole;
+        QTest::newRow("the start, then the end from further on")
+            << Fault::None << 0 << true << QList<QByteArray>{"bytes=0-", "bytes=60000-"} << 2000LL
+            << Delivery::Whole;
+        QTest::newRow("left by the player after 2 kB")
+            << Fault::None << 0 << true << fromStart << 2000LL << Delivery::Whole;
+        const QByteArray past = "bytes=" + QByteArray::number(fileBytes(sampleFile).size()) + '-';
+        QTest::newRow("the whole file, then a range past its end (416)")
+            << Fault::None << 0 << true << QList<QByteArray>{"bytes=0-", past} << -1LL << Delivery::Whole;
+        QTest::newRow("the start left by the player, the rest refused")
+            << Fault::CutEachTime << 0 << true << QList<QByteArray>{"bytes=0-", "bytes=30000-"} << 2000LL
+            << Delivery::Short;
+        QTest::newRow("cut at 20 kB, the rest refused")
+            << Fault::CutShort << 0 << true << resumed << -1LL << Delivery::Short;
+        QTest::newRow("cut at 20 kB, the rest answered 416")
+            << Fault::CutShort << 416 << true << resumed << -1LL << Delivery::Short;
+        QTest::newRow("cut at 20 kB, the rest not asked")
+            << Fault::CutShort << 0 << true << fromStart << -1LL << Delivery::Short;
+        QTest::newRow("cut at 20 kB, the rest sent on a resume")
+            << Fault::CutShort << 206 << true << resumed << -1LL << Delivery::Whole;
+        QTest::newRow("a server that goes silent")
+            << Fault::SomeDataThenSilence << 0 << true << fromStart << -1LL << Delivery::Short;
+        QTest::newRow("no length stated")
+            << Fault::None << 0 << false << fromStart << -1LL << Delivery::Unknown;
+        QTest::newRow("no length stated, cut at 20 kB")
+            << Fault::CutShort << 0 << false << fromStart << -1LL << Delivery::Unknown;
+    }
+    void theRelayCountsTheBytesOfAMedia()
+    {
+        QFETCH(FaultyMediaServer::Fault, fault);
+        QFETCH(int, resumeStatus);
+        QFETCH(bool, statesLength);
+        QFETCH(QList<QByteArray>, ranges);
+        QFETCH(qint64, leaveAfter);
+        QFETCH(MediaRelay::Delivery, delivery);
+        constexpr int timeoutMs = 1500;
+        FaultyMediaServer server(sampleFile, fault, 20000, resumeStatus);
+        server.setStatesLength(statesLength);
+        MediaRelay relay(std::chrono::milliseconds{timeoutMs});
+        const QUrl address = relay.addressFor(server.url());
+        for (qsizetype i = 0; i < ranges.size(); ++i) {
+            const RelayAnswer answer = fetch(address, 4 * timeoutMs, ranges.at(i), i == 0 ? leaveAfter : -1);
+            QVERIFY(answer.closed || leaveAfter >= 0);
+        }
+        // A connection left by this side ends in the relay on a later turn.
+        QTest::qWait(50);
+        QCOMPARE(relay.delivery(address), delivery);
+        relay.forget(address);
+        QCOMPARE(relay.delivery(address), MediaRelay::Delivery::Unknown);
+    }
+
+    // The end of a media is judged from its bytes, not from its clock: libVLC reads a connection that
+    // broke off as an end, its last time report comes up to a report late (more so at speed), and a
+    // container may state a length its media does not have. Only a server that states no length leaves
+    // the clock to judge.
+    void theEndIsJudgedFromTheBytes_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<FaultyMediaServer::Fault>("fault");
+        QTest::addColumn<qint64>("sentBytes");
+        QTest::addColumn<double>("rate");
+        QTest::addColumn<bool>("statesLength");
+        QTest::addColumn<bool>("ends");
+        using Fault = FaultyMediaServer::Fault;
+        const QByteArray sample = fileBytes(sampleFile);
+        const qint64 nearTheEnd = Mp4Fixture::videoOffsetAt(sample, 5500);
+        QVERIFY(nearTheEnd > sample.size() * 3 / 4 && nearTheEnd < sample.size());
+        const QByteArray overstated = Mp4Fixture::withStatedLength(sample, 1.25);
+        QVERIFY(!overstated.isEmpty());
+        const QByteArray shortClip = fileBytes(QStringLiteral(QUORVIA_TEST_MEDIA_DIR "/short-clip.mp4"));
+        // A cut at 20 kB is a row of aMediaThatFailsAfterItBeganEndsInTheError. libVLC drops about a
+        // second it had buffered when the rest is refused: at 1x the clock alone saw this cut as well, at
+        // 2x and more it took it for the end.
+        for (double rate : {1.0, 2.0, 4.0, 5.0})
+            QTest::addRow("cut 0.5 s before the end at %gx", rate)
+                << sample << Fault::CutEachTime << nearTheEnd << rate << true << false;
+        QTest::newRow("whole, the container stating 7.5 s of 6 s")
+            << overstated << Fault::None << 0LL << 1.0 << true << true;
+        QTest::newRow("whole, the container stating 7.5 s of 6 s, at 5x")
+            << overstated << Fault::None << 0LL << 5.0 << true << true;
+        QTest::newRow("whole and under a second") << shortClip << Fault::None << 0LL << 1.0 << true << true;
+        QTest::newRow("no length stated, cut at 20 kB")
+            << sample << Fault::CutShort << 20000LL << 1.0 << false << false;
+    }
+    void theEndIsJudgedFromTheBytes()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(FaultyMediaServer::Fault, fault);
+        QFETCH(qint64, sentBytes);
+        QFETCH(double, rate);
+        QFETCH(bool, statesLength);
+        QFETCH(bool, ends);
+        FaultyMediaServer server(content, fault, sentBytes);
+        server.setStatesLength(statesLength);
+        VideoPlayer player(&m_engine);
+        player.setRate(rate);
+        QSignalSpy states(&player, &VideoPlayer::stateChanged);
+        QVERIFY(player.open(server.url().toString()));
+        QTRY_VERIFY_WITH_TIMEOUT(player.state() == VideoPlayer::State::Ended ||
+                                     player.state() == VideoPlayer::State::Error,
+                                 20000);
+        const auto reached = [&states](VideoPlayer::State state) {
+            return states.contains({QVariant::fromValue(state)});
+        };
+        QVERIFY(reached(VideoPlayer::State::Playing));
+        if (content.size() > 60000 && fault == FaultyMediaServer::Fault::None)
+            QVERIFY2(qAbs(player.length() - 7500) < 100, qPrintable(QString::number(player.length())));
+        if (ends) {
+            QVERIFY(!reached(VideoPlayer::State::Error));
+            QCOMPARE(player.state(), VideoPlayer::State::Ended);
+            QCOMPARE(player.time(), player.length());
+        } else {
+            QVERIFY(!reached(VideoPlayer::State::Ended));
+            QCOMPARE(player.state(), VideoPlayer::State::Error);
+        }
+    }
+
     // Connections that never complete their request (another program on the machine) are closed after
     // a few seconds, and only a few are kept at once: a player still gets through meanwhile.
     void theRelayClosesConnectionsWithoutARequest()
@@ -400,6 +557,51 @@ private slots:
         // The rest go once their time is up.
         QTRY_COMPARE_WITH_TIMEOUT(closed, opened, 2 * timeoutMs);
         QVERIFY(clock.elapsed() >= timeoutMs / 2);
+    }
+
+    // A fetch whose request head is in the relay's socket, unread, when a burst of connections without
+    // a request comes in the same turn of the event loop: the relay reads what is there before it
+    // judges a connection idle, so the fetch is never the one closed to make room. The fetch runs on a
+    // thread of its own, as libVLC's do, and has sent its head before the burst connects.
+    void aBurstOfIdleConnectionsNeverCutsAFetch()
+    {
+        MediaRelay relay(2s);
+        const QUrl address = relay.addressFor(QUrl(video()));
+        const qint64 fileSize = fileBytes(sampleFile).size();
+        constexpr int rounds = 20;
+        constexpr int burst = 100;
+        for (int round = 0; round < rounds; ++round) {
+            std::atomic<bool> sent{false};
+            std::atomic<bool> done{false};
+            QByteArray answer;
+            std::thread fetcher([&] {
+                QTcpSocket socket;
+                socket.connectToHost(QHostAddress::LocalHost, quint16(address.port()));
+                if (socket.waitForConnected(5000)) {
+                    socket.write("GET " + address.path().toLatin1() + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+                    socket.waitForBytesWritten(5000);
+                    sent = true;
+                    while (socket.waitForReadyRead(10000))
+                        answer += socket.readAll();
+                    answer += socket.readAll();
+                }
+                sent = true;
+                done = true;
+            });
+            while (!sent)
+                std::this_thread::sleep_for(1ms);
+            std::vector<std::unique_ptr<QTcpSocket>> idle;
+            for (int i = 0; i < burst; ++i) {
+                auto& socket = idle.emplace_back(std::make_unique<QTcpSocket>());
+                socket->connectToHost(address.host(), quint16(address.port()));
+                socket->write("GET " + address.path().toLatin1() + " HTTP/1.1\r\n");
+            }
+            QTRY_VERIFY_WITH_TIMEOUT(done, 15000);
+            fetcher.join();
+            const qsizetype body = answer.indexOf("\r\n\r\n") + 4;
+            QVERIFY2(answer.startsWith("HTTP/1.1 200") && answer.size() - body == fileSize,
+                     qPrintable(QStringLiteral("round %1: %2 bytes").arg(round).arg(answer.size())));
+        }
     }
 
     void aPlayerWithoutEngineRefusesEverything()

@@ -26,19 +26,29 @@ QByteArray statusLine(int status)
 
 FaultyMediaServer::FaultyMediaServer(const QString& file, Fault fault, qint64 sentBytes, int resumeStatus,
                                      QObject* parent)
+    : FaultyMediaServer(readFile(file), fault, sentBytes, resumeStatus, parent)
+{}
+
+FaultyMediaServer::FaultyMediaServer(QByteArray content, Fault fault, qint64 sentBytes, int resumeStatus,
+                                     QObject* parent)
     : QObject(parent)
+    , m_content(std::move(content))
     , m_fault(fault)
     , m_sentBytes(sentBytes)
     , m_resumeStatus(resumeStatus)
 {
-    QFile media(file);
-    if (!media.open(QIODevice::ReadOnly))
-        qFatal("no media file %s", qPrintable(file));
-    m_content = media.readAll();
     if (!m_server.listen(QHostAddress::LocalHost, 0))
         qFatal("the media server cannot listen on 127.0.0.1");
     connect(&m_server, &QTcpServer::newConnection, this, &FaultyMediaServer::accept);
     m_clock.start();
+}
+
+QByteArray FaultyMediaServer::readFile(const QString& file)
+{
+    QFile media(file);
+    if (!media.open(QIODevice::ReadOnly))
+        qFatal("no media file %s", qPrintable(file));
+    return media.readAll();
 }
 
 QUrl FaultyMediaServer::url() const
@@ -84,27 +94,41 @@ void FaultyMediaServer::read(QTcpSocket* socket)
 void FaultyMediaServer::answer(QTcpSocket* socket, const QByteArray& range)
 {
     const qint64 size = m_content.size();
-    const qint64 from = qBound<qint64>(0, rangeStart(range), size);
+    const qint64 from = m_statesLength ? qBound<qint64>(0, rangeStart(range), size) : 0;
+    const bool ranged = !range.isEmpty() && m_statesLength;
     // A fault hits the first request; what comes after it (libVLC's resume or second try) finds it again.
-    const bool resumed = from > 0 || m_requests.size() > 1;
+    const bool resumed = from > 0 || (m_requests.size() > 1 && m_fault != Fault::CutEachTime);
+    // A range from the end of the file on, which libVLC may ask for at the end, is not satisfiable.
+    if (ranged && from >= size) {
+        socket->write(statusLine(416) + "Content-Range: bytes */" + QByteArray::number(size) +
+                      "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+        socket->disconnectFromHost();
+        return;
+    }
     switch (m_fault) {
     case Fault::None:
-        sendPart(socket, from, size, !range.isEmpty());
+        sendPart(socket, from, size, ranged);
         socket->disconnectFromHost();
         return;
     case Fault::NeverAnswers:
         return;
     case Fault::HeadersThenSilence:
-        sendPart(socket, from, from, !range.isEmpty());
+        sendPart(socket, from, from, ranged);
         return;
     case Fault::SomeDataThenSilence:
-        sendPart(socket, from, resumed ? from : qMin(size, m_sentBytes), !range.isEmpty());
+        sendPart(socket, from, resumed ? from : qMin(size, m_sentBytes), ranged);
         return;
     case Fault::CutShort:
+    case Fault::CutEachTime:
         if (!resumed) {
             // Broken off a moment after the data went out, so that the player has it before the close.
-            sendPart(socket, 0, qMin(size, m_sentBytes), !range.isEmpty());
+            sendPart(socket, 0, qMin(size, m_sentBytes), ranged);
             QTimer::singleShot(cutPauseMs, socket, [socket] { socket->disconnectFromHost(); });
+            return;
+        }
+        if (m_resumeStatus == 206) {
+            sendPart(socket, from, size, ranged);
+            socket->disconnectFromHost();
             return;
         }
         if (m_resumeStatus != 0)
@@ -120,8 +144,9 @@ void FaultyMediaServer::sendPart(QTcpSocket* socket, qint64 from, qint64 to, boo
 {
     const qint64 size = m_content.size();
     QByteArray head = statusLine(ranged ? 206 : 200);
-    head += "Content-Type: video/mp4\r\nAccept-Ranges: bytes\r\nConnection: close\r\n";
-    head += "Content-Length: " + QByteArray::number(size - from) + "\r\n";
+    head += "Content-Type: video/mp4\r\nConnection: close\r\n";
+    if (m_statesLength)
+        head += "Accept-Ranges: bytes\r\nContent-Length: " + QByteArray::number(size - from) + "\r\n";
     if (ranged)
         head += "Content-Range: bytes " + QByteArray::number(from) + '-' + QByteArray::number(size - 1) +
                 '/' + QByteArray::number(size) + "\r\n";

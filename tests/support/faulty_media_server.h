@@ -10,8 +10,8 @@
 class QTcpSocket;
 
 // A media server on 127.0.0.1 that fails on purpose, for the players' failure tests: it serves one file
-// over HTTP/1.1 (one request per connection) with one fault. It records every request it read and
-// when it came, counted from the server's start.
+// (or the bytes given) over HTTP/1.1 (one request per connection) with one fault. It records every
+// request it read and when it came, counted from the server's start.
 class FaultyMediaServer : public QObject {
     Q_OBJECT
 public:
@@ -22,7 +22,9 @@ public:
         SomeDataThenSilence, // the headers and the first sentBytes, then nothing
         CutShort,            // the headers and the first sentBytes, then closes a moment later; what is
                              // asked after (a resume) is refused: closed without an answer, or
-                             // answered with resumeStatus
+                             // answered with resumeStatus (206: the rest of the file is sent whole)
+        CutEachTime,         // as CutShort, for every request from the start of the file (libVLC may
+                             // open a media more than once); what is asked from further on as CutShort
     };
     Q_ENUM(Fault)
 
@@ -33,6 +35,11 @@ public:
 
     FaultyMediaServer(const QString& file, Fault fault, qint64 sentBytes = 20000, int resumeStatus = 0,
                       QObject* parent = nullptr);
+    FaultyMediaServer(QByteArray content, Fault fault, qint64 sentBytes = 20000, int resumeStatus = 0,
+                      QObject* parent = nullptr);
+    // Whether an answer states its length (Content-Length, Content-Range); without it, a body ends
+    // where its connection closes and the server takes no byte range. On unless turned off.
+    void setStatesLength(bool states) { m_statesLength = states; }
 
     QUrl url() const;
     qint64 fileSize() const { return m_content.size(); }
@@ -45,8 +52,11 @@ private:
     void answer(QTcpSocket* socket, const QByteArray& range);
     void sendPart(QTcpSocket* socket, qint64 from, qint64 to, bool ranged);
 
+    static QByteArray readFile(const QString& file);
+
     QByteArray m_content;
     Fault m_fault;
+    bool m_statesLength = true;
     qint64 m_sentBytes;
     int m_resumeStatus;
     QTcpServer m_server;

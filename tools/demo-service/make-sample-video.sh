@@ -10,4 +10,6 @@ ffmpeg -y -loglevel error \
     -c:v libx264 -pix_fmt yuv420p -profile:v baseline -crf 30 \
     -c:a aac -b:a 48k -shortest -map_metadata -1 -movflags +faststart \
     "$videos/lecture-sample.mp4"
-cp "$videos/lecture-sample.mp4" "$videos/intro.mp4"
+# The introduction video of the demo page, where the media storage keeps it.
+mkdir -p "$videos/../lectures/videos"
+cp "$videos/lecture-sample.mp4" "$videos/../lectures/videos/00_Introduction_To_Quorvia-1.mp4"

@@ -109,7 +109,7 @@ void shootDesktop(const Shots& shots, ShotApp& app)
     shots.save(app.navigator, QStringLiteral("LectureVideoScreen-error-") + look);
     app.navigator.pop();
 
-    auto* demo = new NewCheck(shots.origin + QStringLiteral("/media/videos/intro.mp4"));
+    auto* demo = new NewCheck(NewCheck::introVideoUrl());
     app.navigator.push(demo);
     shots.save(app.navigator, QStringLiteral("NewCheck-opening-") + look);
     waitUntil([&] { return demo->isReady(); }, 8000);

@@ -2,7 +2,9 @@
 
 #include "lectures/page_names.h"
 
+#include "build_settings.h"
 #include "core/holder_registry.h"
+#include "core/session.h"
 #include "platform/video_engine.h"
 #include "platform/video_player.h"
 #include "widgets/elevated_button_widget.h"
@@ -17,6 +19,12 @@
 #include <QStackedLayout>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+QString NewCheck::introVideoUrl()
+{
+    const QString configured = QString::fromUtf8(buildsettings::introVideoUrl);
+    return configured.isEmpty() ? session().mediaBaseUrl + QLatin1String(introVideoPath) : configured;
+}
 
 NewCheck::NewCheck(const QString& videoUrl, QWidget* parent)
     : Page(parent)

@@ -20,6 +20,11 @@ class NewCheck : public Page {
 public:
     static constexpr const char* title = "Video Player Example";
 
+    // The introduction video: the build's address when it sets one, otherwise the introduction on the
+    // media storage.
+    static QString introVideoUrl();
+    static constexpr const char* introVideoPath = "/lectures/videos/00_Introduction_To_Quorvia-1.mp4";
+
     explicit NewCheck(const QString& videoUrl, QWidget* parent = nullptr);
     ~NewCheck() override;
 

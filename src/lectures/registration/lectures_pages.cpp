@@ -1,6 +1,5 @@
 #include "lectures_pages.h"
 
-#include "build_settings.h"
 #include "lectures/desktop/all_lecture_screen.h"
 #include "lectures/desktop/lecture_video_screen.h"
 #include "lectures/desktop/new_check.h"
@@ -25,6 +24,6 @@ void LecturesPages::registerAll(Navigator& navigator, PaneTable& panes)
         return new ::LearnPlaylist(names::LearnPlaylistArgs::fromArgs(args));
     });
     navigator.registerPage(names::NewCheck, [](const QVariantMap&) -> Page* {
-        return new ::NewCheck(QString::fromUtf8(buildsettings::introVideoUrl));
+        return new ::NewCheck(::NewCheck::introVideoUrl());
     });
 }
