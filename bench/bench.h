@@ -33,6 +33,8 @@ double elapsedMs(const QElapsedTimer& clock);
 bool waitUntil(const std::function<bool()>& done, int ms);
 // A PNG picture of one colour crossed by a white diagonal, as the sample service serves it.
 QByteArray samplePng(const QSize& size, const QColor& colour);
+// The same picture written in another format ("jpeg", "png").
+QByteArray samplePicture(const QSize& size, const QColor& colour, const char* format);
 // Row i of the dashboard record's live lectures and of its courses (the course's picture at imagePath).
 QJsonObject liveLectureRecord(int i);
 QJsonObject courseRecord(int i, const QString& imagePath);

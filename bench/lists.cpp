@@ -257,22 +257,6 @@ int report(const char* name, int count, const Figures& figures)
     return 0;
 }
 
-// The picture row's pictures: one colour each, crossed by a white diagonal, written as format.
-QByteArray encodedPicture(const QSize& size, const QColor& colour, const char* format)
-{
-    QImage image(size, QImage::Format_RGB888);
-    image.fill(colour);
-    QPainter painter(&image);
-    painter.setPen(QPen(Qt::white, 8));
-    painter.drawLine(0, 0, size.width(), size.height());
-    painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter(&buffer, format).write(image);
-    return bytes;
-}
-
 QString pictureName(int i)
 {
     return i % 2 ? QStringLiteral("photo%1.jpg").arg(i) : QStringLiteral("huge%1.png").arg(i);
@@ -288,7 +272,7 @@ bool writePictures(const QString& dir)
             const bool photo = i % 2;
             const QColor colour = QColor::fromHsv(i * 360 / (hugePngCount + photoCount), 180, 220);
             const QByteArray bytes =
-                encodedPicture(photo ? photoSize : hugePngSize, colour, photo ? "jpeg" : "png");
+                bench::samplePicture(photo ? photoSize : hugePngSize, colour, photo ? "jpeg" : "png");
             QFile file(QDir(dir).filePath(pictureName(i)));
             if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
                 ok = false;

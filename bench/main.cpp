@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QImage>
+#include <QImageWriter>
 #include <QMap>
 #include <QPainter>
 #include <QRegularExpression>
@@ -96,6 +97,11 @@ QJsonObject courseRecord(int i, const QString& imagePath)
 
 QByteArray samplePng(const QSize& size, const QColor& colour)
 {
+    return samplePicture(size, colour, "PNG");
+}
+
+QByteArray samplePicture(const QSize& size, const QColor& colour, const char* format)
+{
     QImage image(size, QImage::Format_RGB32);
     image.fill(colour);
     QPainter painter(&image);
@@ -105,7 +111,7 @@ QByteArray samplePng(const QSize& size, const QColor& colour)
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    QImageWriter(&buffer, format).write(image);
     return bytes;
 }
 
