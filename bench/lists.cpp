@@ -324,6 +324,15 @@ PictureRun runPictureChild(const QString& dir, bool withPictures)
     return run;
 }
 
+// Both runs: no log lines in the figures, the desktop set, a signed-in student.
+void quietDesktopStudent()
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("*.info=false\n*.debug=false"));
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    session().deviceType = QStringLiteral("Windows");
+    session().studentId = 1;
+}
+
 int reportPictures()
 {
     using bench::number;
@@ -368,10 +377,7 @@ int runPictures(int& argc, char** argv)
         return 2;
     const QDir dir(QString::fromLocal8Bit(argv[2]));
     const bool withPictures = QByteArray(argv[3]) == "with";
-    QLoggingCategory::setFilterRules(QStringLiteral("*.info=false\n*.debug=false"));
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    session().deviceType = QStringLiteral("Windows");
-    session().studentId = 1;
+    quietDesktopStudent();
     PageTestApp app;
     HolderTable::registerAll(app.registry);
     const int count = hugePngCount + photoCount;
@@ -430,10 +436,7 @@ int run(int& argc, char** argv)
     const auto wanted = [&chosen](const char* pane) {
         return chosen.isEmpty() || chosen.contains(QLatin1String(pane));
     };
-    QLoggingCategory::setFilterRules(QStringLiteral("*.info=false\n*.debug=false"));
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    session().deviceType = QStringLiteral("Windows");
-    session().studentId = 1;
+    quietDesktopStudent();
     PageTestApp app;
     HolderTable::registerAll(app.registry);
     serveLists(app.service);
