@@ -148,6 +148,19 @@ struct Fixture {
             QVERIFY(!all.contains(request.field(QStringLiteral("code_verifier"))));
     }
 
+    // The phone LoginScreen over a bare page, its Google button on the loopback flow of this fixture;
+    // the client lives as long as the pages (the navigator goes with the fixture).
+    LoginScreen* openPhoneLogin(int width)
+    {
+        app.registry.provide<GoogleSignInClient>(new LoopbackGoogleSignInClient(&app.navigator, config));
+        app.navigator.push(new Page);
+        auto* page = new LoginScreen;
+        app.navigator.push(page);
+        app.navigator.resize(width, 860);
+        app.navigator.show();
+        return QTest::qWaitForWindowExposed(&app.navigator) ? page : nullptr;
+    }
+
     PageTestApp app;
     FakeBrowser browser;
     GoogleConsentConfig config;
@@ -508,14 +521,8 @@ private slots:
         GoogleConsentSlot slot;
         std::optional<QCoro::Task<>> desktopSignIn;
         if (phone) {
-            auto* client = new LoopbackGoogleSignInClient(&f.app.navigator, f.config);
-            f.app.registry.provide<GoogleSignInClient>(client);
-            f.app.navigator.push(new Page);
-            auto* page = new LoginScreen;
-            f.app.navigator.push(page);
-            f.app.navigator.resize(412, 860);
-            f.app.navigator.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&f.app.navigator));
+            LoginScreen* page = f.openPhoneLogin(412);
+            QVERIFY(page);
             page->findChild<QPushButton*>(QStringLiteral("googleButton"))->click();
         } else {
             desktopSignIn.emplace(GoogleSignIn::signInOnDesktop(
@@ -834,15 +841,8 @@ private slots:
         Fixture f;
         session().deviceType = QStringLiteral("Android");
         f.browser.hold = true;
-        // Lives as long as the pages: the navigator goes with the fixture.
-        auto* client = new LoopbackGoogleSignInClient(&f.app.navigator, f.config);
-        f.app.registry.provide<GoogleSignInClient>(client);
-        f.app.navigator.push(new Page);
-        auto* page = new LoginScreen;
-        f.app.navigator.push(page);
-        f.app.navigator.resize(420, 860);
-        f.app.navigator.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&f.app.navigator));
+        LoginScreen* page = f.openPhoneLogin(420);
+        QVERIFY(page);
         page->findChild<QPushButton*>(QStringLiteral("googleButton"))->click();
         QTRY_COMPARE(f.browser.consentUrls.size(), 1);
         QVERIFY(page->isGoogleLoading());
