@@ -43,6 +43,16 @@ struct DemoExam : ExamPageRun {
         settle();
     }
 
+    // The result the score page shows once it has opened and its request has come back.
+    std::optional<score::Result> scoreShown()
+    {
+        const auto& results = driver.app.registry.get<ScoreTestResultProveder>();
+        const bool shown = QTest::qWaitFor([&] {
+            return driver.openedPages().contains(QStringLiteral("TestScoreScreen")) && !results.isLoading();
+        });
+        return shown ? results.firstResult() : std::nullopt;
+    }
+
     DemoService demo;
     bool listening = false;
 };
@@ -168,13 +178,11 @@ private slots:
         QCOMPARE(run.demo.heldCount(), 1);
 
         run.demo.releaseHeld(taken);
-        QTRY_VERIFY(run.driver.openedPages().contains(QStringLiteral("TestScoreScreen")));
-        ScoreTestResultProveder& results = run.driver.app.registry.get<ScoreTestResultProveder>();
-        QTRY_VERIFY(!results.isLoading());
-        QVERIFY(results.firstResult().has_value());
-        QCOMPARE(results.firstResult()->rightAnswered, 1);
-        QCOMPARE(results.firstResult()->notAttempted, 9);
-        QCOMPARE(results.firstResult()->bookmarked, 0);
+        const std::optional<score::Result> result = run.scoreShown();
+        QVERIFY(result);
+        QCOMPARE(result->rightAnswered, 1);
+        QCOMPARE(result->notAttempted, 9);
+        QCOMPARE(result->bookmarked, 0);
         QTest::qWait(100);
         QCOMPARE(run.driver.messages().last(), QStringLiteral("Test submitted successfully."));
         QVERIFY(!run.driver.messages().contains(QString::fromLatin1(StartTestProveder::answerNotSavedText)));
@@ -205,12 +213,10 @@ private slots:
         Dialog* dialog = run.openSubmitDialog();
         QVERIFY(dialog && dialog->isOpen());
         QTest::mouseClick(dialog->button(1), Qt::LeftButton);
-        QTRY_VERIFY(run.driver.openedPages().contains(QStringLiteral("TestScoreScreen")));
-        ScoreTestResultProveder& results = run.driver.app.registry.get<ScoreTestResultProveder>();
-        QTRY_VERIFY(!results.isLoading());
-        QVERIFY(results.firstResult().has_value());
-        QCOMPARE(results.firstResult()->rightAnswered, 0);
-        QCOMPARE(results.firstResult()->notAttempted, 10);
+        const std::optional<score::Result> result = run.scoreShown();
+        QVERIFY(result);
+        QCOMPARE(result->rightAnswered, 0);
+        QCOMPARE(result->notAttempted, 10);
     }
 
     // A lost save whose resend at "Submit" the service refuses (the demo takes no answer longer than
@@ -246,11 +252,9 @@ private slots:
         QVERIFY(run.child<QWidget>(QStringLiteral("saveButton"))->isEnabled());
 
         QTest::mouseClick(dialog->button(1), Qt::LeftButton);
-        QTRY_VERIFY(run.driver.openedPages().contains(QStringLiteral("TestScoreScreen")));
-        ScoreTestResultProveder& results = run.driver.app.registry.get<ScoreTestResultProveder>();
-        QTRY_VERIFY(!results.isLoading());
-        QVERIFY(results.firstResult().has_value());
-        QCOMPARE(results.firstResult()->notAttempted, 10);
+        const std::optional<score::Result> result = run.scoreShown();
+        QVERIFY(result);
+        QCOMPARE(result->notAttempted, 10);
     }
 
     // While "/end-test" is on its way the page shows it: a ring in place of "Yes" and of the submit
